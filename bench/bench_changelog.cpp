@@ -1,0 +1,51 @@
+// A logged change with a small and with a large change log: the next log key comes from the
+// key's descending index, so both should cost about the same.
+#include "Db.h"
+#include "TestDatabase.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void fillChangeLog(Db& db, int rows)
+{
+    // One server-side loop instead of a million round trips.
+    db.execute({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                               "WHILE (I <= %1) DO BEGIN "
+                               "INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(:I,'0','x'); "
+                               "I = I + 1; END END")
+                    .arg(rows),
+                {}});
+}
+
+void loggedInsert(benchmark::State& state)
+{
+    auto database = std::make_unique<TestDatabase>();
+    fillChangeLog(database->db(), int(state.range(0)));
+    Db window;
+    window.open();
+    qint32 key = 1;
+    for (auto _ : state) {
+        window.executeLogged(
+            {QStringLiteral("INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')"),
+             {key++, QStringLiteral("Harian")}});
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " log rows before");
+}
+
+} // namespace
+
+BENCHMARK(loggedInsert)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

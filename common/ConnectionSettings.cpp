@@ -1,0 +1,95 @@
+#include "ConnectionSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+// The program's settings file (an INI file under the user's configuration folder).
+class KavoltaSettings : public QSettings {
+public:
+    KavoltaSettings()
+        : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kavolta"),
+                    QStringLiteral("Kavolta"))
+    {
+    }
+};
+
+void restrictToOwner(const QString& path)
+{
+    if (QFile::exists(path))
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString dataSourceKey(const QString& name)
+{
+    return QStringLiteral("DataSources/") + name;
+}
+
+} // namespace
+
+ConnectionSettings ConnectionSettings::load()
+{
+    KavoltaSettings settings;
+    ConnectionSettings result;
+    result.dataSource = settings.value("DataSource", defaultDataSource()).toString();
+    result.user = settings.value("User", defaultUser()).toString();
+    result.password = settings.value("Password").toString();
+    return result;
+}
+
+QString ConnectionSettings::databaseString() const
+{
+    const QString mapped = KavoltaSettings().value(dataSourceKey(dataSource)).toString();
+    if (!mapped.isEmpty())
+        return mapped;
+    if (dataSource == defaultDataSource())
+        return defaultDatabasePath();
+    return {};
+}
+
+QString ConnectionSettings::defaultDatabasePath()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(base).filePath(QStringLiteral("kavolta/tarnwell.fdb"));
+}
+
+QString ConnectionSettings::settingsFilePath()
+{
+    return KavoltaSettings().fileName();
+}
+
+void ConnectionSettings::writeDefaults()
+{
+    {
+        KavoltaSettings settings;
+        if (!settings.contains("DataSource"))
+            settings.setValue("DataSource", defaultDataSource());
+        if (!settings.contains("User"))
+            settings.setValue("User", defaultUser());
+        if (!settings.contains(dataSourceKey(defaultDataSource())))
+            settings.setValue(dataSourceKey(defaultDataSource()), defaultDatabasePath());
+        settings.sync();
+    }
+    restrictToOwner(settingsFilePath());
+}
+
+void ConnectionSettings::setDataSource(const QString& name, const QString& databaseString)
+{
+    {
+        KavoltaSettings settings;
+        settings.setValue(dataSourceKey(name), databaseString);
+        settings.sync();
+    }
+    restrictToOwner(settingsFilePath());
+}
+
+bool isEmbeddedDatabase(const QString& databaseString)
+{
+    // host:path, host/port:path, inet://host/... all name a server; a bare path does not.
+    static const QRegularExpression serverForm(QStringLiteral("^[^/:\\\\]+(/\\d+)?:|^inet\\d?://"));
+    return !serverForm.match(databaseString).hasMatch();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The installation's connection settings: which data source, which database user and password.
+// Read afresh whenever a connection is opened.
+struct ConnectionSettings {
+    QString dataSource;
+    QString user;
+    QString password;
+
+    static ConnectionSettings load();
+
+    // The Firebird database string the data source names: a file path for the embedded
+    // engine, or host:path / host:alias on a Firebird server.
+    QString databaseString() const;
+
+    static QString defaultDataSource() { return QStringLiteral("Tarnwell"); }
+    static QString defaultUser() { return QStringLiteral("SYSDBA"); }
+    // Where the embedded database of the default data source lives.
+    static QString defaultDatabasePath();
+    // The settings file, for messages that tell the user where to look.
+    static QString settingsFilePath();
+
+    // Writes the defaults (data source, user, the default source's path) where they are
+    // missing and keeps the file readable by its owner only.
+    static void writeDefaults();
+    // Maps a data source name to a database string.
+    static void setDataSource(const QString& name, const QString& databaseString);
+};
+
+// True for a database string that names a file opened by the embedded engine.
+bool isEmbeddedDatabase(const QString& databaseString);

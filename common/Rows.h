@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// The whole result of a query, fetched at once. Columns are found by name, ignoring case.
+class Rows {
+public:
+    Rows() = default;
+    Rows(QSqlRecord header, QVector<QVariantList> data);
+
+    int size() const { return int(m_data.size()); }
+    bool isEmpty() const { return m_data.isEmpty(); }
+    int columnCount() const { return m_header.count(); }
+    QStringList columnNames() const;
+    int columnIndex(const QString& column) const;
+
+    QVariant value(int row, const QString& column) const;
+    QVariant value(int row, int column) const { return m_data[row][column]; }
+    // The value as text; a NULL reads as the empty text.
+    QString text(int row, const QString& column) const { return value(row, column).toString(); }
+    QString text(int row, int column) const { return value(row, column).toString(); }
+    const QVariantList& row(int row) const { return m_data[row]; }
+
+private:
+    QSqlRecord m_header;
+    QVector<QVariantList> m_data;
+};

@@ -1,0 +1,137 @@
+#include "DatabaseSetup.h"
+
+#include "ConnectionSettings.h"
+#include "Db.h"
+#include "DbError.h"
+#include "Password.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <ibase.h>
+
+namespace DatabaseSetup {
+namespace {
+
+QString statusText(const ISC_STATUS* status)
+{
+    QString text;
+    char buffer[512];
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0)
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromUtf8(buffer);
+    return text;
+}
+
+QString sqlLiteral(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+}
+
+// QIBASE cannot create a database, so the client library does it directly.
+void createEmptyDatabase(const Options& options)
+{
+    const QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE 8192 "
+                                       "DEFAULT CHARACTER SET UTF8")
+                            .arg(sqlLiteral(options.database), sqlLiteral(options.serverUser),
+                                 sqlLiteral(options.serverPassword));
+    const QByteArray statement = sql.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_tr_handle transaction = 0;
+    if (isc_dsql_execute_immediate(status, &db, &transaction, 0, statement.constData(), 3,
+                                   nullptr)) {
+        throw DbError(QStringLiteral("The database %1 could not be created: %2")
+                          .arg(options.database, statusText(status)));
+    }
+    isc_detach_database(status, &db);
+}
+
+void dropDatabase(const Options& options)
+{
+    QByteArray dpb;
+    auto addText = [&dpb](char tag, const QByteArray& value) {
+        dpb += tag;
+        dpb += char(value.size());
+        dpb += value;
+    };
+    dpb += char(isc_dpb_version1);
+    addText(isc_dpb_user_name, options.serverUser.toUtf8());
+    addText(isc_dpb_password, options.serverPassword.toUtf8());
+    const QByteArray path = options.database.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle handle = 0;
+    if (isc_attach_database(status, 0, path.constData(), &handle, short(dpb.size()),
+                            dpb.constData()) == 0)
+        isc_drop_database(status, &handle);
+}
+
+void fillDatabase(Db& db, const Options& options)
+{
+    for (const QString& statement : schemaStatements())
+        db.execute({statement, {}});
+    db.execute({QStringLiteral("INSERT INTO ASAL(ID_ASAL,INDUSTRY,ISSUE,TIPE,TONES,LOGO,PHOTO,"
+                               "FLAG,MENTIONED,QUOTED) VALUES(1,'','','','','No','No','No',"
+                               "'Yes','No')"),
+                {}});
+    db.execute({QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
+                               "VALUES(1,0,?,?,'Supervisor','1')"),
+                {options.adminName.toLower(), Password::hash(options.adminPassword)}});
+}
+
+} // namespace
+
+QStringList schemaStatements()
+{
+    QFile file(QStringLiteral(":/schema/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("The schema is missing from the program."));
+    QStringList statements;
+    QString current;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QStringLiteral("--")))
+            continue;
+        current += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            current = current.trimmed();
+            current.chop(1);
+            statements << current;
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+void create(const Options& options)
+{
+    if (options.database.trimmed().isEmpty())
+        throw DbError(QStringLiteral("No database was named."));
+    if (options.adminName.trimmed().isEmpty() || options.adminPassword.isEmpty())
+        throw DbError(QStringLiteral("The first user needs a name and a password."));
+    if (isEmbeddedDatabase(options.database) && QFileInfo::exists(options.database))
+        throw DbError(QStringLiteral("The database %1 already exists; it was left as it is.")
+                          .arg(options.database));
+
+    createEmptyDatabase(options);
+    Db db;
+    try {
+        db.open(options.database, options.serverUser, options.serverPassword);
+        fillDatabase(db, options);
+        db.close();
+    } catch (const DbError& error) {
+        db.close();
+        dropDatabase(options);
+        if (isEmbeddedDatabase(options.database))
+            QFile::remove(options.database);
+        throw DbError(QStringLiteral("The database %1 could not be set up: %2")
+                          .arg(options.database, error.description()));
+    }
+}
+
+} // namespace DatabaseSetup

@@ -1,0 +1,177 @@
+// The database layer on a fresh database per case: the key rule, the change log that commits
+// with its change, rows-changed reporting and connection failures.
+#include "ConnectionSettings.h"
+#include "Db.h"
+#include "ModVell.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+
+#include <QSettings>
+#include <QTest>
+
+class TestDb : public QObject {
+    Q_OBJECT
+private slots:
+    void nextKey_data();
+    void nextKey();
+    void nextKeyRefusesOddNames();
+    void loggedStatementAndItsLogRow();
+    void firstLogIdIsOneThenFollows();
+    void failedStatementLeavesNothing();
+    void actionFailingHalfwayLeavesNothing();
+    void statementThatMustChangeARow();
+    void longStatementIsLoggedWhole();
+    void blobTextRoundTrip();
+    void openFailureNamesSourceNotPassword();
+    void schemaHasItsTablesAndDefaults();
+};
+
+void TestDb::nextKey_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("next");
+    QTest::newRow("empty table") << QList<int>{} << 1;
+    QTest::newRow("9 and 10") << QList<int>{9, 10} << 11;
+    QTest::newRow("3, 9, 4") << QList<int>{3, 9, 4} << 10;
+}
+
+void TestDb::nextKey()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, next);
+    TestDatabase test;
+    for (int key : keys)
+        test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {key, "t"}});
+    QCOMPARE(test.db().nextKey("MEDTP", "ID_MEDIA_TP"), next);
+}
+
+void TestDb::nextKeyRefusesOddNames()
+{
+    TestDatabase test;
+    QVERIFY_THROWS_EXCEPTION(DbError, test.db().nextKey("MEDTP; DROP TABLE X", "ID_MEDIA_TP"));
+}
+
+void TestDb::loggedStatementAndItsLogRow()
+{
+    TestDatabase test;
+    const Statement insert{"INSERT INTO ART(ID_ART,TITLE) VALUES('?','?')", {1, "Rock'n'roll"}};
+    QCOMPARE(test.db().executeLogged(insert), 1);
+    const Rows art = test.query("SELECT TITLE FROM ART");
+    QCOMPARE(art.size(), 1);
+    QCOMPARE(art.text(0, "TITLE"), QStringLiteral("Rock'n'roll"));
+    const Rows log = test.query("SELECT ID,IS_SYNCED,QUERY FROM SQL_LOG");
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.value(0, "ID").toInt(), 1);
+    QCOMPARE(log.text(0, "IS_SYNCED"), QStringLiteral("0"));
+    QCOMPARE(log.text(0, "QUERY"),
+             QStringLiteral("INSERT INTO ART(ID_ART,TITLE) VALUES('1','Rock''n''roll')"));
+}
+
+void TestDb::firstLogIdIsOneThenFollows()
+{
+    TestDatabase test;
+    for (int i = 1; i <= 41; ++i)
+        test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','x')", {i}});
+    test.db().executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
+    QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 42);
+}
+
+void TestDb::failedStatementLeavesNothing()
+{
+    TestDatabase test;
+    test.db().executeLogged({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "a"}});
+    QVERIFY_THROWS_EXCEPTION(
+        DbError,
+        test.db().executeLogged({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')",
+                                 {1, "duplicate"}}));
+    QCOMPARE(test.count("MEDTP"), 1);
+    QCOMPARE(test.count("SQL_LOG"), 1);
+}
+
+void TestDb::actionFailingHalfwayLeavesNothing()
+{
+    TestDatabase test;
+    test.db().execute({"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES(1,7,'d')", {}});
+    test.db().execute({"INSERT INTO MED(ID_MEDIA,MEDIA_NAME) VALUES(7,'m')", {}});
+    const QList<Statement> deleteMedia{
+        {"DELETE FROM MEDDIV WHERE ID_MEDIA='?'", {7}},
+        {"DELETE FROM NO_SUCH_TABLE WHERE ID_MEDIA='?'", {7}},
+        {"DELETE FROM MED WHERE ID_MEDIA='?'", {7}},
+    };
+    QVERIFY_THROWS_EXCEPTION(DbError, test.db().executeLogged(deleteMedia));
+    QCOMPARE(test.count("MEDDIV"), 1);
+    QCOMPARE(test.count("MED"), 1);
+    QCOMPARE(test.count("SQL_LOG"), 0);
+}
+
+void TestDb::statementThatMustChangeARow()
+{
+    TestDatabase test;
+    const Statement update = mustChangeRow({"UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'",
+                                            {"x", 5}});
+    QVERIFY_THROWS_EXCEPTION(NoRowChanged, test.db().executeLogged(update));
+    QCOMPARE(test.count("SQL_LOG"), 0);
+    // Without the mark, an update of no row is no failure: it reports 0 rows.
+    QCOMPARE(test.db().executeLogged({update.text, update.values}), 0);
+}
+
+void TestDb::longStatementIsLoggedWhole()
+{
+    TestDatabase test;
+    const QString summary(12000, QLatin1Char('\''));
+    test.db().executeLogged({"INSERT INTO ART(ID_ART,SUMMARY) VALUES('?','?')", {1, summary}});
+    QCOMPARE(test.query("SELECT SUMMARY FROM ART").text(0, "SUMMARY"), summary);
+    QCOMPARE(test.query("SELECT QUERY FROM SQL_LOG").text(0, "QUERY").size(),
+             QStringLiteral("INSERT INTO ART(ID_ART,SUMMARY) VALUES('1','')").size() + 24000);
+}
+
+void TestDb::blobTextRoundTrip()
+{
+    TestDatabase test;
+    const QString text = QStringLiteral("Berita ekonomi – “kutipan” é ü");
+    test.db().execute({"INSERT INTO ART(ID_ART,COMMENT,TITLE) VALUES('?','?','?')", {3, text, text}});
+    const Rows rows = test.query("SELECT COMMENT,TITLE FROM ART WHERE ID_ART=?", {3});
+    QCOMPARE(rows.text(0, "COMMENT"), text);
+    QCOMPARE(rows.text(0, "title"), text);
+}
+
+void TestDb::openFailureNamesSourceNotPassword()
+{
+    TestDatabase test;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Kavolta", "Kavolta");
+    settings.setValue("Password", "hunter2-secret");
+    settings.sync();
+    ConnectionSettings::setDataSource("Tarnwell", test.path() + ".missing");
+    Db db;
+    try {
+        db.open();
+        QFAIL("opening a missing database succeeded");
+    } catch (const DbError& error) {
+        QVERIFY(error.description().contains("Tarnwell"));
+        QVERIFY(error.description().contains(ConnectionSettings::settingsFilePath()));
+        QVERIFY(!error.description().contains("hunter2"));
+    }
+    QVERIFY(!db.isOpen());
+    QVERIFY_THROWS_EXCEPTION(DbError, db.query("SELECT 1 FROM RDB$DATABASE"));
+}
+
+void TestDb::schemaHasItsTablesAndDefaults()
+{
+    TestDatabase test;
+    const Rows tables = test.query("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG=0 "
+                                   "AND RDB$VIEW_BLR IS NULL");
+    QCOMPARE(tables.value(0, "COUNT").toInt(), 40);
+    const Rows asal = test.query("SELECT * FROM ASAL");
+    QCOMPARE(asal.size(), 1);
+    QCOMPARE(asal.value(0, "ID_ASAL").toInt(), 1);
+    for (const char* flag : {"LOGO", "PHOTO", "FLAG", "MENTIONED", "QUOTED"})
+        QVERIFY(QStringList({"Yes", "No"}).contains(asal.text(0, flag)));
+    // Quoted numbers convert for number columns; MEDIA_DATE compares with a date text.
+    test.db().execute({"INSERT INTO ART(ID_ART,MEDIA_DATE,KEY_IN_DATE) VALUES('5','2026-02-03',"
+                       "'2026-02-03')",
+                       {}});
+    QCOMPARE(test.query("SELECT ID_ART FROM ART WHERE MEDIA_DATE='2026-02-03'").size(), 1);
+}
+
+QTEST_MAIN(TestDb)
+#include "tst_db.moc"

@@ -1,0 +1,201 @@
+// The shared module's procedures that need no database: pick-list keys, quote doubling,
+// statement rendering for the change log, and password hashing.
+#include "ModVell.h"
+#include "Password.h"
+#include "ScriptedMessages.h"
+#include "Statement.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+class TestModVell : public QObject {
+    Q_OBJECT
+private slots:
+    void getIdLength_data();
+    void getIdLength();
+    void entryKey_data();
+    void entryKey();
+    void escapeQuotes_data();
+    void escapeQuotes();
+    void escapeQuotesRefusesOverLongText();
+    void statementRendering_data();
+    void statementRendering();
+    void passwordHashing();
+    void enterToTab();
+};
+
+void TestModVell::getIdLength_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("idLength");
+    QTest::addColumn<bool>("errorShown");
+    QTest::newRow("two-digit key") << "Daily - 12" << 2 << false;
+    QTest::newRow("one-digit key") << "Metro - 7" << 1 << false;
+    QTest::newRow("ten characters") << "Pagis - 42" << 2 << false;
+    QTest::newRow("hyphen in name") << "Star-Post - 12" << 8 << false;
+    QTest::newRow("six-hyphen-four") << "Abcdef-ghij - 5" << 7 << false;
+    QTest::newRow("starts with hyphen") << "- 5" << 1 << false;
+    QTest::newRow("bare hyphen") << "Name-7" << 0 << false;
+    QTest::newRow("no hyphen") << "Daily" << 0 << true;
+    QTest::newRow("empty") << "" << 0 << true;
+}
+
+void TestModVell::getIdLength()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, idLength);
+    QFETCH(bool, errorShown);
+    ScriptedMessages messages;
+    ModVell::IdLength = 99;
+    ModVell::GetIdLength(entry);
+    QCOMPARE(int(ModVell::IdLength), idLength);
+    QCOMPARE(messages.boxes().size(), errorShown ? 1 : 0);
+    if (errorShown) {
+        QCOMPARE(messages.last().text, QStringLiteral("Error List"));
+        QCOMPARE(messages.last().icon, Messages::Icon::Information);
+    }
+}
+
+void TestModVell::entryKey_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("key"); // -1: no key
+    QTest::newRow("plain") << "Daily - 12" << 12;
+    QTest::newRow("hyphen in name") << "Star-Post - 12" << 12;
+    QTest::newRow("separator in name") << "A - B - 3" << 3;
+    QTest::newRow("empty name") << " - 4" << 4;
+    QTest::newRow("no separator") << "Daily" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("key not a number") << "Daily - x1" << -1;
+    QTest::newRow("no key after separator") << "Daily - " << -1;
+    QTest::newRow("too large") << "Daily - 99999999999" << -1;
+    QTest::newRow("negative") << "Daily - -3" << -1;
+}
+
+void TestModVell::entryKey()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, key);
+    ScriptedMessages messages;
+    const auto parsed = ModVell::ParseEntryKey(entry);
+    QCOMPARE(parsed.has_value(), key >= 0);
+    if (key >= 0) {
+        QCOMPARE(*parsed, key);
+        QCOMPARE(ModVell::EntryKey(entry), key);
+        QVERIFY(messages.boxes().isEmpty());
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, ModVell::EntryKey(entry));
+        QCOMPARE(messages.texts(), QStringList{"Error List"});
+        // A guarded action stops quietly after "Error List".
+        messages.clear();
+        QVERIFY(!ModVell::Guarded([&] { ModVell::EntryKey(entry); }));
+        QCOMPARE(messages.texts(), QStringList{"Error List"});
+    }
+}
+
+void TestModVell::escapeQuotes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("escaped");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one quote") << "O'Neil" << "O''Neil";
+    QTest::newRow("three quotes") << "'''" << "''''''";
+    QTest::newRow("no quote") << "Kompas" << "Kompas";
+    const QString longest(10000, QLatin1Char('\''));
+    QTest::newRow("10,000 characters") << longest << QString(20000, QLatin1Char('\''));
+}
+
+void TestModVell::escapeQuotes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, escaped);
+    ModVell::EscapeQuotes(QStringLiteral("left over"));
+    ModVell::EscapeQuotes(text);
+    QCOMPARE(ModVell::EscapedText, escaped);
+}
+
+void TestModVell::escapeQuotesRefusesOverLongText()
+{
+    ModVell::EscapeQuotes(QStringLiteral("kept"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                             ModVell::EscapeQuotes(QString(10001, QLatin1Char('a'))));
+    QCOMPARE(ModVell::EscapedText, QStringLiteral("kept"));
+}
+
+void TestModVell::statementRendering_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("quoted key and name")
+        << "UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'" << QVariantList{"O'Neil", 3}
+        << "UPDATE MEDTP SET TP_NAME=? WHERE ID_MEDIA_TP=?"
+        << "UPDATE MEDTP SET TP_NAME='O''Neil' WHERE ID_MEDIA_TP='3'";
+    QTest::newRow("bare number")
+        << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC='?'" << QVariantList{1, 8}
+        << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC=?"
+        << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=1 WHERE ID_CLIENTSPEC='8'";
+    QTest::newRow("fixed literal stays") << "UPDATE USERS SET ACT='1' WHERE ID_USER='?'"
+                                         << QVariantList{5}
+                                         << "UPDATE USERS SET ACT='1' WHERE ID_USER=?"
+                                         << "UPDATE USERS SET ACT='1' WHERE ID_USER='5'";
+    QTest::newRow("empty text") << "INSERT INTO T(A) VALUES('?')" << QVariantList{QString()}
+                                << "INSERT INTO T(A) VALUES(?)" << "INSERT INTO T(A) VALUES('')";
+}
+
+void TestModVell::statementRendering()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, bound);
+    QFETCH(QString, logged);
+    const Statement statement{text, values};
+    QCOMPARE(statement.boundText(), bound);
+    QCOMPARE(statement.loggedText(), logged);
+}
+
+void TestModVell::passwordHashing()
+{
+    const QString stored = Password::hash(QStringLiteral("Secret'1"));
+    QVERIFY(stored.startsWith(QStringLiteral("$argon2")));
+    QVERIFY(!stored.contains(QStringLiteral("secret'1"), Qt::CaseInsensitive));
+    QVERIFY(stored.size() < 128);
+    QVERIFY(Password::verify(stored, QStringLiteral("secret'1")));
+    QVERIFY(Password::verify(stored, QStringLiteral("SECRET'1")));
+    QVERIFY(!Password::verify(stored, QStringLiteral("secret'2")));
+    QVERIFY(!Password::verify(stored, QString()));
+    QVERIFY(!Password::verify(QString(), QStringLiteral("secret'1")));
+    QVERIFY(!Password::verify(QStringLiteral("secret'1"), QStringLiteral("secret'1")));
+    QVERIFY(Password::hash(QStringLiteral("x")) != Password::hash(QStringLiteral("x")));
+}
+
+void TestModVell::enterToTab()
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    ModVell::EnterToTab(first);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    first->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return first->hasFocus(); }));
+    QTest::keyClick(first, Qt::Key_A);
+    QCOMPARE(first->text(), QStringLiteral("a"));
+    QSignalSpy returnPressed(first, &QLineEdit::returnPressed);
+    QTest::keyClick(first, Qt::Key_Return);
+    QVERIFY(second->hasFocus());
+    QCOMPARE(returnPressed.count(), 0);
+    QCOMPARE(first->text(), QStringLiteral("a"));
+}
+
+QTEST_MAIN(TestModVell)
+#include "tst_modvell.moc"

@@ -1,0 +1,62 @@
+#include "TestDatabase.h"
+
+#include "ConnectionSettings.h"
+#include "DatabaseSetup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QString templatePath()
+{
+    const QString configured = qEnvironmentVariable("KAVOLTA_TEMPLATE_DB");
+    if (!configured.isEmpty() && QFile::exists(configured))
+        return configured;
+    // Run outside CTest: make a template of this process's own.
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("template.fdb"));
+    if (!QFile::exists(path))
+        TestDatabase::createTemplate(path);
+    return path;
+}
+
+} // namespace
+
+void isolateSettings(const QString& folder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+TestDatabase::TestDatabase()
+{
+    if (!m_dir.isValid())
+        qFatal("No temporary folder for the test database");
+    isolateSettings(m_dir.filePath(QStringLiteral("settings")));
+    m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+    if (!QFile::copy(templatePath(), m_path))
+        qFatal("Could not copy the template database");
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    ConnectionSettings::writeDefaults();
+    ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(), m_path);
+    m_db.open();
+}
+
+int TestDatabase::count(const QString& table)
+{
+    return m_db.query(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0, 0).toInt();
+}
+
+void TestDatabase::createTemplate(const QString& path)
+{
+    QFile::remove(path);
+    DatabaseSetup::Options options;
+    options.database = path;
+    options.adminName = adminName();
+    options.adminPassword = adminPassword();
+    DatabaseSetup::create(options);
+}
