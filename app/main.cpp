@@ -1,12 +1,15 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "ConnectionSettings.h"
+#include "Menu.h"
 
-int main(int argc, char* argv[])
-{
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavolta System"));
-    QMainWindow frame;
-    frame.setWindowTitle(QStringLiteral("Kavolta System"));
+    ConnectionSettings::writeDefaults();
+    Menu frame;
+    QObject::connect(&frame, &Menu::exitRequested, &app, &QApplication::quit);
     frame.showMaximized();
+    frame.openItemWindow(QStringLiteral("login"));
     return QApplication::exec();
 }

@@ -11,8 +11,7 @@
 
 namespace {
 
-void fillChangeLog(Db& db, int rows)
-{
+void fillChangeLog(Db& db, int rows) {
     // One server-side loop instead of a million round trips.
     db.execute({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
                                "WHILE (I <= %1) DO BEGIN "
@@ -22,8 +21,7 @@ void fillChangeLog(Db& db, int rows)
                 {}});
 }
 
-void loggedInsert(benchmark::State& state)
-{
+void loggedInsert(benchmark::State& state) {
     auto database = std::make_unique<TestDatabase>();
     fillChangeLog(database->db(), int(state.range(0)));
     Db window;
@@ -41,8 +39,7 @@ void loggedInsert(benchmark::State& state)
 
 BENCHMARK(loggedInsert)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,26 +13,21 @@ class KavoltaSettings : public QSettings {
 public:
     KavoltaSettings()
         : QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kavolta"),
-                    QStringLiteral("Kavolta"))
-    {
-    }
+                    QStringLiteral("Kavolta")) {}
 };
 
-void restrictToOwner(const QString& path)
-{
+void restrictToOwner(const QString& path) {
     if (QFile::exists(path))
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-QString dataSourceKey(const QString& name)
-{
+QString dataSourceKey(const QString& name) {
     return QStringLiteral("DataSources/") + name;
 }
 
 } // namespace
 
-ConnectionSettings ConnectionSettings::load()
-{
+ConnectionSettings ConnectionSettings::load() {
     KavoltaSettings settings;
     ConnectionSettings result;
     result.dataSource = settings.value("DataSource", defaultDataSource()).toString();
@@ -41,8 +36,7 @@ ConnectionSettings ConnectionSettings::load()
     return result;
 }
 
-QString ConnectionSettings::databaseString() const
-{
+QString ConnectionSettings::databaseString() const {
     const QString mapped = KavoltaSettings().value(dataSourceKey(dataSource)).toString();
     if (!mapped.isEmpty())
         return mapped;
@@ -51,19 +45,16 @@ QString ConnectionSettings::databaseString() const
     return {};
 }
 
-QString ConnectionSettings::defaultDatabasePath()
-{
+QString ConnectionSettings::defaultDatabasePath() {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(base).filePath(QStringLiteral("kavolta/tarnwell.fdb"));
 }
 
-QString ConnectionSettings::settingsFilePath()
-{
+QString ConnectionSettings::settingsFilePath() {
     return KavoltaSettings().fileName();
 }
 
-void ConnectionSettings::writeDefaults()
-{
+void ConnectionSettings::writeDefaults() {
     {
         KavoltaSettings settings;
         if (!settings.contains("DataSource"))
@@ -77,8 +68,7 @@ void ConnectionSettings::writeDefaults()
     restrictToOwner(settingsFilePath());
 }
 
-void ConnectionSettings::setDataSource(const QString& name, const QString& databaseString)
-{
+void ConnectionSettings::setDataSource(const QString& name, const QString& databaseString) {
     {
         KavoltaSettings settings;
         settings.setValue(dataSourceKey(name), databaseString);
@@ -87,8 +77,7 @@ void ConnectionSettings::setDataSource(const QString& name, const QString& datab
     restrictToOwner(settingsFilePath());
 }
 
-bool isEmbeddedDatabase(const QString& databaseString)
-{
+bool isEmbeddedDatabase(const QString& databaseString) {
     // host:path, host/port:path, inet://host/... all name a server; a bare path does not.
     static const QRegularExpression serverForm(QStringLiteral("^[^/:\\\\]+(/\\d+)?:|^inet\\d?://"));
     return !serverForm.match(databaseString).hasMatch();

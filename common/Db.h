@@ -32,7 +32,9 @@ public:
     // every statement and its log row take effect, or none does. Returns the rows changed by
     // each statement.
     QList<int> executeLogged(const QList<Statement>& statements);
-    int executeLogged(const Statement& statement) { return executeLogged(QList{statement}).first(); }
+    int executeLogged(const Statement& statement) {
+        return executeLogged(QList{statement}).first();
+    }
 
     // The next key of a table: its highest key plus one, 1 for an empty table.
     qint32 nextKey(const QString& table, const QString& keyColumn);

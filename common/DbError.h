@@ -7,9 +7,7 @@
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& description)
-        : std::runtime_error(description.toStdString())
-    {
-    }
+        : std::runtime_error(description.toStdString()) {}
     QString description() const { return QString::fromUtf8(what()); }
 };
 

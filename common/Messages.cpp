@@ -6,14 +6,12 @@
 namespace Messages {
 namespace {
 
-Messages::Responder& responder()
-{
+Messages::Responder& responder() {
     static Messages::Responder instance;
     return instance;
 }
 
-QMessageBox::Icon toQtIcon(Icon icon)
-{
+QMessageBox::Icon toQtIcon(Icon icon) {
     switch (icon) {
     case Icon::Information:
         return QMessageBox::Information;
@@ -27,8 +25,7 @@ QMessageBox::Icon toQtIcon(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-int showReal(const Box& box)
-{
+int showReal(const Box& box) {
     QMessageBox message(toQtIcon(box.icon), box.title.isEmpty() ? applicationTitle() : box.title,
                         box.text, QMessageBox::NoButton, QApplication::activeWindow());
     if (box.buttons == Buttons::YesNo) {
@@ -44,41 +41,34 @@ int showReal(const Box& box)
 
 } // namespace
 
-int show(const Box& box)
-{
+int show(const Box& box) {
     if (responder())
         return responder()(box);
     return showReal(box);
 }
 
-QString applicationTitle()
-{
+QString applicationTitle() {
     const QString name = QApplication::applicationName();
     return name.isEmpty() ? QStringLiteral("Kavolta") : name;
 }
 
-void information(const QString& text, const QString& title)
-{
+void information(const QString& text, const QString& title) {
     show({text, title, Icon::Information});
 }
 
-void stop(const QString& text, const QString& title)
-{
+void stop(const QString& text, const QString& title) {
     show({text, title, Icon::Stop});
 }
 
-void exclamation(const QString& text, const QString& title)
-{
+void exclamation(const QString& text, const QString& title) {
     show({text, title, Icon::Exclamation});
 }
 
-int confirm(const QString& text, const QString& title)
-{
+int confirm(const QString& text, const QString& title) {
     return show({text, title, Icon::Stop, Buttons::YesNo, AnswerNo});
 }
 
-void setResponder(Responder newResponder)
-{
+void setResponder(Responder newResponder) {
     responder() = std::move(newResponder);
 }
 

@@ -21,8 +21,7 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -38,31 +37,26 @@ protected:
     }
 };
 
-EnterToTabFilter* enterToTabFilter()
-{
+EnterToTabFilter* enterToTabFilter() {
     static auto* filter = new EnterToTabFilter(qApp);
     return filter;
 }
 
 } // namespace
 
-void ShowErrorMessage(const QString& description)
-{
+void ShowErrorMessage(const QString& description) {
     Messages::stop(description, QStringLiteral("Wrong"));
 }
 
-void ShowErrorMessage(const std::exception& error)
-{
+void ShowErrorMessage(const std::exception& error) {
     ShowErrorMessage(QString::fromUtf8(error.what()));
 }
 
-void EnterToTab(QWidget* box)
-{
+void EnterToTab(QWidget* box) {
     box->installEventFilter(enterToTabFilter());
 }
 
-void GetIdLength(const QString& entry)
-{
+void GetIdLength(const QString& entry) {
     IdLength = 0;
     const qsizetype hyphen = entry.indexOf(QLatin1Char('-'));
     if (hyphen < 0) {
@@ -72,28 +66,25 @@ void GetIdLength(const QString& entry)
     IdLength = qint16(entry.size() - hyphen - 2);
 }
 
-void LogSql(Db& db, const QString& statementText)
-{
+void LogSql(Db& db, const QString& statementText) {
     const qint32 key = db.nextKey(QStringLiteral("SQL_LOG"), QStringLiteral("ID"));
     db.execute({QStringLiteral("INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0',?)"),
                 {key, statementText}});
 }
 
-void EscapeQuotes(const QString& text)
-{
+void EscapeQuotes(const QString& text) {
     if (text.size() > MaxEscapedLength)
-        throw std::out_of_range("Subscript out of range: the text is longer than 10,000 characters.");
+        throw std::out_of_range(
+            "Subscript out of range: the text is longer than 10,000 characters.");
     QString escaped = text;
     EscapedText = escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
-QString EntryText(const QString& name, const QVariant& key)
-{
+QString EntryText(const QString& name, const QVariant& key) {
     return name + QStringLiteral(" - ") + key.toString();
 }
 
-std::optional<qint32> ParseEntryKey(const QString& entry)
-{
+std::optional<qint32> ParseEntryKey(const QString& entry) {
     const qsizetype separator = entry.lastIndexOf(QStringLiteral(" - "));
     if (separator < 0)
         return std::nullopt;
@@ -106,8 +97,7 @@ std::optional<qint32> ParseEntryKey(const QString& entry)
     return ok ? std::optional<qint32>(key) : std::nullopt;
 }
 
-qint32 EntryKey(const QString& entry)
-{
+qint32 EntryKey(const QString& entry) {
     if (const auto key = ParseEntryKey(entry))
         return *key;
     Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());

@@ -16,20 +16,20 @@ class QWidget;
 namespace ModVell {
 
 // --- Hand-over variables (set by the opener right before it shows the other window) ---
-inline QString EditMode;             // "1" new row, "2" existing row
-inline QString DialogMode;           // "add"/"edit" ("Add"/"Edit" for the mention dialogs)
-inline QString ArticleMode;          // "add" or "edit"
-inline QString KeyMsgPolarity;       // "Positive" or "Negative"
-inline QVariant RecordId;            // key of the grid row a detail dialog edits
-inline QVariant CurrentMediaId;      // media outlet shown in the media window
-inline QVariant CompanyId;           // company in hand
-inline QString ParentCompanyId;      // company of new company divisions
-inline QVariant CurrentArticleId;    // article open in the article window
+inline QString EditMode;          // "1" new row, "2" existing row
+inline QString DialogMode;        // "add"/"edit" ("Add"/"Edit" for the mention dialogs)
+inline QString ArticleMode;       // "add" or "edit"
+inline QString KeyMsgPolarity;    // "Positive" or "Negative"
+inline QVariant RecordId;         // key of the grid row a detail dialog edits
+inline QVariant CurrentMediaId;   // media outlet shown in the media window
+inline QVariant CompanyId;        // company in hand
+inline QString ParentCompanyId;   // company of new company divisions
+inline QVariant CurrentArticleId; // article open in the article window
 inline QVariant SelectedClientSpecId;
 inline QVariant ClientKeyMsgId;
-inline qint32 SelectedId = 0;        // key picked in the current window's pick list
+inline qint32 SelectedId = 0; // key picked in the current window's pick list
 inline qint32 SelectedBrandMentionId = 0;
-inline QString ChosenIndustryId;     // text of a key, "0" for none
+inline QString ChosenIndustryId; // text of a key, "0" for none
 inline QString ChosenBrandId;
 inline QString ChosenFocusId;
 inline QString ChosenOriginationId;
@@ -40,7 +40,7 @@ inline QString SelectedComMentionId;
 // --- Results of the shared procedures, read right after the call ---
 inline qint16 IdLength = 0;
 inline QString EscapedText;
-inline int MsgAnswer = 0;            // answer of the last confirmation (6 = Yes)
+inline int MsgAnswer = 0; // answer of the last confirmation (6 = Yes)
 
 // Shows the description of the error that stopped the current action (stop icon, "Wrong").
 void ShowErrorMessage(const QString& description);
@@ -70,9 +70,7 @@ qint32 EntryKey(const QString& entry);
 
 // Runs one user action: a failure shows ShowErrorMessage and ends the action. Returns whether
 // the action ran to its end.
-template <typename Action>
-bool Guarded(Action&& action)
-{
+template <typename Action> bool Guarded(Action&& action) {
     try {
         action();
         return true;

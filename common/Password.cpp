@@ -7,8 +7,7 @@
 namespace Password {
 namespace {
 
-void initialiseSodium()
-{
+void initialiseSodium() {
     static const bool ready = sodium_init() >= 0;
     if (!ready)
         throw DbError(QStringLiteral("The password library could not be initialised."));
@@ -16,8 +15,7 @@ void initialiseSodium()
 
 } // namespace
 
-QString hash(const QString& password)
-{
+QString hash(const QString& password) {
     initialiseSodium();
     const QByteArray plain = password.toLower().toUtf8();
     char out[crypto_pwhash_STRBYTES];
@@ -28,15 +26,14 @@ QString hash(const QString& password)
     return QString::fromLatin1(out);
 }
 
-bool verify(const QString& storedHash, const QString& password)
-{
+bool verify(const QString& storedHash, const QString& password) {
     initialiseSodium();
     const QByteArray stored = storedHash.toLatin1();
     if (stored.isEmpty() || stored.size() >= crypto_pwhash_STRBYTES)
         return false;
     const QByteArray plain = password.toLower().toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), plain.constData(),
-                                    quint64(plain.size())) == 0;
+    return crypto_pwhash_str_verify(stored.constData(), plain.constData(), quint64(plain.size())) ==
+           0;
 }
 
 } // namespace Password

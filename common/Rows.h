@@ -20,11 +20,16 @@ public:
     QVariant value(int row, const QString& column) const;
     QVariant value(int row, int column) const { return m_data[row][column]; }
     // The value as text; a NULL reads as the empty text.
-    QString text(int row, const QString& column) const { return value(row, column).toString(); }
-    QString text(int row, int column) const { return value(row, column).toString(); }
+    QString text(int row, const QString& column) const { return textOf(value(row, column)); }
+    QString text(int row, int column) const { return textOf(value(row, column)); }
     const QVariantList& row(int row) const { return m_data[row]; }
 
 private:
+    // A NULL number would read "0" through QVariant::toString.
+    static QString textOf(const QVariant& value) {
+        return value.isNull() ? QString() : value.toString();
+    }
+
     QSqlRecord m_header;
     QVector<QVariantList> m_data;
 };

@@ -6,9 +6,7 @@ namespace {
 
 const QString quotedPlaceholder = QStringLiteral("'?'");
 
-template <typename Visit>
-void walk(const QString& text, Visit&& visit)
-{
+template <typename Visit> void walk(const QString& text, Visit&& visit) {
     int valueIndex = 0;
     QString plain;
     for (qsizetype i = 0; i < text.size();) {
@@ -24,15 +22,13 @@ void walk(const QString& text, Visit&& visit)
     visit(plain, -1, false);
 }
 
-QString doubledQuotes(QString text)
-{
+QString doubledQuotes(QString text) {
     return text.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
 } // namespace
 
-QString Statement::boundText() const
-{
+QString Statement::boundText() const {
     QString result;
     walk(text, [&](const QString& plain, int valueIndex, bool) {
         result += plain;
@@ -42,8 +38,7 @@ QString Statement::boundText() const
     return result;
 }
 
-QString Statement::loggedText() const
-{
+QString Statement::loggedText() const {
     QString result;
     walk(text, [&](const QString& plain, int valueIndex, bool quoted) {
         result += plain;

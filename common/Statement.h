@@ -19,8 +19,7 @@ struct Statement {
 };
 
 // "Must change a row": marks an update or delete of the row a window has loaded.
-inline Statement mustChangeRow(Statement statement)
-{
+inline Statement mustChangeRow(Statement statement) {
     statement.requireRow = true;
     return statement;
 }

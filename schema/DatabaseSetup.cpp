@@ -14,8 +14,7 @@
 namespace DatabaseSetup {
 namespace {
 
-QString statusText(const ISC_STATUS* status)
-{
+QString statusText(const ISC_STATUS* status) {
     QString text;
     char buffer[512];
     const ISC_STATUS* cursor = status;
@@ -24,15 +23,13 @@ QString statusText(const ISC_STATUS* status)
     return text;
 }
 
-QString sqlLiteral(const QString& text)
-{
+QString sqlLiteral(const QString& text) {
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
            QLatin1Char('\'');
 }
 
 // QIBASE cannot create a database, so the client library does it directly.
-void createEmptyDatabase(const Options& options)
-{
+void createEmptyDatabase(const Options& options) {
     const QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE 8192 "
                                        "DEFAULT CHARACTER SET UTF8")
                             .arg(sqlLiteral(options.database), sqlLiteral(options.serverUser),
@@ -49,8 +46,7 @@ void createEmptyDatabase(const Options& options)
     isc_detach_database(status, &db);
 }
 
-void dropDatabase(const Options& options)
-{
+void dropDatabase(const Options& options) {
     QByteArray dpb;
     auto addText = [&dpb](char tag, const QByteArray& value) {
         dpb += tag;
@@ -68,8 +64,7 @@ void dropDatabase(const Options& options)
         isc_drop_database(status, &handle);
 }
 
-void fillDatabase(Db& db, const Options& options)
-{
+void fillDatabase(Db& db, const Options& options) {
     for (const QString& statement : schemaStatements())
         db.execute({statement, {}});
     db.execute({QStringLiteral("INSERT INTO ASAL(ID_ASAL,INDUSTRY,ISSUE,TIPE,TONES,LOGO,PHOTO,"
@@ -83,8 +78,7 @@ void fillDatabase(Db& db, const Options& options)
 
 } // namespace
 
-QStringList schemaStatements()
-{
+QStringList schemaStatements() {
     QFile file(QStringLiteral(":/schema/schema.sql"));
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("The schema is missing from the program."));
@@ -108,8 +102,7 @@ QStringList schemaStatements()
     return statements;
 }
 
-void create(const Options& options)
-{
+void create(const Options& options) {
     if (options.database.trimmed().isEmpty())
         throw DbError(QStringLiteral("No database was named."));
     if (options.adminName.trimmed().isEmpty() || options.adminPassword.isEmpty())

@@ -8,7 +8,7 @@
 namespace DatabaseSetup {
 
 struct Options {
-    QString database;       // a file path (embedded engine) or host:path on a server
+    QString database; // a file path (embedded engine) or host:path on a server
     QString serverUser = QStringLiteral("SYSDBA");
     QString serverPassword; // the server account's password; not used by the embedded engine
     QString adminName;

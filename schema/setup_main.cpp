@@ -17,23 +17,20 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
-int usage(QCommandLineParser& parser, const QString& problem)
-{
+int usage(QCommandLineParser& parser, const QString& problem) {
     QTextStream err(stderr);
     err << "kavolta-setup: " << problem << "\n\n" << parser.helpText();
     return ExitUsage;
 }
 
-QString readLine(QTextStream& in)
-{
+QString readLine(QTextStream& in) {
     QString line = in.readLine();
     if (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     return line;
 }
 
-int create(QCommandLineParser& parser)
-{
+int create(QCommandLineParser& parser) {
     if (!parser.isSet("admin"))
         return usage(parser, QStringLiteral("create needs --admin NAME."));
     if (!parser.isSet("password-stdin"))
@@ -70,8 +67,7 @@ int create(QCommandLineParser& parser)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kavolta-setup"));
     QCommandLineParser parser;

@@ -26,8 +26,7 @@ private slots:
     void schemaHasItsTablesAndDefaults();
 };
 
-void TestDb::nextKey_data()
-{
+void TestDb::nextKey_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("next");
     QTest::newRow("empty table") << QList<int>{} << 1;
@@ -35,8 +34,7 @@ void TestDb::nextKey_data()
     QTest::newRow("3, 9, 4") << QList<int>{3, 9, 4} << 10;
 }
 
-void TestDb::nextKey()
-{
+void TestDb::nextKey() {
     QFETCH(QList<int>, keys);
     QFETCH(int, next);
     TestDatabase test;
@@ -45,14 +43,12 @@ void TestDb::nextKey()
     QCOMPARE(test.db().nextKey("MEDTP", "ID_MEDIA_TP"), next);
 }
 
-void TestDb::nextKeyRefusesOddNames()
-{
+void TestDb::nextKeyRefusesOddNames() {
     TestDatabase test;
     QVERIFY_THROWS_EXCEPTION(DbError, test.db().nextKey("MEDTP; DROP TABLE X", "ID_MEDIA_TP"));
 }
 
-void TestDb::loggedStatementAndItsLogRow()
-{
+void TestDb::loggedStatementAndItsLogRow() {
     TestDatabase test;
     const Statement insert{"INSERT INTO ART(ID_ART,TITLE) VALUES('?','?')", {1, "Rock'n'roll"}};
     QCOMPARE(test.db().executeLogged(insert), 1);
@@ -67,8 +63,7 @@ void TestDb::loggedStatementAndItsLogRow()
              QStringLiteral("INSERT INTO ART(ID_ART,TITLE) VALUES('1','Rock''n''roll')"));
 }
 
-void TestDb::firstLogIdIsOneThenFollows()
-{
+void TestDb::firstLogIdIsOneThenFollows() {
     TestDatabase test;
     for (int i = 1; i <= 41; ++i)
         test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','x')", {i}});
@@ -76,20 +71,17 @@ void TestDb::firstLogIdIsOneThenFollows()
     QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 42);
 }
 
-void TestDb::failedStatementLeavesNothing()
-{
+void TestDb::failedStatementLeavesNothing() {
     TestDatabase test;
     test.db().executeLogged({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "a"}});
     QVERIFY_THROWS_EXCEPTION(
-        DbError,
-        test.db().executeLogged({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')",
-                                 {1, "duplicate"}}));
+        DbError, test.db().executeLogged(
+                     {"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "duplicate"}}));
     QCOMPARE(test.count("MEDTP"), 1);
     QCOMPARE(test.count("SQL_LOG"), 1);
 }
 
-void TestDb::actionFailingHalfwayLeavesNothing()
-{
+void TestDb::actionFailingHalfwayLeavesNothing() {
     TestDatabase test;
     test.db().execute({"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES(1,7,'d')", {}});
     test.db().execute({"INSERT INTO MED(ID_MEDIA,MEDIA_NAME) VALUES(7,'m')", {}});
@@ -104,19 +96,17 @@ void TestDb::actionFailingHalfwayLeavesNothing()
     QCOMPARE(test.count("SQL_LOG"), 0);
 }
 
-void TestDb::statementThatMustChangeARow()
-{
+void TestDb::statementThatMustChangeARow() {
     TestDatabase test;
-    const Statement update = mustChangeRow({"UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'",
-                                            {"x", 5}});
+    const Statement update =
+        mustChangeRow({"UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'", {"x", 5}});
     QVERIFY_THROWS_EXCEPTION(NoRowChanged, test.db().executeLogged(update));
     QCOMPARE(test.count("SQL_LOG"), 0);
     // Without the mark, an update of no row is no failure: it reports 0 rows.
     QCOMPARE(test.db().executeLogged({update.text, update.values}), 0);
 }
 
-void TestDb::longStatementIsLoggedWhole()
-{
+void TestDb::longStatementIsLoggedWhole() {
     TestDatabase test;
     const QString summary(12000, QLatin1Char('\''));
     test.db().executeLogged({"INSERT INTO ART(ID_ART,SUMMARY) VALUES('?','?')", {1, summary}});
@@ -125,18 +115,17 @@ void TestDb::longStatementIsLoggedWhole()
              QStringLiteral("INSERT INTO ART(ID_ART,SUMMARY) VALUES('1','')").size() + 24000);
 }
 
-void TestDb::blobTextRoundTrip()
-{
+void TestDb::blobTextRoundTrip() {
     TestDatabase test;
     const QString text = QStringLiteral("Berita ekonomi – “kutipan” é ü");
-    test.db().execute({"INSERT INTO ART(ID_ART,COMMENT,TITLE) VALUES('?','?','?')", {3, text, text}});
+    test.db().execute(
+        {"INSERT INTO ART(ID_ART,COMMENT,TITLE) VALUES('?','?','?')", {3, text, text}});
     const Rows rows = test.query("SELECT COMMENT,TITLE FROM ART WHERE ID_ART=?", {3});
     QCOMPARE(rows.text(0, "COMMENT"), text);
     QCOMPARE(rows.text(0, "title"), text);
 }
 
-void TestDb::openFailureNamesSourceNotPassword()
-{
+void TestDb::openFailureNamesSourceNotPassword() {
     TestDatabase test;
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Kavolta", "Kavolta");
     settings.setValue("Password", "hunter2-secret");
@@ -155,8 +144,7 @@ void TestDb::openFailureNamesSourceNotPassword()
     QVERIFY_THROWS_EXCEPTION(DbError, db.query("SELECT 1 FROM RDB$DATABASE"));
 }
 
-void TestDb::schemaHasItsTablesAndDefaults()
-{
+void TestDb::schemaHasItsTablesAndDefaults() {
     TestDatabase test;
     const Rows tables = test.query("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG=0 "
                                    "AND RDB$VIEW_BLR IS NULL");

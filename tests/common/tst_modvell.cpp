@@ -29,8 +29,7 @@ private slots:
     void enterToTab();
 };
 
-void TestModVell::getIdLength_data()
-{
+void TestModVell::getIdLength_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("idLength");
     QTest::addColumn<bool>("errorShown");
@@ -45,8 +44,7 @@ void TestModVell::getIdLength_data()
     QTest::newRow("empty") << "" << 0 << true;
 }
 
-void TestModVell::getIdLength()
-{
+void TestModVell::getIdLength() {
     QFETCH(QString, entry);
     QFETCH(int, idLength);
     QFETCH(bool, errorShown);
@@ -61,8 +59,7 @@ void TestModVell::getIdLength()
     }
 }
 
-void TestModVell::entryKey_data()
-{
+void TestModVell::entryKey_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("key"); // -1: no key
     QTest::newRow("plain") << "Daily - 12" << 12;
@@ -77,8 +74,7 @@ void TestModVell::entryKey_data()
     QTest::newRow("negative") << "Daily - -3" << -1;
 }
 
-void TestModVell::entryKey()
-{
+void TestModVell::entryKey() {
     QFETCH(QString, entry);
     QFETCH(int, key);
     ScriptedMessages messages;
@@ -98,20 +94,22 @@ void TestModVell::entryKey()
     }
 }
 
-void TestModVell::escapeQuotes_data()
-{
+void TestModVell::escapeQuotes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("one quote") << "O'Neil" << "O''Neil";
-    QTest::newRow("three quotes") << "'''" << "''''''";
-    QTest::newRow("no quote") << "Kompas" << "Kompas";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one quote") << "O'Neil"
+                               << "O''Neil";
+    QTest::newRow("three quotes") << "'''"
+                                  << "''''''";
+    QTest::newRow("no quote") << "Kompas"
+                              << "Kompas";
     const QString longest(10000, QLatin1Char('\''));
     QTest::newRow("10,000 characters") << longest << QString(20000, QLatin1Char('\''));
 }
 
-void TestModVell::escapeQuotes()
-{
+void TestModVell::escapeQuotes() {
     QFETCH(QString, text);
     QFETCH(QString, escaped);
     ModVell::EscapeQuotes(QStringLiteral("left over"));
@@ -119,16 +117,14 @@ void TestModVell::escapeQuotes()
     QCOMPARE(ModVell::EscapedText, escaped);
 }
 
-void TestModVell::escapeQuotesRefusesOverLongText()
-{
+void TestModVell::escapeQuotesRefusesOverLongText() {
     ModVell::EscapeQuotes(QStringLiteral("kept"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
                              ModVell::EscapeQuotes(QString(10001, QLatin1Char('a'))));
     QCOMPARE(ModVell::EscapedText, QStringLiteral("kept"));
 }
 
-void TestModVell::statementRendering_data()
-{
+void TestModVell::statementRendering_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QString>("bound");
@@ -137,20 +133,20 @@ void TestModVell::statementRendering_data()
         << "UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'" << QVariantList{"O'Neil", 3}
         << "UPDATE MEDTP SET TP_NAME=? WHERE ID_MEDIA_TP=?"
         << "UPDATE MEDTP SET TP_NAME='O''Neil' WHERE ID_MEDIA_TP='3'";
-    QTest::newRow("bare number")
-        << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC='?'" << QVariantList{1, 8}
-        << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC=?"
-        << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=1 WHERE ID_CLIENTSPEC='8'";
-    QTest::newRow("fixed literal stays") << "UPDATE USERS SET ACT='1' WHERE ID_USER='?'"
-                                         << QVariantList{5}
-                                         << "UPDATE USERS SET ACT='1' WHERE ID_USER=?"
-                                         << "UPDATE USERS SET ACT='1' WHERE ID_USER='5'";
+    QTest::newRow("bare number") << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC='?'"
+                                 << QVariantList{1, 8}
+                                 << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC=?"
+                                 << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=1 WHERE ID_CLIENTSPEC='8'";
+    QTest::newRow("fixed literal stays")
+        << "UPDATE USERS SET ACT='1' WHERE ID_USER='?'" << QVariantList{5}
+        << "UPDATE USERS SET ACT='1' WHERE ID_USER=?"
+        << "UPDATE USERS SET ACT='1' WHERE ID_USER='5'";
     QTest::newRow("empty text") << "INSERT INTO T(A) VALUES('?')" << QVariantList{QString()}
-                                << "INSERT INTO T(A) VALUES(?)" << "INSERT INTO T(A) VALUES('')";
+                                << "INSERT INTO T(A) VALUES(?)"
+                                << "INSERT INTO T(A) VALUES('')";
 }
 
-void TestModVell::statementRendering()
-{
+void TestModVell::statementRendering() {
     QFETCH(QString, text);
     QFETCH(QVariantList, values);
     QFETCH(QString, bound);
@@ -160,8 +156,7 @@ void TestModVell::statementRendering()
     QCOMPARE(statement.loggedText(), logged);
 }
 
-void TestModVell::passwordHashing()
-{
+void TestModVell::passwordHashing() {
     const QString stored = Password::hash(QStringLiteral("Secret'1"));
     QVERIFY(stored.startsWith(QStringLiteral("$argon2")));
     QVERIFY(!stored.contains(QStringLiteral("secret'1"), Qt::CaseInsensitive));
@@ -175,8 +170,7 @@ void TestModVell::passwordHashing()
     QVERIFY(Password::hash(QStringLiteral("x")) != Password::hash(QStringLiteral("x")));
 }
 
-void TestModVell::enterToTab()
-{
+void TestModVell::enterToTab() {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* first = new QLineEdit(&window);

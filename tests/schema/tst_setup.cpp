@@ -17,8 +17,7 @@ struct Run {
     QString errors;
 };
 
-Run runSetup(const QStringList& arguments, const QByteArray& input, const QString& settingsDir)
-{
+Run runSetup(const QStringList& arguments, const QByteArray& input, const QString& settingsDir) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", settingsDir);
@@ -44,8 +43,7 @@ private slots:
     void whereFollowsTheSettings();
 };
 
-void TestSetup::createsDatabaseWithFirstSupervisor()
-{
+void TestSetup::createsDatabaseWithFirstSupervisor() {
     QTemporaryDir dir;
     const QString path = dir.filePath("new.fdb");
     const Run run = runSetup({"create", "--database", path, "--admin", "Boss", "--password-stdin"},
@@ -68,8 +66,7 @@ void TestSetup::createsDatabaseWithFirstSupervisor()
     QCOMPARE(db.query("SELECT COUNT(*) FROM ASAL").value(0, 0).toInt(), 1);
 }
 
-void TestSetup::refusesExistingDatabase()
-{
+void TestSetup::refusesExistingDatabase() {
     QTemporaryDir dir;
     const QString path = dir.filePath("existing.fdb");
     QFile file(path);
@@ -84,8 +81,7 @@ void TestSetup::refusesExistingDatabase()
     QCOMPARE(file.readAll(), QByteArray("not a database"));
 }
 
-void TestSetup::usageErrors_data()
-{
+void TestSetup::usageErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("exitCode");
@@ -99,8 +95,7 @@ void TestSetup::usageErrors_data()
         << QStringList{"create", "--admin", "boss", "--password-stdin"} << QByteArray("\n") << 1;
 }
 
-void TestSetup::usageErrors()
-{
+void TestSetup::usageErrors() {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
     QFETCH(int, exitCode);
@@ -111,15 +106,14 @@ void TestSetup::usageErrors()
     QVERIFY(!QFile::exists(dir.filePath("data/kavolta/tarnwell.fdb")));
 }
 
-void TestSetup::whereFollowsTheSettings()
-{
+void TestSetup::whereFollowsTheSettings() {
     QTemporaryDir dir;
     const Run first = runSetup({"where"}, {}, dir.path());
     QCOMPARE(first.exitCode, 0);
     QCOMPARE(first.output.trimmed(), dir.filePath("data/kavolta/tarnwell.fdb"));
     // The default data source resolves to the embedded file, and create makes exactly that.
-    const Run create = runSetup({"create", "--admin", "boss", "--password-stdin"}, "pw\n",
-                                dir.path());
+    const Run create =
+        runSetup({"create", "--admin", "boss", "--password-stdin"}, "pw\n", dir.path());
     QCOMPARE(create.exitCode, 0);
     QVERIFY(QFile::exists(first.output.trimmed()));
     QFile settings(dir.filePath("Kavolta/Kavolta.ini"));

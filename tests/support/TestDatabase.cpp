@@ -11,8 +11,7 @@
 
 namespace {
 
-QString templatePath()
-{
+QString templatePath() {
     const QString configured = qEnvironmentVariable("KAVOLTA_TEMPLATE_DB");
     if (!configured.isEmpty() && QFile::exists(configured))
         return configured;
@@ -26,14 +25,12 @@ QString templatePath()
 
 } // namespace
 
-void isolateSettings(const QString& folder)
-{
+void isolateSettings(const QString& folder) {
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
-TestDatabase::TestDatabase()
-{
+TestDatabase::TestDatabase() {
     if (!m_dir.isValid())
         qFatal("No temporary folder for the test database");
     isolateSettings(m_dir.filePath(QStringLiteral("settings")));
@@ -46,13 +43,11 @@ TestDatabase::TestDatabase()
     m_db.open();
 }
 
-int TestDatabase::count(const QString& table)
-{
+int TestDatabase::count(const QString& table) {
     return m_db.query(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0, 0).toInt();
 }
 
-void TestDatabase::createTemplate(const QString& path)
-{
+void TestDatabase::createTemplate(const QString& path) {
     QFile::remove(path);
     DatabaseSetup::Options options;
     options.database = path;

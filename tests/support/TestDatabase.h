@@ -12,7 +12,9 @@ public:
     QString path() const { return m_path; }
     // An open connection of the test's own, for setting up rows and checking them.
     Db& db() { return m_db; }
-    Rows query(const QString& sql, const QVariantList& values = {}) { return m_db.query(sql, values); }
+    Rows query(const QString& sql, const QVariantList& values = {}) {
+        return m_db.query(sql, values);
+    }
     int count(const QString& table);
 
     static QString adminName() { return QStringLiteral("admin"); }

@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc != 2) {
         QTextStream(stderr) << "usage: kavolta-make-template PATH\n";

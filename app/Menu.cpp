@@ -1,0 +1,253 @@
+#include "Menu.h"
+
+#include "IndonesianDate.h"
+#include "WindowCatalog.h"
+#include "WindowRegistry.h"
+
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+Menu* theFrame = nullptr;
+
+struct ItemSpec {
+    const char* name;
+    const char* caption; // nullptr: a separator
+};
+
+struct TopMenuSpec {
+    const char* name;
+    const char* caption;
+    QList<ItemSpec> items;
+};
+
+const QList<TopMenuSpec>& menuLayout() {
+    static const QList<TopMenuSpec> layout{
+        {"mnuSystem",
+         "&System",
+         {{"login", "Log-in"}, {"Logoff", "Log-out"}, {"sp0", nullptr}, {"exit", "Exit"}}},
+        {"mnuUser", "&User Management", {{"use", "User"}}},
+        {"mnuDataMaster",
+         "&Data Master",
+         {{"Media", "Media"},
+          {"MediaJournalist", "Media Journalist"},
+          {"type", "Media Type"},
+          {"Genre", "Media Genre"},
+          {"distribution", "Media Distribution"},
+          {"Frequency", "Media Frequency"},
+          {"MediaSectionType", "Media Section Type"},
+          {"sp1", nullptr},
+          {"Company", "Company"},
+          {"Focus", "Company File Under"},
+          {"Ori", "Company Origination"},
+          {"sp2", nullptr},
+          {"Keymsg", "Key Messages"},
+          {"sp3", nullptr},
+          {"journalist", "Journalist"},
+          {"sp4", nullptr},
+          {"Person", "Person"},
+          {"sp5", nullptr},
+          {"tone", "Article Tone"},
+          {"ArticleType", "Article Type"},
+          {"sp6", nullptr},
+          {"Industry", "Industry"},
+          {"Issue", "Industry's Issue"},
+          {"BraSeg", "Industry's Brand Segment"}}},
+        {"mnuTransaction",
+         "&Article's Transaction",
+         {{"Articles", "Article's"}, {"search_art", "Search Article's"}}},
+        {"mnuReport",
+         "&Report",
+         {{"mnuDailyReport", "Daily Report"},
+          {"mnuMontlyReport", "Monthly Report"},
+          {"mnuArticleClippings", "Article Clippings"}}},
+        {"mnuOpt",
+         "&Options",
+         {{"mnuDefaultValue", "Default Value"}, {"mnuUploadSetting", "Upload Setting"}}},
+    };
+    return layout;
+}
+
+const QStringList topMenusBelowSystem{"mnuUser", "mnuDataMaster", "mnuTransaction", "mnuReport",
+                                      "mnuOpt"};
+// Data Master groups as the privileges see them; "Ori" and "sp3" are never hidden.
+const QStringList mediaAndCompanyItems{
+    "Media", "MediaJournalist", "type",  "Genre", "distribution", "Frequency", "MediaSectionType",
+    "sp1",   "Company",         "Focus", "sp2",   "Keymsg"};
+const QStringList contactItems{"journalist", "sp4", "Person"};
+const QStringList vocabularyItems{"sp5",      "tone",  "ArticleType", "sp6",
+                                  "Industry", "Issue", "BraSeg"};
+
+constexpr int PanelWidthsTwips[] = {5000, 3500, 3500, 4000};
+
+} // namespace
+
+Menu::Menu(QWidget* parent)
+    : QMainWindow(parent) {
+    theFrame = this;
+    setObjectName(QStringLiteral("Menu"));
+    setWindowTitle(QStringLiteral("Kavolta System"));
+    m_workspace = new QMdiArea(this);
+    m_workspace->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(m_workspace);
+    m_windows = new WindowRegistry(m_workspace);
+    buildMenus();
+    buildStatusBar();
+    logout();
+}
+
+Menu::~Menu() {
+    delete m_windows;
+    if (theFrame == this)
+        theFrame = nullptr;
+}
+
+Menu* Menu::instance() {
+    return theFrame;
+}
+
+void Menu::buildMenus() {
+    for (const WindowEntry& entry : windowCatalog())
+        m_itemWindow.insert(entry.item, entry.window);
+    for (const TopMenuSpec& top : menuLayout()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.caption));
+        menu->setObjectName(QString::fromLatin1(top.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(top.name));
+        m_items.insert(QString::fromLatin1(top.name), menu->menuAction());
+        for (const ItemSpec& spec : top.items) {
+            const QString name = QString::fromLatin1(spec.name);
+            QAction* action = spec.caption ? menu->addAction(QString::fromUtf8(spec.caption))
+                                           : menu->addSeparator();
+            action->setObjectName(name);
+            m_items.insert(name, action);
+            if (spec.caption && m_itemWindow.contains(name)) {
+                const bool built = std::any_of(
+                    windowCatalog().begin(), windowCatalog().end(),
+                    [&](const WindowEntry& entry) { return entry.item == name && entry.create; });
+                action->setEnabled(built);
+                connect(action, &QAction::triggered, this, [this, name] { openItemWindow(name); });
+            }
+        }
+    }
+    connect(item("Logoff"), &QAction::triggered, this, &Menu::Logoff_Click);
+    connect(item("exit"), &QAction::triggered, this, &Menu::exitRequested);
+}
+
+void Menu::buildStatusBar() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    statusBar()->setFont(font);
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    for (int width : PanelWidthsTwips) {
+        auto* panel = new QLabel(statusBar());
+        panel->setFont(font);
+        panel->setFixedWidth(twipsToPixels(width));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        statusBar()->addWidget(panel);
+        m_panels << panel;
+    }
+    auto* clock = new QTimer(this);
+    auto showTime = [this] {
+        setPanelText(4, QLocale().toString(QTime::currentTime(), QLocale::ShortFormat));
+    };
+    connect(clock, &QTimer::timeout, this, showTime);
+    clock->start(1000);
+    showTime();
+}
+
+QString Menu::panelText(int panel) const {
+    return m_panels.at(panel - 1)->text();
+}
+
+void Menu::setPanelText(int panel, const QString& text) {
+    m_panels.at(panel - 1)->setText(text);
+}
+
+void Menu::writeDatePanel() {
+    setPanelText(3, indonesianDate(QDate::currentDate()));
+}
+
+QAction* Menu::item(const QString& name) const {
+    return m_items.value(name);
+}
+
+bool Menu::isReachable(const QString& name) const {
+    QAction* action = item(name);
+    if (!action || !action->isVisible())
+        return false;
+    for (const TopMenuSpec& top : menuLayout()) {
+        for (const ItemSpec& spec : top.items) {
+            if (name == QLatin1String(spec.name))
+                return item(QString::fromLatin1(top.name))->isVisible();
+        }
+    }
+    return true; // a top menu itself
+}
+
+void Menu::setItemsVisible(const QStringList& names, bool visible) {
+    for (const QString& name : names)
+        item(name)->setVisible(visible);
+}
+
+void Menu::logout() {
+    item("mnuSystem")->setVisible(true);
+    setItemsVisible(topMenusBelowSystem, false);
+}
+
+void Menu::applyMenuSet(MenuSet set) {
+    if (set == MenuSet::SignedOut) {
+        logout();
+        return;
+    }
+    const bool supervisor = set == MenuSet::Supervisor;
+    const bool tracker = set == MenuSet::Tracker;
+    setItemsVisible({"mnuDataMaster", "mnuTransaction", "mnuReport"}, true);
+    setItemsVisible({"mnuUser", "mnuOpt"}, supervisor);
+    setItemsVisible(mediaAndCompanyItems, !tracker);
+    setItemsVisible(contactItems, true);
+    setItemsVisible(vocabularyItems, !tracker);
+}
+
+void Menu::closeUnreachableWindows() {
+    m_windows->closeWhere([this](const QString& window) {
+        const QString itemName = m_itemWindow.key(window);
+        return !itemName.isEmpty() && !isReachable(itemName);
+    });
+}
+
+QWidget* Menu::openItemWindow(const QString& itemName) {
+    for (const WindowEntry& entry : windowCatalog()) {
+        if (entry.item == itemName && entry.create)
+            return m_windows->show(entry.window, entry.create);
+    }
+    return nullptr;
+}
+
+void Menu::Logoff_Click() {
+    // Open windows would stay usable after sign-out, so they close with it.
+    setPanelText(1, QString());
+    m_windows->closeAll();
+    logout();
+}
+
+void Menu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        writeDatePanel();
+    QMainWindow::changeEvent(event);
+}
+
+void Menu::closeEvent(QCloseEvent* event) {
+    m_windows->closeAll();
+    event->accept();
+}

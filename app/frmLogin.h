@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Db.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+// The sign-in window: checks a user name and password against USERS and shows the menus of
+// the user's privilege.
+class frmLogin : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmLogin(QWidget* parent = nullptr);
+
+    // Menu sets of the three privileges, applied to the frame.
+    static void mnu_Tracker();
+    static void mnu_Editor();
+    static void mnu_Super();
+
+    QLineEdit* userNameBox() const { return TxtUserName; }
+    QLineEdit* passwordBox() const { return txtPassword; }
+
+public slots:
+    void CmdLogin_Click();
+    void CmdCancel_Click();
+    void cmdExit_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void Form_Load();
+    void refuse(const QString& message);
+    void signIn(const QString& userName, const QString& privilege);
+
+    Db m_db;
+    QLineEdit* TxtUserName = nullptr;
+    QLineEdit* txtPassword = nullptr;
+    QToolButton* CmdLogin = nullptr;
+    QToolButton* CmdCancel = nullptr;
+    QToolButton* cmdExit = nullptr;
+};

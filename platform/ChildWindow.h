@@ -1,0 +1,25 @@
+#pragma once
+
+class QMdiSubWindow;
+class QSize;
+class QWidget;
+
+// The frame's child windows are widgets inside a QMdiSubWindow. These helpers act on the
+// sub-window when there is one, else on the widget, so a window can use them in its constructor,
+// before the window registry has put it into its sub-window.
+
+// The sub-window that holds the child, or nullptr when it is not in an MDI area (yet).
+QMdiSubWindow* subWindowOf(const QWidget* child);
+
+// Keeps the child window at its present size: it cannot be resized or maximised.
+void fixSize(QWidget* child);
+bool hasFixedSize(const QWidget* child);
+// Takes the maximise button away from a sub-window.
+void removeMaximizeButton(QMdiSubWindow* sub);
+
+// Sizes the child's client area, and its sub-window around it.
+void resizeClient(QWidget* child, const QSize& size);
+
+// Closes the child's sub-window (which deletes it), or the widget itself outside an MDI area.
+// Closing only the inner widget would leave an empty sub-window behind.
+bool closeChild(QWidget* child);

@@ -1,0 +1,60 @@
+#include "DataGrid.h"
+
+#include "RowsModel.h"
+#include "Twips.h"
+
+#include <QHeaderView>
+
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new RowsModel(this)) {
+    setModel(m_model);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    verticalHeader()->hide();
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+}
+
+void DataGrid::bind(const Rows& rows) {
+    m_model->setRows(rows);
+    setCurrentRow(0);
+}
+
+void DataGrid::setColumns(const QList<GridColumn>& columns) {
+    QStringList captions;
+    QStringList formats;
+    for (const GridColumn& column : columns) {
+        captions << column.caption;
+        formats << column.format;
+    }
+    m_model->setCaptions(captions);
+    m_model->setFormats(formats);
+    for (int i = 0; i < columns.size() && i < m_model->columnCount(); ++i)
+        setColumnWidth(i, twipsToPixels(columns[i].widthTwips));
+}
+
+int DataGrid::rowCount() const {
+    return m_model->rowCount();
+}
+
+QVariant DataGrid::cell(int row, int column) const {
+    return m_model->index(row, column).isValid() ? m_model->rows().value(row, column) : QVariant();
+}
+
+bool DataGrid::hasCurrentRow() const {
+    return currentIndex().isValid();
+}
+
+int DataGrid::currentRow() const {
+    return currentIndex().row();
+}
+
+void DataGrid::setCurrentRow(int row) {
+    setCurrentIndex(m_model->index(row, 0));
+}
+
+QVariant DataGrid::currentCell(int column) const {
+    return hasCurrentRow() ? cell(currentRow(), column) : QVariant();
+}

@@ -1,0 +1,102 @@
+#include "WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Tells the registry as soon as the sub-window has agreed to close, not when its deferred
+// deletion comes, so that showing the window right after closing it creates a new one.
+class RegisteredSubWindow : public QMdiSubWindow {
+public:
+    explicit RegisteredSubWindow(std::function<void()> closed)
+        : m_closed(std::move(closed)) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QMdiSubWindow::closeEvent(event);
+        if (event->isAccepted())
+            m_closed();
+    }
+
+private:
+    std::function<void()> m_closed;
+};
+
+} // namespace
+
+WindowRegistry::WindowRegistry(QMdiArea* area, QObject* parent)
+    : QObject(parent)
+    , m_area(area) {}
+
+QWidget* WindowRegistry::show(const QString& windowName, const std::function<QWidget*()>& create) {
+    if (QWidget* window = find(windowName)) {
+        bringToFront(subWindowOf(window));
+        return window;
+    }
+    QWidget* window = create();
+    if (window->objectName().isEmpty())
+        window->setObjectName(windowName);
+    m_windows.insert(windowName, window);
+    wrap(windowName, window)->show();
+    return window;
+}
+
+QWidget* WindowRegistry::find(const QString& windowName) const {
+    return m_windows.value(windowName);
+}
+
+void WindowRegistry::closeAll() {
+    closeWhere([](const QString&) { return true; });
+}
+
+void WindowRegistry::closeWhere(const std::function<bool(const QString& windowName)>& matches) {
+    // Closing one window may close or open others, so collect first.
+    QList<QPointer<QWidget>> closing;
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value() && matches(it.key()))
+            closing << it.value();
+    }
+    for (const QPointer<QWidget>& window : closing) {
+        if (window)
+            closeChild(window);
+    }
+}
+
+QMdiSubWindow* WindowRegistry::wrap(const QString& windowName, QWidget* window) {
+    // The place and size the window's constructor gave it while it stood alone.
+    const bool placed = window->testAttribute(Qt::WA_Moved);
+    const QPoint place = window->pos();
+    const bool sized = window->testAttribute(Qt::WA_Resized);
+    const QSize size = window->size();
+
+    QPointer<WindowRegistry> registry(this);
+    auto* sub = new RegisteredSubWindow([registry, windowName, window] {
+        if (registry)
+            registry->forget(windowName, window);
+    });
+    sub->setWidget(window);
+    m_area->addSubWindow(sub);
+    if (hasFixedSize(window))
+        removeMaximizeButton(sub);
+    if (sized)
+        resizeClient(window, size);
+    if (placed)
+        sub->move(place);
+    return sub;
+}
+
+void WindowRegistry::bringToFront(QMdiSubWindow* sub) {
+    if (sub->isMinimized())
+        sub->showNormal();
+    m_area->setActiveSubWindow(sub);
+    sub->raise();
+}
+
+void WindowRegistry::forget(const QString& windowName, const QWidget* window) {
+    if (m_windows.value(windowName) == window)
+        m_windows.remove(windowName);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ChildWindow.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// The frame's child windows: one shared instance per window, reached by the window's name.
+// A window is created on first use, deleted when it is closed and created afresh (loading
+// anew) the next time it is shown.
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowRegistry(QMdiArea* area, QObject* parent = nullptr);
+
+    // Brings the open window to the front, or creates it with `create` (its constructor loads
+    // it) and shows it in a sub-window of its own. Returns the window.
+    QWidget* show(const QString& windowName, const std::function<QWidget*()>& create);
+    // The open window of that name, or nullptr.
+    QWidget* find(const QString& windowName) const;
+    template <class W> W* instance(const QString& windowName) const {
+        return qobject_cast<W*>(find(windowName));
+    }
+
+    // Closes the open windows (whose name matches). A window may still refuse in its closeEvent;
+    // windows ask nothing when they are closed this way.
+    void closeAll();
+    void closeWhere(const std::function<bool(const QString& windowName)>& matches);
+
+private:
+    QMdiSubWindow* wrap(const QString& windowName, QWidget* window);
+    void bringToFront(QMdiSubWindow* sub);
+    void forget(const QString& windowName, const QWidget* window);
+
+    QMdiArea* m_area;
+    QMap<QString, QPointer<QWidget>> m_windows;
+};

@@ -1,0 +1,203 @@
+#include "ChildWindow.h"
+#include "Twips.h"
+#include "WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+namespace {
+
+// A child window that counts how often it is constructed (that is, loaded).
+class CountedWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CountedWindow(QWidget* parent = nullptr)
+        : QWidget(parent) {
+        ++constructed;
+        setWindowTitle(QStringLiteral("Users"));
+    }
+    static inline int constructed = 0;
+};
+
+// A window that will not close.
+class StubbornWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// A window that places and sizes itself while loading, as the record windows do.
+class PlacedWindow : public QWidget {
+public:
+    explicit PlacedWindow(bool fixed) {
+        setClientSizeTwips(this, 5700, 4545);
+        placeChild(this, 100, 100);
+        if (fixed)
+            fixSize(this);
+    }
+};
+
+} // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showCreatesOnceAndBringsBack();
+    void closedWindowIsCreatedAfresh();
+    void closeWhereClosesOnlyMatching();
+    void refusedCloseKeepsWindow();
+    void placeAndSizeCarryIntoSubWindow_data();
+    void placeAndSizeCarryIntoSubWindow();
+    void placeChildMovesOpenWindow();
+
+    void twipsToPixels_data();
+    void twipsToPixels();
+    void twipsToRect();
+
+private:
+    QWidget* showCounted(const QString& name) {
+        return m_registry->show(name, [] { return new CountedWindow; });
+    }
+
+    QMainWindow* m_frame = nullptr;
+    QMdiArea* m_area = nullptr;
+    WindowRegistry* m_registry = nullptr;
+};
+
+void WindowsTest::init() {
+    CountedWindow::constructed = 0;
+    m_frame = new QMainWindow;
+    m_area = new QMdiArea;
+    m_frame->setCentralWidget(m_area);
+    m_frame->resize(1200, 900);
+    m_frame->show();
+    m_registry = new WindowRegistry(m_area, m_frame);
+}
+
+void WindowsTest::cleanup() {
+    delete m_frame;
+}
+
+void WindowsTest::showCreatesOnceAndBringsBack() {
+    QWidget* users = showCounted(QStringLiteral("frmSecurity"));
+    QMdiSubWindow* sub = subWindowOf(users);
+    QVERIFY(sub);
+    QCOMPARE(sub->mdiArea(), m_area);
+    QVERIFY(sub->isVisible());
+    QCOMPARE(sub->windowTitle(), QStringLiteral("Users"));
+    QCOMPARE(users->objectName(), QStringLiteral("frmSecurity"));
+
+    showCounted(QStringLiteral("frmIndustry"));
+    sub->showMinimized();
+    QCOMPARE(showCounted(QStringLiteral("frmSecurity")), users);
+    QCOMPARE(CountedWindow::constructed, 2);
+    QCOMPARE(m_area->currentSubWindow(), sub);
+    QVERIFY(!sub->isMinimized());
+    QCOMPARE(m_registry->find(QStringLiteral("frmSecurity")), users);
+    QCOMPARE(m_registry->instance<CountedWindow>(QStringLiteral("frmSecurity")), users);
+    QVERIFY(!m_registry->find(QStringLiteral("frmLogin")));
+}
+
+void WindowsTest::closedWindowIsCreatedAfresh() {
+    QWidget* first = showCounted(QStringLiteral("frmSecurity"));
+    QPointer<QMdiSubWindow> sub = subWindowOf(first);
+    QVERIFY(closeChild(first));
+    QVERIFY(!m_registry->find(QStringLiteral("frmSecurity")));
+
+    QWidget* second = showCounted(QStringLiteral("frmSecurity"));
+    QCOMPARE(CountedWindow::constructed, 2);
+    QVERIFY(second != first);
+    QCOMPARE(m_registry->find(QStringLiteral("frmSecurity")), second);
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(sub.isNull());
+    QCOMPARE(m_area->subWindowList().size(), 1);
+}
+
+void WindowsTest::closeWhereClosesOnlyMatching() {
+    const QStringList names{QStringLiteral("FrmMSMed"), QStringLiteral("FrmMSCust"),
+                            QStringLiteral("frmLogin")};
+    for (const QString& name : names)
+        showCounted(name);
+
+    m_registry->closeWhere([](const QString& name) { return name.startsWith("FrmMS"); });
+    QVERIFY(!m_registry->find(names[0]));
+    QVERIFY(!m_registry->find(names[1]));
+    QVERIFY(m_registry->find(names[2]));
+    QVERIFY(m_registry->find(names[2])->isVisible());
+
+    m_registry->closeAll();
+    QVERIFY(!m_registry->find(names[2]));
+}
+
+void WindowsTest::refusedCloseKeepsWindow() {
+    QWidget* window =
+        m_registry->show(QStringLiteral("frmStubborn"), [] { return new StubbornWindow; });
+    m_registry->closeAll();
+    QCOMPARE(m_registry->find(QStringLiteral("frmStubborn")), window);
+    QVERIFY(subWindowOf(window)->isVisible());
+}
+
+void WindowsTest::placeAndSizeCarryIntoSubWindow_data() {
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("resizable") << false;
+    QTest::newRow("fixed size") << true;
+}
+
+void WindowsTest::placeAndSizeCarryIntoSubWindow() {
+    QFETCH(bool, fixed);
+    QWidget* window = m_registry->show(QStringLiteral("frmSecurity"),
+                                       [fixed] { return new PlacedWindow(fixed); });
+    QMdiSubWindow* sub = subWindowOf(window);
+    QCOMPARE(sub->pos(), QPoint(7, 7));
+    QCOMPARE(window->size(), QSize(380, 303));
+    QCOMPARE(sub->minimumSize() == sub->maximumSize(), fixed);
+    // A sub-window given no button hints shows every button.
+    const Qt::WindowFlags flags = sub->windowFlags();
+    QCOMPARE(!flags.testFlag(Qt::WindowTitleHint) || flags.testFlag(Qt::WindowMaximizeButtonHint),
+             !fixed);
+
+    setClientSizeTwips(window, 6000, 4500);
+    QCOMPARE(window->size(), QSize(400, 300));
+    QCOMPARE(sub->minimumSize() == sub->maximumSize(), fixed);
+}
+
+void WindowsTest::placeChildMovesOpenWindow() {
+    QWidget* window = showCounted(QStringLiteral("FrmTblIssue"));
+    placeChild(window, 4500, 850);
+    QCOMPARE(subWindowOf(window)->pos(), QPoint(300, 57));
+}
+
+void WindowsTest::twipsToPixels_data() {
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("zero") << 0.0 << 0;
+    QTest::newRow("one pixel") << 15.0 << 1;
+    QTest::newRow("rounds down") << 7.0 << 0;
+    QTest::newRow("rounds up") << 8.0 << 1;
+    QTest::newRow("half rounds up") << 22.5 << 2;
+    QTest::newRow("window place") << 100.0 << 7;
+    QTest::newRow("fractional width") << 989.8583 << 66;
+    QTest::newRow("wide column") << 3495.118 << 233;
+    QTest::newRow("negative") << -100.0 << -7;
+}
+
+void WindowsTest::twipsToPixels() {
+    QFETCH(double, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(::twipsToPixels(twips), pixels);
+}
+
+void WindowsTest::twipsToRect() {
+    QCOMPARE(::twipsToRect(4275, 3075, 5700, 4545), QRect(285, 205, 380, 303));
+    QCOMPARE(twipsToSize(1335, 315), QSize(89, 21));
+}
+
+QTEST_MAIN(WindowsTest)
+#include "WindowsTest.moc"
