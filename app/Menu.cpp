@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include "IndonesianDate.h"
+#include "Session.h"
 #include "WindowCatalog.h"
 #include "WindowRegistry.h"
 
@@ -237,6 +238,7 @@ QWidget* Menu::openItemWindow(const QString& itemName) {
 void Menu::Logoff_Click() {
     // Open windows would stay usable after sign-out, so they close with it.
     setPanelText(1, QString());
+    Session::signOut();
     m_windows->closeAll();
     logout();
 }

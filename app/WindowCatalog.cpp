@@ -1,11 +1,12 @@
 #include "WindowCatalog.h"
 
 #include "frmLogin.h"
+#include "frmSecurity.h"
 
 const QList<WindowEntry>& windowCatalog() {
     static const QList<WindowEntry> catalog{
         {"login", "frmLogin", [] { return new frmLogin; }},
-        {"use", "frmSecurity", {}},
+        {"use", "frmSecurity", [] { return new frmSecurity; }},
         {"Media", "FrmMSMed", {}},
         {"MediaJournalist", "frmMediaJournalist", {}},
         {"type", "FrmMSMedType", {}},

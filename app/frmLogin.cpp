@@ -1,6 +1,7 @@
 #include "frmLogin.h"
 
 #include "Menu.h"
+#include "Session.h"
 
 #include "ChildWindow.h"
 #include "Messages.h"
@@ -160,6 +161,7 @@ void frmLogin::signIn(const QString& userName, const QString& privilege) {
         frame->logout();
         break;
     }
+    Session::signIn(userName, privilege);
     frame->setPanelText(1, QStringLiteral("User : ") + userName + QLatin1Char(' ') + privilege);
     // Windows the new privilege does not reach close (another user may have opened them).
     frame->closeUnreachableWindows();

@@ -119,6 +119,7 @@ private slots:
     void signInIgnoresCase();
     void loginWindowLayout();
     void logoutClosesWindowsAndHidesMenus();
+    void signInClosesWindowsOutOfReach();
     void cancelAndLogInAgain();
     void exitEndsTheProgram();
     void singleInstance();
@@ -254,11 +255,24 @@ void TestFrame::logoutClosesWindowsAndHidesMenus() {
     fixture.signIn("admin", TestDatabase::adminPassword());
     fixture.openLogin();
     QVERIFY(fixture.login());
+    QVERIFY(fixture.frame->openItemWindow("use"));
     fixture.frame->item("Logoff")->trigger();
     QCOMPARE(fixture.frame->panelText(1), QString());
     QCOMPARE(fixture.visible(topMenus), QStringList{"mnuSystem"});
     QVERIFY(!fixture.login());
     QCOMPARE(fixture.frame->workspace()->subWindowList().size(), 0);
+}
+
+void TestFrame::signInClosesWindowsOutOfReach()
+{
+    FrameFixture fixture;
+    fixture.signIn("admin", TestDatabase::adminPassword());
+    QVERIFY(fixture.frame->openItemWindow("use"));
+    fixture.signIn("admin", TestDatabase::adminPassword());
+    QVERIFY(fixture.frame->windows().find("frmSecurity"));
+    fixture.signIn("eddy", "pw");
+    QVERIFY(!fixture.frame->windows().find("frmSecurity"));
+    QVERIFY(fixture.messages.boxes().isEmpty());
 }
 
 void TestFrame::cancelAndLogInAgain() {

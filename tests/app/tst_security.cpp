@@ -1,0 +1,306 @@
+// The user window driven as a Supervisor would: adding, changing and deleting accounts, and
+// what reaches the database and the change log.
+#include "Menu.h"
+#include "Password.h"
+#include "RecordToolbar.h"
+#include "ScriptedMessages.h"
+#include "TestDatabase.h"
+#include "WindowRegistry.h"
+#include "frmLogin.h"
+#include "frmSecurity.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct SecurityFixture {
+    TestDatabase database;
+    ScriptedMessages messages;
+    std::unique_ptr<Menu> frame;
+    frmSecurity* window = nullptr;
+
+    SecurityFixture() {
+        database.db().execute({"INSERT INTO COM(ID_COM,COM_NAME) VALUES(3,'Pt. Maju-Jaya')", {}});
+        database.db().execute({"INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
+                               "VALUES(5,0,'sleepy','','Tracker','0')",
+                               {}});
+        frame = std::make_unique<Menu>();
+        frame->show();
+        signIn(TestDatabase::adminName(), TestDatabase::adminPassword());
+        window = qobject_cast<frmSecurity*>(frame->openItemWindow("use"));
+    }
+
+    void signIn(const QString& name, const QString& password) {
+        auto* login = qobject_cast<frmLogin*>(frame->openItemWindow("login"));
+        login->userNameBox()->setText(name);
+        login->passwordBox()->setText(password);
+        login->CmdLogin_Click();
+    }
+
+    template <class W> W* field(const char* name) { return window->findChild<W*>(name); }
+    QComboBox* combo(const char* name) { return field<QComboBox>(name); }
+    QLineEdit* box(const char* name) { return field<QLineEdit>(name); }
+    void press(int button) { window->toolbar()->button(button)->trigger(); }
+
+    // Chooses an entry of a list as a user does.
+    void choose(const char* comboName, const QString& entry) {
+        QComboBox* list = combo(comboName);
+        const int index = list->findText(entry);
+        QVERIFY2(index >= 0, qPrintable(entry));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+
+    void fillNewUser(const QString& name, const QString& password, const QString& privilege,
+                     const QString& active) {
+        box("txtUsername")->setText(name);
+        box("txtPassword")->setText(password);
+        choose("txtPrivilege", privilege);
+        choose("cmbActive", active);
+    }
+
+    QList<int> enabledButtons() const {
+        QList<int> enabled;
+        for (int i = 1; i <= 7; ++i) {
+            if (i != 6 && window->toolbar()->isButtonEnabled(i))
+                enabled << i;
+        }
+        return enabled;
+    }
+
+    QString log() const {
+        return const_cast<TestDatabase&>(database)
+            .query("SELECT QUERY FROM SQL_LOG ORDER BY ID")
+            .text(0, "QUERY");
+    }
+};
+
+} // namespace
+
+class TestSecurity : public QObject {
+    Q_OBJECT
+private slots:
+    void addUserAndSignInWithIt();
+    void pickShowsTheUser();
+    void editKeepsOrReplacesThePassword_data();
+    void editKeepsOrReplacesThePassword();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void duplicateNames_data();
+    void duplicateNames();
+    void clientUserTiedToCompany();
+    void onlyASupervisorWrites();
+    void changingAUserDeletedMeanwhile();
+    void refusesWithoutActiveFlagOrCompany();
+};
+
+void TestSecurity::addUserAndSignInWithIt() {
+    SecurityFixture f;
+    QVERIFY(f.window);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Users"));
+    QCOMPARE(f.enabledButtons(), (QList<int>{1, 7}));
+    QCOMPARE(f.combo("cmbIDUser")->count(), 2);
+    QCOMPARE(f.combo("cmbIDUser")->itemText(0), QStringLiteral("admin - 1"));
+    f.press(1);
+    QCOMPARE(f.enabledButtons(), (QList<int>{4, 5}));
+    QVERIFY(!f.combo("cmbIDUser")->isEnabled());
+    f.fillNewUser("NewBie", "Pa'ss1", "Editor", "Aktif - 1");
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Infomation"));
+    QCOMPARE(f.enabledButtons(), (QList<int>{1, 7}));
+
+    const Rows user = f.database.query("SELECT * FROM USERS WHERE ID_USER=6");
+    QCOMPARE(user.text(0, "USERNAME"), QStringLiteral("newbie"));
+    QCOMPARE(user.value(0, "ID_COM").toInt(), 0);
+    QCOMPARE(user.text(0, "PRIVILEGE"), QStringLiteral("Editor"));
+    QCOMPARE(user.text(0, "ACT"), QStringLiteral("1"));
+    const QString hash = user.text(0, "PASS");
+    QVERIFY(Password::verify(hash, "pa'ss1"));
+    QCOMPARE(f.log(), QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,"
+                                     "ACT) VALUES('6','0', 'newbie', '%1', 'Editor', '1')")
+                          .arg(hash));
+    QVERIFY(!f.log().contains("pa'ss1", Qt::CaseInsensitive));
+    QVERIFY(f.combo("cmbIDUser")->findText("newbie - 6") >= 0);
+
+    f.frame->item("Logoff")->trigger();
+    f.signIn("NEWBIE", "PA'SS1");
+    QCOMPARE(f.frame->panelText(1), QStringLiteral("User : newbie Editor"));
+}
+
+void TestSecurity::pickShowsTheUser() {
+    SecurityFixture f;
+    f.choose("cmbIDUser", "sleepy - 5");
+    QCOMPARE(f.box("txtUsername")->text(), QStringLiteral("sleepy"));
+    QCOMPARE(f.box("txtPassword")->text(), QString());
+    QCOMPARE(f.combo("txtPrivilege")->currentText(), QStringLiteral("Tracker"));
+    QCOMPARE(f.combo("cmbActive")->currentText(), QStringLiteral("Non Aktif - 0"));
+    QVERIFY(f.window->findChild<QLabel*>("Label8")->isHidden());
+    QCOMPARE(f.enabledButtons(), (QList<int>{2, 3, 5, 7}));
+    QVERIFY(f.box("txtUsername")->isReadOnly());
+    QVERIFY(f.combo("cbIDCustomer")->isEnabled());
+    f.choose("cmbIDUser", "admin - 1");
+    QCOMPARE(f.combo("cmbActive")->currentText(), QStringLiteral("Aktif - 1"));
+}
+
+void TestSecurity::editKeepsOrReplacesThePassword_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("signsInWith");
+    QTest::newRow("box left empty") << "" << TestDatabase::adminPassword();
+    QTest::newRow("new password") << "Fresh1"
+                                  << "fresh1";
+}
+
+void TestSecurity::editKeepsOrReplacesThePassword() {
+    QFETCH(QString, typed);
+    QFETCH(QString, signsInWith);
+    SecurityFixture f;
+    f.choose("cmbIDUser", "admin - 1");
+    f.press(2);
+    QCOMPARE(f.enabledButtons(), (QList<int>{4, 5, 7}));
+    QVERIFY(!f.box("txtUsername")->isReadOnly());
+    f.box("txtUsername")->setText("Boss");
+    f.box("txtPassword")->setText(typed);
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    const Rows user = f.database.query("SELECT USERNAME,PASS FROM USERS WHERE ID_USER=1");
+    QCOMPARE(user.text(0, "USERNAME"), QStringLiteral("boss"));
+    QVERIFY(Password::verify(user.text(0, "PASS"), signsInWith));
+    QVERIFY(f.log().startsWith("UPDATE USERS SET USERNAME='boss',ID_COM='0',"));
+    QVERIFY(f.log().endsWith("PRIVILEGE='Supervisor',ACT='1' WHERE ID_USER='1'"));
+    QCOMPARE(f.log().contains("PASS="), !typed.isEmpty());
+    QVERIFY(typed.isEmpty() || !f.log().contains(typed, Qt::CaseInsensitive));
+}
+
+void TestSecurity::deleteAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("usersLeft");
+    QTest::newRow("Yes") << int(Messages::AnswerYes) << 1;
+    QTest::newRow("No") << int(Messages::AnswerNo) << 2;
+}
+
+void TestSecurity::deleteAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(int, usersLeft);
+    SecurityFixture f;
+    f.choose("cmbIDUser", "sleepy - 5");
+    // Typing over the list does not change which account is deleted.
+    f.combo("cmbIDUser")->setEditText("admin - 1");
+    f.messages.queueAnswer(answer);
+    f.press(3);
+    QCOMPARE(f.messages.texts(), QStringList{"Do you want to delete this data ?"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Delete"));
+    QCOMPARE(f.messages.last().defaultAnswer, Messages::AnswerNo);
+    QCOMPARE(f.database.count("USERS"), usersLeft);
+    QCOMPARE(f.database.query("SELECT ID_USER FROM USERS WHERE ID_USER=1").size(), 1);
+    QCOMPARE(f.database.count("SQL_LOG"), 2 - usersLeft);
+    if (answer == Messages::AnswerYes)
+        QCOMPARE(f.log(), QStringLiteral("DELETE FROM USERS WHERE ID_USER='5'"));
+    QCOMPARE(f.enabledButtons(), (QList<int>{1, 7}));
+    QCOMPARE(f.box("txtUsername")->text(), QString());
+    QCOMPARE(f.combo("cmbIDUser")->count(), usersLeft);
+}
+
+void TestSecurity::duplicateNames_data() {
+    QTest::addColumn<bool>("onUpdate");
+    QTest::newRow("add") << false;
+    QTest::newRow("update") << true;
+}
+
+void TestSecurity::duplicateNames() {
+    QFETCH(bool, onUpdate);
+    SecurityFixture f;
+    if (onUpdate) {
+        f.choose("cmbIDUser", "sleepy - 5");
+        f.press(2);
+        f.box("txtUsername")->setText("ADMIN");
+    } else {
+        f.press(1);
+        f.fillNewUser("ADMIN", "x", "Tracker", "Aktif - 1");
+    }
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"User Name is already added"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Infomation"));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Information);
+    QCOMPARE(f.database.count("USERS"), 2);
+    QCOMPARE(f.database.count("SQL_LOG"), 0);
+    QVERIFY(f.window->toolbar()->isButtonEnabled(4));
+    QCOMPARE(f.box("txtUsername")->text(), QStringLiteral("ADMIN"));
+    // Keeping one's own name on update is no duplicate.
+    if (onUpdate) {
+        f.box("txtUsername")->setText("sleepy");
+        f.press(4);
+        QCOMPARE(f.messages.last().text, QStringLiteral("Data Updated"));
+    }
+}
+
+void TestSecurity::clientUserTiedToCompany() {
+    SecurityFixture f;
+    auto* companyLabel = f.window->findChild<QLabel*>("Label8");
+    f.press(1);
+    f.fillNewUser("klien", "pw", "Client", "Aktif - 1");
+    QVERIFY(!companyLabel->isHidden());
+    QVERIFY(!f.combo("cbIDCustomer")->isHidden());
+    f.choose("cbIDCustomer", "Pt. Maju-Jaya - 3");
+    f.press(4);
+    QCOMPARE(
+        f.database.query("SELECT ID_COM FROM USERS WHERE USERNAME='klien'").value(0, 0).toInt(), 3);
+    // A Tracker gets no company, even with one chosen before the privilege changed.
+    f.press(1);
+    f.fillNewUser("trek", "pw", "Client", "Aktif - 1");
+    f.choose("cbIDCustomer", "Pt. Maju-Jaya - 3");
+    f.choose("txtPrivilege", "Tracker");
+    QVERIFY(companyLabel->isHidden());
+    f.press(4);
+    QCOMPARE(f.database.query("SELECT ID_COM FROM USERS WHERE USERNAME='trek'").value(0, 0).toInt(),
+             0);
+    // Picking the Client shows its company.
+    f.choose("cmbIDUser", "klien - 6");
+    QCOMPARE(f.combo("cbIDCustomer")->currentText(), QStringLiteral("Pt. Maju-Jaya - 3"));
+    QVERIFY(!companyLabel->isHidden());
+}
+
+void TestSecurity::onlyASupervisorWrites() {
+    SecurityFixture f;
+    f.database.db().execute({"UPDATE USERS SET PRIVILEGE='Editor' WHERE ID_USER=1", {}});
+    f.press(1);
+    f.fillNewUser("sneaky", "pw", "Supervisor", "Aktif - 1");
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Only a Supervisor can change user accounts."});
+    QCOMPARE(f.database.count("USERS"), 2);
+    QCOMPARE(f.database.count("SQL_LOG"), 0);
+}
+
+void TestSecurity::changingAUserDeletedMeanwhile() {
+    SecurityFixture f;
+    f.choose("cmbIDUser", "sleepy - 5");
+    f.database.db().execute({"DELETE FROM USERS WHERE ID_USER=5", {}});
+    f.press(2);
+    f.box("txtUsername")->setText("ghost");
+    f.press(4);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(f.database.count("USERS"), 1);
+    QCOMPARE(f.database.count("SQL_LOG"), 0);
+}
+
+void TestSecurity::refusesWithoutActiveFlagOrCompany() {
+    SecurityFixture f;
+    f.press(1);
+    f.box("txtUsername")->setText("nobody");
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    f.messages.clear();
+    f.fillNewUser("nobody", "pw", "Client", "Aktif - 1");
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.database.count("USERS"), 2);
+    QVERIFY(f.window->toolbar()->isButtonEnabled(4));
+}
+
+QTEST_MAIN(TestSecurity)
+#include "tst_security.moc"
