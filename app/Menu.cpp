@@ -103,6 +103,7 @@ Menu::Menu(QWidget* parent)
     m_windows = new WindowRegistry(m_workspace);
     buildMenus();
     buildStatusBar();
+    writeDatePanel();
     logout();
 }
 

@@ -21,8 +21,6 @@
 
 namespace {
 
-enum Button { Add = 1, Edit = 2, Delete = 3, Save = 4, Cancel = 5, Close = 7 };
-
 const QString messageTitle = QStringLiteral("Infomation");
 const QString clientPrivilege = QStringLiteral("Client");
 const QString inactiveEntry = QStringLiteral("Non Aktif - 0");
@@ -144,15 +142,15 @@ void frmSecurity::ClearUserFields() {
 }
 
 void frmSecurity::SetToolbarIdle() {
-    tlbr->setEnabledButtons({Add, Close});
+    tlbr->setEnabledButtons(RecordForm::IdleButtons);
 }
 
 void frmSecurity::SetToolbarEntering() {
-    tlbr->setEnabledButtons({Save, Cancel});
+    tlbr->setEnabledButtons(RecordForm::EnteringButtons);
 }
 
 void frmSecurity::SetToolbarLoaded() {
-    tlbr->setEnabledButtons({Edit, Delete, Cancel, Close});
+    tlbr->setEnabledButtons(RecordForm::LoadedButtons);
 }
 
 void frmSecurity::showCompanyList(bool shown) {
@@ -203,22 +201,22 @@ void frmSecurity::cmbIDUser_Click() {
 
 void frmSecurity::tlbr_ButtonClick(int index) {
     switch (index) {
-    case Add:
+    case RecordForm::AddButton:
         addUser();
         break;
-    case Edit:
+    case RecordForm::EditButton:
         editUser();
         break;
-    case Delete:
+    case RecordForm::DeleteButton:
         deleteUser();
         break;
-    case Save:
+    case RecordForm::SaveButton:
         saveUser();
         break;
-    case Cancel:
+    case RecordForm::CancelButton:
         cancelEntry();
         break;
-    case Close:
+    case RecordForm::CloseButton:
         closeChild(this);
         break;
     default:
@@ -242,9 +240,9 @@ void frmSecurity::editUser() {
     m_saveMode = SaveMode::ChangedUser;
     UnlockUserFields();
     txtUsername->setFocus();
-    tlbr->setButtonEnabled(Edit, false);
-    tlbr->setButtonEnabled(Delete, false);
-    tlbr->setButtonEnabled(Save, true);
+    tlbr->setButtonEnabled(RecordForm::EditButton, false);
+    tlbr->setButtonEnabled(RecordForm::DeleteButton, false);
+    tlbr->setButtonEnabled(RecordForm::SaveButton, true);
 }
 
 bool frmSecurity::mayWrite() {
@@ -259,9 +257,9 @@ void frmSecurity::deleteUser() {
     ModVell::Guarded([this] {
         if (!mayWrite())
             return;
-        if (RecordForm::confirmDelete(QStringLiteral("Do you want to delete this data ?")))
-            m_db.executeLogged(mustChangeRow(
-                {QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {m_loadedKey}}));
+        RecordForm::deleteConfirmed(
+            m_db, QStringLiteral("Do you want to delete this data ?"),
+            {QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {m_loadedKey}});
         Form_Load();
         ClearUserFields();
         LockUserFields();
@@ -294,11 +292,12 @@ void frmSecurity::saveUser() {
                 return;
             // An empty password is stored empty: such an account cannot sign in.
             const QString stored = password.isEmpty() ? QString() : Password::hash(password);
-            m_db.executeLogged(
+            RecordForm::saveNew(
+                m_db,
                 {QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,"
                                 "PRIVILEGE,ACT) VALUES('?','?', '?', '?', '?', '?')"),
-                 {m_reservedKey, company, name, stored, privilege, active}});
-            RecordForm::reportSaved(messageTitle);
+                 {m_reservedKey, company, name, stored, privilege, active}},
+                messageTitle);
         } else {
             if (nameTaken(name, m_loadedKey))
                 return;
@@ -312,8 +311,7 @@ void frmSecurity::saveUser() {
                                                "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
                                 {name, company, Password::hash(password), privilege, active,
                                  m_loadedKey}};
-            m_db.executeLogged(mustChangeRow(update));
-            RecordForm::reportUpdated(messageTitle);
+            RecordForm::saveChanges(m_db, update, messageTitle);
         }
         ClearUserFields();
         m_saveMode = SaveMode::None;

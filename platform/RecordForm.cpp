@@ -1,5 +1,6 @@
 #include "RecordForm.h"
 
+#include "Db.h"
 #include "Messages.h"
 #include "ModVell.h"
 
@@ -10,24 +11,37 @@
 
 namespace RecordForm {
 
-bool confirmDelete(const QString& question)
-{
+bool confirmDelete(const QString& question) {
     ModVell::MsgAnswer = Messages::confirm(question, QStringLiteral("Delete"));
     return ModVell::MsgAnswer == Messages::AnswerYes;
 }
 
-void reportSaved(const QString& title)
-{
+void reportSaved(const QString& title) {
     Messages::information(QStringLiteral("Data Saved"), title);
 }
 
-void reportUpdated(const QString& title)
-{
+void reportUpdated(const QString& title) {
     Messages::information(QStringLiteral("Data Updated"), title);
 }
 
-void setFieldReadOnly(QWidget* field, bool readOnly)
-{
+void saveNew(Db& db, const Statement& insert, const QString& title) {
+    db.executeLogged(insert);
+    reportSaved(title);
+}
+
+void saveChanges(Db& db, const Statement& update, const QString& title) {
+    db.executeLogged(mustChangeRow(update));
+    reportUpdated(title);
+}
+
+bool deleteConfirmed(Db& db, const QString& question, const Statement& deletion) {
+    if (!confirmDelete(question))
+        return false;
+    db.executeLogged(mustChangeRow(deletion));
+    return true;
+}
+
+void setFieldReadOnly(QWidget* field, bool readOnly) {
     if (auto* line = qobject_cast<QLineEdit*>(field))
         line->setReadOnly(readOnly);
     else if (auto* text = qobject_cast<QPlainTextEdit*>(field))
@@ -38,8 +52,7 @@ void setFieldReadOnly(QWidget* field, bool readOnly)
         field->setEnabled(!readOnly);
 }
 
-bool isFieldReadOnly(const QWidget* field)
-{
+bool isFieldReadOnly(const QWidget* field) {
     if (auto* line = qobject_cast<const QLineEdit*>(field))
         return line->isReadOnly();
     if (auto* text = qobject_cast<const QPlainTextEdit*>(field))

@@ -263,8 +263,7 @@ void TestFrame::logoutClosesWindowsAndHidesMenus() {
     QCOMPARE(fixture.frame->workspace()->subWindowList().size(), 0);
 }
 
-void TestFrame::signInClosesWindowsOutOfReach()
-{
+void TestFrame::signInClosesWindowsOutOfReach() {
     FrameFixture fixture;
     fixture.signIn("admin", TestDatabase::adminPassword());
     QVERIFY(fixture.frame->openItemWindow("use"));
