@@ -1,15 +1,40 @@
 #include "FieldLabel.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 
 namespace {
 
 const QColor LabelBlue(0, 153, 255);
 
+// The windows give their labels fixed sizes made for a narrow dialog font; a caption that does
+// not fit is drawn in a smaller font rather than cut off.
+class FieldLabel : public QLabel {
+public:
+    FieldLabel(const QString& caption, QWidget* parent)
+        : QLabel(caption, parent) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        fitCaption();
+    }
+
+private:
+    void fitCaption() {
+        QFont font = parentWidget() ? parentWidget()->font() : QLabel::font();
+        font.setBold(true);
+        const int room = contentsRect().width() - 2;
+        while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text()) > room)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        setFont(font);
+    }
+};
+
 } // namespace
 
 QLabel* makeFieldLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new FieldLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font = label->font();
