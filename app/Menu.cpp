@@ -119,23 +119,23 @@ Menu* Menu::instance() {
 
 void Menu::buildMenus() {
     for (const WindowEntry& entry : windowCatalog())
-        m_itemWindow.insert(entry.item, entry.window);
+        m_catalog.insert(entry.item, &entry);
     for (const TopMenuSpec& top : menuLayout()) {
         QMenu* menu = menuBar()->addMenu(QString::fromUtf8(top.caption));
-        menu->setObjectName(QString::fromLatin1(top.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(top.name));
-        m_items.insert(QString::fromLatin1(top.name), menu->menuAction());
-        for (const ItemSpec& spec : top.items) {
-            const QString name = QString::fromLatin1(spec.name);
-            QAction* action = spec.caption ? menu->addAction(QString::fromUtf8(spec.caption))
+        const QString topName = QString::fromLatin1(top.name);
+        menu->setObjectName(topName);
+        menu->menuAction()->setObjectName(topName);
+        m_items.insert(topName, menu->menuAction());
+        for (const ItemSpec& item : top.items) {
+            const QString name = QString::fromLatin1(item.name);
+            QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption))
                                            : menu->addSeparator();
             action->setObjectName(name);
             m_items.insert(name, action);
-            if (spec.caption && m_itemWindow.contains(name)) {
-                const bool built = std::any_of(
-                    windowCatalog().begin(), windowCatalog().end(),
-                    [&](const WindowEntry& entry) { return entry.item == name && entry.create; });
-                action->setEnabled(built);
+            m_topMenuOf.insert(name, menu->menuAction());
+            if (const WindowEntry* window = m_catalog.value(name)) {
+                // Windows still to be built show as disabled commands.
+                action->setEnabled(bool(window->create));
                 connect(action, &QAction::triggered, this, [this, name] { openItemWindow(name); });
             }
         }
@@ -188,13 +188,8 @@ bool Menu::isReachable(const QString& name) const {
     QAction* action = item(name);
     if (!action || !action->isVisible())
         return false;
-    for (const TopMenuSpec& top : menuLayout()) {
-        for (const ItemSpec& spec : top.items) {
-            if (name == QLatin1String(spec.name))
-                return item(QString::fromLatin1(top.name))->isVisible();
-        }
-    }
-    return true; // a top menu itself
+    QAction* topMenu = m_topMenuOf.value(name);
+    return !topMenu || topMenu->isVisible();
 }
 
 void Menu::setItemsVisible(const QStringList& names, bool visible) {
@@ -223,17 +218,19 @@ void Menu::applyMenuSet(MenuSet set) {
 
 void Menu::closeUnreachableWindows() {
     m_windows->closeWhere([this](const QString& window) {
-        const QString itemName = m_itemWindow.key(window);
-        return !itemName.isEmpty() && !isReachable(itemName);
+        for (const WindowEntry* entry : std::as_const(m_catalog)) {
+            if (entry->window == window)
+                return !isReachable(entry->item);
+        }
+        return false;
     });
 }
 
 QWidget* Menu::openItemWindow(const QString& itemName) {
-    for (const WindowEntry& entry : windowCatalog()) {
-        if (entry.item == itemName && entry.create)
-            return m_windows->show(entry.window, entry.create);
-    }
-    return nullptr;
+    const WindowEntry* entry = m_catalog.value(itemName);
+    if (!entry || !entry->create)
+        return nullptr;
+    return m_windows->show(entry->window, entry->create);
 }
 
 void Menu::Logoff_Click() {

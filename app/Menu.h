@@ -7,6 +7,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class WindowRegistry;
+struct WindowEntry;
 
 // The frame window: menus, the workspace that holds every other window, and the status bar.
 class Menu : public QMainWindow {
@@ -60,6 +61,7 @@ private:
     QMdiArea* m_workspace = nullptr;
     WindowRegistry* m_windows = nullptr;
     QMap<QString, QAction*> m_items;
-    QMap<QString, QString> m_itemWindow; // item name -> window name
+    QMap<QString, QAction*> m_topMenuOf;         // item name -> its top menu
+    QMap<QString, const WindowEntry*> m_catalog; // item name -> the window it opens
     QList<QLabel*> m_panels;
 };

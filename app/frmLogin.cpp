@@ -126,6 +126,9 @@ void frmLogin::CmdLogin_Click() {
         return;
     }
     ModVell::Guarded([this] {
+        // The database may have come up since the window opened.
+        if (!m_db.isOpen())
+            m_db.open();
         const Rows user = m_db.query(
             QStringLiteral("SELECT USERNAME,PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME=?"),
             {TxtUserName->text().toLower()});

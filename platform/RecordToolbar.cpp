@@ -33,8 +33,8 @@ ToolButtonSpec searchSpec() {
 }
 
 // A button without a tooltip is named by its key, less the access-key marks.
-QString accessibleNameOf(const ToolButtonSpec& spec) {
-    return spec.toolTip.isEmpty() ? QString(spec.key).remove(QLatin1Char('&')) : spec.toolTip;
+QString accessibleNameOf(const ToolButtonSpec& button) {
+    return button.toolTip.isEmpty() ? QString(button.key).remove(QLatin1Char('&')) : button.toolTip;
 }
 
 } // namespace
@@ -44,8 +44,8 @@ RecordToolbar::RecordToolbar(const QList<ToolButtonSpec>& buttons, QWidget* pare
     setMovable(false);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolButtonSpec& spec : buttons)
-        addButton(spec);
+    for (const ToolButtonSpec& button : buttons)
+        addButton(button);
 }
 
 QList<ToolButtonSpec> RecordToolbar::recordButtons() {
@@ -90,16 +90,16 @@ bool RecordToolbar::isButtonEnabled(int index) const {
     return action && !action->isSeparator() && action->isEnabled();
 }
 
-void RecordToolbar::addButton(const ToolButtonSpec& spec) {
-    if (spec.isSeparator()) {
+void RecordToolbar::addButton(const ToolButtonSpec& button) {
+    if (button.isSeparator()) {
         m_actions << addSeparator();
         return;
     }
     // The tooltip is also the text: with no text an action shows no tooltip of its own.
-    QAction* action = addAction(toolIcon(spec.icon), spec.toolTip);
-    action->setObjectName(spec.key);
-    action->setToolTip(spec.toolTip);
-    widgetForAction(action)->setAccessibleName(accessibleNameOf(spec));
+    QAction* action = addAction(toolIcon(button.icon), button.toolTip);
+    action->setObjectName(button.key);
+    action->setToolTip(button.toolTip);
+    widgetForAction(action)->setAccessibleName(accessibleNameOf(button));
     const int index = int(m_actions.size()) + 1;
     connect(action, &QAction::triggered, this, [this, index] { emit buttonClicked(index); });
     m_actions << action;

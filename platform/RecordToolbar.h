@@ -46,7 +46,7 @@ signals:
     void buttonClicked(int index);
 
 private:
-    void addButton(const ToolButtonSpec& spec);
+    void addButton(const ToolButtonSpec& button);
 
     QList<QAction*> m_actions;
 };

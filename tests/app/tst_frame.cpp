@@ -320,7 +320,15 @@ void TestFrame::unreachableDatabase() {
     QVERIFY(fixture.login()); // still shown
     fixture.signIn("admin", TestDatabase::adminPassword());
     QCOMPARE(fixture.messages.last().title, QStringLiteral("Wrong"));
+    QVERIFY(fixture.messages.last().text.contains("Tarnwell"));
     QCOMPARE(fixture.frame->panelText(1), QString());
+    // Once the database is back, the same window signs in.
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Kavolta", "Kavolta");
+        settings.setValue("DataSources/Tarnwell", fixture.database.path());
+    }
+    fixture.signIn("admin", TestDatabase::adminPassword());
+    QCOMPARE(fixture.frame->panelText(1), QStringLiteral("User : admin Supervisor"));
 }
 
 void TestFrame::datePanel_data() {
