@@ -5,41 +5,23 @@
 namespace Session {
 namespace {
 
-QString& currentUser() {
-    static QString name;
-    return name;
-}
-
-QString& currentPrivilege() {
-    static QString privilege;
-    return privilege;
-}
+qint32 signedInKey = 0; // 0: nobody
 
 } // namespace
 
-void signIn(const QString& userName, const QString& privilege) {
-    currentUser() = userName;
-    currentPrivilege() = privilege;
+void signIn(qint32 userKey) {
+    signedInKey = userKey;
 }
 
 void signOut() {
-    currentUser().clear();
-    currentPrivilege().clear();
-}
-
-QString userName() {
-    return currentUser();
-}
-
-QString privilege() {
-    return currentPrivilege();
+    signedInKey = 0;
 }
 
 bool isActiveSupervisor(Db& db) {
-    if (currentUser().isEmpty())
+    if (signedInKey == 0)
         return false;
-    const Rows user = db.query(QStringLiteral("SELECT PRIVILEGE,ACT FROM USERS WHERE USERNAME=?"),
-                               {currentUser()});
+    const Rows user =
+        db.query(QStringLiteral("SELECT PRIVILEGE,ACT FROM USERS WHERE ID_USER=?"), {signedInKey});
     return !user.isEmpty() && user.text(0, "PRIVILEGE") == QLatin1String("Supervisor") &&
            user.text(0, "ACT") == QLatin1String("1");
 }

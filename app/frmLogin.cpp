@@ -130,7 +130,8 @@ void frmLogin::CmdLogin_Click() {
         if (!m_db.isOpen())
             m_db.open();
         const Rows user = m_db.query(
-            QStringLiteral("SELECT USERNAME,PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME=?"),
+            QStringLiteral(
+                "SELECT ID_USER,USERNAME,PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME=?"),
             {TxtUserName->text().toLower()});
         if (user.isEmpty()) {
             refuse(QStringLiteral("Unknown User Name ... !"));
@@ -144,11 +145,12 @@ void frmLogin::CmdLogin_Click() {
             refuse(QStringLiteral("This user is not active ... !"));
             return;
         }
-        signIn(user.text(0, "USERNAME"), user.text(0, "PRIVILEGE"));
+        signIn(user.value(0, "ID_USER").toInt(), user.text(0, "USERNAME"),
+               user.text(0, "PRIVILEGE"));
     });
 }
 
-void frmLogin::signIn(const QString& userName, const QString& privilege) {
+void frmLogin::signIn(qint32 userKey, const QString& userName, const QString& privilege) {
     Menu* frame = Menu::instance();
     switch (menuSetOf(privilege)) {
     case Menu::MenuSet::Tracker:
@@ -164,7 +166,7 @@ void frmLogin::signIn(const QString& userName, const QString& privilege) {
         frame->logout();
         break;
     }
-    Session::signIn(userName, privilege);
+    Session::signIn(userKey);
     frame->setPanelText(1, QStringLiteral("User : ") + userName + QLatin1Char(' ') + privilege);
     // Windows the new privilege does not reach close (another user may have opened them).
     frame->closeUnreachableWindows();

@@ -34,7 +34,7 @@ private:
     void buildControls();
     void Form_Load();
     void refuse(const QString& message);
-    void signIn(const QString& userName, const QString& privilege);
+    void signIn(qint32 userKey, const QString& userName, const QString& privilege);
 
     Db m_db;
     QLineEdit* TxtUserName = nullptr;

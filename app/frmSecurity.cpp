@@ -95,7 +95,7 @@ void frmSecurity::buildControls() {
 }
 
 void frmSecurity::Form_Load() {
-    setClientSizeTwips(this, 5700, 4545);
+    setWindowSizeTwips(this, 5700, 4545);
     placeChild(this, 100, 100);
     fixSize(this);
     LockUserFields();
@@ -172,27 +172,39 @@ void frmSecurity::showActiveFlag(const QString& stored) {
     cmbActive->setCurrentText(value == 0 ? inactiveEntry : activeEntry);
 }
 
+void frmSecurity::showUser(const Rows& user) {
+    txtUsername->setText(user.text(0, "USERNAME"));
+    // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
+    txtPassword->clear();
+    txtPrivilege->setEditText(user.text(0, "PRIVILEGE"));
+    // A company that no longer exists shows as its bare number.
+    const QString company = user.text(0, "ID_COM");
+    bool isNumber = false;
+    const qint32 companyKey = company.toInt(&isNumber);
+    if (!isNumber || !selectEntryByKey(cbIDCustomer, companyKey))
+        cbIDCustomer->setEditText(company);
+    showActiveFlag(user.text(0, "ACT"));
+    showCompanyList(txtPrivilege->currentText() == clientPrivilege);
+}
+
 void frmSecurity::cmbIDUser_Click() {
     ModVell::Guarded([this] {
         const qint32 key = pickedKey(cmbIDUser);
         const Rows user = m_db.query(QStringLiteral("SELECT * FROM USERS WHERE ID_USER=?"), {key});
         showCompanyList(false);
-        m_loadedKey = key;
         m_saveMode = SaveMode::None;
-        if (!user.isEmpty()) {
-            txtUsername->setText(user.text(0, "USERNAME"));
-            // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
-            txtPassword->clear();
-            txtPrivilege->setEditText(user.text(0, "PRIVILEGE"));
-            // A company that no longer exists shows as its bare number.
-            const QString company = user.text(0, "ID_COM");
-            bool isNumber = false;
-            const qint32 companyKey = company.toInt(&isNumber);
-            if (!isNumber || !selectEntryByKey(cbIDCustomer, companyKey))
-                cbIDCustomer->setEditText(company);
-            showActiveFlag(user.text(0, "ACT"));
-            showCompanyList(txtPrivilege->currentText() == clientPrivilege);
+        try {
+            if (!user.isEmpty())
+                showUser(user);
+        } catch (...) {
+            // A user shown only in part must not be saved, over this account or the last one.
+            m_loadedKey = 0;
+            ClearUserFields();
+            LockUserFields();
+            SetToolbarIdle();
+            throw;
         }
+        m_loadedKey = key;
         SetToolbarLoaded();
         LockUserFields();
         RecordForm::setFieldReadOnly(cbIDCustomer, false);

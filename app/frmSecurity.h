@@ -39,6 +39,7 @@ private:
     void SetToolbarEntering();
     void SetToolbarLoaded();
 
+    void showUser(const Rows& user);
     void showCompanyList(bool shown);
     void showActiveFlag(const QString& stored);
     bool nameTaken(const QString& name, qint32 exceptKey);

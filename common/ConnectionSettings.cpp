@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace {
 
@@ -81,4 +84,20 @@ bool isEmbeddedDatabase(const QString& databaseString) {
     // host:path, host/port:path, inet://host/... all name a server; a bare path does not.
     static const QRegularExpression serverForm(QStringLiteral("^[^/:\\\\]+(/\\d+)?:|^inet\\d?://"));
     return !serverForm.match(databaseString).hasMatch();
+}
+
+void useOwnFirebirdLockFolder() {
+    if (qEnvironmentVariableIsSet("FIREBIRD_LOCK"))
+        return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString folder =
+        runtime.isEmpty()
+            ? QDir::temp().filePath(QStringLiteral("kavolta-firebird-%1").arg(getuid()))
+            : QDir(runtime).filePath(QStringLiteral("kavolta-firebird"));
+    QDir().mkpath(folder);
+    // A folder someone else made there is not ours to trust: keep the engine's default then.
+    if (QFileInfo(folder).ownerId() != getuid())
+        return;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
 }

@@ -31,3 +31,9 @@ struct ConnectionSettings {
 
 // True for a database string that names a file opened by the embedded engine.
 bool isEmbeddedDatabase(const QString& databaseString);
+
+// Gives the embedded engine a lock folder of the user's own (unless FIREBIRD_LOCK is set). The
+// shared default, /tmp/firebird, belongs to whoever created it first (root or the firebird
+// server), and then every other user's program fails to open any database. Call before the
+// first connection of the process.
+void useOwnFirebirdLockFolder();

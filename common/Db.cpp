@@ -36,8 +36,11 @@ QString openFailureHint(const ConnectionSettings& settings, const QString& datab
 }
 
 void bindAll(QSqlQuery& query, const QVariantList& values) {
-    for (const QVariant& value : values)
-        query.addBindValue(value);
+    for (const QVariant& value : values) {
+        // Text is stored as typed: an empty text as '' (as the change log shows it), not NULL.
+        const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+        query.addBindValue(nullText ? QVariant(QStringLiteral("")) : value);
+    }
 }
 
 // BLOB text columns arrive as bytes; every text column of the schema is UTF-8.
@@ -89,6 +92,8 @@ void Db::open() {
 
 void Db::open(const QString& databaseString, const QString& user, const QString& password) {
     close();
+    static const bool lockFolderReady = (useOwnFirebirdLockFolder(), true);
+    Q_UNUSED(lockFolderReady)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
     db.setDatabaseName(databaseString);
     db.setUserName(user);

@@ -2,6 +2,8 @@
 
 #include "DbError.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString quotedPlaceholder = QStringLiteral("'?'");
@@ -20,6 +22,11 @@ template <typename Visit> void walk(const QString& text, Visit&& visit) {
         }
     }
     visit(plain, -1, false);
+}
+
+bool isNumber(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return number.match(text).hasMatch();
 }
 
 QString doubledQuotes(QString text) {
@@ -47,7 +54,12 @@ QString Statement::loggedText() const {
         if (valueIndex >= values.size())
             throw DbError(QStringLiteral("A statement has more placeholders than values."));
         const QString value = values[valueIndex].toString();
-        result += quoted ? QLatin1Char('\'') + doubledQuotes(value) + QLatin1Char('\'') : value;
+        if (quoted)
+            result += QLatin1Char('\'') + doubledQuotes(value) + QLatin1Char('\'');
+        else if (isNumber(value))
+            result += value;
+        else // a bare value is always a number; anything else could change the logged statement
+            throw DbError(QStringLiteral("A bare statement value is not a number."));
     });
     return result;
 }

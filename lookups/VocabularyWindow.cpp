@@ -160,6 +160,9 @@ void VocabularyWindow::CmbCari_Click() {
 
 void VocabularyWindow::tlbr_ButtonClick(int index) {
     ModVell::Guarded([this, index] {
+        // A window whose load could not connect tries again, and says why if it still can't.
+        if (index != CloseButton && index != CancelButton && !m_db.isOpen())
+            m_db.open();
         switch (index) {
         case AddButton:
             addEntry();
@@ -268,11 +271,17 @@ Statement VocabularyWindow::insertStatement(qint32 key) const {
 Statement VocabularyWindow::updateStatement() const {
     return {QStringLiteral("UPDATE %1 SET %2='?' WHERE %3='?'")
                 .arg(m_description.table, m_description.nameColumn, m_description.keyColumn),
-            {TxtName->text(), m_loadedKey.value()}};
+            {TxtName->text(), loadedKey()}};
 }
 
 Statement VocabularyWindow::deleteStatement() const {
     return {QStringLiteral("DELETE FROM %1 WHERE %2='?'")
                 .arg(m_description.table, m_description.keyColumn),
-            {m_loadedKey.value()}};
+            {loadedKey()}};
+}
+
+qint32 VocabularyWindow::loadedKey() const {
+    if (!m_loadedKey)
+        throw DbError(QStringLiteral("No entry is chosen: pick one in the list first."));
+    return *m_loadedKey;
 }

@@ -48,6 +48,8 @@ private:
     Statement insertStatement(qint32 key) const;
     Statement updateStatement() const;
     Statement deleteStatement() const;
+    // The key of the entry picked last; Save of an edit and Delete act on it alone.
+    qint32 loadedKey() const;
 
     const VocabularyDescription m_description;
     Db m_db;

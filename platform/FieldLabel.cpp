@@ -14,6 +14,10 @@ public:
     FieldLabel(const QString& caption, QWidget* parent)
         : QLabel(caption, parent) {}
 
+    // Layouts make room for the whole caption in the full-size font.
+    QSize sizeHint() const override { return fullSize(); }
+    QSize minimumSizeHint() const override { return fullSize(); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -21,9 +25,21 @@ protected:
     }
 
 private:
-    void fitCaption() {
+    QFont fullFont() const {
         QFont font = parentWidget() ? parentWidget()->font() : QLabel::font();
         font.setBold(true);
+        return font;
+    }
+
+    QSize fullSize() const {
+        const QFontMetrics metrics(fullFont());
+        const QMargins margins = contentsMargins();
+        return QSize(metrics.horizontalAdvance(text()) + 4 + margins.left() + margins.right(),
+                     metrics.height() + 2 + margins.top() + margins.bottom());
+    }
+
+    void fitCaption() {
+        QFont font = fullFont();
         const int room = contentsRect().width() - 2;
         while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text()) > room)
             font.setPointSizeF(font.pointSizeF() - 0.5);

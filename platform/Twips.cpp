@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <cmath>
@@ -30,4 +31,24 @@ void placeChild(QWidget* child, double leftTwips, double topTwips) {
 
 void setClientSizeTwips(QWidget* child, double widthTwips, double heightTwips) {
     resizeClient(child, twipsToSize(widthTwips, heightTwips));
+}
+
+namespace {
+
+// The title bar and border a sub-window puts around its window, for windows sized before they
+// are in one.
+QMargins subWindowFrame() {
+    QMdiArea area;
+    QMdiSubWindow* probe = area.addSubWindow(new QWidget);
+    area.show();
+    probe->show();
+    return probe->contentsMargins();
+}
+
+} // namespace
+
+void setWindowSizeTwips(QWidget* child, double widthTwips, double heightTwips) {
+    const QMdiSubWindow* sub = subWindowOf(child);
+    const QMargins frame = sub ? sub->contentsMargins() : subWindowFrame();
+    resizeClient(child, twipsToSize(widthTwips, heightTwips).shrunkBy(frame));
 }

@@ -18,4 +18,6 @@ QRect twipsToRect(double left, double top, double width, double height);
 // constructor too: the window registry carries the place over to the window's sub-window.
 void placeChild(QWidget* child, double leftTwips, double topTwips);
 // Gives a child window the size of its client area (the window without its title bar and frame).
+// setWindowSizeTwips gives the outer size, title bar and frame included.
 void setClientSizeTwips(QWidget* child, double widthTwips, double heightTwips);
+void setWindowSizeTwips(QWidget* child, double widthTwips, double heightTwips);

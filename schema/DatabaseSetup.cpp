@@ -30,6 +30,7 @@ QString sqlLiteral(const QString& text) {
 
 // QIBASE cannot create a database, so the client library does it directly.
 void createEmptyDatabase(const Options& options) {
+    useOwnFirebirdLockFolder();
     const QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE 8192 "
                                        "DEFAULT CHARACTER SET UTF8")
                             .arg(sqlLiteral(options.database), sqlLiteral(options.serverUser),

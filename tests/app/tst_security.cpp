@@ -94,7 +94,10 @@ private slots:
     void duplicateNames_data();
     void duplicateNames();
     void clientUserTiedToCompany();
+    void onlyASupervisorWrites_data();
     void onlyASupervisorWrites();
+    void renamedSupervisorKeepsWriting();
+    void enterMovesThroughTheNamedBoxes();
     void changingAUserDeletedMeanwhile();
     void refusesWithoutActiveFlagOrCompany();
 };
@@ -265,15 +268,55 @@ void TestSecurity::clientUserTiedToCompany() {
     QVERIFY(!companyLabel->isHidden());
 }
 
+void TestSecurity::onlyASupervisorWrites_data() {
+    QTest::addColumn<QString>("demotion");
+    QTest::newRow("now an Editor") << "UPDATE USERS SET PRIVILEGE='Editor' WHERE ID_USER=1";
+    QTest::newRow("now inactive") << "UPDATE USERS SET ACT='0' WHERE ID_USER=1";
+}
+
 void TestSecurity::onlyASupervisorWrites() {
+    QFETCH(QString, demotion);
     SecurityFixture f;
-    f.database.db().execute({"UPDATE USERS SET PRIVILEGE='Editor' WHERE ID_USER=1", {}});
+    f.database.db().execute({demotion, {}});
     f.press(1);
     f.fillNewUser("sneaky", "pw", "Supervisor", "Aktif - 1");
     f.press(4);
     QCOMPARE(f.messages.texts(), QStringList{"Only a Supervisor can change user accounts."});
+    f.messages.clear();
+    f.press(5);
+    f.choose("cmbIDUser", "sleepy - 5");
+    f.messages.queueAnswer(Messages::AnswerYes);
+    f.press(3);
+    QCOMPARE(f.messages.texts(), QStringList{"Only a Supervisor can change user accounts."});
     QCOMPARE(f.database.count("USERS"), 2);
     QCOMPARE(f.database.count("SQL_LOG"), 0);
+}
+
+void TestSecurity::renamedSupervisorKeepsWriting() {
+    SecurityFixture f;
+    f.choose("cmbIDUser", "admin - 1");
+    f.press(2);
+    f.box("txtUsername")->setText("chief");
+    f.press(4);
+    f.press(1);
+    f.fillNewUser("helper", "pw", "Tracker", "Aktif - 1");
+    f.press(4);
+    QCOMPARE(f.messages.texts(), (QStringList{"Data Updated", "Data Saved"}));
+}
+
+void TestSecurity::enterMovesThroughTheNamedBoxes() {
+    SecurityFixture f;
+    f.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    f.press(1);
+    QLineEdit* name = f.box("txtUsername");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(f.box("txtPassword")->hasFocus());
+    QTest::keyClick(f.box("txtPassword"), Qt::Key_Return);
+    QVERIFY(f.combo("txtPrivilege")->hasFocus());
+    QCOMPARE(f.combo("txtPrivilege")->count(), 4); // Enter added nothing to the list
+    QVERIFY(f.messages.boxes().isEmpty());
 }
 
 void TestSecurity::changingAUserDeletedMeanwhile() {

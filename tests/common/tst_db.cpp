@@ -19,6 +19,8 @@ private slots:
     void firstLogIdIsOneThenFollows();
     void failedStatementLeavesNothing();
     void actionFailingHalfwayLeavesNothing();
+    void failingLogInsertLeavesNothing();
+    void emptyTextIsStoredAsLogged();
     void statementThatMustChangeARow();
     void longStatementIsLoggedWhole();
     void blobTextRoundTrip();
@@ -94,6 +96,31 @@ void TestDb::actionFailingHalfwayLeavesNothing() {
     QCOMPARE(test.count("MEDDIV"), 1);
     QCOMPARE(test.count("MED"), 1);
     QCOMPARE(test.count("SQL_LOG"), 0);
+}
+
+void TestDb::failingLogInsertLeavesNothing() {
+    TestDatabase test;
+    // This database refuses change-log rows over 60 characters.
+    test.db().execute({"ALTER TABLE SQL_LOG ADD CONSTRAINT CK_SHORT_LOG "
+                       "CHECK (CHAR_LENGTH(QUERY) <= 60)",
+                       {}});
+    const Statement insert{"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')",
+                           {1, "a name long enough to break the log"}};
+    QVERIFY_THROWS_EXCEPTION(DbError, test.db().executeLogged(insert));
+    QCOMPARE(test.count("MEDTP"), 0);
+    QCOMPARE(test.count("SQL_LOG"), 0);
+    test.db().executeLogged({insert.text, {1, "short"}});
+    QCOMPARE(test.count("MEDTP"), 1);
+    QCOMPARE(test.count("SQL_LOG"), 1);
+}
+
+void TestDb::emptyTextIsStoredAsLogged() {
+    TestDatabase test;
+    test.db().executeLogged(
+        {"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, QString()}});
+    QCOMPARE(test.query("SELECT COUNT(*) FROM MEDTP WHERE TP_NAME = ''").value(0, 0).toInt(), 1);
+    QCOMPARE(test.query("SELECT QUERY FROM SQL_LOG").text(0, "QUERY"),
+             QStringLiteral("INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('1','')"));
 }
 
 void TestDb::statementThatMustChangeARow() {

@@ -25,6 +25,7 @@ private slots:
     void escapeQuotesRefusesOverLongText();
     void statementRendering_data();
     void statementRendering();
+    void bareValueMustBeANumber();
     void passwordHashing();
     void enterToTab();
 };
@@ -141,9 +142,9 @@ void TestModVell::statementRendering_data() {
         << "UPDATE USERS SET ACT='1' WHERE ID_USER='?'" << QVariantList{5}
         << "UPDATE USERS SET ACT='1' WHERE ID_USER=?"
         << "UPDATE USERS SET ACT='1' WHERE ID_USER='5'";
-    QTest::newRow("empty text") << "INSERT INTO T(A) VALUES('?')" << QVariantList{QString()}
-                                << "INSERT INTO T(A) VALUES(?)"
-                                << "INSERT INTO T(A) VALUES('')";
+    QTest::newRow("null text") << "INSERT INTO T(A) VALUES('?')" << QVariantList{QString()}
+                               << "INSERT INTO T(A) VALUES(?)"
+                               << "INSERT INTO T(A) VALUES('')";
 }
 
 void TestModVell::statementRendering() {
@@ -154,6 +155,13 @@ void TestModVell::statementRendering() {
     const Statement statement{text, values};
     QCOMPARE(statement.boundText(), bound);
     QCOMPARE(statement.loggedText(), logged);
+}
+
+void TestModVell::bareValueMustBeANumber() {
+    const Statement statement{"UPDATE T SET A=? WHERE B='?'", {"1; DELETE FROM T", 2}};
+    QVERIFY_THROWS_EXCEPTION(DbError, statement.loggedText());
+    QCOMPARE((Statement{"UPDATE T SET A=?", {-1.5}}.loggedText()),
+             QStringLiteral("UPDATE T SET A=-1.5"));
 }
 
 void TestModVell::passwordHashing() {

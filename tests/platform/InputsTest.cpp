@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -54,6 +55,7 @@ private slots:
     void passwordShowsStars();
     void fieldLabel_data();
     void fieldLabel();
+    void fieldLabelFitsItsCaption();
 };
 
 void InputsTest::fillReplacesEntriesAndText_data() {
@@ -269,6 +271,26 @@ void InputsTest::fieldLabel() {
     QVERIFY(label->autoFillBackground());
     QCOMPARE(label->palette().color(QPalette::Window), QColor(0, 153, 255));
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+// In a layout a label gets room for its caption; a label placed with a fixed size too small for
+// the caption draws it smaller instead of cutting it.
+void InputsTest::fieldLabelFitsItsCaption() {
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    auto* box = new QLineEdit(&window);
+    QLabel* inLayout = makeFieldLabel("Username ", box, &window);
+    layout->addWidget(inLayout, 0, 0);
+    layout->addWidget(box, 0, 1);
+    QLabel* placed = makeFieldLabel("Media Section  Name ", box, &window);
+    placed->setGeometry(0, 0, 40, 21);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(inLayout->font().pointSizeF(), window.font().pointSizeF());
+    QVERIFY(QFontMetrics(inLayout->font()).horizontalAdvance(inLayout->text()) <=
+            inLayout->contentsRect().width());
+    QVERIFY(placed->font().pointSizeF() < window.font().pointSizeF());
+    QVERIFY(placed->font().bold());
 }
 
 QTEST_MAIN(InputsTest)

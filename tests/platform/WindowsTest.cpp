@@ -55,6 +55,7 @@ private slots:
     void placeAndSizeCarryIntoSubWindow_data();
     void placeAndSizeCarryIntoSubWindow();
     void placeChildMovesOpenWindow();
+    void windowSizeIncludesTheFrame();
 
     void twipsToPixels_data();
     void twipsToPixels();
@@ -172,6 +173,18 @@ void WindowsTest::placeChildMovesOpenWindow() {
     QWidget* window = showCounted(QStringLiteral("FrmTblIssue"));
     placeChild(window, 4500, 850);
     QCOMPARE(subWindowOf(window)->pos(), QPoint(300, 57));
+}
+
+// A window given its outer size in its constructor has that size once it is in its sub-window.
+void WindowsTest::windowSizeIncludesTheFrame() {
+    QWidget* window = m_registry->show(QStringLiteral("frmSecurity"), [] {
+        auto* sized = new QWidget;
+        setWindowSizeTwips(sized, 5700, 4545);
+        fixSize(sized);
+        return sized;
+    });
+    QCOMPARE(subWindowOf(window)->size(), QSize(380, 303));
+    QVERIFY(window->height() < 303);
 }
 
 void WindowsTest::twipsToPixels_data() {
