@@ -63,9 +63,11 @@ struct FrameFixture {
     // Types the name and password and presses Enter in each box, as a user does.
     void signIn(const QString& name, const QString& password) {
         frmLogin* window = login() ? login() : openLogin();
-        window->userNameBox()->setText(name);
+        window->userNameBox()->clear();
+        QTest::keyClicks(window->userNameBox(), name);
         QTest::keyClick(window->userNameBox(), Qt::Key_Return);
-        window->passwordBox()->setText(password);
+        window->passwordBox()->clear();
+        QTest::keyClicks(window->passwordBox(), password);
         QTest::keyClick(window->passwordBox(), Qt::Key_Return);
     }
 
