@@ -99,6 +99,7 @@ private slots:
     void renamedSupervisorKeepsWriting();
     void enterMovesThroughTheNamedBoxes();
     void changingAUserDeletedMeanwhile();
+    void pickOfABrokenAccountLeavesNothingToSave();
     void refusesWithoutActiveFlagOrCompany();
 };
 
@@ -343,6 +344,17 @@ void TestSecurity::refusesWithoutActiveFlagOrCompany() {
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});
     QCOMPARE(f.database.count("USERS"), 2);
     QVERIFY(f.window->toolbar()->isButtonEnabled(4));
+}
+
+void TestSecurity::pickOfABrokenAccountLeavesNothingToSave() {
+    SecurityFixture f;
+    f.database.db().execute({"UPDATE USERS SET ACT='x' WHERE ID_USER=5", {}});
+    f.choose("cmbIDUser", "admin - 1");
+    f.press(2);
+    f.choose("cmbIDUser", "sleepy - 5");
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(f.box("txtUsername")->text(), QString());
+    QCOMPARE(f.enabledButtons(), (QList<int>{1, 7}));
 }
 
 QTEST_MAIN(TestSecurity)
