@@ -92,8 +92,7 @@ void Db::open() {
 
 void Db::open(const QString& databaseString, const QString& user, const QString& password) {
     close();
-    static const bool lockFolderReady = (useOwnFirebirdLockFolder(), true);
-    Q_UNUSED(lockFolderReady)
+    useOwnFirebirdLockFolder();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
     db.setDatabaseName(databaseString);
     db.setUserName(user);

@@ -1,4 +1,5 @@
 // The frame and the sign-in window driven as a user would: typing, Enter, clicks, menus.
+#include "FrameDriver.h"
 #include "IndonesianDate.h"
 #include "Menu.h"
 #include "Password.h"
@@ -39,11 +40,7 @@ struct FrameFixture {
         addUser(4, "cora", "pw", "Client", "1");
         addUser(5, "lowt", "pw", "tracker", "1");
         addUser(6, "ivan", "pw", "Supervisor", "0");
-        frame = std::make_unique<Menu>();
-        frame->show();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            qWarning("The frame did not become active");
+        frame = showActiveFrame();
     }
 
     void addUser(int id, const QString& name, const QString& password, const QString& privilege,
@@ -60,15 +57,8 @@ struct FrameFixture {
         return login();
     }
 
-    // Types the name and password and presses Enter in each box, as a user does.
     void signIn(const QString& name, const QString& password) {
-        frmLogin* window = login() ? login() : openLogin();
-        window->userNameBox()->clear();
-        QTest::keyClicks(window->userNameBox(), name);
-        QTest::keyClick(window->userNameBox(), Qt::Key_Return);
-        window->passwordBox()->clear();
-        QTest::keyClicks(window->passwordBox(), password);
-        QTest::keyClick(window->passwordBox(), Qt::Key_Return);
+        typeSignIn(*frame, name, password);
     }
 
     QStringList visible(const QStringList& names) const {

@@ -1,12 +1,12 @@
 // The user window driven as a Supervisor would: adding, changing and deleting accounts, and
 // what reaches the database and the change log.
+#include "FrameDriver.h"
 #include "Menu.h"
 #include "Password.h"
 #include "RecordToolbar.h"
 #include "ScriptedMessages.h"
 #include "TestDatabase.h"
 #include "WindowRegistry.h"
-#include "frmLogin.h"
 #include "frmSecurity.h"
 
 #include <QComboBox>
@@ -29,17 +29,13 @@ struct SecurityFixture {
         database.db().execute({"INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
                                "VALUES(5,0,'sleepy','','Tracker','0')",
                                {}});
-        frame = std::make_unique<Menu>();
-        frame->show();
+        frame = showActiveFrame();
         signIn(TestDatabase::adminName(), TestDatabase::adminPassword());
         window = qobject_cast<frmSecurity*>(frame->openItemWindow("use"));
     }
 
     void signIn(const QString& name, const QString& password) {
-        auto* login = qobject_cast<frmLogin*>(frame->openItemWindow("login"));
-        login->userNameBox()->setText(name);
-        login->passwordBox()->setText(password);
-        login->CmdLogin_Click();
+        typeSignIn(*frame, name, password);
     }
 
     template <class W> W* field(const char* name) { return window->findChild<W*>(name); }
@@ -307,8 +303,7 @@ void TestSecurity::renamedSupervisorKeepsWriting() {
 
 void TestSecurity::enterMovesThroughTheNamedBoxes() {
     SecurityFixture f;
-    f.frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+    QVERIFY(f.frame->isActiveWindow());
     f.press(1);
     QLineEdit* name = f.box("txtUsername");
     name->setFocus();

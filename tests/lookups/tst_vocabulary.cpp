@@ -1,6 +1,7 @@
 // The eight vocabulary windows, opened from the Data Master menu and driven as a user would:
 // what they show, what reaches the database and the change log, and where each one departs.
 #include "ChildWindow.h"
+#include "FrameDriver.h"
 #include "Menu.h"
 #include "RecordToolbar.h"
 #include "ScriptedMessages.h"
@@ -192,11 +193,7 @@ struct Fixture {
 
     explicit Fixture(const Member& vocabulary)
         : m(vocabulary) {
-        frame = std::make_unique<Menu>();
-        frame->show();
-        frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(frame.get()))
-            qWarning("The frame did not become active");
+        frame = showActiveFrame();
         frame->applyMenuSet(Menu::MenuSet::Editor);
     }
 

@@ -1,0 +1,26 @@
+#include "FrameDriver.h"
+
+#include "Menu.h"
+#include "frmLogin.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+std::unique_ptr<Menu> showActiveFrame() {
+    auto frame = std::make_unique<Menu>();
+    frame->show();
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame.get()))
+        qWarning("The frame did not become active");
+    return frame;
+}
+
+void typeSignIn(Menu& frame, const QString& name, const QString& password) {
+    auto* login = qobject_cast<frmLogin*>(frame.openItemWindow(QStringLiteral("login")));
+    login->userNameBox()->clear();
+    QTest::keyClicks(login->userNameBox(), name);
+    QTest::keyClick(login->userNameBox(), Qt::Key_Return);
+    login->passwordBox()->clear();
+    QTest::keyClicks(login->passwordBox(), password);
+    QTest::keyClick(login->passwordBox(), Qt::Key_Return);
+}
