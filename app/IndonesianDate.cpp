@@ -1,4 +1,4 @@
-#include "IndonesianDate.h"
+#include "app/IndonesianDate.h"
 
 #include <array>
 

@@ -1,11 +1,13 @@
-#include "Menu.h"
+#include "app/Menu.h"
 
-#include "IndonesianDate.h"
-#include "Session.h"
-#include "WindowCatalog.h"
-#include "WindowRegistry.h"
+#include "app/frmLogin.h"
 
-#include "Twips.h"
+#include "app/IndonesianDate.h"
+#include "app/WindowCatalog.h"
+#include "common/Session.h"
+#include "platform/WindowRegistry.h"
+
+#include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -17,8 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-Menu* theFrame = nullptr;
 
 struct ItemSpec {
     const char* name;
@@ -94,7 +94,6 @@ constexpr int PanelWidthsTwips[] = {5000, 3500, 3500, 4000};
 
 Menu::Menu(QWidget* parent)
     : QMainWindow(parent) {
-    theFrame = this;
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("Kavolta System"));
     m_workspace = new QMdiArea(this);
@@ -109,12 +108,6 @@ Menu::Menu(QWidget* parent)
 
 Menu::~Menu() {
     delete m_windows;
-    if (theFrame == this)
-        theFrame = nullptr;
-}
-
-Menu* Menu::instance() {
-    return theFrame;
 }
 
 void Menu::buildMenus() {
@@ -230,7 +223,23 @@ QWidget* Menu::openItemWindow(const QString& itemName) {
     const WindowEntry* entry = m_catalog.value(itemName);
     if (!entry || !entry->create)
         return nullptr;
-    return m_windows->show(entry->window, entry->create);
+    QWidget* window = m_windows->show(entry->window, [this, entry] {
+        QWidget* created = entry->create(*m_windows);
+        if (auto* login = qobject_cast<frmLogin*>(created))
+            connectSignIn(login);
+        return created;
+    });
+    return window;
+}
+
+void Menu::connectSignIn(frmLogin* login) {
+    connect(login, &frmLogin::menuSetChosen, this, &Menu::applyMenuSet);
+    connect(login, &frmLogin::signedIn, this, [this](const QString& statusText) {
+        setPanelText(1, statusText);
+        // Windows the new privilege does not reach close (another user may have opened them).
+        closeUnreachableWindows();
+    });
+    connect(login, &frmLogin::exitRequested, this, &Menu::exitRequested);
 }
 
 void Menu::Logoff_Click() {

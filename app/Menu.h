@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/Session.h"
+
 #include <QMainWindow>
 #include <QMap>
 
 class QLabel;
+class frmLogin;
 class QMdiArea;
 class QMenu;
 class WindowRegistry;
@@ -13,13 +16,10 @@ struct WindowEntry;
 class Menu : public QMainWindow {
     Q_OBJECT
 public:
-    enum class MenuSet { SignedOut, Tracker, Editor, Supervisor };
+    using MenuSet = Session::MenuSet;
 
     explicit Menu(QWidget* parent = nullptr);
     ~Menu() override;
-
-    // The one frame of the program (nullptr before it exists).
-    static Menu* instance();
 
     WindowRegistry& windows() { return *m_windows; }
     QMdiArea* workspace() const { return m_workspace; }
@@ -57,6 +57,7 @@ private:
     void buildStatusBar();
     void setItemsVisible(const QStringList& names, bool visible);
     void Logoff_Click();
+    void connectSignIn(frmLogin* login);
 
     QMdiArea* m_workspace = nullptr;
     WindowRegistry* m_windows = nullptr;

@@ -1,30 +1,39 @@
-#include "WindowCatalog.h"
+#include "app/WindowCatalog.h"
 
-#include "frmLogin.h"
-#include "frmSecurity.h"
+#include "app/frmLogin.h"
+#include "app/frmSecurity.h"
 
-#include "VocabularyWindow.h"
+#include "lookups/VocabularyWindow.h"
+
+namespace {
+
+std::function<QWidget*(WindowRegistry&)> vocabularyWindow(const QString& windowName) {
+    const auto make = VocabularyWindow::factory(windowName);
+    return [make](WindowRegistry&) { return make(); };
+}
+
+} // namespace
 
 const QList<WindowEntry>& windowCatalog() {
     static const QList<WindowEntry> catalog{
-        {"login", "frmLogin", [] { return new frmLogin; }},
-        {"use", "frmSecurity", [] { return new frmSecurity; }},
+        {"login", "frmLogin", [](WindowRegistry&) { return new frmLogin; }},
+        {"use", "frmSecurity", [](WindowRegistry&) { return new frmSecurity; }},
         {"Media", "FrmMSMed", {}},
         {"MediaJournalist", "frmMediaJournalist", {}},
-        {"type", "FrmMSMedType", VocabularyWindow::factory("FrmMSMedType")},
-        {"Genre", "FrmMSMedGenre", VocabularyWindow::factory("FrmMSMedGenre")},
-        {"distribution", "FrmMSMedDist", VocabularyWindow::factory("FrmMSMedDist")},
-        {"Frequency", "FrmMSMedFreq", VocabularyWindow::factory("FrmMSMedFreq")},
-        {"MediaSectionType", "frmMediaSecType", VocabularyWindow::factory("frmMediaSecType")},
+        {"type", "FrmMSMedType", vocabularyWindow("FrmMSMedType")},
+        {"Genre", "FrmMSMedGenre", vocabularyWindow("FrmMSMedGenre")},
+        {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
+        {"Frequency", "FrmMSMedFreq", vocabularyWindow("FrmMSMedFreq")},
+        {"MediaSectionType", "frmMediaSecType", vocabularyWindow("frmMediaSecType")},
         {"Company", "FrmMSCust", {}},
         {"Focus", "FrmMSFocus", {}},
         {"Ori", "FrmMSOri", {}},
         {"Keymsg", "FrmMSKeyMessage", {}},
         {"journalist", "frmMSJournalist", {}},
         {"Person", "FrmMSPerson", {}},
-        {"tone", "FrmMSTone", VocabularyWindow::factory("FrmMSTone")},
-        {"ArticleType", "frmArticleType", VocabularyWindow::factory("frmArticleType")},
-        {"Industry", "frmIndustry", VocabularyWindow::factory("frmIndustry")},
+        {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
+        {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
+        {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
         {"Issue", "frmMSIssue", {}},
         {"BraSeg", "frmMSBraSeg", {}},
         {"Articles", "FrmTSArticle", {}},

@@ -1,14 +1,13 @@
-#include "frmLogin.h"
+#include "app/frmLogin.h"
 
-#include "Menu.h"
-#include "Session.h"
+#include "common/Session.h"
 
-#include "ChildWindow.h"
-#include "Messages.h"
-#include "ModVell.h"
-#include "Password.h"
-#include "PasswordBox.h"
-#include "Twips.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/Password.h"
+#include "platform/ChildWindow.h"
+#include "platform/PasswordBox.h"
+#include "platform/Twips.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,17 +27,6 @@ QToolButton* pictureButton(QStyle::StandardPixmap picture, const QString& name,
     button->setToolTip(tooltip);
     button->setAccessibleName(name.mid(3)); // "Login", "Cancel", "Exit"
     return button;
-}
-
-Menu::MenuSet menuSetOf(const QString& privilege) {
-    // Compared exactly: "tracker" or "Client" get the signed-out set.
-    if (privilege == QLatin1String("Tracker"))
-        return Menu::MenuSet::Tracker;
-    if (privilege == QLatin1String("Editor"))
-        return Menu::MenuSet::Editor;
-    if (privilege == QLatin1String("Supervisor"))
-        return Menu::MenuSet::Supervisor;
-    return Menu::MenuSet::SignedOut;
 }
 
 } // namespace
@@ -151,38 +139,35 @@ void frmLogin::CmdLogin_Click() {
 }
 
 void frmLogin::signIn(qint32 userKey, const QString& userName, const QString& privilege) {
-    Menu* frame = Menu::instance();
-    switch (menuSetOf(privilege)) {
-    case Menu::MenuSet::Tracker:
+    switch (Session::menuSetOf(privilege)) {
+    case Session::MenuSet::Tracker:
         mnu_Tracker();
         break;
-    case Menu::MenuSet::Editor:
+    case Session::MenuSet::Editor:
         mnu_Editor();
         break;
-    case Menu::MenuSet::Supervisor:
+    case Session::MenuSet::Supervisor:
         mnu_Super();
         break;
-    case Menu::MenuSet::SignedOut:
-        frame->logout();
+    case Session::MenuSet::SignedOut:
+        emit menuSetChosen(Session::MenuSet::SignedOut);
         break;
     }
     Session::signIn(userKey);
-    frame->setPanelText(1, QStringLiteral("User : ") + userName + QLatin1Char(' ') + privilege);
-    // Windows the new privilege does not reach close (another user may have opened them).
-    frame->closeUnreachableWindows();
+    emit signedIn(QStringLiteral("User : ") + userName + QLatin1Char(' ') + privilege);
     closeChild(this);
 }
 
 void frmLogin::mnu_Tracker() {
-    Menu::instance()->applyMenuSet(Menu::MenuSet::Tracker);
+    emit menuSetChosen(Session::MenuSet::Tracker);
 }
 
 void frmLogin::mnu_Editor() {
-    Menu::instance()->applyMenuSet(Menu::MenuSet::Editor);
+    emit menuSetChosen(Session::MenuSet::Editor);
 }
 
 void frmLogin::mnu_Super() {
-    Menu::instance()->applyMenuSet(Menu::MenuSet::Supervisor);
+    emit menuSetChosen(Session::MenuSet::Supervisor);
 }
 
 void frmLogin::CmdCancel_Click() {
@@ -190,5 +175,5 @@ void frmLogin::CmdCancel_Click() {
 }
 
 void frmLogin::cmdExit_Click() {
-    emit Menu::instance()->exitRequested();
+    emit exitRequested();
 }

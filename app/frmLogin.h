@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Db.h"
+#include "common/Session.h"
+#include "db/Db.h"
 
 #include <QWidget>
 
@@ -14,10 +15,10 @@ class frmLogin : public QWidget {
 public:
     explicit frmLogin(QWidget* parent = nullptr);
 
-    // Menu sets of the three privileges, applied to the frame.
-    static void mnu_Tracker();
-    static void mnu_Editor();
-    static void mnu_Super();
+    // Menu sets of the three privileges, handed to the frame.
+    void mnu_Tracker();
+    void mnu_Editor();
+    void mnu_Super();
 
     QLineEdit* userNameBox() const { return TxtUserName; }
     QLineEdit* passwordBox() const { return txtPassword; }
@@ -26,6 +27,14 @@ public slots:
     void CmdLogin_Click();
     void CmdCancel_Click();
     void cmdExit_Click();
+
+signals:
+    // The frame shows this menu set.
+    void menuSetChosen(Session::MenuSet set);
+    // A user signed in; the frame writes the status text and closes what the menus don't reach.
+    void signedIn(const QString& statusText);
+    // The Exit button: the program ends at once.
+    void exitRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,17 +1,18 @@
-#include "frmSecurity.h"
+#include "app/frmSecurity.h"
 
-#include "Session.h"
+#include "common/Session.h"
 
-#include "ChildWindow.h"
-#include "FieldLabel.h"
-#include "Messages.h"
-#include "ModVell.h"
-#include "Password.h"
-#include "PasswordBox.h"
-#include "PickList.h"
-#include "RecordForm.h"
-#include "RecordToolbar.h"
-#include "Twips.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/Password.h"
+#include "platform/ChildWindow.h"
+#include "platform/EnterToTab.h"
+#include "platform/FieldLabel.h"
+#include "platform/PasswordBox.h"
+#include "platform/PickList.h"
+#include "platform/RecordForm.h"
+#include "platform/RecordToolbar.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -87,7 +88,7 @@ void frmSecurity::buildControls() {
     setTabOrder(txtPrivilege, cbIDCustomer);
     setTabOrder(cbIDCustomer, cmbActive);
     for (QWidget* box : QList<QWidget*>{txtUsername, txtPassword, txtPrivilege})
-        ModVell::EnterToTab(box);
+        EnterToTab(box);
 
     connect(cmbIDUser, &QComboBox::activated, this, &frmSecurity::cmbIDUser_Click);
     connect(txtPrivilege, &QComboBox::activated, this, &frmSecurity::txtPrivilege_Click);

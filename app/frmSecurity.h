@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Db.h"
+#include "db/Db.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-#include "ConnectionSettings.h"
-#include "Menu.h"
+#include "app/Menu.h"
+#include "db/ConnectionSettings.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // A logged change with a small and with a large change log: the next log key comes from the
 // key's descending index, so both should cost about the same.
-#include "Db.h"
-#include "TestDatabase.h"
+#include "db/Db.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
 

@@ -1,12 +1,9 @@
-#include "ModVell.h"
+#include "common/ModVell.h"
 
-#include "Db.h"
-#include "Messages.h"
+#include "common/Messages.h"
+#include "db/ChangeLog.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QRegularExpression>
-#include <QWidget>
 
 #include <stdexcept>
 
@@ -14,33 +11,6 @@ namespace ModVell {
 namespace {
 
 constexpr qsizetype MaxEscapedLength = 10000;
-
-// Turns Enter into a move to the next field; every other key passes.
-class EnterToTabFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        auto* box = qobject_cast<QWidget*>(watched);
-        if (QWidget* parent = box ? box->parentWidget() : nullptr) {
-            // The parent's Tab handling walks the focus chain from the focused box.
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QApplication::sendEvent(parent, &tab);
-        }
-        return true;
-    }
-};
-
-EnterToTabFilter* enterToTabFilter() {
-    static auto* filter = new EnterToTabFilter(qApp);
-    return filter;
-}
 
 } // namespace
 
@@ -50,10 +20,6 @@ void ShowErrorMessage(const QString& description) {
 
 void ShowErrorMessage(const std::exception& error) {
     ShowErrorMessage(QString::fromUtf8(error.what()));
-}
-
-void EnterToTab(QWidget* box) {
-    box->installEventFilter(enterToTabFilter());
 }
 
 void GetIdLength(const QString& entry) {
@@ -67,9 +33,7 @@ void GetIdLength(const QString& entry) {
 }
 
 void LogSql(Db& db, const QString& statementText) {
-    const qint32 key = db.nextKey(QStringLiteral("SQL_LOG"), QStringLiteral("ID"));
-    db.execute({QStringLiteral("INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0',?)"),
-                {key, statementText}});
+    ChangeLog::append(db, statementText);
 }
 
 void EscapeQuotes(const QString& text) {

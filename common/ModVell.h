@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DbError.h"
+#include "db/DbError.h"
 
 #include <QString>
 #include <QVariant>
@@ -45,9 +45,6 @@ inline int MsgAnswer = 0; // answer of the last confirmation (6 = Yes)
 // Shows the description of the error that stopped the current action (stop icon, "Wrong").
 void ShowErrorMessage(const QString& description);
 void ShowErrorMessage(const std::exception& error);
-
-// Makes Enter in the box move the focus on as Tab does; the Enter goes no further.
-void EnterToTab(QWidget* box);
 
 // Sets IdLength to the length of the key part of a pick-list entry: the characters after the
 // first "-", less one. An entry without "-" shows "Error List" and leaves IdLength at 0.

@@ -1,4 +1,4 @@
-#include "Vocabularies.h"
+#include "lookups/Vocabularies.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VocabularyDescription.h"
+#include "lookups/VocabularyDescription.h"
 
 #include <QList>
 

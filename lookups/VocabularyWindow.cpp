@@ -1,15 +1,15 @@
-#include "VocabularyWindow.h"
+#include "lookups/VocabularyWindow.h"
 
-#include "Vocabularies.h"
+#include "lookups/Vocabularies.h"
 
-#include "ChildWindow.h"
-#include "FieldLabel.h"
-#include "Messages.h"
-#include "ModVell.h"
-#include "PickList.h"
-#include "RecordForm.h"
-#include "RecordToolbar.h"
-#include "Twips.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/FieldLabel.h"
+#include "platform/PickList.h"
+#include "platform/RecordForm.h"
+#include "platform/RecordToolbar.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

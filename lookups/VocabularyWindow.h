@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Db.h"
-#include "VocabularyDescription.h"
+#include "db/Db.h"
+#include "lookups/VocabularyDescription.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ChildWindow.h"
+#include "platform/ChildWindow.h"
 
 #include <QMdiSubWindow>
 

@@ -1,7 +1,7 @@
-#include "DataGrid.h"
+#include "platform/DataGrid.h"
 
-#include "RowsModel.h"
-#include "Twips.h"
+#include "platform/RowsModel.h"
+#include "platform/Twips.h"
 
 #include <QHeaderView>
 

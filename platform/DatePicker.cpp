@@ -1,4 +1,4 @@
-#include "DatePicker.h"
+#include "platform/DatePicker.h"
 
 DatePicker::DatePicker(QWidget* parent)
     : QDateEdit(QDate::currentDate(), parent) {

@@ -1,4 +1,4 @@
-#include "FieldLabel.h"
+#include "platform/FieldLabel.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "LimitedTextEdit.h"
+#include "platform/LimitedTextEdit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "PasswordBox.h"
+#include "platform/PasswordBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

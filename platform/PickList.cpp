@@ -1,7 +1,7 @@
-#include "PickList.h"
+#include "platform/PickList.h"
 
-#include "ModVell.h"
-#include "Rows.h"
+#include "common/ModVell.h"
+#include "db/Rows.h"
 
 #include <QComboBox>
 

@@ -1,8 +1,8 @@
-#include "RecordForm.h"
+#include "platform/RecordForm.h"
 
-#include "Db.h"
-#include "Messages.h"
-#include "ModVell.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/Db.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "RecordToolbar.h"
+#include "platform/RecordToolbar.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ToolIcons.h"
+#include "platform/ToolIcons.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "RowsModel.h"
+#include "platform/RowsModel.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "Twips.h"
+#include "platform/Twips.h"
 
-#include "ChildWindow.h"
+#include "platform/ChildWindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildWindow.h"
+#include "platform/ChildWindow.h"
 
 #include <QMap>
 #include <QObject>

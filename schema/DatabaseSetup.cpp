@@ -1,9 +1,9 @@
-#include "DatabaseSetup.h"
+#include "schema/DatabaseSetup.h"
 
-#include "ConnectionSettings.h"
-#include "Db.h"
-#include "DbError.h"
-#include "Password.h"
+#include "db/ConnectionSettings.h"
+#include "db/Db.h"
+#include "db/DbError.h"
+#include "db/Password.h"
 
 #include <QFile>
 #include <QFileInfo>

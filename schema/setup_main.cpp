@@ -1,7 +1,7 @@
 // kavolta-setup: creates a Kavolta database and its first Supervisor.
-#include "ConnectionSettings.h"
-#include "DatabaseSetup.h"
-#include "DbError.h"
+#include "db/ConnectionSettings.h"
+#include "db/DbError.h"
+#include "schema/DatabaseSetup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

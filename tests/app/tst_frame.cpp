@@ -1,12 +1,12 @@
 // The frame and the sign-in window driven as a user would: typing, Enter, clicks, menus.
-#include "FrameDriver.h"
-#include "IndonesianDate.h"
-#include "Menu.h"
-#include "Password.h"
-#include "ScriptedMessages.h"
-#include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmLogin.h"
+#include "app/IndonesianDate.h"
+#include "app/Menu.h"
+#include "app/frmLogin.h"
+#include "db/Password.h"
+#include "platform/WindowRegistry.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

@@ -1,13 +1,13 @@
 // The user window driven as a Supervisor would: adding, changing and deleting accounts, and
 // what reaches the database and the change log.
-#include "FrameDriver.h"
-#include "Menu.h"
-#include "Password.h"
-#include "RecordToolbar.h"
-#include "ScriptedMessages.h"
-#include "TestDatabase.h"
-#include "WindowRegistry.h"
-#include "frmSecurity.h"
+#include "app/Menu.h"
+#include "app/frmSecurity.h"
+#include "db/Password.h"
+#include "platform/RecordToolbar.h"
+#include "platform/WindowRegistry.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QComboBox>
 #include <QLabel>

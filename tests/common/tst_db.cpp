@@ -1,10 +1,10 @@
 // The database layer on a fresh database per case: the key rule, the change log that commits
 // with its change, rows-changed reporting and connection failures.
-#include "ConnectionSettings.h"
-#include "Db.h"
-#include "ModVell.h"
-#include "ScriptedMessages.h"
-#include "TestDatabase.h"
+#include "common/ModVell.h"
+#include "db/ConnectionSettings.h"
+#include "db/Db.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QSettings>
 #include <QTest>

@@ -1,9 +1,10 @@
 // The shared module's procedures that need no database: pick-list keys, quote doubling,
 // statement rendering for the change log, and password hashing.
-#include "ModVell.h"
-#include "Password.h"
-#include "ScriptedMessages.h"
-#include "Statement.h"
+#include "common/ModVell.h"
+#include "db/Password.h"
+#include "db/Statement.h"
+#include "platform/EnterToTab.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -185,7 +186,7 @@ void TestModVell::enterToTab() {
     auto* second = new QLineEdit(&window);
     layout->addWidget(first);
     layout->addWidget(second);
-    ModVell::EnterToTab(first);
+    EnterToTab(first);
     window.show();
     QApplication::setActiveWindow(&window);
     first->setFocus();

@@ -1,14 +1,14 @@
 // The eight vocabulary windows, opened from the Data Master menu and driven as a user would:
 // what they show, what reaches the database and the change log, and where each one departs.
-#include "ChildWindow.h"
-#include "FrameDriver.h"
-#include "Menu.h"
-#include "RecordToolbar.h"
-#include "ScriptedMessages.h"
-#include "TestDatabase.h"
-#include "Twips.h"
-#include "VocabularyWindow.h"
-#include "WindowRegistry.h"
+#include "app/Menu.h"
+#include "lookups/VocabularyWindow.h"
+#include "platform/ChildWindow.h"
+#include "platform/RecordToolbar.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+#include "tests/support/FrameDriver.h"
+#include "tests/support/ScriptedMessages.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAction>
 #include <QComboBox>

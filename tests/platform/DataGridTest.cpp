@@ -1,6 +1,6 @@
-#include "DataGrid.h"
-#include "MakeRows.h"
-#include "RowsModel.h"
+#include "platform/DataGrid.h"
+#include "platform/RowsModel.h"
+#include "tests/platform/MakeRows.h"
 
 #include <QDate>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
-#include "DatePicker.h"
-#include "DbError.h"
-#include "FieldLabel.h"
-#include "LimitedTextEdit.h"
-#include "MakeRows.h"
-#include "PasswordBox.h"
-#include "PickList.h"
-#include "ScriptedMessages.h"
+#include "db/DbError.h"
+#include "platform/DatePicker.h"
+#include "platform/FieldLabel.h"
+#include "platform/LimitedTextEdit.h"
+#include "platform/PasswordBox.h"
+#include "platform/PickList.h"
+#include "tests/platform/MakeRows.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rows.h"
+#include "db/Rows.h"
 
 #include <QSqlField>
 

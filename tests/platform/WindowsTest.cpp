@@ -1,6 +1,6 @@
-#include "ChildWindow.h"
-#include "Twips.h"
-#include "WindowRegistry.h"
+#include "platform/ChildWindow.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

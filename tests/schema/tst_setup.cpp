@@ -1,8 +1,8 @@
 // kavolta-setup as a user runs it: creating a database, refusing an existing one, and the
 // first Supervisor who can sign in with the password given.
-#include "Db.h"
-#include "Password.h"
-#include "TestDatabase.h"
+#include "db/Db.h"
+#include "db/Password.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "FrameDriver.h"
+#include "tests/support/FrameDriver.h"
 
-#include "Menu.h"
-#include "frmLogin.h"
+#include "app/Menu.h"
+#include "app/frmLogin.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ScriptedMessages.h"
+#include "tests/support/ScriptedMessages.h"
 
 ScriptedMessages::ScriptedMessages() {
     Messages::setResponder([this](const Messages::Box& box) {

@@ -1,7 +1,7 @@
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
-#include "ConnectionSettings.h"
-#include "DatabaseSetup.h"
+#include "db/ConnectionSettings.h"
+#include "schema/DatabaseSetup.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Creates the template database that every test case copies.
-#include "DbError.h"
-#include "TestDatabase.h"
+#include "db/DbError.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
-#include "Rows.h"
+#include "db/Rows.h"
 
-#include "DbError.h"
+#include "db/DbError.h"
 
 Rows::Rows(QSqlRecord header, QVector<QVariantList> data)
     : m_header(std::move(header))

@@ -1,6 +1,6 @@
-#include "Password.h"
+#include "db/Password.h"
 
-#include "DbError.h"
+#include "db/DbError.h"
 
 #include <sodium.h>
 

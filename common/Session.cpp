@@ -1,6 +1,6 @@
-#include "Session.h"
+#include "common/Session.h"
 
-#include "Db.h"
+#include "db/Db.h"
 
 namespace Session {
 namespace {
@@ -8,6 +8,16 @@ namespace {
 qint32 signedInKey = 0; // 0: nobody
 
 } // namespace
+
+MenuSet menuSetOf(const QString& privilege) {
+    if (privilege == QLatin1String("Tracker"))
+        return MenuSet::Tracker;
+    if (privilege == QLatin1String("Editor"))
+        return MenuSet::Editor;
+    if (privilege == QLatin1String("Supervisor"))
+        return MenuSet::Supervisor;
+    return MenuSet::SignedOut;
+}
 
 void signIn(qint32 userKey) {
     signedInKey = userKey;

@@ -1,12 +1,18 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 class Db;
 
 // Which account is signed in at this desk. Windows that change sensitive data ask it before they
 // write.
 namespace Session {
+
+// The menu sets a sign-in can show.
+enum class MenuSet { SignedOut, Tracker, Editor, Supervisor };
+
+// The menu set of a privilege, compared exactly ("tracker" or "Client" get none).
+MenuSet menuSetOf(const QString& privilege);
 
 void signIn(qint32 userKey);
 void signOut();

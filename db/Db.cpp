@@ -1,0 +1,444 @@
+#include "db/Db.h"
+
+#include "db/ChangeLog.h"
+#include "db/ConnectionSettings.h"
+#include "db/DbError.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("kavolta-%1").arg(counter.fetchAndAddRelaxed(1) + 1);
+}
+
+QString describe(const QSqlError& error) {
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("Unknown database error") : text;
+}
+
+QString openFailureHint(const ConnectionSettings& settings, const QString& databaseString,
+                        const QString& error) {
+    QString hint =
+        QStringLiteral("Data source \"%1\" (database %2, user %3). "
+                       "The connection settings are in %4.")
+            .arg(settings.dataSource,
+                 databaseString.isEmpty() ? QStringLiteral("not configured") : databaseString,
+                 settings.user, ConnectionSettings::settingsFilePath());
+    if (error.contains(QStringLiteral("already opened"), Qt::CaseInsensitive))
+        hint += QStringLiteral(" The embedded database is open in another program; "
+                               "to work from several desks at once, use a Firebird server.");
+    return hint;
+}
+
+bool contains(const QString& text, const char* words) {
+    return text.contains(QLatin1String(words), Qt::CaseInsensitive);
+}
+
+// The client library's words for a connection that no longer reaches its server.
+bool isConnectionLoss(const QString& text) {
+    for (const char* words :
+         {"Error writing data to the connection", "Error reading data from the connection",
+          "connection lost", "Connection shutdown", "Unable to complete network request",
+          "connection is not open", "network error", "Broken pipe", "Connection reset"})
+        if (contains(text, words))
+            return true;
+    return false;
+}
+
+void bindAll(QSqlQuery& query, const QVariantList& values) {
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+}
+
+// BLOB text columns arrive as bytes; every text column of the schema is UTF-8.
+QVariant normalised(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(value.toByteArray());
+    return value;
+}
+
+// Only data changes report a row count (the driver warns when asked about DDL).
+bool changesRows(const QString& statement) {
+    static const QRegularExpression dataChange(
+        QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return dataChange.match(statement).hasMatch();
+}
+
+void requireIdentifier(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch())
+        throw DbError(QStringLiteral("Not a table or column name: %1").arg(name));
+}
+
+// Splits a comma-separated list at its top level (commas inside quotes or brackets stay).
+QStringList splitTopLevel(const QString& list) {
+    QStringList parts;
+    QString part;
+    int depth = 0;
+    bool quoted = false;
+    for (const QChar c : list) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('('))
+            ++depth;
+        else if (!quoted && c == QLatin1Char(')'))
+            --depth;
+        if (!quoted && depth == 0 && c == QLatin1Char(',')) {
+            parts << part.trimmed();
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts << part.trimmed();
+    return parts;
+}
+
+int placeholderCount(const QString& text) {
+    return int(text.count(QLatin1Char('?')));
+}
+
+struct TextTarget {
+    QString column;
+    int valueIndex;
+};
+
+// The table of an INSERT or UPDATE and which bound value goes into which column.
+QList<TextTarget> textTargets(const QString& statement, QString& table) {
+    static const QRegularExpression insert(
+        QStringLiteral(
+            "^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\((.*)\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression update(
+        QStringLiteral("^\\s*UPDATE\\s+(\\w+)\\s+SET\\s+(.*?)(\\s+WHERE\\s+.*)?$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QList<TextTarget> targets;
+    int valueIndex = 0;
+    if (const auto match = insert.match(statement); match.hasMatch()) {
+        table = match.captured(1).toUpper();
+        const QStringList columns = splitTopLevel(match.captured(2));
+        const QStringList values = splitTopLevel(match.captured(3));
+        for (int i = 0; i < values.size(); ++i) {
+            const int count = placeholderCount(values[i]);
+            if (count == 1 && i < columns.size())
+                targets << TextTarget{columns[i].trimmed().toUpper(), valueIndex};
+            valueIndex += count;
+        }
+    } else if (const auto match = update.match(statement); match.hasMatch()) {
+        table = match.captured(1).toUpper();
+        for (const QString& assignment : splitTopLevel(match.captured(2))) {
+            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+            const int count = placeholderCount(assignment);
+            if (equals > 0 && count == 1)
+                targets << TextTarget{assignment.left(equals).trimmed().toUpper(), valueIndex};
+            valueIndex += count;
+        }
+    }
+    return targets;
+}
+
+} // namespace
+
+NoRowChanged::NoRowChanged()
+    : DbError(QStringLiteral("The record was not found (it may have been changed or deleted "
+                             "meanwhile); nothing was changed.")) {}
+
+DuplicateKey::DuplicateKey()
+    : DbError(QStringLiteral("Another desk saved a record with the same key at the same moment; "
+                             "nothing was saved. Please save again.")) {}
+
+TextTooLong::TextTooLong(const QString& table, const QString& column, int maxLength, int length)
+    : DbError(QStringLiteral("The text of %1 is too long: at most %2 characters are allowed "
+                             "(%3 were given). Nothing was saved.")
+                  .arg(column)
+                  .arg(maxLength)
+                  .arg(length))
+    , m_table(table)
+    , m_column(column)
+    , m_maxLength(maxLength)
+    , m_length(length) {}
+
+QString TextTooLong::messageFor(const QString& fieldCaption) const {
+    return QStringLiteral("\"%1\" is too long: at most %2 characters are allowed (%3 were "
+                          "typed). Nothing was saved.")
+        .arg(fieldCaption)
+        .arg(m_maxLength)
+        .arg(m_length);
+}
+
+Db::Db()
+    : m_connectionName(nextConnectionName()) {}
+
+Db::~Db() {
+    close();
+}
+
+void Db::open() {
+    const ConnectionSettings settings = ConnectionSettings::load();
+    const QString databaseString = settings.databaseString();
+    try {
+        if (databaseString.isEmpty())
+            throw DbError(QStringLiteral("No database is configured for this data source."));
+        open(databaseString, settings.user, settings.password);
+        m_openedFromSettings = true;
+    } catch (const DbError& error) {
+        throw DbError(error.description() + QStringLiteral("\n\n") +
+                      openFailureHint(settings, databaseString, error.description()));
+    }
+}
+
+void Db::open(const QString& databaseString, const QString& user, const QString& password) {
+    close();
+    useOwnFirebirdLockFolder();
+    m_databaseString = databaseString;
+    m_user = user;
+    m_password = password;
+    m_openedFromSettings = false;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    db.setDatabaseName(databaseString);
+    db.setUserName(user);
+    db.setPassword(password);
+    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    if (!db.open())
+        throw DbError(describe(db.lastError()));
+    m_lost = false;
+}
+
+void Db::reopen() {
+    if (m_openedFromSettings || m_databaseString.isEmpty())
+        open();
+    else
+        open(m_databaseString, m_user, m_password);
+}
+
+bool Db::isOpen() const {
+    return QSqlDatabase::contains(m_connectionName) && database().isOpen();
+}
+
+void Db::close() {
+    m_transactionDepth = 0;
+    m_rollbackOnly = false;
+    m_textColumns.clear();
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase Db::database() const {
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
+    const QString text = describe(error);
+    if (isConnectionLoss(text)) {
+        m_lost = true;
+        throw ConnectionLost(
+            mayHaveReachedDatabase
+                ? QStringLiteral("The connection to the database was lost while saving; the "
+                                 "change may not have been saved. Check it before saving again.\n"
+                                 "(%1)")
+                      .arg(text)
+                : QStringLiteral("The connection to the database was lost; nothing of this "
+                                 "action was saved. Please try again.\n(%1)")
+                      .arg(text),
+            mayHaveReachedDatabase);
+    }
+    if (contains(text, "violation of PRIMARY or UNIQUE KEY"))
+        throw DuplicateKey();
+    if (contains(text, "update conflicts with concurrent update") ||
+        contains(text, "lock conflict") || contains(text, "deadlock"))
+        throw DbError(QStringLiteral("Another desk is changing the same record at this moment; "
+                                     "nothing was saved. Please try again."));
+    throw DbError(text);
+}
+
+template <typename Step> auto Db::withReconnect(Step&& step) -> decltype(step()) {
+    if (m_lost && !inTransaction())
+        reopen();
+    if (!isOpen())
+        throw DbError(QStringLiteral("The database connection is not open."));
+    try {
+        return step();
+    } catch (const ConnectionLost&) {
+        if (inTransaction())
+            throw;
+        // Nothing of this step reached the database: run it on a new connection.
+        reopen();
+        return step();
+    }
+}
+
+Rows Db::query(const QString& sql, const QVariantList& values) {
+    return withReconnect([&] {
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            fail(query.lastError());
+        QVariantList boundValues;
+        for (const QVariant& value : values)
+            boundValues << SqlValue::bound(value);
+        bindAll(query, boundValues);
+        if (!query.exec())
+            fail(query.lastError());
+        QVector<QVariantList> data;
+        const int columns = query.record().count();
+        while (query.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row << normalised(query.value(i));
+            data << row;
+        }
+        if (query.lastError().isValid())
+            fail(query.lastError());
+        return Rows(query.record(), std::move(data));
+    });
+}
+
+const QHash<QString, int>& Db::textColumnLengths(const QString& table) {
+    auto found = m_textColumns.constFind(table);
+    if (found != m_textColumns.constEnd())
+        return *found;
+    const Rows rows =
+        query(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) AS COLUMN_NAME, "
+                             "F.RDB$CHARACTER_LENGTH AS MAX_CHARS "
+                             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
+                             "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                             "WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$FIELD_TYPE IN (14, 37)"),
+              {table});
+    QHash<QString, int> lengths;
+    for (int row = 0; row < rows.size(); ++row)
+        lengths.insert(rows.text(row, "COLUMN_NAME"), rows.value(row, "MAX_CHARS").toInt());
+    return *m_textColumns.insert(table, lengths);
+}
+
+void Db::checkTextLengths(const Statement& statement) {
+    QString table;
+    const QList<TextTarget> targets = textTargets(statement.text, table);
+    if (targets.isEmpty())
+        return;
+    const QHash<QString, int>& lengths = textColumnLengths(table);
+    for (const TextTarget& target : targets) {
+        if (target.valueIndex >= statement.values.size())
+            continue;
+        const QVariant& value = statement.values[target.valueIndex];
+        if (value.typeId() != QMetaType::QString)
+            continue;
+        const int maxLength = lengths.value(target.column, -1);
+        const int length = int(value.toString().size());
+        if (maxLength >= 0 && length > maxLength)
+            throw TextTooLong(table, target.column, maxLength, length);
+    }
+}
+
+int Db::execute(const Statement& statement) {
+    checkTextLengths(statement);
+    return withReconnect([&] {
+        QSqlQuery query(database());
+        if (!query.prepare(statement.boundText()))
+            fail(query.lastError());
+        bindAll(query, statement.boundValues());
+        if (!query.exec())
+            fail(query.lastError());
+        const int changed = changesRows(statement.text) ? query.numRowsAffected() : 0;
+        if (statement.requireRow && changed == 0)
+            throw NoRowChanged();
+        return changed;
+    });
+}
+
+QList<int> Db::executeLogged(const QList<Statement>& statements) {
+    Transaction transaction(*this);
+    QList<int> changed;
+    for (const Statement& statement : statements) {
+        const QString logged = statement.loggedText(); // fails before anything runs
+        changed << execute(statement);
+        ChangeLog::append(*this, logged);
+    }
+    transaction.commit();
+    return changed;
+}
+
+qint32 Db::nextKey(const QString& table, const QString& keyColumn) {
+    requireIdentifier(table);
+    requireIdentifier(keyColumn);
+    // MAX walks the key's descending index: the cost does not grow with the table.
+    const Rows rows =
+        query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(keyColumn, table));
+    const QVariant highest = rows.isEmpty() ? QVariant() : rows.value(0, 0);
+    return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+void Db::begin() {
+    if (m_transactionDepth == 0) {
+        withReconnect([&] {
+            QSqlDatabase db = database();
+            if (!db.transaction())
+                fail(db.lastError());
+        });
+        m_rollbackOnly = false;
+    }
+    ++m_transactionDepth;
+}
+
+void Db::commitOuter() {
+    if (m_rollbackOnly)
+        throw DbError(QStringLiteral("A part of this action failed; nothing was saved."));
+    QSqlDatabase db = database();
+    if (!db.commit()) {
+        const QSqlError error = db.lastError();
+        db.rollback();
+        m_transactionDepth = 0;
+        fail(error, true);
+    }
+    m_transactionDepth = 0;
+}
+
+void Db::rollbackOuter() {
+    m_transactionDepth = 0;
+    m_rollbackOnly = false;
+    if (isOpen())
+        database().rollback();
+    if (m_lost) {
+        // The next action gets a working connection; failing here is left to that action.
+        try {
+            reopen();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+Transaction::Transaction(Db& db)
+    : m_db(db) {
+    m_db.begin();
+}
+
+Transaction::~Transaction() {
+    if (m_done)
+        return;
+    if (m_db.m_transactionDepth > 1) {
+        --m_db.m_transactionDepth;
+        m_db.m_rollbackOnly = true;
+    } else if (m_db.m_transactionDepth == 1) {
+        m_db.rollbackOuter();
+    }
+}
+
+void Transaction::commit() {
+    m_done = true;
+    if (m_db.m_transactionDepth > 1) {
+        --m_db.m_transactionDepth;
+        return;
+    }
+    m_db.commitOuter();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "db/Rows.h"
+#include "db/Statement.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+
+// One database connection, owned by one window (or one action). Opened with the installation's
+// connection settings; every failure is thrown as DbError with a description for the user.
+//
+// A connection that was lost (a server restart) is opened again: a query or a transaction that
+// finds it lost before anything of it reached the database simply runs on the new connection;
+// a transaction that loses it halfway fails with ConnectionLost (nothing of it is kept) and the
+// next action runs on a new connection.
+class Db {
+public:
+    Db();
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+
+    // Opens the connection; throws DbError with a description that names the data source and
+    // the settings file (never the password).
+    void open();
+    // Opens a given database with given credentials (set-up and tests).
+    void open(const QString& databaseString, const QString& user, const QString& password);
+    bool isOpen() const;
+    void close();
+    // Opens the connection again with the credentials it was opened with last (or the settings).
+    void reopen();
+
+    // Runs a query and fetches its whole result.
+    Rows query(const QString& sql, const QVariantList& values = {});
+    // Runs one statement, unlogged, in the current transaction (or one of its own); returns the
+    // number of rows it changed. A text longer than its column fails with TextTooLong before
+    // anything is written; a key taken already fails with DuplicateKey.
+    int execute(const Statement& statement);
+    // Runs the statements and appends each to the change log, all in one transaction (joining
+    // the current one): either every statement and its log row take effect, or none does.
+    // Returns the rows changed by each statement.
+    QList<int> executeLogged(const QList<Statement>& statements);
+    int executeLogged(const Statement& statement) {
+        return executeLogged(QList{statement}).first();
+    }
+
+    // The next key of a table: its highest key plus one, 1 for an empty table. Read inside the
+    // current transaction when there is one.
+    qint32 nextKey(const QString& table, const QString& keyColumn);
+
+    bool inTransaction() const { return m_transactionDepth > 0; }
+    QSqlDatabase database() const;
+
+private:
+    friend class Transaction;
+    void begin();
+    void commitOuter();
+    void rollbackOuter();
+    // Runs a step; outside a transaction, a lost connection is opened again and the step
+    // retried once.
+    template <typename Step> auto withReconnect(Step&& step) -> decltype(step());
+    [[noreturn]] void fail(const QSqlError& error, bool mayHaveReachedDatabase = false);
+    void checkTextLengths(const Statement& statement);
+    const QHash<QString, int>& textColumnLengths(const QString& table);
+
+    QString m_connectionName;
+    QString m_databaseString;
+    QString m_user;
+    QString m_password;
+    bool m_openedFromSettings = false;
+    bool m_lost = false;
+    int m_transactionDepth = 0;
+    bool m_rollbackOnly = false;
+    QHash<QString, QHash<QString, int>> m_textColumns;
+};
+
+// One action's transaction: begins on construction and rolls back on destruction unless
+// committed. Opened while another is open, it joins that one: the outermost commit makes the
+// whole action take effect, and a part that failed makes the whole action roll back.
+class Transaction {
+public:
+    explicit Transaction(Db& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Db& m_db;
+    bool m_done = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A database or run-time failure of an action; its description is what the user sees.
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString& description)
+        : std::runtime_error(description.toStdString()) {}
+    QString description() const { return QString::fromUtf8(what()); }
+};
+
+// A statement that should have changed a row changed none (the row is gone).
+class NoRowChanged : public DbError {
+public:
+    NoRowChanged();
+};
+
+// A new row's key is taken already: another desk saved a row with the same key meanwhile.
+class DuplicateKey : public DbError {
+public:
+    DuplicateKey();
+};
+
+// The connection to the database was lost during the action. `mayHaveReachedDatabase` tells
+// whether part of the action may have taken effect (a commit that got no answer).
+class ConnectionLost : public DbError {
+public:
+    ConnectionLost(const QString& description, bool mayHaveReachedDatabase)
+        : DbError(description)
+        , m_mayHaveReachedDatabase(mayHaveReachedDatabase) {}
+    bool mayHaveReachedDatabase() const { return m_mayHaveReachedDatabase; }
+
+private:
+    bool m_mayHaveReachedDatabase;
+};
+
+// A text longer than its column: nothing was written.
+class TextTooLong : public DbError {
+public:
+    TextTooLong(const QString& table, const QString& column, int maxLength, int length);
+    QString table() const { return m_table; }
+    QString column() const { return m_column; }
+    int maxLength() const { return m_maxLength; }
+    int length() const { return m_length; }
+    // The message for a field the user knows by that caption.
+    QString messageFor(const QString& fieldCaption) const;
+
+private:
+    QString m_table;
+    QString m_column;
+    int m_maxLength;
+    int m_length;
+};
+
+// Thrown after the user has already been told why the action stops ("Error List"):
+// the action's guard leaves it without showing anything more.
+class ActionAbandoned : public std::exception {
+public:
+    const char* what() const noexcept override { return "action abandoned"; }
+};
