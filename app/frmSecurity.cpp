@@ -8,9 +8,9 @@
 #include "platform/ChildWindow.h"
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
-#include "platform/RecordForm.h"
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 
@@ -24,6 +24,7 @@ namespace {
 
 const QString messageTitle = QStringLiteral("Infomation");
 const QString clientPrivilege = QStringLiteral("Client");
+const QString supervisorPrivilege = QStringLiteral("Supervisor");
 const QString inactiveEntry = QStringLiteral("Non Aktif - 0");
 const QString activeEntry = QStringLiteral("Aktif - 1");
 constexpr int NameAndPasswordLength = 10;
@@ -42,11 +43,20 @@ frmSecurity::frmSecurity(QWidget* parent)
     setObjectName(QStringLiteral("frmSecurity"));
     setWindowTitle(QStringLiteral("Users"));
     buildControls();
+    m_record =
+        new RecordController(this, m_db, tlbr, {QStringLiteral("USERS"), QStringLiteral("ID_USER")},
+                             {.title = messageTitle}, hooks());
+    m_record->setFieldCaption(QStringLiteral("USERNAME"), QStringLiteral("Username"));
     Form_Load();
+    txtUsername->setFocus();
 }
 
 void frmSecurity::buildControls() {
-    tlbr = new RecordToolbar(RecordToolbar::recordButtons(), this);
+    // Edit leaves Save, Cancel and Close.
+    tlbr = new RecordToolbar(
+        ToolbarLayout::record().withState(ToolbarState::Editing,
+                                          {ToolRole::Save, ToolRole::Cancel, ToolRole::Close}),
+        this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
     cmbIDUser = makeCombo(QStringLiteral("cmbIDUser"), true, this);
     txtUsername = new QLineEdit(this);
@@ -99,10 +109,10 @@ void frmSecurity::Form_Load() {
     setWindowSizeTwips(this, 5700, 4545);
     placeChild(this, 100, 100);
     fixSize(this);
+    m_record->reset();
     LockUserFields();
     showCompanyList(false);
-    ModVell::Guarded([this] {
-        m_db.open();
+    m_record->guard([this] {
         fillPickList(
             cmbIDUser,
             m_db.query(QStringLiteral("SELECT USERNAME,ID_USER FROM USERS ORDER BY USERNAME ASC")),
@@ -112,10 +122,43 @@ void frmSecurity::Form_Load() {
             m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC")),
             QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
         fillPlainList(txtPrivilege, {QStringLiteral("Tracker"), QStringLiteral("Editor"),
-                                     clientPrivilege, QStringLiteral("Supervisor")});
+                                     clientPrivilege, supervisorPrivilege});
         fillPlainList(cmbActive, {inactiveEntry, activeEntry});
-        SetToolbarIdle();
     });
+}
+
+RecordHooks frmSecurity::hooks() {
+    RecordHooks hooks;
+    hooks.clearFields = [this] { ClearUserFields(); };
+    hooks.lockFields = [this](bool locked) { locked ? LockUserFields() : UnlockUserFields(); };
+    hooks.loadRecord = [this](qint32 key) {
+        const Rows user = m_db.query(QStringLiteral("SELECT * FROM USERS WHERE ID_USER=?"), {key});
+        showCompanyList(false);
+        if (!user.isEmpty())
+            showUser(user);
+    };
+    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
+    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
+    hooks.deleteStatements = [this](qint32 key) {
+        keepASupervisor(key, false);
+        return QList<Statement>{{QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {key}}};
+    };
+    hooks.afterSave = [this] {
+        ClearUserFields();
+        cmbIDUser->setEnabled(true);
+        Form_Load();
+    };
+    hooks.afterDelete = [this](bool) {
+        Form_Load();
+        ClearUserFields();
+        LockUserFields();
+        setFieldReadOnly(cbIDCustomer, false);
+    };
+    hooks.afterCancel = [this] {
+        UnlockUserFields();
+        cmbIDUser->setEnabled(true);
+    };
+    return hooks;
 }
 
 QList<QWidget*> frmSecurity::userFields() const {
@@ -124,15 +167,16 @@ QList<QWidget*> frmSecurity::userFields() const {
 
 void frmSecurity::LockUserFields() {
     for (QWidget* field : userFields())
-        RecordForm::setFieldReadOnly(field, true);
+        setFieldReadOnly(field, true);
 }
 
 void frmSecurity::UnlockUserFields() {
     for (QWidget* field : userFields())
-        RecordForm::setFieldReadOnly(field, false);
+        setFieldReadOnly(field, false);
 }
 
 void frmSecurity::ClearUserFields() {
+    txtUsername->setMaxLength(NameAndPasswordLength);
     txtUsername->clear();
     txtPassword->clear();
     txtPrivilege->setCurrentIndex(-1);
@@ -140,18 +184,6 @@ void frmSecurity::ClearUserFields() {
     cbIDCustomer->setCurrentIndex(-1);
     cbIDCustomer->setEditText(QString());
     cmbActive->setCurrentIndex(-1);
-}
-
-void frmSecurity::SetToolbarIdle() {
-    tlbr->setEnabledButtons(RecordForm::IdleButtons);
-}
-
-void frmSecurity::SetToolbarEntering() {
-    tlbr->setEnabledButtons(RecordForm::EnteringButtons);
-}
-
-void frmSecurity::SetToolbarLoaded() {
-    tlbr->setEnabledButtons(RecordForm::LoadedButtons);
 }
 
 void frmSecurity::showCompanyList(bool shown) {
@@ -174,7 +206,10 @@ void frmSecurity::showActiveFlag(const QString& stored) {
 }
 
 void frmSecurity::showUser(const Rows& user) {
-    txtUsername->setText(user.text(0, "USERNAME"));
+    // A name stored longer than the box (made elsewhere) shows whole, so Save never cuts it.
+    const QString name = user.text(0, "USERNAME");
+    txtUsername->setMaxLength(std::max(NameAndPasswordLength, int(name.size())));
+    txtUsername->setText(name);
     // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
     txtPassword->clear();
     txtPrivilege->setEditText(user.text(0, "PRIVILEGE"));
@@ -189,153 +224,108 @@ void frmSecurity::showUser(const Rows& user) {
 }
 
 void frmSecurity::cmbIDUser_Click() {
-    ModVell::Guarded([this] {
-        const qint32 key = pickedKey(cmbIDUser);
-        const Rows user = m_db.query(QStringLiteral("SELECT * FROM USERS WHERE ID_USER=?"), {key});
-        showCompanyList(false);
-        m_saveMode = SaveMode::None;
-        try {
-            if (!user.isEmpty())
-                showUser(user);
-        } catch (...) {
-            // A user shown only in part must not be saved, over this account or the last one.
-            m_loadedKey = 0;
-            ClearUserFields();
-            LockUserFields();
-            SetToolbarIdle();
-            throw;
-        }
-        m_loadedKey = key;
-        SetToolbarLoaded();
-        LockUserFields();
-        RecordForm::setFieldReadOnly(cbIDCustomer, false);
+    m_record->guard([this] {
+        m_record->pick(pickedKey(cmbIDUser));
+        setFieldReadOnly(cbIDCustomer, false);
     });
 }
 
 void frmSecurity::tlbr_ButtonClick(int index) {
-    switch (index) {
-    case RecordForm::AddButton:
-        addUser();
+    switch (tlbr->roleAt(index)) {
+    case ToolRole::Add:
+        m_record->guard([this] {
+            m_record->add();
+            txtUsername->setFocus();
+            cmbIDUser->setEnabled(false);
+        });
         break;
-    case RecordForm::EditButton:
-        editUser();
+    case ToolRole::Edit:
+        m_record->guard([this] {
+            m_record->edit();
+            txtUsername->setFocus();
+        });
         break;
-    case RecordForm::DeleteButton:
-        deleteUser();
-        break;
-    case RecordForm::SaveButton:
-        saveUser();
-        break;
-    case RecordForm::CancelButton:
-        cancelEntry();
-        break;
-    case RecordForm::CloseButton:
-        closeChild(this);
+    case ToolRole::Delete:
+    case ToolRole::Save:
+        m_record->guard([this, index] {
+            requireWriter();
+            tlbr->roleAt(index) == ToolRole::Save ? m_record->save() : m_record->remove();
+        });
         break;
     default:
+        m_record->buttonClicked(index);
         break;
     }
 }
 
-void frmSecurity::addUser() {
-    ModVell::Guarded([this] {
-        m_saveMode = SaveMode::NewUser;
-        UnlockUserFields();
-        ClearUserFields();
-        txtUsername->setFocus();
-        m_reservedKey = m_db.nextKey(QStringLiteral("USERS"), QStringLiteral("ID_USER"));
-        SetToolbarEntering();
-        cmbIDUser->setEnabled(false);
-    });
-}
-
-void frmSecurity::editUser() {
-    m_saveMode = SaveMode::ChangedUser;
-    UnlockUserFields();
-    txtUsername->setFocus();
-    tlbr->setButtonEnabled(RecordForm::EditButton, false);
-    tlbr->setButtonEnabled(RecordForm::DeleteButton, false);
-    tlbr->setButtonEnabled(RecordForm::SaveButton, true);
-}
-
-bool frmSecurity::mayWrite() {
+void frmSecurity::requireWriter() {
     if (Session::isActiveSupervisor(m_db))
-        return true;
+        return;
     Messages::stop(QStringLiteral("Only a Supervisor can change user accounts."),
                    QStringLiteral("Users"));
-    return false;
+    throw ActionAbandoned();
 }
 
-void frmSecurity::deleteUser() {
-    ModVell::Guarded([this] {
-        if (!mayWrite())
-            return;
-        RecordForm::deleteConfirmed(
-            m_db, QStringLiteral("Do you want to delete this data ?"),
-            {QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {m_loadedKey}});
-        Form_Load();
-        ClearUserFields();
-        LockUserFields();
-        RecordForm::setFieldReadOnly(cbIDCustomer, false);
-    });
+void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
+    if (remainsActiveSupervisor)
+        return;
+    const Rows others = m_db.query(
+        QStringLiteral("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE=? AND ACT='1' AND ID_USER<>?"),
+        {supervisorPrivilege, key});
+    if (others.value(0, 0).toInt() > 0)
+        return;
+    const Rows account = m_db.query(
+        QStringLiteral("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE=? AND ACT='1' AND ID_USER=?"),
+        {supervisorPrivilege, key});
+    if (account.value(0, 0).toInt() == 0)
+        return;
+    Messages::stop(QStringLiteral("This is the last active Supervisor: it cannot be deleted, "
+                                  "demoted or deactivated, or nobody could manage the users."),
+                   QStringLiteral("Users"));
+    throw ActionAbandoned();
 }
 
-bool frmSecurity::nameTaken(const QString& name, qint32 exceptKey) {
+void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
     const bool taken =
         !m_db.query(QStringLiteral("SELECT USERNAME FROM USERS WHERE USERNAME=? AND ID_USER<>?"),
                     {name, exceptKey})
              .isEmpty();
-    if (taken)
-        Messages::information(QStringLiteral("User Name is already added"), messageTitle);
-    return taken;
+    if (!taken)
+        return;
+    Messages::information(QStringLiteral("User Name is already added"), messageTitle);
+    throw ActionAbandoned();
 }
 
-void frmSecurity::saveUser() {
-    ModVell::Guarded([this] {
-        if (!mayWrite())
-            return;
-        const qint32 active = ModVell::EntryKey(cmbActive->currentText());
-        const QString privilege = txtPrivilege->currentText();
-        const qint32 company =
-            privilege == clientPrivilege ? ModVell::EntryKey(cbIDCustomer->currentText()) : 0;
-        const QString name = txtUsername->text().toLower();
-        const QString password = txtPassword->text();
-        if (m_saveMode == SaveMode::NewUser) {
-            if (nameTaken(name, m_reservedKey))
-                return;
-            // An empty password is stored empty: such an account cannot sign in.
-            const QString stored = password.isEmpty() ? QString() : Password::hash(password);
-            RecordForm::saveNew(
-                m_db,
-                {QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,"
-                                "PRIVILEGE,ACT) VALUES('?','?', '?', '?', '?', '?')"),
-                 {m_reservedKey, company, name, stored, privilege, active}},
-                messageTitle);
-        } else {
-            if (nameTaken(name, m_loadedKey))
-                return;
-            // An empty password box keeps the stored password.
-            const Statement update =
-                password.isEmpty()
-                    ? Statement{QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',"
-                                               "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
-                                {name, company, privilege, active, m_loadedKey}}
-                    : Statement{QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',PASS='?',"
-                                               "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
-                                {name, company, Password::hash(password), privilege, active,
-                                 m_loadedKey}};
-            RecordForm::saveChanges(m_db, update, messageTitle);
-        }
-        ClearUserFields();
-        m_saveMode = SaveMode::None;
-        cmbIDUser->setEnabled(true);
-        Form_Load();
-    });
+frmSecurity::Entry frmSecurity::readEntry(qint32 key) {
+    Entry entry;
+    entry.active = ModVell::EntryKey(cmbActive->currentText());
+    entry.privilege = txtPrivilege->currentText();
+    entry.company =
+        entry.privilege == clientPrivilege ? ModVell::EntryKey(cbIDCustomer->currentText()) : 0;
+    entry.name = txtUsername->text().toLower();
+    entry.password = txtPassword->text();
+    refuseTakenName(entry.name, key);
+    return entry;
 }
 
-void frmSecurity::cancelEntry() {
-    UnlockUserFields();
-    SetToolbarIdle();
-    cmbIDUser->setEnabled(true);
-    m_saveMode = SaveMode::None;
+QList<Statement> frmSecurity::insertStatements(qint32 key) {
+    const auto [active, privilege, company, name, password] = readEntry(key);
+    // An empty password is stored empty: such an account cannot sign in.
+    const QString stored = password.isEmpty() ? QString() : Password::hash(password);
+    return {{QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,"
+                            "PRIVILEGE,ACT) VALUES('?','?', '?', '?', '?', '?')"),
+             {key, company, name, stored, privilege, active}}};
+}
+
+QList<Statement> frmSecurity::updateStatements(qint32 key) {
+    const auto [active, privilege, company, name, password] = readEntry(key);
+    keepASupervisor(key, privilege == supervisorPrivilege && active == 1);
+    // An empty password box keeps the stored password.
+    if (password.isEmpty())
+        return {{QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',"
+                                "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
+                 {name, company, privilege, active, key}}};
+    return {{QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',PASS='?',"
+                            "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
+             {name, company, Password::hash(password), privilege, active, key}}};
 }

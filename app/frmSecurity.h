@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Db.h"
+#include "platform/RecordController.h"
 
 #include <QWidget>
 
@@ -18,37 +19,38 @@ public:
     RecordToolbar* toolbar() const { return tlbr; }
 
 private:
-    enum class SaveMode { None, NewUser, ChangedUser };
-
     void buildControls();
+    RecordHooks hooks();
     void Form_Load();
     void cmbIDUser_Click();
     void txtPrivilege_Click();
     void tlbr_ButtonClick(int index);
-    void addUser();
-    void editUser();
-    void deleteUser();
-    void saveUser();
-    void cancelEntry();
 
     QList<QWidget*> userFields() const;
     void LockUserFields();
     void UnlockUserFields();
     void ClearUserFields();
-    void SetToolbarIdle();
-    void SetToolbarEntering();
-    void SetToolbarLoaded();
 
     void showUser(const Rows& user);
     void showCompanyList(bool shown);
     void showActiveFlag(const QString& stored);
-    bool nameTaken(const QString& name, qint32 exceptKey);
-    bool mayWrite();
+    void refuseTakenName(const QString& name, qint32 exceptKey);
+    void requireWriter();
+    void keepASupervisor(qint32 key, bool remainsActiveSupervisor);
+    // What the boxes hold for a save; refuses a name another account has.
+    struct Entry {
+        qint32 active = 0;
+        QString privilege;
+        qint32 company = 0;
+        QString name;
+        QString password;
+    };
+    Entry readEntry(qint32 key);
+    QList<Statement> insertStatements(qint32 key);
+    QList<Statement> updateStatements(qint32 key);
 
     Db m_db;
-    SaveMode m_saveMode = SaveMode::None;
-    qint32 m_reservedKey = 0; // key of a new user, reserved at Add
-    qint32 m_loadedKey = 0;   // key of the user picked, which Edit and Delete act on
+    RecordController* m_record = nullptr;
 
     RecordToolbar* tlbr = nullptr;
     QComboBox* cmbIDUser = nullptr;

@@ -6,8 +6,8 @@
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
 #include "platform/PickList.h"
-#include "platform/RecordForm.h"
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 
@@ -15,8 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
-using namespace RecordForm;
 
 namespace {
 
@@ -32,14 +30,18 @@ QString valuesJoint(InsertForm form) {
     return QStringLiteral(" VALUES(");
 }
 
-QList<ToolButtonSpec> toolbarButtons(const VocabularyDescription& description) {
-    QList<ToolButtonSpec> buttons = RecordToolbar::recordButtons();
+ToolbarLayout toolbarLayout(const VocabularyDescription& description) {
+    ToolbarLayout layout = ToolbarLayout::record().withState(
+        ToolbarState::Editing,
+        description.editLeavesOnlySave
+            ? QList<ToolRole>{ToolRole::Save, ToolRole::Cancel}
+            : QList<ToolRole>{ToolRole::Edit, ToolRole::Save, ToolRole::Cancel, ToolRole::Close});
     if (description.closeKeyedWithAmpersand) {
-        ToolButtonSpec& close = buttons[CloseButton - 1];
+        ToolButtonSpec& close = layout.buttons[layout.position(ToolRole::Close) - 1];
         close.key = QStringLiteral("&Close");
         close.toolTip.clear();
     }
-    return buttons;
+    return layout;
 }
 
 } // namespace
@@ -50,6 +52,12 @@ VocabularyWindow::VocabularyWindow(const VocabularyDescription& description, QWi
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
+    m_record = new RecordController(
+        this, m_db, tlbr,
+        {m_description.table, m_description.keyColumn, m_description.keyTakenAtSave},
+        {.title = m_description.messageTitle, .deleteQuestion = m_description.deleteQuestion},
+        hooks());
+    m_record->setFieldCaption(m_description.nameColumn, m_description.nameLabel.trimmed());
     ModVell::Guarded([this] { Form_Load(); });
 }
 
@@ -62,7 +70,7 @@ void VocabularyWindow::buildControls() {
     setClientSizeTwips(this, m_description.clientWidthTwips, m_description.clientHeightTwips);
     fixSize(this);
 
-    tlbr = new RecordToolbar(toolbarButtons(m_description), this);
+    tlbr = new RecordToolbar(toolbarLayout(m_description), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
     tlbr->setGeometry(twipsToRect(0, 0, m_description.clientWidthTwips, 870));
     connect(tlbr, &RecordToolbar::buttonClicked, this, &VocabularyWindow::tlbr_ButtonClick);
@@ -125,91 +133,97 @@ void VocabularyWindow::ClearFields() {
 }
 
 void VocabularyWindow::ShowIdleState() {
-    tlbr->setEnabledButtons(IdleButtons);
+    m_record->reset(); // Edit and Delete wait for the next pick
     Frame1->setEnabled(true);
     setFieldReadOnly(CmbCari, false);
-    setFieldReadOnly(TxtName, true);
-    m_loadedKey.reset(); // Edit and Delete wait for the next pick
 }
 
-void VocabularyWindow::ShowEditingState() {
-    tlbr->setEnabledButtons(EnteringButtons);
-    Frame1->setEnabled(m_description.searchAlwaysUsable);
-    setFieldReadOnly(TxtName, false);
-}
-
-void VocabularyWindow::ShowRecordState() {
-    tlbr->setEnabledButtons(LoadedButtons);
-    Frame1->setEnabled(true);
-}
-
-void VocabularyWindow::CmbCari_Click() {
-    ModVell::Guarded([this] {
-        const qint32 key = pickedKey(CmbCari);
+RecordHooks VocabularyWindow::hooks() {
+    RecordHooks hooks;
+    hooks.clearFields = [this] { ClearFields(); };
+    hooks.lockFields = [this](bool locked) { setFieldReadOnly(TxtName, locked); };
+    hooks.loadRecord = [this](qint32 key) {
         const Rows rows = m_db.query(QStringLiteral("SELECT * FROM %1 WHERE %2=?")
                                          .arg(m_description.table, m_description.keyColumn),
                                      {key});
         // An entry deleted meanwhile elsewhere leaves the name shown before.
         if (!rows.isEmpty())
             TxtName->setText(rows.text(0, m_description.nameColumn));
-        ShowRecordState();
-        setFieldReadOnly(TxtName, true);
-        m_loadedKey = key;
+    };
+    hooks.insertStatements = [this](qint32 key) { return QList{insertStatement(key)}; };
+    hooks.updateStatements = [this](qint32 key) { return QList{updateStatement(key)}; };
+    hooks.deleteStatements = [this](qint32 key) { return QList{deleteStatement(key)}; };
+    hooks.afterSave = [this] {
+        if (m_description.clearedAfterSave)
+            ClearFields();
+        Form_Load();
+    };
+    hooks.afterCancel = [this] {
+        if (!m_description.cancelKeepsFields)
+            ClearFields();
+        ShowIdleState();
+    };
+    hooks.afterDelete = [this](bool deleted) {
+        switch (m_description.afterDelete) {
+        case AfterDelete::Reload:
+            Form_Load();
+            ClearFields();
+            break;
+        case AfterDelete::ClearFields:
+            if (deleted)
+                FillList();
+            ClearFields();
+            break;
+        case AfterDelete::KeepFields:
+            if (deleted)
+                FillList();
+            break;
+        }
+        ShowIdleState();
+    };
+    return hooks;
+}
+
+void VocabularyWindow::CmbCari_Click() {
+    m_record->guard([this] {
+        m_record->pick(pickedKey(CmbCari));
+        Frame1->setEnabled(true);
     });
 }
 
 void VocabularyWindow::tlbr_ButtonClick(int index) {
-    ModVell::Guarded([this, index] {
-        // A window whose load could not connect tries again, and says why if it still can't.
-        if (index != CloseButton && index != CancelButton && !m_db.isOpen())
-            m_db.open();
-        switch (index) {
-        case AddButton:
-            addEntry();
-            break;
-        case EditButton:
-            editEntry();
-            break;
-        case DeleteButton:
-            deleteEntry();
-            break;
-        case SaveButton:
-            saveEntry();
-            break;
-        case CancelButton:
-            cancelEntry();
-            break;
-        case CloseButton:
-            closeChild(this);
-            break;
-        }
-    });
+    switch (tlbr->roleAt(index)) {
+    case ToolRole::Add:
+        m_record->guard([this] { addEntry(); });
+        break;
+    case ToolRole::Edit:
+        m_record->guard([this] { editEntry(); });
+        break;
+    case ToolRole::Delete:
+        m_record->guard([this] { deleteEntry(); });
+        break;
+    default:
+        m_record->buttonClicked(index);
+        break;
+    }
 }
 
 void VocabularyWindow::addEntry() {
-    m_adding = true;
-    ClearFields();
-    if (!m_description.keyTakenAtSave)
-        m_reservedKey = m_db.nextKey(m_description.table, m_description.keyColumn);
+    m_record->add();
     TxtName->setFocus();
-    ShowEditingState();
+    Frame1->setEnabled(m_description.searchAlwaysUsable);
 }
 
 void VocabularyWindow::editEntry() {
-    m_adding = false;
     if (CmbCari->currentText().isEmpty()) {
         refuse();
         return;
     }
+    m_record->edit();
     TxtName->setFocus();
-    if (m_description.editLeavesOnlySave) {
-        ShowEditingState();
-        return;
-    }
-    tlbr->setButtonEnabled(DeleteButton, false);
-    tlbr->setButtonEnabled(SaveButton, true);
-    setFieldReadOnly(TxtName, false);
-    if (m_description.listLockedWhileEditing)
+    if (m_description.editLeavesOnlySave)
+        Frame1->setEnabled(m_description.searchAlwaysUsable);
+    else if (m_description.listLockedWhileEditing)
         setFieldReadOnly(CmbCari, true);
 }
 
@@ -218,43 +232,7 @@ void VocabularyWindow::deleteEntry() {
         refuse();
         return;
     }
-    const bool deleted = deleteConfirmed(m_db, m_description.deleteQuestion, deleteStatement());
-    switch (m_description.afterDelete) {
-    case AfterDelete::Reload:
-        Form_Load();
-        ClearFields();
-        break;
-    case AfterDelete::ClearFields:
-        if (deleted)
-            FillList();
-        ClearFields();
-        break;
-    case AfterDelete::KeepFields:
-        if (deleted)
-            FillList();
-        break;
-    }
-    ShowIdleState();
-}
-
-void VocabularyWindow::saveEntry() {
-    if (m_adding) {
-        const qint32 key = m_description.keyTakenAtSave
-                               ? m_db.nextKey(m_description.table, m_description.keyColumn)
-                               : m_reservedKey;
-        saveNew(m_db, insertStatement(key), m_description.messageTitle);
-    } else {
-        saveChanges(m_db, updateStatement(), m_description.messageTitle);
-    }
-    if (m_description.clearedAfterSave)
-        ClearFields();
-    Form_Load();
-}
-
-void VocabularyWindow::cancelEntry() {
-    if (!m_description.cancelKeepsFields)
-        ClearFields();
-    ShowIdleState();
+    m_record->remove();
 }
 
 void VocabularyWindow::refuse() {
@@ -268,20 +246,14 @@ Statement VocabularyWindow::insertStatement(qint32 key) const {
             {key, TxtName->text()}};
 }
 
-Statement VocabularyWindow::updateStatement() const {
+Statement VocabularyWindow::updateStatement(qint32 key) const {
     return {QStringLiteral("UPDATE %1 SET %2='?' WHERE %3='?'")
                 .arg(m_description.table, m_description.nameColumn, m_description.keyColumn),
-            {TxtName->text(), loadedKey()}};
+            {TxtName->text(), key}};
 }
 
-Statement VocabularyWindow::deleteStatement() const {
+Statement VocabularyWindow::deleteStatement(qint32 key) const {
     return {QStringLiteral("DELETE FROM %1 WHERE %2='?'")
                 .arg(m_description.table, m_description.keyColumn),
-            {loadedKey()}};
-}
-
-qint32 VocabularyWindow::loadedKey() const {
-    if (!m_loadedKey)
-        throw DbError(QStringLiteral("No entry is chosen: pick one in the list first."));
-    return *m_loadedKey;
+            {key}};
 }

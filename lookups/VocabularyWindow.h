@@ -2,11 +2,11 @@
 
 #include "db/Db.h"
 #include "lookups/VocabularyDescription.h"
+#include "platform/RecordController.h"
 
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -31,35 +31,26 @@ private:
     void buildControls();
     void buildNameBox();
     void buildSearchFrame();
+    RecordHooks hooks();
     void Form_Load();
     void FillList();
     void ClearFields();
     void ShowIdleState();
-    void ShowEditingState();
-    void ShowRecordState();
 
     void addEntry();
     void editEntry();
     void deleteEntry();
-    void saveEntry();
-    void cancelEntry();
     void refuse();
 
     Statement insertStatement(qint32 key) const;
-    Statement updateStatement() const;
-    Statement deleteStatement() const;
-    // The key of the entry picked last; Save of an edit and Delete act on it alone.
-    qint32 loadedKey() const;
+    Statement updateStatement(qint32 key) const;
+    Statement deleteStatement(qint32 key) const;
 
     const VocabularyDescription m_description;
     Db m_db;
-    bool m_adding = false; // Save inserts after Add and updates after Edit
-    qint32 m_reservedKey = 0;
-    // The entry picked last: Save of an edit and Delete act on it, whatever is typed over the
-    // list meanwhile.
-    std::optional<qint32> m_loadedKey;
 
     RecordToolbar* tlbr = nullptr;
+    RecordController* m_record = nullptr;
     QGroupBox* Frame1 = nullptr;
     QComboBox* CmbCari = nullptr;
     QLineEdit* TxtName = nullptr;

@@ -5,31 +5,36 @@
 namespace {
 
 ToolButtonSpec addSpec() {
-    return {QStringLiteral("Add"), QStringLiteral("Add Record"), ToolIcon::Add};
+    return {QStringLiteral("Add"), QStringLiteral("Add Record"), ToolIcon::Add, ToolRole::Add};
 }
 
 ToolButtonSpec editSpec() {
-    return {QStringLiteral("Edit"), QStringLiteral("Edit Record"), ToolIcon::Edit};
+    return {QStringLiteral("Edit"), QStringLiteral("Edit Record"), ToolIcon::Edit, ToolRole::Edit};
 }
 
 ToolButtonSpec deleteSpec() {
-    return {QStringLiteral("Delete"), QStringLiteral("Delete Record"), ToolIcon::Delete};
+    return {QStringLiteral("Delete"), QStringLiteral("Delete Record"), ToolIcon::Delete,
+            ToolRole::Delete};
 }
 
 ToolButtonSpec saveSpec() {
-    return {QStringLiteral("Save"), QStringLiteral("Save Record"), ToolIcon::Save};
+    return {QStringLiteral("Save"), QStringLiteral("Save Record"), ToolIcon::Save, ToolRole::Save};
 }
 
 ToolButtonSpec cancelSpec() {
-    return {QStringLiteral("Cancel"), QStringLiteral("Cancel"), ToolIcon::Cancel};
+    return {QStringLiteral("Cancel"), QStringLiteral("Cancel"), ToolIcon::Cancel, ToolRole::Cancel};
 }
 
 ToolButtonSpec closeSpec() {
-    return {QStringLiteral("Close"), QStringLiteral("Close"), ToolIcon::Close};
+    return {QStringLiteral("Close"), QStringLiteral("Close"), ToolIcon::Close, ToolRole::Close};
 }
 
 ToolButtonSpec searchSpec() {
-    return {QStringLiteral("Search"), QStringLiteral("Search"), ToolIcon::Search};
+    return {QStringLiteral("Search"), QStringLiteral("Search"), ToolIcon::Search, ToolRole::Search};
+}
+
+ToolButtonSpec printSpec() {
+    return {QStringLiteral("Print"), QStringLiteral("Print"), ToolIcon::Print, ToolRole::Print};
 }
 
 // A button without a tooltip is named by its key, less the access-key marks.
@@ -37,46 +42,97 @@ QString accessibleNameOf(const ToolButtonSpec& button) {
     return button.toolTip.isEmpty() ? QString(button.key).remove(QLatin1Char('&')) : button.toolTip;
 }
 
+using enum ToolRole;
+
 } // namespace
 
-RecordToolbar::RecordToolbar(const QList<ToolButtonSpec>& buttons, QWidget* parent)
-    : QToolBar(parent) {
+ToolbarLayout ToolbarLayout::record() {
+    return {{addSpec(), editSpec(), deleteSpec(), saveSpec(), cancelSpec(),
+             ToolButtonSpec::separator(), closeSpec()},
+            {{ToolbarState::Idle, {Add, Close}},
+             {ToolbarState::Loaded, {Edit, Delete, Cancel, Close}},
+             {ToolbarState::Adding, {Save, Cancel}},
+             {ToolbarState::Editing, {Save, Cancel}}},
+            {}};
+}
+
+ToolbarLayout ToolbarLayout::recordWithPrint() {
+    ToolbarLayout layout = record();
+    layout.buttons << ToolButtonSpec::separator() << printSpec();
+    layout.alwaysEnabled = {Print};
+    return layout;
+}
+
+ToolbarLayout ToolbarLayout::article() {
+    return {{addSpec(), editSpec(), deleteSpec(), saveSpec(), cancelSpec(),
+             ToolButtonSpec::separator(), searchSpec(), ToolButtonSpec::separator(), closeSpec()},
+            {{ToolbarState::Idle, {Add, Search, Close}},
+             {ToolbarState::Loaded, {Edit, Delete, Cancel}},
+             {ToolbarState::Adding, {Save, Cancel}},
+             {ToolbarState::Editing, {Save, Cancel}}},
+            {}};
+}
+
+ToolbarLayout ToolbarLayout::list() {
+    return {{addSpec(), editSpec(), deleteSpec(), ToolButtonSpec::separator(), closeSpec()},
+            {{ToolbarState::Idle, {Close}},
+             {ToolbarState::Loaded, {Add, Edit, Delete, Close}},
+             {ToolbarState::Adding, {Add, Edit, Delete, Close}},
+             {ToolbarState::Editing, {Add, Edit, Delete, Close}}},
+            {}};
+}
+
+ToolbarLayout ToolbarLayout::defaultValues() {
+    return {{saveSpec(), ToolButtonSpec::separator(), closeSpec()}, {}, {Save, Close}};
+}
+
+ToolbarLayout ToolbarLayout::withState(ToolbarState state, const QList<ToolRole>& enabled) const {
+    ToolbarLayout changed = *this;
+    changed.states[state] = enabled;
+    return changed;
+}
+
+int ToolbarLayout::position(ToolRole role) const {
+    for (int index = 0; index < buttons.size(); ++index)
+        if (buttons[index].role == role && !buttons[index].isSeparator())
+            return index + 1;
+    return 0;
+}
+
+RecordToolbar::RecordToolbar(const ToolbarLayout& layout, QWidget* parent)
+    : QToolBar(parent)
+    , m_layout(layout) {
     setMovable(false);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const ToolButtonSpec& button : buttons)
+    for (const ToolButtonSpec& button : layout.buttons)
         addButton(button);
 }
 
-QList<ToolButtonSpec> RecordToolbar::recordButtons() {
-    return {addSpec(),  editSpec(),   deleteSpec(),
-            saveSpec(), cancelSpec(), ToolButtonSpec::separator(),
-            closeSpec()};
-}
-
-QList<ToolButtonSpec> RecordToolbar::articleButtons() {
-    return {addSpec(),    editSpec(),
-            deleteSpec(), saveSpec(),
-            cancelSpec(), ToolButtonSpec::separator(),
-            searchSpec(), ToolButtonSpec::separator(),
-            closeSpec()};
-}
-
-QList<ToolButtonSpec> RecordToolbar::listButtons() {
-    return {addSpec(), editSpec(), deleteSpec(), ToolButtonSpec::separator(), closeSpec()};
-}
-
-QList<ToolButtonSpec> RecordToolbar::defaultValuesButtons() {
-    return {saveSpec(), ToolButtonSpec::separator(), closeSpec()};
-}
-
 QAction* RecordToolbar::button(int index) const {
-    return m_actions.value(index - 1);
+    return index >= 1 ? m_actions.value(index - 1) : nullptr;
+}
+
+ToolRole RecordToolbar::roleAt(int index) const {
+    return index >= 1 && index <= m_layout.buttons.size() ? m_layout.buttons[index - 1].role
+                                                          : ToolRole::None;
+}
+
+void RecordToolbar::showState(ToolbarState state) {
+    setEnabledRoles(m_layout.states.value(state));
+}
+
+void RecordToolbar::setEnabledRoles(const QList<ToolRole>& enabled) {
+    QList<int> positions;
+    for (ToolRole role : enabled)
+        positions << m_layout.position(role);
+    setEnabledButtons(positions);
 }
 
 void RecordToolbar::setEnabledButtons(const QList<int>& enabled) {
     for (int index = 1; index <= buttonCount(); ++index)
-        setButtonEnabled(index, enabled.contains(index));
+        setButtonEnabled(index,
+                         enabled.contains(index) || m_layout.alwaysEnabled.contains(roleAt(index)));
 }
 
 void RecordToolbar::setButtonEnabled(int index, bool enabled) {
@@ -88,6 +144,14 @@ void RecordToolbar::setButtonEnabled(int index, bool enabled) {
 bool RecordToolbar::isButtonEnabled(int index) const {
     const QAction* action = button(index);
     return action && !action->isSeparator() && action->isEnabled();
+}
+
+QList<ToolRole> RecordToolbar::enabledRoles() const {
+    QList<ToolRole> roles;
+    for (int index = 1; index <= buttonCount(); ++index)
+        if (isButtonEnabled(index))
+            roles << roleAt(index);
+    return roles;
 }
 
 void RecordToolbar::addButton(const ToolButtonSpec& button) {

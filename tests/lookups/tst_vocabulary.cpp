@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "lookups/VocabularyWindow.h"
 #include "platform/ChildWindow.h"
+#include "platform/FieldLock.h"
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
@@ -373,7 +374,7 @@ void TestVocabulary::addEditDelete() {
     f.press(2);
     QCOMPARE(f.enabledButtons(), f.m.keepsShownEntry ? entering : editing);
     QVERIFY(!f.nameBox()->isReadOnly());
-    QCOMPARE(f.list()->isEnabled(), !f.m.listLockedWhileEditing);
+    QCOMPARE(isFieldReadOnly(f.list()), f.m.listLockedWhileEditing);
     f.nameBox()->setText("O'Hara");
     f.messages.clear();
     f.press(4);

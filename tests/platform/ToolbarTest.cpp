@@ -7,32 +7,29 @@
 
 namespace {
 
-QList<ToolButtonSpec> layoutNamed(const QString& name) {
+ToolbarLayout layoutNamed(const QString& name) {
     if (name == "record")
-        return RecordToolbar::recordButtons();
+        return ToolbarLayout::record();
+    if (name == "print")
+        return ToolbarLayout::recordWithPrint();
     if (name == "article")
-        return RecordToolbar::articleButtons();
+        return ToolbarLayout::article();
     if (name == "list")
-        return RecordToolbar::listButtons();
-    return RecordToolbar::defaultValuesButtons();
+        return ToolbarLayout::list();
+    return ToolbarLayout::defaultValues();
 }
 
-// The media window's toolbar: the record buttons, then a separator and Print.
-QList<ToolButtonSpec> withPrint() {
-    QList<ToolButtonSpec> buttons = RecordToolbar::recordButtons();
-    buttons << ToolButtonSpec::separator()
-            << ToolButtonSpec{QStringLiteral("Print"), QStringLiteral("Print"), ToolIcon::Print};
-    return buttons;
-}
-
-QList<bool> enabledStates(const RecordToolbar& toolbar) {
-    QList<bool> states;
+QList<int> enabledPositions(const RecordToolbar& toolbar) {
+    QList<int> enabled;
     for (int index = 1; index <= toolbar.buttonCount(); ++index)
-        states << toolbar.isButtonEnabled(index);
-    return states;
+        if (toolbar.isButtonEnabled(index))
+            enabled << index;
+    return enabled;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ToolbarState)
 
 class ToolbarTest : public QObject {
     Q_OBJECT
@@ -40,8 +37,10 @@ class ToolbarTest : public QObject {
 private slots:
     void layouts_data();
     void layouts();
-    void enabledSets_data();
-    void enabledSets();
+    void states_data();
+    void states();
+    void enabledSetsIgnoreSeparators();
+    void replacedState();
     void namesAndTooltips_data();
     void namesAndTooltips();
     void clickReportsPosition();
@@ -52,6 +51,9 @@ void ToolbarTest::layouts_data() {
     QTest::addColumn<QStringList>("keys"); // empty for a separator
     QTest::newRow("record") << "record"
                             << QStringList{"Add", "Edit", "Delete", "Save", "Cancel", "", "Close"};
+    QTest::newRow("record with print")
+        << "print"
+        << QStringList{"Add", "Edit", "Delete", "Save", "Cancel", "", "Close", "", "Print"};
     QTest::newRow("article") << "article"
                              << QStringList{"Add", "Edit",   "Delete", "Save", "Cancel",
                                             "",    "Search", "",       "Close"};
@@ -75,26 +77,51 @@ void ToolbarTest::layouts() {
     QVERIFY(!toolbar.button(keys.size() + 1));
 }
 
-void ToolbarTest::enabledSets_data() {
+void ToolbarTest::states_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<ToolbarState>("state");
     QTest::addColumn<QList<int>>("enabled");
-    QTest::addColumn<QList<bool>>("states");
-    QTest::newRow("idle") << QList<int>{1, 7}
-                          << QList<bool>{true, false, false, false, false, false, true};
-    QTest::newRow("entering") << QList<int>{4, 5}
-                              << QList<bool>{false, false, false, true, true, false, false};
-    QTest::newRow("loaded") << QList<int>{2, 3, 5, 7}
-                            << QList<bool>{false, true, true, false, true, false, true};
-    QTest::newRow("separator ignored")
-        << QList<int>{6} << QList<bool>{false, false, false, false, false, false, false};
+    QTest::newRow("record idle") << "record" << ToolbarState::Idle << QList<int>{1, 7};
+    QTest::newRow("record loaded") << "record" << ToolbarState::Loaded << QList<int>{2, 3, 5, 7};
+    QTest::newRow("record adding") << "record" << ToolbarState::Adding << QList<int>{4, 5};
+    QTest::newRow("record editing") << "record" << ToolbarState::Editing << QList<int>{4, 5};
+    QTest::newRow("print idle") << "print" << ToolbarState::Idle << QList<int>{1, 7, 9};
+    QTest::newRow("print adding") << "print" << ToolbarState::Adding << QList<int>{4, 5, 9};
+    QTest::newRow("article idle") << "article" << ToolbarState::Idle << QList<int>{1, 7, 9};
+    QTest::newRow("article entering") << "article" << ToolbarState::Adding << QList<int>{4, 5};
+    QTest::newRow("article selected") << "article" << ToolbarState::Loaded << QList<int>{2, 3, 5};
+    QTest::newRow("list idle") << "list" << ToolbarState::Idle << QList<int>{5};
+    QTest::newRow("list chosen") << "list" << ToolbarState::Loaded << QList<int>{1, 2, 3, 5};
+    QTest::newRow("defaults") << "defaults" << ToolbarState::Idle << QList<int>{1, 3};
 }
 
-void ToolbarTest::enabledSets() {
+void ToolbarTest::states() {
+    QFETCH(QString, layout);
+    QFETCH(ToolbarState, state);
     QFETCH(QList<int>, enabled);
-    QFETCH(QList<bool>, states);
-    RecordToolbar toolbar(RecordToolbar::recordButtons());
-    toolbar.setEnabledButtons({2, 3, 4, 5});
-    toolbar.setEnabledButtons(enabled);
-    QCOMPARE(enabledStates(toolbar), states);
+    RecordToolbar toolbar(layoutNamed(layout));
+    toolbar.setEnabledButtons({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    toolbar.showState(state);
+    QCOMPARE(enabledPositions(toolbar), enabled);
+}
+
+void ToolbarTest::enabledSetsIgnoreSeparators() {
+    RecordToolbar toolbar(ToolbarLayout::record());
+    toolbar.setEnabledButtons({6});
+    QCOMPARE(enabledPositions(toolbar), QList<int>{});
+    toolbar.setEnabledRoles({ToolRole::Save, ToolRole::Print});
+    QCOMPARE(enabledPositions(toolbar), QList<int>{4});
+    QCOMPARE(toolbar.enabledRoles(), QList<ToolRole>{ToolRole::Save});
+}
+
+void ToolbarTest::replacedState() {
+    const ToolbarLayout layout = ToolbarLayout::record().withState(
+        ToolbarState::Editing, {ToolRole::Edit, ToolRole::Save, ToolRole::Cancel, ToolRole::Close});
+    RecordToolbar toolbar(layout);
+    toolbar.showState(ToolbarState::Editing);
+    QCOMPARE(enabledPositions(toolbar), (QList<int>{2, 4, 5, 7}));
+    QCOMPARE(layout.position(ToolRole::Close), 7);
+    QCOMPARE(layout.position(ToolRole::Print), 0);
 }
 
 void ToolbarTest::namesAndTooltips_data() {
@@ -113,7 +140,7 @@ void ToolbarTest::namesAndTooltips() {
     QFETCH(QString, key);
     QFETCH(QString, toolTip);
     QFETCH(QString, accessibleName);
-    RecordToolbar toolbar({ToolButtonSpec{key, toolTip, ToolIcon::Close}});
+    RecordToolbar toolbar(ToolbarLayout{{ToolButtonSpec{key, toolTip, ToolIcon::Close}}, {}, {}});
     QAction* action = toolbar.button(1);
     QCOMPARE(action->objectName(), key);
     QCOMPARE(action->toolTip(), toolTip);
@@ -123,16 +150,17 @@ void ToolbarTest::namesAndTooltips() {
 }
 
 void ToolbarTest::clickReportsPosition() {
-    RecordToolbar toolbar(withPrint());
+    RecordToolbar toolbar(ToolbarLayout::recordWithPrint());
     QSignalSpy clicked(&toolbar, &RecordToolbar::buttonClicked);
     toolbar.button(9)->trigger();
-    toolbar.button(1)->trigger();
+    toolbar.button(ToolRole::Add)->trigger();
     toolbar.setButtonEnabled(7, false);
     toolbar.button(7)->trigger();
     QCOMPARE(clicked.size(), 2);
     QCOMPARE(clicked[0][0].toInt(), 9);
     QCOMPARE(clicked[1][0].toInt(), 1);
     QCOMPARE(toolbar.button(9)->objectName(), QStringLiteral("Print"));
+    QCOMPARE(toolbar.roleAt(9), ToolRole::Print);
 }
 
 QTEST_MAIN(ToolbarTest)

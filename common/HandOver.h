@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+// What a window hands to the dialog it opens, given at construction: whether the dialog adds or
+// edits, the owner's key (the media outlet, company, journalist or article the rows belong to),
+// the row to edit, and how to refresh the owner's list afterwards.
+enum class EntryMode { Add, Edit };
+
+struct HandOver {
+    EntryMode mode = EntryMode::Add;
+    qint32 ownerKey = 0;
+    std::optional<qint32> recordKey; // the row to edit
+    // The window that opened the dialog; once it is closed the dialog saves nothing.
+    QPointer<QObject> owner;
+    // Rebinds the owner's list with the owner's own query, captions and widths.
+    std::function<void()> refreshOwner;
+
+    bool ownerIsOpen() const { return !owner.isNull(); }
+    void refresh() const {
+        if (ownerIsOpen() && refreshOwner)
+            refreshOwner();
+    }
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "db/Statement.h"
+#include "platform/RecordToolbar.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Db;
+class QWidget;
+
+// Where a record window is in its cycle.
+enum class RecordMode { Idle, Loaded, Adding, Editing };
+
+// The texts of a record window's boxes.
+struct RecordTexts {
+    QString title;                                    // of the save and update boxes
+    QString saved = QStringLiteral("Data Saved");     // after an insert
+    QString updated = QStringLiteral("Data Updated"); // after an update
+    QString deleteQuestion = QStringLiteral("Do you want to delete this data ?");
+    QString deleted; // after a delete; empty: no box
+    QString deletedTitle = QStringLiteral("Information");
+};
+
+// How a record window takes the key of a new record.
+struct KeyRule {
+    QString table;
+    QString column;
+    bool takenAtSave = false; // read right before the insert, not reserved at Add
+};
+
+// What a record window supplies to the shared cycle. Every hook may be left empty.
+struct RecordHooks {
+    std::function<void()> clearFields;
+    std::function<void(bool locked)> lockFields;
+    // Shows the record with this key; throws when it cannot (the window then returns to idle).
+    std::function<void(qint32 key)> loadRecord;
+    // The statements of Save for a new record (under its key) and for the loaded record, and
+    // of Delete. The first statement of an update or delete must change a row. A hook that
+    // finds the entry incomplete tells the user and throws ActionAbandoned.
+    std::function<QList<Statement>(qint32 key)> insertStatements;
+    std::function<QList<Statement>(qint32 key)> updateStatements;
+    std::function<QList<Statement>(qint32 key)> deleteStatements;
+    // Cancel after Add: removes the rows that dialogs attached under the reserved key.
+    std::function<QList<Statement>(qint32 reservedKey)> discardStatements;
+    // Steps after a successful action (reload lists, show the window's own state).
+    std::function<void()> afterSave;
+    std::function<void(bool deleted)> afterDelete; // also after a No to the question
+    std::function<void()> afterCancel;
+    // Toolbar buttons outside the record cycle (Search, Print).
+    std::function<void(ToolRole role)> otherButton;
+};
+
+// The record cycle every record window shares, held by the window (composition): the mode, the
+// key reserved at Add and the key loaded by a pick, the toolbar states, one error guard per
+// action and reconnecting a window whose connection was lost. Save, Edit and Delete act on the
+// loaded key only, never on text typed into a pick list; every write of an action, with its
+// change-log rows, commits as one transaction or not at all.
+class RecordController : public QObject {
+    Q_OBJECT
+public:
+    RecordController(QWidget* window, Db& db, RecordToolbar* toolbar, KeyRule keyRule,
+                     RecordTexts texts, RecordHooks hooks);
+
+    RecordMode mode() const { return m_mode; }
+    std::optional<qint32> loadedKey() const { return m_loadedKey; }
+    std::optional<qint32> reservedKey() const { return m_reservedKey; }
+    // The key of the record the last Save wrote.
+    std::optional<qint32> savedKey() const { return m_savedKey; }
+    // The key the window works under: the reserved key while adding, else the loaded key.
+    std::optional<qint32> currentKey() const;
+    // The loaded key, or a clear error when nothing is loaded.
+    qint32 requireLoadedKey() const;
+    Db& db() { return m_db; }
+    RecordToolbar* toolbar() const { return m_toolbar; }
+    const RecordTexts& texts() const { return m_texts; }
+
+    // Names a column's field for the message about a text too long for it.
+    void setFieldCaption(const QString& column, const QString& caption);
+
+    // Runs one user action: opens the connection again if the window has none, shows a failure
+    // ("Wrong", or what is wrong with an input) and ends the action. Returns whether it ran
+    // to its end.
+    bool guard(const std::function<void()>& action);
+
+    // The toolbar's click: each role runs its step, guarded. Close closes the window.
+    void buttonClicked(int index);
+
+    // The steps, for windows that call them from their own slots (each is unguarded).
+    void add();
+    void edit();
+    bool save();
+    bool remove();
+    void cancel();
+    void pick(qint32 key);
+    void close();
+
+    // Sets the mode with its toolbar state and field lock (idle and loaded lock the fields).
+    void setMode(RecordMode mode);
+    // Forgets the loaded and reserved keys and returns to idle.
+    void reset();
+    // Reserves the key of a new record now.
+    qint32 reserveKey();
+
+    // Runs statements with their change-log rows as one transaction.
+    QList<int> runLogged(const QList<Statement>& statements);
+
+private:
+    static ToolbarState toolbarStateOf(RecordMode mode);
+    void lock(bool locked);
+    void notify(const QString& text, const QString& title);
+
+    QWidget* m_window;
+    Db& m_db;
+    RecordToolbar* m_toolbar;
+    KeyRule m_keyRule;
+    RecordTexts m_texts;
+    RecordHooks m_hooks;
+    RecordMode m_mode = RecordMode::Idle;
+    std::optional<qint32> m_loadedKey;
+    std::optional<qint32> m_reservedKey;
+    std::optional<qint32> m_savedKey;
+    QHash<QString, QString> m_fieldCaptions;
+};
