@@ -4,6 +4,9 @@
 #include "app/frmSecurity.h"
 
 #include "lookups/VocabularyWindow.h"
+#include "reports/frmArticleClippings.h"
+#include "reports/frmDailyReport.h"
+#include "reports/frmMontlyReport.h"
 
 namespace {
 
@@ -38,9 +41,12 @@ const QList<WindowEntry>& windowCatalog() {
         {"BraSeg", "frmMSBraSeg", {}},
         {"Articles", "FrmTSArticle", {}},
         {"search_art", "FrmTblArticles", {}},
-        {"mnuDailyReport", "frmDailyReport", {}},
-        {"mnuMontlyReport", "frmMontlyReport", {}},
-        {"mnuArticleClippings", "frmArticleClippings", {}},
+        {"mnuDailyReport", "frmDailyReport",
+         [](WindowRegistry& windows) { return new frmDailyReport(windows); }},
+        {"mnuMontlyReport", "frmMontlyReport",
+         [](WindowRegistry& windows) { return new frmMontlyReport(windows); }},
+        {"mnuArticleClippings", "frmArticleClippings",
+         [](WindowRegistry& windows) { return new frmArticleClippings(windows); }},
         {"mnuDefaultValue", "frmMSDefault", {}},
         {"mnuUploadSetting", "frmOptUpload", {}},
     };

@@ -357,6 +357,31 @@ int Db::execute(const Statement& statement) {
     });
 }
 
+int Db::executeMany(const QString& text, const QList<QVariantList>& rows) {
+    if (rows.isEmpty())
+        return 0;
+    for (const QVariantList& values : rows)
+        checkTextLengths({text, values});
+    Transaction transaction(*this);
+    const int changed = withReconnect([&] {
+        QSqlQuery query(database());
+        if (!query.prepare(Statement{text, {}}.boundText()))
+            fail(query.lastError());
+        int total = 0;
+        for (const QVariantList& values : rows) {
+            const QVariantList bound = Statement{text, values}.boundValues();
+            for (int i = 0; i < bound.size(); ++i)
+                query.bindValue(i, bound[i]);
+            if (!query.exec())
+                fail(query.lastError());
+            total += query.numRowsAffected();
+        }
+        return total;
+    });
+    transaction.commit();
+    return changed;
+}
+
 QList<int> Db::executeLogged(const QList<Statement>& statements) {
     Transaction transaction(*this);
     QList<int> changed;
