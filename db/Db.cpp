@@ -393,8 +393,10 @@ void Db::begin() {
 }
 
 void Db::commitOuter() {
-    if (m_rollbackOnly)
+    if (m_rollbackOnly) {
+        rollbackOuter();
         throw DbError(QStringLiteral("A part of this action failed; nothing was saved."));
+    }
     QSqlDatabase db = database();
     if (!db.commit()) {
         const QSqlError error = db.lastError();
