@@ -370,10 +370,14 @@ void TestSecurity::lastActiveSupervisorStays_data() {
     QTest::addColumn<QString>("privilege");
     QTest::addColumn<QString>("active");
     QTest::addColumn<bool>("otherSupervisor");
-    QTest::newRow("delete") << 3 << "" << "" << false;
-    QTest::newRow("demote") << 2 << "Editor" << "Aktif - 1" << false;
-    QTest::newRow("deactivate") << 2 << "Supervisor" << "Non Aktif - 0" << false;
-    QTest::newRow("demote with another Supervisor") << 2 << "Editor" << "Aktif - 1" << true;
+    QTest::newRow("delete") << 3 << ""
+                            << "" << false;
+    QTest::newRow("demote") << 2 << "Editor"
+                            << "Aktif - 1" << false;
+    QTest::newRow("deactivate") << 2 << "Supervisor"
+                                << "Non Aktif - 0" << false;
+    QTest::newRow("demote with another Supervisor") << 2 << "Editor"
+                                                    << "Aktif - 1" << true;
 }
 
 void TestSecurity::lastActiveSupervisorStays() {
@@ -383,7 +387,8 @@ void TestSecurity::lastActiveSupervisorStays() {
     QFETCH(bool, otherSupervisor);
     SecurityFixture f;
     if (otherSupervisor)
-        f.database.db().execute({"UPDATE USERS SET PRIVILEGE='Supervisor',ACT='1' WHERE ID_USER=5", {}});
+        f.database.db().execute(
+            {"UPDATE USERS SET PRIVILEGE='Supervisor',ACT='1' WHERE ID_USER=5", {}});
     f.choose("cmbIDUser", "admin - 1");
     f.messages.queueAnswer(Messages::AnswerYes);
     f.press(button);
