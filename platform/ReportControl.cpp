@@ -85,7 +85,12 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
     dialog.setAutoReset(false);
     const auto progress = [&dialog](const QString& step, int percent) {
         dialog.setLabelText(step);
+        // Once shown, the window-modal dialog handles the events itself (keeping the user out of
+        // the frame); until then the windows repaint, but take no input that could run an
+        // action while this one is halfway.
         dialog.setValue(percent);
+        if (!dialog.isVisible())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (dialog.wasCanceled())
             throw ActionAbandoned();
     };

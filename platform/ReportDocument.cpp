@@ -99,17 +99,21 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
 
 // A long report is laid out a stretch at a time, reporting between the stretches.
 void ReportDocument::layOut(const ReportProgress& progress) {
-    const int blocks = m_document.blockCount();
-    int index = 0;
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next(), ++index) {
-        if (index % BlocksPerStep != 0 || !progress)
-            continue;
-        m_document.documentLayout()->blockBoundingRect(block);
-        progress(QStringLiteral("Laying out the pages"), 100 * index / qMax(1, blocks));
+    const QString step = QStringLiteral("Laying out the pages");
+    if (progress) {
+        const int blocks = qMax(1, m_document.blockCount());
+        int index = 0;
+        for (QTextBlock block = m_document.begin(); block.isValid();
+             block = block.next(), ++index) {
+            if (index % BlocksPerStep == 0) {
+                m_document.documentLayout()->blockBoundingRect(block);
+                progress(step, 100 * index / blocks);
+            }
+        }
     }
     m_document.pageCount();
     if (progress)
-        progress(QStringLiteral("Laying out the pages"), 100);
+        progress(step, 100);
 }
 
 int ReportDocument::pageCount() const {

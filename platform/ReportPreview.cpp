@@ -19,8 +19,7 @@
 ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent)
     : QWidget(parent)
     , m_document(std::move(document))
-    , m_previewPrinter(QPrinter::HighResolution)
-    , m_printer(QPrinter::HighResolution) {
+    , m_previewPrinter(QPrinter::HighResolution) {
     setWindowTitle(m_document->title());
     m_document->configure(&m_previewPrinter);
 
@@ -150,11 +149,13 @@ void ReportPreview::fitPage() {
 }
 
 void ReportPreview::print() {
-    m_document->configure(&m_printer);
-    QPrintDialog dialog(&m_printer, this);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_document->configure(m_printer.get());
+    QPrintDialog dialog(m_printer.get(), this);
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_document->title()));
     if (dialog.exec() == QDialog::Accepted)
-        ModVell::Guarded([this] { m_document->print(&m_printer); });
+        ModVell::Guarded([this] { m_document->print(m_printer.get()); });
 }
 
 void ReportPreview::saveAsPdfAs() {

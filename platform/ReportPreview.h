@@ -54,7 +54,8 @@ private:
 
     std::unique_ptr<ReportDocument> m_document;
     QPrinter m_previewPrinter;
-    QPrinter m_printer;
+    // The printer chosen at the last Print, kept for the next one.
+    std::unique_ptr<QPrinter> m_printer;
     QToolBar* m_toolbar = nullptr;
     QPrintPreviewWidget* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;

@@ -243,6 +243,10 @@ void ReportTemplate::checkDeclarations() const {
 
 QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
                                const ReportProgress& progress) const {
+    for (const Query& query : m_queries)
+        checkNotAValue(values, query.name, query.line);
+    for (const Group& group : m_groups)
+        checkNotAValue(values, group.name, group.line);
     mstch::data context(mstch::data::type::object);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         context.set(key(it.key()), textData(it.value()));
@@ -251,9 +255,6 @@ QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
         const Query& query = m_queries[i];
         if (progress)
             progress(QStringLiteral("Reading %1").arg(query.name), 100 * i / m_queries.size());
-        if (values.contains(query.name))
-            fail(query.line,
-                 QStringLiteral("query %1 has the name of a formula value").arg(query.name));
         const Rows rows = run(db, query);
         const QStringList columns = rows.columnNames();
         mstch::data list(mstch::data::type::list);
@@ -300,6 +301,12 @@ Rows ReportTemplate::run(Db& db, const Query& query) const {
         seen << column;
     }
     return rows;
+}
+
+void ReportTemplate::checkNotAValue(const QMap<QString, QString>& values, const QString& name,
+                                    int line) const {
+    if (values.contains(name))
+        fail(line, QStringLiteral("\"%1\" is also the name of a formula value").arg(name));
 }
 
 void ReportTemplate::fail(const QString& what) const {

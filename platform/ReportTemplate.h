@@ -54,6 +54,7 @@ private:
     bool parseDeclaration(const QString& line, int lineNumber);
     void checkDeclarations() const;
     Rows run(Db& db, const Query& query) const;
+    void checkNotAValue(const QMap<QString, QString>& values, const QString& name, int line) const;
     [[noreturn]] void fail(const QString& what) const;
     [[noreturn]] void fail(int line, const QString& what) const;
 

@@ -7,18 +7,23 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
 #include "platform/WindowRegistry.h"
+#include "tests/platform/MdiFrame.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QFile>
 #include <QLabel>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -126,6 +131,8 @@ private slots:
     void dataIsEscapedAndLineBreaksKept();
     void longTextsWrapWithinThePage();
     void readsInsideTheCallersTransaction();
+    void progressRisesToTheEndAndCanStopTheBuild();
+    void cancelledRunOpensNothing();
     void listTemplates_data();
     void listTemplates();
     void previewOpensTitledInTheFrame();
@@ -146,23 +153,20 @@ private:
     QString pdfPath() const { return m_folder->filePath(QStringLiteral("out.pdf")); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
-    QMainWindow* m_frame = nullptr;
+    std::unique_ptr<MdiFrame> m_frame;
     QMdiArea* m_area = nullptr;
     WindowRegistry* m_registry = nullptr;
 };
 
 void ReportTest::init() {
     m_folder = std::make_unique<QTemporaryDir>();
-    m_frame = new QMainWindow;
-    m_area = new QMdiArea;
-    m_frame->setCentralWidget(m_area);
-    m_frame->resize(1200, 900);
-    m_frame->show();
-    m_registry = new WindowRegistry(m_area, m_frame);
+    m_frame = std::make_unique<MdiFrame>();
+    m_area = m_frame->area;
+    m_registry = m_frame->registry;
 }
 
 void ReportTest::cleanup() {
-    delete m_frame;
+    m_frame.reset();
     m_folder.reset();
 }
 
@@ -370,6 +374,44 @@ void ReportTest::readsInsideTheCallersTransaction() {
     const auto document =
         control(test).build(QStringLiteral("\\rGrouped.rpt"), {}, QStringLiteral("T"));
     QVERIFY(document->textDocument().toPlainText().contains(QStringLiteral("Not yet committed")));
+}
+
+void ReportTest::progressRisesToTheEndAndCanStopTheBuild() {
+    TestDatabase test;
+    addJournalists(test.db(), 160);
+    ReportControl report(test.db());
+    QList<int> seen;
+    report.build(QStringLiteral("\\rJournalist.rpt"), {}, QStringLiteral("Journalist List"),
+                 [&](const QString&, int percent) { seen << percent; });
+    QVERIFY(seen.size() > 4);
+    QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+    QCOMPARE(seen.last(), 100);
+    // Some progress comes from within the layout, not only before and after it.
+    QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](int p) { return p > 60 && p < 100; }));
+
+    int reports = 0;
+    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, report.build(QStringLiteral("\\rJournalist.rpt"), {},
+                                                           QStringLiteral("Journalist List"),
+                                                           [&](const QString&, int percent) {
+                                                               ++reports;
+                                                               if (percent > 60)
+                                                                   throw ActionAbandoned();
+                                                           }));
+    QVERIFY(reports < seen.size());
+}
+
+void ReportTest::cancelledRunOpensNothing() {
+    TestDatabase test;
+    addJournalists(test.db(), 10);
+    // The user cancels as soon as the progress dialog takes events.
+    QTimer::singleShot(0, m_area, [this] {
+        if (auto* dialog = m_area->findChild<QProgressDialog*>())
+            dialog->cancel();
+    });
+    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, ReportControl(test.db(), *m_registry)
+                                                  .run(QStringLiteral("\\rJournalist.rpt"), {},
+                                                       QStringLiteral("Journalist List")));
+    QVERIFY(m_area->subWindowList().isEmpty());
 }
 
 void ReportTest::listTemplates_data() {
