@@ -56,10 +56,6 @@ public:
                                           const QString& title,
                                           const ReportProgress& progress = {});
 
-    // The full path of the template that a literal names, from the first template folder that
-    // holds it. Throws DbError when no folder holds it.
-    QString templatePath(const QString& reportFile) const;
-
     // Where templates are looked for, in this order: "reports" next to the program,
     // "../share/kavolta/reports" next to it (an installed program), then the source tree's
     // reports/templates (a program run from its build tree).
@@ -68,6 +64,10 @@ public:
     void setTemplateFolders(const QStringList& folders) { m_folders = folders; }
 
 private:
+    // The full path of the template that a literal names, from the first template folder that
+    // holds it. Throws DbError when no folder holds it.
+    QString templatePath(const QString& reportFile) const;
+
     Db& m_db;
     WindowRegistry* m_registry = nullptr;
     QStringList m_folders;

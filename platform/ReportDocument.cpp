@@ -167,7 +167,6 @@ void ReportDocument::paintPages(QPainter& painter, QPagedPaintDevice& device) co
             device.newPage();
         paintPage(painter, page);
     }
-    painter.end();
 }
 
 void ReportDocument::paintPage(QPainter& painter, int page) const {

@@ -136,6 +136,7 @@ private slots:
     void listTemplates_data();
     void listTemplates();
     void previewOpensTitledInTheFrame();
+    void pdfThatCannotBeWrittenThrows();
 
 private:
     QString writeTemplate(const QString& name, const QString& text) {
@@ -546,6 +547,17 @@ void ReportTest::previewOpensTitledInTheFrame() {
     QVERIFY(other != preview);
     QCOMPARE(m_area->subWindowList().size(), 2);
     QCOMPARE(other->windowTitle(), QStringLiteral("Person List"));
+}
+
+void ReportTest::pdfThatCannotBeWrittenThrows() {
+    TestDatabase test;
+    writeTemplate(QStringLiteral("rSimple.rpt"), QStringLiteral("<p>Simple</p>"));
+    const QString nowhere = m_folder->filePath(QStringLiteral("no such folder/out.pdf"));
+    const QString failure = failureOf([&] {
+        control(test).renderToPdf(QStringLiteral("\\rSimple.rpt"), {}, QStringLiteral("T"),
+                                  nowhere);
+    });
+    QVERIFY2(failure.contains(nowhere), qPrintable(failure));
 }
 
 QTEST_MAIN(ReportTest)
