@@ -1,6 +1,6 @@
 #include "reports/ReportRun.h"
 
-#include "db/DbError.h"
+#include "platform/ReportControl.h"
 
 QMap<QString, QString> ReportRun::formulaValues() const {
     QMap<QString, QString> values;
@@ -9,8 +9,8 @@ QMap<QString, QString> ReportRun::formulaValues() const {
     return values;
 }
 
-ReportRunner previewRunner(WindowRegistry&) {
-    return [](Db&, const ReportRun& run) {
-        throw DbError(QStringLiteral("The report %1 cannot be shown yet.").arg(run.reportFile));
+ReportRunner previewRunner(WindowRegistry& windows) {
+    return [&windows](Db& db, const ReportRun& run) {
+        ReportControl(db, windows).run(run.reportFile, run.formulaValues(), run.title);
     };
 }

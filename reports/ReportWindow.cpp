@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
+#include "platform/DatePicker.h"
 #include "platform/FieldLabel.h"
 #include "platform/PickList.h"
 #include "platform/Twips.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -78,6 +80,26 @@ QPushButton* ReportWindow::makePictureButton(const QString& name, const QString&
     button->setIcon(icon);
     button->setIconSize(QSize(IconSize, IconSize));
     return button;
+}
+
+QRadioButton* ReportWindow::makeOption(const QString& name, const QString& caption,
+                                       QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+DatePicker* ReportWindow::makeDatePicker(QWidget* parent) {
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QStringLiteral("dtDaily"));
+    return picker;
+}
+
+bool ReportWindow::requireCompany(const QString& message) {
+    if (!cbComp->currentText().isEmpty())
+        return true;
+    Messages::information(message, QStringLiteral("Information"));
+    return false;
 }
 
 void ReportWindow::loadWindow() {

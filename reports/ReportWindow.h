@@ -5,12 +5,13 @@
 
 #include <QWidget>
 
-class QAbstractButton;
+class DatePicker;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class WindowRegistry;
 
 // What the daily, monthly and clippings windows share: a connection of their own, the list of
@@ -55,6 +56,8 @@ protected:
     qint32 companyKey() const;
     // Opens the connection again when it could not be opened at the Load.
     void ensureOpen();
+    // True when cbComp holds a text; else shows the message and returns false.
+    bool requireCompany(const QString& message);
 
     // Builders of the controls, placed in twips inside their parent; a control whose text
     // needs more room than the place gives grows around its centre.
@@ -64,6 +67,9 @@ protected:
                              QWidget* parent);
     static QPushButton* makePictureButton(const QString& name, const QString& toolTip,
                                           const QIcon& icon, QWidget* parent);
+    static QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent);
+    // The report date `dtDaily`.
+    static DatePicker* makeDatePicker(QWidget* parent);
     // Creates cbComp, cmdView and pb inside the frame; the window places them.
     void makeSharedControls(QWidget* frame);
 

@@ -29,17 +29,16 @@ void frmArticleClippings::buildControls() {
     QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
     place(Frame1, 120, 45, 6975, 2715);
     makeSharedControls(Frame1);
-    dtDaily = new DatePicker(Frame1);
-    dtDaily->setObjectName(QStringLiteral("dtDaily"));
+    dtDaily = makeDatePicker(Frame1);
     QGroupBox* Frame2 =
         makeFrame(QStringLiteral("Frame2"), QStringLiteral("Clipping Template"), Frame1);
     // "Template 1" picks the third template.
-    rbuttonTemplate1 = new QRadioButton(QStringLiteral("Default"), Frame2);
-    rbuttonTemplate1->setObjectName(QStringLiteral("rbuttonTemplate1"));
-    rbuttonTemplate2 = new QRadioButton(QStringLiteral("Template 2"), Frame2);
-    rbuttonTemplate2->setObjectName(QStringLiteral("rbuttonTemplate2"));
-    rbuttonTemplate3 = new QRadioButton(QStringLiteral("Template 1"), Frame2);
-    rbuttonTemplate3->setObjectName(QStringLiteral("rbuttonTemplate3"));
+    rbuttonTemplate1 =
+        makeOption(QStringLiteral("rbuttonTemplate1"), QStringLiteral("Default"), Frame2);
+    rbuttonTemplate2 =
+        makeOption(QStringLiteral("rbuttonTemplate2"), QStringLiteral("Template 2"), Frame2);
+    rbuttonTemplate3 =
+        makeOption(QStringLiteral("rbuttonTemplate3"), QStringLiteral("Template 1"), Frame2);
 
     place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Company Name "), cbComp, Frame1), 240,
           240, 1575, 315);
@@ -66,10 +65,7 @@ void frmArticleClippings::Form_Load() {
 }
 
 bool frmArticleClippings::checkInput() {
-    if (!cbComp->currentText().isEmpty())
-        return true;
-    Messages::information(QStringLiteral("Company Name not empty"), QStringLiteral("Information"));
-    return false;
+    return requireCompany(QStringLiteral("Company Name not empty"));
 }
 
 void frmArticleClippings::build() {

@@ -37,16 +37,14 @@ void frmDailyReport::buildControls() {
     QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
     place(Frame1, 90, 90, 6495, 2355);
     makeSharedControls(Frame1);
-    dtDaily = new DatePicker(Frame1);
-    dtDaily->setObjectName(QStringLiteral("dtDaily"));
+    dtDaily = makeDatePicker(Frame1);
     QGroupBox* Frame2 =
         makeFrame(QStringLiteral("Frame2"), QStringLiteral("Daily Report Template"), Frame1);
-    rbuttonDefault = new QRadioButton(QStringLiteral("Default"), Frame2);
-    rbuttonDefault->setObjectName(QStringLiteral("rbuttonDefault"));
-    rbuttonQelt = new QRadioButton(QStringLiteral("Qelt"), Frame2);
-    rbuttonQelt->setObjectName(QStringLiteral("rbuttonQelt"));
-    rbuttonCorvane = new QRadioButton(QStringLiteral("Corvane"), Frame2);
-    rbuttonCorvane->setObjectName(QStringLiteral("rbuttonCorvane"));
+    rbuttonDefault =
+        makeOption(QStringLiteral("rbuttonDefault"), QStringLiteral("Default"), Frame2);
+    rbuttonQelt = makeOption(QStringLiteral("rbuttonQelt"), QStringLiteral("Qelt"), Frame2);
+    rbuttonCorvane =
+        makeOption(QStringLiteral("rbuttonCorvane"), QStringLiteral("Corvane"), Frame2);
     cmdUpload = makePictureButton(QStringLiteral("cmdUpload"), QStringLiteral("Upload"),
                                   uploadIcon(), Frame1);
 
@@ -77,10 +75,7 @@ void frmDailyReport::Form_Load() {
 }
 
 bool frmDailyReport::checkInput() {
-    if (!cbComp->currentText().isEmpty())
-        return true;
-    Messages::information(QStringLiteral("Company Name not None"), QStringLiteral("Information"));
-    return false;
+    return requireCompany(QStringLiteral("Company Name not None"));
 }
 
 void frmDailyReport::build() {

@@ -83,8 +83,8 @@ bool frmMontlyReport::checkInput() {
     static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
     if (txtYear->text().isEmpty())
         return refuse(QStringLiteral("year not empty"));
-    if (cbComp->currentText().isEmpty())
-        return refuse(QStringLiteral("Company Name not empty"));
+    if (!requireCompany(QStringLiteral("Company Name not empty")))
+        return false;
     if (cmbMonth->currentText().isEmpty())
         return refuse(QStringLiteral("Month not empty"));
     // The year makes a date: four digits, and no year 0.
