@@ -7,6 +7,7 @@
 #include "reports/frmArticleClippings.h"
 #include "reports/frmDailyReport.h"
 #include "reports/frmMontlyReport.h"
+#include "reports/frmOptUpload.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ const QList<WindowEntry>& windowCatalog() {
         {"mnuArticleClippings", "frmArticleClippings",
          [](WindowRegistry& windows) { return new frmArticleClippings(windows); }},
         {"mnuDefaultValue", "frmMSDefault", {}},
-        {"mnuUploadSetting", "frmOptUpload", {}},
+        {"mnuUploadSetting", "frmOptUpload", [](WindowRegistry&) { return new frmOptUpload; }},
     };
     return catalog;
 }

@@ -1,12 +1,14 @@
 #include "reports/ReportWindow.h"
 
 #include "reports/ReportIcons.h"
+#include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
 #include "platform/FieldLabel.h"
+#include "platform/FtpControl.h"
 #include "platform/PickList.h"
 #include "platform/Twips.h"
 
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int IconSize = 32;
+const QString InformationTitle = QStringLiteral("Information");
 
 } // namespace
 
@@ -45,6 +48,13 @@ void ReportWindow::makeSharedControls(QWidget* frame) {
     pb->setValue(0);
     pb->setTextVisible(false);
     pb->hide();
+}
+
+void ReportWindow::makeUploadControls(QWidget* frame) {
+    cmdUpload = makePictureButton(QStringLiteral("cmdUpload"), QStringLiteral("Upload"),
+                                  uploadIcon(), frame);
+    FtpOcx1 = new FtpControl(this);
+    FtpOcx1->setObjectName(QStringLiteral("FtpOcx1"));
 }
 
 void ReportWindow::place(QWidget* control, double left, double top, double width, double height) {
@@ -98,7 +108,7 @@ DatePicker* ReportWindow::makeDatePicker(QWidget* parent) {
 bool ReportWindow::requireCompany(const QString& message) {
     if (!cbComp->currentText().isEmpty())
         return true;
-    Messages::information(message, QStringLiteral("Information"));
+    Messages::information(message, InformationTitle);
     return false;
 }
 
@@ -150,4 +160,62 @@ bool ReportWindow::view() {
         m_runner(m_db, run);
     transaction.commit();
     return true;
+}
+
+void ReportWindow::runUpload(const QString& report, const RemoteName& remoteName) {
+    cmdUpload->setEnabled(false);
+    ModVell::Guarded([&] { upload(report, remoteName); });
+    cmdUpload->setEnabled(true);
+}
+
+void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
+    if (!checkInput())
+        return;
+    ensureOpen();
+    // The short name and the settings belong to the company the list shows now.
+    const qint32 company = companyKey();
+    const Rows found =
+        m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM=?"), {company});
+    if (found.isEmpty()) {
+        Messages::information(QStringLiteral("The chosen company was not found; it may have been "
+                                             "deleted meanwhile."),
+                              InformationTitle);
+        return;
+    }
+    const QString shortName = found.text(0, "COM_SHORTNAME");
+    if (!ReportUpload::isSafeNamePart(shortName)) {
+        Messages::information(QStringLiteral("The short name \"%1\" of this company cannot be part "
+                                             "of a file name: it holds \"/\", \"\\\" or a "
+                                             "control character. Please correct it in the "
+                                             "company window.")
+                                  .arg(shortName.trimmed()),
+                              InformationTitle);
+        return;
+    }
+    const std::optional<ReportUpload::Settings> settings =
+        ReportUpload::findSettings(m_db, company, report);
+    if (!settings) {
+        Messages::information(QStringLiteral("Please configure your data information"),
+                              InformationTitle);
+        return;
+    }
+    const QString name = remoteName(shortName);
+    FtpOcx1->setServer(settings->server);
+    FtpOcx1->setUser(settings->user);
+    FtpOcx1->setPassword(settings->password);
+    FtpOcx1->setLocalFile(settings->localFilePath());
+    FtpOcx1->setRemoteFolder(settings->remoteFolder);
+    FtpOcx1->setRemoteName(name);
+    const FtpResult result = FtpOcx1->transfer();
+    if (!result.ok) {
+        Messages::exclamation(QStringLiteral("The report was not sent. %1 The local file was kept.")
+                                  .arg(result.message),
+                              InformationTitle);
+        return;
+    }
+    QString sent = QStringLiteral("The report was sent to %1 as %2.").arg(settings->server, name);
+    if (!ReportUpload::deleteSentFile(settings->localFilePath()))
+        sent += QStringLiteral(" The local file %1 could not be deleted.")
+                    .arg(settings->localFilePath());
+    Messages::information(sent, InformationTitle);
 }

@@ -5,7 +5,10 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class DatePicker;
+class FtpControl;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -29,6 +32,8 @@ public:
     void setReportRunner(ReportRunner runner) { m_runner = std::move(runner); }
 
     QProgressBar* progressBar() const { return pb; }
+    // The FTP control of a window with an upload, else nullptr.
+    FtpControl* ftpControl() const { return FtpOcx1; }
 
     // The Click of cmdView.
     void cmdView_Click();
@@ -72,15 +77,26 @@ protected:
     static DatePicker* makeDatePicker(QWidget* parent);
     // Creates cbComp, cmdView and pb inside the frame; the window places them.
     void makeSharedControls(QWidget* frame);
+    // Creates cmdUpload inside the frame and the FTP control FtpOcx1.
+    void makeUploadControls(QWidget* frame);
+
+    // Upload: after the window's checks, sends the chosen company's report file of that kind
+    // ("daily", "monthly") under the remote name made from the company's short name, deletes the
+    // local file once it has arrived, and says whether it was sent or why not.
+    using RemoteName = std::function<QString(const QString& shortName)>;
+    void runUpload(const QString& report, const RemoteName& remoteName);
 
     Db m_db;
     WindowRegistry& m_windows;
     QComboBox* cbComp = nullptr;
     QPushButton* cmdView = nullptr;
     QProgressBar* pb = nullptr;
+    QPushButton* cmdUpload = nullptr;
+    FtpControl* FtpOcx1 = nullptr;
 
 private:
     bool view();
+    void upload(const QString& report, const RemoteName& remoteName);
 
     ReportRunner m_runner;
 };

@@ -1,8 +1,8 @@
 #include "reports/frmDailyReport.h"
 
-#include "reports/ReportIcons.h"
 #include "reports/ReportRows.h"
 #include "reports/ReportSource.h"
+#include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -45,8 +45,8 @@ void frmDailyReport::buildControls() {
     rbuttonQelt = makeOption(QStringLiteral("rbuttonQelt"), QStringLiteral("Qelt"), Frame2);
     rbuttonCorvane =
         makeOption(QStringLiteral("rbuttonCorvane"), QStringLiteral("Corvane"), Frame2);
-    cmdUpload = makePictureButton(QStringLiteral("cmdUpload"), QStringLiteral("Upload"),
-                                  uploadIcon(), Frame1);
+    makeUploadControls(Frame1);
+    connect(cmdUpload, &QPushButton::clicked, this, &frmDailyReport::cmdUpload_Click);
 
     place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Company Name "), cbComp, Frame1), 360,
           180, 1575, 315);
@@ -101,4 +101,10 @@ QList<ReportRun> frmDailyReport::reportRuns() {
         return {{QStringLiteral("\\rDailyCorvane.rpt"), formulas, ReportTitle}};
     }
     return {{QStringLiteral("\\rDaily.rpt"), {dateFormula()}, ReportTitle}};
+}
+
+void frmDailyReport::cmdUpload_Click() {
+    runUpload(ReportUpload::Daily, [this](const QString& shortName) {
+        return ReportUpload::dailyRemoteName(shortName, dtDaily->date());
+    });
 }

@@ -22,6 +22,7 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void cmdUpload_Click();
     // vDate='09 September 2004'
     Formula dateFormula() const;
 
@@ -29,5 +30,4 @@ private:
     QRadioButton* rbuttonDefault = nullptr;
     QRadioButton* rbuttonQelt = nullptr;
     QRadioButton* rbuttonCorvane = nullptr;
-    QPushButton* cmdUpload = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "reports/frmMontlyReport.h"
 
-#include "reports/ReportIcons.h"
 #include "reports/ReportRows.h"
+#include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -47,8 +47,8 @@ void frmMontlyReport::buildControls() {
     txtYear = new QLineEdit(Frame1);
     txtYear->setObjectName(QStringLiteral("txtYear"));
     txtYear->setMaxLength(YearBoxLength);
-    cmdUpload = makePictureButton(QStringLiteral("cmdUpload"), QStringLiteral("Upload"),
-                                  uploadIcon(), Frame1);
+    makeUploadControls(Frame1);
+    connect(cmdUpload, &QPushButton::clicked, this, &frmMontlyReport::cmdUpload_Click);
 
     place(makeLabel(QStringLiteral("Label3"), QStringLiteral("Company Name "), cbComp, Frame1), 240,
           330, 1575, 315);
@@ -104,4 +104,11 @@ QList<ReportRun> frmMontlyReport::reportRuns() {
     return {
         {QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report")},
         {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
+}
+
+void frmMontlyReport::cmdUpload_Click() {
+    runUpload(ReportUpload::Monthly, [this](const QString& shortName) {
+        return ReportUpload::monthlyRemoteName(shortName, *monthNumber(cmbMonth->currentText()),
+                                               txtYear->text());
+    });
 }

@@ -22,9 +22,9 @@ protected:
 private:
     void buildControls();
     void Form_Load();
+    void cmdUpload_Click();
     void cmbMonth_Click();
 
     QComboBox* cmbMonth = nullptr;
     QLineEdit* txtYear = nullptr;
-    QPushButton* cmdUpload = nullptr;
 };

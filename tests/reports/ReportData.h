@@ -72,3 +72,7 @@ void mentionCompany(Db& db, qint32 key, qint32 article, qint32 company);
 // transaction ends (the work tables keep their lines only that long).
 Rows buildAndRead(Db& db, const std::function<void()>& build, const QString& table,
                   const QString& order = QStringLiteral("ID_ART"));
+
+// The rows of a data-driven test of the monthly window's checks: columns "company", "month",
+// "year" (what is typed), "message" and "title" (the one box that answers it).
+void addMonthlyCheckRows();

@@ -326,42 +326,7 @@ void TestReportWindows::typedCompanyWithoutKey() {
 }
 
 void TestReportWindows::monthlyChecks_data() {
-    QTest::addColumn<QString>("company");
-    QTest::addColumn<QString>("month");
-    QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("nothing filled in") << ""
-                                       << ""
-                                       << ""
-                                       << "year not empty";
-    QTest::newRow("no company") << ""
-                                << "May"
-                                << "2004"
-                                << "Company Name not empty";
-    QTest::newRow("no month") << "Acme - 1"
-                              << ""
-                              << "2004"
-                              << "Month not empty";
-    QTest::newRow("two-digit year") << "Acme - 1"
-                                    << "May"
-                                    << "04"
-                                    << "Year format must 4 digit";
-    QTest::newRow("five-digit year") << "Acme - 1"
-                                     << "May"
-                                     << "20045"
-                                     << "Year format must 4 digit";
-    QTest::newRow("letters in the year") << "Acme - 1"
-                                         << "May"
-                                         << "20o4"
-                                         << "Year format must 4 digit";
-    QTest::newRow("year 0") << "Acme - 1"
-                            << "May"
-                            << "0000"
-                            << "Year format must 4 digit";
-    QTest::newRow("typed month not in the list") << "Acme - 1"
-                                                 << "February"
-                                                 << "2004"
-                                                 << "Please choose the month from the list.";
+    addMonthlyCheckRows();
 }
 
 void TestReportWindows::monthlyChecks() {
@@ -369,6 +334,7 @@ void TestReportWindows::monthlyChecks() {
     QFETCH(QString, month);
     QFETCH(QString, year);
     QFETCH(QString, message);
+    QFETCH(QString, title);
     MonthlyFixture f;
     addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 5, 3)});
     f.driver.type("cbComp", company);
@@ -376,7 +342,7 @@ void TestReportWindows::monthlyChecks() {
     f.driver.type("txtYear", year);
     f.view();
     QCOMPARE(f.messages.texts(), QStringList{message});
-    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+    QCOMPARE(f.messages.last().title, title);
     QVERIFY(f.runs.isEmpty());
     f.expectRest();
 }
