@@ -4,6 +4,8 @@
 #include "app/frmSecurity.h"
 
 #include "lookups/VocabularyWindow.h"
+#include "media/FrmMSMed.h"
+#include "media/frmMediaJournalist.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ const QList<WindowEntry>& windowCatalog() {
     static const QList<WindowEntry> catalog{
         {"login", "frmLogin", [](WindowRegistry&) { return new frmLogin; }},
         {"use", "frmSecurity", [](WindowRegistry&) { return new frmSecurity; }},
-        {"Media", "FrmMSMed", {}},
-        {"MediaJournalist", "frmMediaJournalist", {}},
+        {"Media", "FrmMSMed", [](WindowRegistry& windows) { return new FrmMSMed(windows); }},
+        {"MediaJournalist", "frmMediaJournalist",
+         [](WindowRegistry& windows) { return new frmMediaJournalist(windows); }},
         {"type", "FrmMSMedType", vocabularyWindow("FrmMSMedType")},
         {"Genre", "FrmMSMedGenre", vocabularyWindow("FrmMSMedGenre")},
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
