@@ -86,6 +86,22 @@ QStringList vocabularyColumns() {
     return columns;
 }
 
+// Shows a stored vocabulary key as its entry; a key whose row is gone stops the pick.
+void showVocabulary(Db& db, QComboBox* combo, const Vocabulary& vocabulary, const QVariant& key) {
+    media::setBoxText(combo, QString());
+    if (key.isNull())
+        return;
+    const Rows entry =
+        db.query(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %1=?")
+                     .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table),
+                 {key});
+    if (entry.isEmpty())
+        throw DbError(QStringLiteral("The %1 with the key %2 no longer exists.")
+                          .arg(vocabulary.what, key.toString()));
+    if (!selectEntryByKey(combo, key.toInt()))
+        media::setBoxText(combo, ModVell::EntryText(entry.text(0, vocabulary.nameColumn), key));
+}
+
 const QList<GridColumn> divisionColumns{{"ID", 800, {}},
                                         {"Name", 3000, {}},
                                         {"Contact Person", 3000, {}},
@@ -287,7 +303,7 @@ void FrmMSMed::Form_Load() {
     showGeneralPage();
     m_db.open();
     FillMediaList();
-    const QList<QComboBox*> lists{CmbType, CmbGenre, CmbDistribution, CmbFrequency};
+    const QList<QComboBox*> lists = vocabularyLists();
     for (int i = 0; i < vocabularies.size(); ++i) {
         const Vocabulary& vocabulary = vocabularies[i];
         fillPickList(
@@ -306,11 +322,25 @@ void FrmMSMed::FillMediaList() {
                  QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
 }
 
+QList<QWidget*> FrmMSMed::textFields() const {
+    return {TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
+            TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};
+}
+
+QList<QComboBox*> FrmMSMed::vocabularyLists() const {
+    return {CmbType, CmbGenre, CmbDistribution, CmbFrequency};
+}
+
+QList<QWidget*> FrmMSMed::detailFields() const {
+    QList<QWidget*> fields = textFields();
+    for (QComboBox* list : vocabularyLists())
+        fields << list;
+    return fields;
+}
+
 void FrmMSMed::ClearFields() {
-    for (QWidget* field :
-         QList<QWidget*>{cbMediaName, TxtName, TxtAddress, TxtCity, TxtZip, TxtPhone, TxtFax,
-                         TxtWebsite, TxtMail, TxtCirculation, TxtRead, TxtNote, CmbType, CmbGenre,
-                         CmbDistribution, CmbFrequency})
+    media::setBoxText(cbMediaName, QString());
+    for (QWidget* field : detailFields())
         media::setBoxText(field, QString());
 }
 
@@ -319,9 +349,7 @@ void FrmMSMed::lockDetails(bool locked) {
     // outlet is added or edited; meanwhile no other outlet can be picked. Locked fields stay
     // readable.
     SSTab1->tabBar()->setEnabled(!locked);
-    for (QWidget* field : QList<QWidget*>{TxtName, TxtAddress, TxtCity, TxtZip, TxtPhone, TxtFax,
-                                          TxtWebsite, TxtMail, TxtCirculation, TxtRead, TxtNote,
-                                          CmbType, CmbGenre, CmbDistribution, CmbFrequency})
+    for (QWidget* field : detailFields())
         setFieldReadOnly(field, locked);
     for (QWidget* list : QList<QWidget*>{Dat1, Dat2})
         list->setEnabled(!locked);
@@ -339,32 +367,12 @@ void FrmMSMed::showOutlet(qint32 key) {
     if (outlet.isEmpty())
         throw DbError(QStringLiteral("This media outlet no longer exists; it may have been "
                                      "deleted at another desk."));
-    const QList<QWidget*> fields{TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
-                                 TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};
+    const QList<QWidget*> fields = textFields();
     for (int i = 0; i < fields.size(); ++i)
         media::setBoxText(fields[i], outlet.text(0, textColumns[i]));
-    const QList<QComboBox*> lists{CmbType, CmbGenre, CmbDistribution, CmbFrequency};
+    const QList<QComboBox*> lists = vocabularyLists();
     for (int i = 0; i < vocabularies.size(); ++i)
-        media::setBoxText(lists[i], QString());
-    for (int i = 0; i < vocabularies.size(); ++i)
-        showVocabulary(lists[i], vocabularies[i].table, vocabularies[i].keyColumn,
-                       vocabularies[i].nameColumn, outlet.value(0, vocabularies[i].keyColumn));
-}
-
-void FrmMSMed::showVocabulary(QComboBox* combo, const QString& table, const QString& keyColumn,
-                              const QString& nameColumn, const QVariant& key) {
-    if (key.isNull())
-        return;
-    const Rows entry = m_db.query(
-        QStringLiteral("SELECT %1,%2 FROM %3 WHERE %1=?").arg(keyColumn, nameColumn, table), {key});
-    if (entry.isEmpty()) {
-        const auto vocabulary = std::find_if(vocabularies.begin(), vocabularies.end(),
-                                             [&](const Vocabulary& v) { return v.table == table; });
-        throw DbError(QStringLiteral("The %1 with the key %2 no longer exists.")
-                          .arg(vocabulary->what, key.toString()));
-    }
-    if (!selectEntryByKey(combo, key.toInt()))
-        media::setBoxText(combo, ModVell::EntryText(entry.text(0, nameColumn), key));
+        showVocabulary(m_db, lists[i], vocabularies[i], outlet.value(0, vocabularies[i].keyColumn));
 }
 
 void FrmMSMed::cbMediaName_Click() {
@@ -422,7 +430,7 @@ void FrmMSMed::requireText(const QWidget* box) {
 }
 
 QVariantList FrmMSMed::entryValues() {
-    const QList<QComboBox*> lists{CmbType, CmbGenre, CmbDistribution, CmbFrequency};
+    const QList<QComboBox*> lists = vocabularyLists();
     bool complete = !TxtName->text().isEmpty();
     for (const QComboBox* list : lists)
         complete = complete && !list->currentText().isEmpty();
@@ -435,9 +443,7 @@ QVariantList FrmMSMed::entryValues() {
     QVariantList values;
     for (const QComboBox* list : lists)
         values << pickedKey(list);
-    for (const QWidget* field :
-         QList<QWidget*>{TxtName, TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax, TxtWebsite,
-                         TxtMail, TxtNote, TxtCity, TxtZip})
+    for (const QWidget* field : textFields())
         values << media::boxText(field);
     return values;
 }

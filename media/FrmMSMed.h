@@ -59,8 +59,11 @@ private:
     void lockDetails(bool locked);
     void showGeneralPage();
     void showOutlet(qint32 key);
-    void showVocabulary(QComboBox* combo, const QString& table, const QString& keyColumn,
-                        const QString& nameColumn, const QVariant& key);
+    // The text fields in the order of their columns in the statements, the four vocabulary
+    // lists, and both together.
+    QList<QWidget*> textFields() const;
+    QList<QComboBox*> vocabularyLists() const;
+    QList<QWidget*> detailFields() const;
 
     void addOutlet();
     void editOutlet();

@@ -105,6 +105,7 @@ private slots:
     void tabMovesThroughTheFieldsInOrder();
     void saveRefusesAnIncompleteEntry_data();
     void saveRefusesAnIncompleteEntry();
+    void tooLongTextsAreNamedByTheirBox();
     void editActsOnTheOutletPicked();
     void editRefusesAnEmptyPickList();
     void deleteTakesDivisionsAndSections_data();
@@ -247,6 +248,33 @@ void TestMedia::saveRefusesAnIncompleteEntry() {
     QCOMPARE(f.count("MED"), 2);
     QCOMPARE(f.d.enabledPositions(), adding);
     QCOMPARE(f.d.text("TxtCity"), QStringLiteral("Bandung"));
+}
+
+void TestMedia::tooLongTextsAreNamedByTheirBox() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.fillOutlet("Tempo");
+    const QString zip(21, QLatin1Char('9'));
+    f.d.type("TxtZip", zip);
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.startsWith("\"Zip Code\" is too long"));
+    QCOMPARE(f.count("MED"), 2);
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.d.text("TxtZip"), zip);
+
+    // The division dialog names its own box and stays open with what was typed.
+    f.messages.clear();
+    QVERIFY(f.showPage(1));
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    WindowDriver dd(f.divisionDialog());
+    dd.type("TxtName", "Desk");
+    dd.type("TxtZip", zip);
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QVERIFY(f.messages.last().text.startsWith("\"ZIP\" is too long"));
+    QCOMPARE(f.count("MEDDIV"), 3);
+    QVERIFY(f.divisionDialog());
+    QCOMPARE(dd.text("TxtName"), QStringLiteral("Desk"));
 }
 
 void TestMedia::editActsOnTheOutletPicked() {
