@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/Password.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -131,6 +132,8 @@ void create(const Options& options) {
     if (isEmbeddedDatabase(options.database) && QFileInfo::exists(options.database))
         throw DbError(QStringLiteral("The database %1 already exists; it was left as it is.")
                           .arg(options.database));
+    if (isEmbeddedDatabase(options.database))
+        QDir().mkpath(QFileInfo(options.database).absolutePath());
 
     createEmptyDatabase(options);
     Db db;

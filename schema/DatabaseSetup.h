@@ -23,8 +23,8 @@ struct Options {
 // Each throws DbError with a clear description and then has changed nothing. Names are stored
 // in lower case, as sign-in looks them up; an empty or overlong name is refused.
 
-// Creates the database. An existing database is refused untouched, and a database that could
-// not be set up completely is removed again.
+// Creates the database (and the folder of an embedded one). An existing database is refused
+// untouched, and a database that could not be set up completely is removed again.
 void create(const Options& options);
 // Sets a new password for an existing account, with its change-log row.
 void setPassword(const Options& options);

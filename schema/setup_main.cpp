@@ -6,8 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 #include <cstdio>
@@ -74,16 +73,10 @@ int runAccountCommand(QCommandLineParser& parser, const QString& command,
     return ExitOk;
 }
 
-void createWithFolder(const DatabaseSetup::Options& options) {
-    if (isEmbeddedDatabase(options.database))
-        QDir().mkpath(QFileInfo(options.database).absolutePath());
-    DatabaseSetup::create(options);
-}
-
 const QMap<QString, AccountCommand>& accountCommands() {
     static const QMap<QString, AccountCommand> commands{
         {QStringLiteral("create"),
-         {QStringLiteral("admin"), createWithFolder,
+         {QStringLiteral("admin"), DatabaseSetup::create,
           QStringLiteral("Created %1 with the Supervisor \"%2\".")}},
         {QStringLiteral("set-password"),
          {QStringLiteral("account"), DatabaseSetup::setPassword,

@@ -90,11 +90,15 @@ private:
     std::thread m_thread;
 };
 
-// Two desks; the first ends first, so that the second never waits for it forever.
+// Two desks with the transactions of their actions open. The first ends first, so that the
+// second never waits for it forever.
 struct Desks {
     Desks(const QString& database, const QString& user, const QString& password)
         : second(database, user, password)
-        , first(database, user, password) {}
+        , first(database, user, password) {
+        first.begin();
+        second.begin();
+    }
     Desk second;
     Desk first;
 };
@@ -194,8 +198,6 @@ void TestServer::changeLogKeyNeverFailsAnAction() {
     Desks desks(m_database, m_server.user(), m_server.password());
     Desk& first = desks.first;
     Desk& second = desks.second;
-    first.begin();
-    second.begin();
     first.run(logged(mediaType(1, QStringLiteral("first")))).get();
     if (order.startsWith(QLatin1String("commit")))
         first.commit();
@@ -239,8 +241,6 @@ void TestServer::sameRecordKeyOnTwoDesks() {
     Desks desks(m_database, m_server.user(), m_server.password());
     Desk& first = desks.first;
     Desk& second = desks.second;
-    first.begin();
-    second.begin();
     first.run(logged(mediaType(5, QStringLiteral("first")))).get();
     if (!firstStillOpen)
         first.commit();

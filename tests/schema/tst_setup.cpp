@@ -41,6 +41,13 @@ QString copyOfTemplate(const QTemporaryDir& dir) {
     return path;
 }
 
+// set-password or add-supervisor on the database at path, as a user runs it.
+Run runOnAccount(const QString& command, const QString& path, const QString& account,
+                 const QByteArray& input, const QTemporaryDir& dir) {
+    return runSetup({command, "--database", path, "--account", account, "--password-stdin"}, input,
+                    dir.path());
+}
+
 Rows usersOf(const QString& path) {
     Db db;
     db.open(path, "SYSDBA", QString());
@@ -67,9 +74,9 @@ private slots:
     void userNameLengths_data();
     void userNameLengths();
     void setPasswordOfAnAccount();
-    void setPasswordOfNoAccount();
     void addSupervisor();
-    void addSupervisorRefusesTakenName();
+    void refusedAccountCommands_data();
+    void refusedAccountCommands();
     void accountCommandsOnMissingDatabase_data();
     void accountCommandsOnMissingDatabase();
 };
@@ -204,9 +211,7 @@ void TestSetup::userNameLengths() {
 void TestSetup::setPasswordOfAnAccount() {
     QTemporaryDir dir;
     const QString path = copyOfTemplate(dir);
-    const Run run =
-        runSetup({"set-password", "--database", path, "--account", "ADMIN", "--password-stdin"},
-                 "New'Secret\n", dir.path());
+    const Run run = runOnAccount("set-password", path, "ADMIN", "New'Secret\n", dir);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.output.contains("New'Secret"));
     const Rows users = usersOf(path);
@@ -222,19 +227,6 @@ void TestSetup::setPasswordOfAnAccount() {
                  .arg(users.text(0, "PASS")));
 }
 
-void TestSetup::setPasswordOfNoAccount() {
-    QTemporaryDir dir;
-    const QString path = copyOfTemplate(dir);
-    const QString before = usersOf(path).text(0, "PASS");
-    const Run run =
-        runSetup({"set-password", "--database", path, "--account", "nobody", "--password-stdin"},
-                 "pw\n", dir.path());
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains("no account \"nobody\""), qPrintable(run.errors));
-    QCOMPARE(usersOf(path).text(0, "PASS"), before);
-    QCOMPARE(changeLogOf(path).size(), 0);
-}
-
 void TestSetup::addSupervisor() {
     QTemporaryDir dir;
     const QString path = copyOfTemplate(dir);
@@ -245,9 +237,7 @@ void TestSetup::addSupervisor() {
                     "VALUES(7,3,'client','x','Client','0')",
                     {}});
     }
-    const Run run =
-        runSetup({"add-supervisor", "--database", path, "--account", "Chief", "--password-stdin"},
-                 "Pass Word\n", dir.path());
+    const Run run = runOnAccount("add-supervisor", path, "Chief", "Pass Word\n", dir);
     QCOMPARE(run.exitCode, 0);
     const Rows users = usersOf(path);
     QCOMPARE(users.size(), 3);
@@ -266,16 +256,30 @@ void TestSetup::addSupervisor() {
                  .arg(users.text(added, "PASS")));
 }
 
-void TestSetup::addSupervisorRefusesTakenName() {
+void TestSetup::refusedAccountCommands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("set-password, no such account") << "set-password"
+                                                   << "nobody"
+                                                   << "no account \"nobody\"";
+    QTest::newRow("add-supervisor, name taken in other case") << "add-supervisor"
+                                                              << "Admin"
+                                                              << "exists already";
+}
+
+void TestSetup::refusedAccountCommands() {
+    QFETCH(QString, command);
+    QFETCH(QString, account);
+    QFETCH(QString, error);
     QTemporaryDir dir;
     const QString path = copyOfTemplate(dir);
-    const Run run =
-        runSetup({"add-supervisor", "--database", path, "--account", "Admin", "--password-stdin"},
-                 "pw\n", dir.path());
+    const Run run = runOnAccount(command, path, account, "pw\n", dir);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.errors.contains("exists already"), qPrintable(run.errors));
-    QCOMPARE(usersOf(path).size(), 1);
-    QVERIFY(Password::verify(usersOf(path).text(0, "PASS"), TestDatabase::adminPassword()));
+    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+    const Rows users = usersOf(path);
+    QCOMPARE(users.size(), 1);
+    QVERIFY(Password::verify(users.text(0, "PASS"), TestDatabase::adminPassword()));
     QCOMPARE(changeLogOf(path).size(), 0);
 }
 

@@ -95,7 +95,8 @@ FirebirdServer::~FirebirdServer() {
 }
 
 QString FirebirdServer::unavailableReason() {
-    if (!QFileInfo(serverProgram).isExecutable() || !QFileInfo::exists(packagedRoot))
+    if (!QFileInfo(serverProgram).isExecutable() || !QFileInfo::exists(packagedRoot) ||
+        !getpwnam(serverAccount))
         return QStringLiteral("The Firebird server is not installed (Debian package "
                               "firebird3.0-server).");
     if (geteuid() != 0 && !runsAsServerAccount())
@@ -121,16 +122,17 @@ bool FirebirdServer::prepareRoot() {
     if (!dir.mkpath(QStringLiteral("root")) || !dir.mkpath(QStringLiteral("lock")) ||
         !dir.mkpath(QStringLiteral("data")))
         return fail(QStringLiteral("The Firebird server's folders could not be made."));
-    const QStringList packaged =
-        QDir(packagedRoot).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    for (const QString& name : packaged) {
+    // The packaged root, but for the two configuration files of our own.
+    const QDir packaged(packagedRoot);
+    bool linked = true;
+    for (const QString& name : packaged.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (name != QLatin1String("firebird.conf") && name != QLatin1String("databases.conf"))
-            QFile::link(QDir(packagedRoot).filePath(name), root.filePath(name));
+            linked = QFile::link(packaged.filePath(name), root.filePath(name)) && linked;
     }
     const QString security = root.filePath(QStringLiteral("security3.fdb"));
     m_port = freePort();
     m_password = packagedPassword();
-    if (!QFile::copy(packagedSecurityDatabase, security) ||
+    if (!linked || !QFile::copy(packagedSecurityDatabase, security) ||
         !writeFile(root.filePath(QStringLiteral("firebird.conf")),
                    QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
                                   "SecurityDatabase = %2\nUdfAccess = None\n")
