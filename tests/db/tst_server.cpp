@@ -1,10 +1,13 @@
 // The database layer against a real Firebird server on loopback: two desks saving on one
-// database at the same moment, and a server that restarts under open connections. One server
-// and one database (made by the set-up code) serve the whole run; each case empties the tables
-// it writes.
+// database at the same moment, and a server that restarts under open connections; the set-up tool
+// on a server. One server and one database (made by the set-up code) serve the whole run; each case
+// starts from its empty tables and its one Supervisor.
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/Password.h"
 #include "tests/support/FirebirdServer.h"
+
+#include <QProcess>
 
 #include <QTest>
 
@@ -131,6 +134,7 @@ private slots:
     void restartUnderAnOpenConnection();
     void connectionLostHalfwayThroughAnAction_data();
     void connectionLostHalfwayThroughAnAction();
+    void setupToolOnServer();
     void cleanupTestCase();
 
 private:
@@ -180,6 +184,7 @@ void TestServer::init() {
     openDesk(db);
     for (const char* table : {"MEDTP", "MEDGEN", "SQL_LOG"})
         db.execute({QStringLiteral("DELETE FROM ") + QLatin1String(table), {}});
+    db.execute({QStringLiteral("DELETE FROM USERS WHERE ID_USER <> 1"), {}});
 }
 
 void TestServer::changeLogKeyNeverFailsAnAction_data() {
@@ -330,6 +335,30 @@ void TestServer::connectionLostHalfwayThroughAnAction() {
 
     db.executeLogged(mediaType(3, QStringLiteral("next")));
     QCOMPARE(loggedStatements(), QStringList{mediaType(3, QStringLiteral("next")).loggedText()});
+}
+
+// The account commands of kavolta-setup on a server database: the server account from --user,
+// its password from the second line of standard input.
+void TestServer::setupToolOnServer() {
+    for (const QString& command :
+         {QStringLiteral("add-supervisor"), QStringLiteral("set-password")}) {
+        QProcess tool;
+        tool.start(QStringLiteral(KAVOLTA_SETUP_PATH),
+                   {command, QStringLiteral("--database"), m_database, QStringLiteral("--user"),
+                    m_server.user(), QStringLiteral("--account"), QStringLiteral("Deputy"),
+                    QStringLiteral("--password-stdin")});
+        tool.write(
+            (command + QLatin1Char('\n') + m_server.password() + QLatin1Char('\n')).toUtf8());
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(120000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+    }
+    const Rows deputy =
+        check(QStringLiteral("SELECT PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME='deputy'"));
+    QCOMPARE(deputy.size(), 1);
+    QCOMPARE(deputy.text(0, "PRIVILEGE"), QStringLiteral("Supervisor"));
+    QVERIFY(Password::verify(deputy.text(0, "PASS"), QStringLiteral("set-password")));
+    QCOMPARE(loggedStatements().size(), 2);
 }
 
 void TestServer::cleanupTestCase() {
