@@ -6,6 +6,8 @@
 #include "media/FrmSubMedDivision.h"
 #include "media/frmSubMedSection.h"
 #include "platform/FieldLock.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -449,6 +451,8 @@ void TestMedia::divisionDialogAddsAndEdits() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Media Division"));
     QCOMPARE(MediaFixture::placeOf(dialog), QPoint(100, 100) / 15 * 15);
     QCOMPARE(dialog->size(), twipsToSize(5040, 4185));
+    QVERIFY(!(subWindowOf(dialog)->windowFlags() &
+              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     WindowDriver dd(dialog);
     const QStringList boxes{"TxtName",  "txtContactP", "TxtAddress", "TxtCity", "TxtZip",
                             "TxtPhone", "TxtFax",      "TxtMail",    "txtWeb"};
@@ -724,9 +728,15 @@ void TestMedia::printLeavesTheWindowAsItWas() {
     const QList<int> enabled = f.d.enabledPositions();
     const QString name = f.d.text("TxtName");
     QVERIFY(f.d.pressAt(9));
-    // The report control is not part of this build yet: the print says so.
-    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
-    QVERIFY(f.messages.last().text.contains("rMedia.rpt"));
+    // The stored outlets, in a preview of their own.
+    auto* preview =
+        f.frame->windows().instance<ReportPreview>(ReportPreview::windowName("List of Media"));
+    QVERIFY(preview);
+    QCOMPARE(preview->document().title(), QStringLiteral("List of Media"));
+    const QString printed = preview->document().textDocument().toPlainText();
+    QVERIFY(printed.contains("Harian Pagi"));
+    QVERIFY(printed.contains("Berita Kota"));
+    QVERIFY(f.messages.texts().isEmpty());
     QCOMPARE(int(f.window->mode()), state);
     QCOMPARE(f.d.enabledPositions(), enabled);
     QCOMPARE(f.d.text("TxtName"), name);
