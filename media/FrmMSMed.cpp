@@ -167,12 +167,10 @@ void FrmMSMed::buildControls() {
     auto* general = new QWidget;
     buildGeneralPage(general);
     SSTab1->addTab(general, QStringLiteral("General"));
-    SSTab1->addTab(buildListPage(QStringLiteral("Dat1"), Dat1,
-                                 {"CmdAddMedDev", "CmdEditMedDev", "CmdDelMedDev"}),
-                   QStringLiteral("Media Division"));
-    SSTab1->addTab(buildListPage(QStringLiteral("Dat2"), Dat2,
-                                 {"CmdAddMedSec", "CmdEditMedSec", "CmdDelMedSec"}),
-                   QStringLiteral("Media Section"));
+    addListPage(QStringLiteral("Media Division"), QStringLiteral("Dat1"), Dat1,
+                {"CmdAddMedDev", "CmdEditMedDev", "CmdDelMedDev"});
+    addListPage(QStringLiteral("Media Section"), QStringLiteral("Dat2"), Dat2,
+                {"CmdAddMedSec", "CmdEditMedSec", "CmdDelMedSec"});
     // The tab order: the pick list, then the fields.
     const QList<QWidget*> order{cbMediaName, TxtName,        TxtAddress,      TxtCity,
                                 TxtZip,      TxtPhone,       TxtFax,          TxtWebsite,
@@ -245,11 +243,12 @@ void FrmMSMed::buildGeneralPage(QWidget* page) {
           true, 3600, RowHeight);
 }
 
-QWidget* FrmMSMed::buildListPage(const QString& gridName, DataGrid*& grid,
-                                 const QStringList& buttonNames) {
+void FrmMSMed::addListPage(const QString& caption, const QString& gridName, DataGrid*& grid,
+                           const QStringList& buttonNames) {
     auto* page = new QWidget;
     grid = new DataGrid(page);
     grid->setObjectName(gridName);
+    grid->setAccessibleName(caption);
     grid->setGeometry(onPage(240, 600, 9615, 3855));
     const QList<QPair<ToolIcon, QString>> pictures{
         {ToolIcon::Add, "Add"}, {ToolIcon::Edit, "Edit"}, {ToolIcon::Delete, "Delete"}};
@@ -259,7 +258,7 @@ QWidget* FrmMSMed::buildListPage(const QString& gridName, DataGrid*& grid,
         button->setGeometry(onPage(7800 + 720 * i, 4560, 630, 585));
         m_listButtons << button;
     }
-    return page;
+    SSTab1->addTab(page, caption);
 }
 
 RecordHooks FrmMSMed::hooks() {

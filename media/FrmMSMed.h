@@ -50,8 +50,9 @@ protected:
 private:
     void buildControls();
     void buildGeneralPage(QWidget* page);
-    QWidget* buildListPage(const QString& gridName, DataGrid*& grid,
-                           const QStringList& buttonNames);
+    // A page with a grid and its Add, Edit and Delete buttons.
+    void addListPage(const QString& caption, const QString& gridName, DataGrid*& grid,
+                     const QStringList& buttonNames);
     RecordHooks hooks();
     void Form_Load();
     void FillMediaList();

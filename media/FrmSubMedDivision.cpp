@@ -53,7 +53,7 @@ void FrmSubMedDivision::Form_Load() {
         return;
     const Rows division = m_db.query(
         QStringLiteral("SELECT DIV_NAME,DIV_CONT,DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,"
-                       " DIV_MAIL,DIV_WEB FROM MEDDIV WHERE ID_MEDIA_DIV = ?"),
+                       "DIV_MAIL,DIV_WEB FROM MEDDIV WHERE ID_MEDIA_DIV=?"),
         {*m_handOver.recordKey});
     if (division.isEmpty())
         throw DbError(QStringLiteral("This division no longer exists; it may have been deleted "

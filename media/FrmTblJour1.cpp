@@ -4,6 +4,7 @@
 #include "media/frmMediaJournalist.h"
 
 #include "common/ModVell.h"
+#include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/ToolIcons.h"
@@ -49,8 +50,10 @@ void FrmTblJour1::DGJour_DblClick() {
         const qint32 journalist = media::currentRowKey(DGJour);
         media::requireOwnerOpen(m_handOver);
         // The section chosen in the owner now, not when the picker opened.
-        const auto choice =
-            qobject_cast<frmMediaJournalist*>(m_handOver.owner.data())->chosenSection();
+        auto* owner = qobject_cast<frmMediaJournalist*>(m_handOver.owner.data());
+        if (!owner)
+            throw DbError(QStringLiteral("This picker belongs to no media-journalist window."));
+        const auto choice = owner->chosenSection();
         {
             Transaction transaction(m_db);
             const qint32 key =

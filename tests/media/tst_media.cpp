@@ -108,6 +108,7 @@ private slots:
     void saveRefusesAnIncompleteEntry_data();
     void saveRefusesAnIncompleteEntry();
     void tooLongTextsAreNamedByTheirBox();
+    void typedVocabularyIsNoEntry();
     void editActsOnTheOutletPicked();
     void editRefusesAnEmptyPickList();
     void deleteTakesDivisionsAndSections_data();
@@ -277,6 +278,18 @@ void TestMedia::tooLongTextsAreNamedByTheirBox() {
     QCOMPARE(f.count("MEDDIV"), 3);
     QVERIFY(f.divisionDialog());
     QCOMPARE(dd.text("TxtName"), QStringLiteral("Desk"));
+}
+
+void TestMedia::typedVocabularyIsNoEntry() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.fillOutlet("Tempo");
+    f.d.type("CmbGenre", "Lifestyle");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.count("MED"), 2);
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.d.text("CmbGenre"), QStringLiteral("Lifestyle"));
 }
 
 void TestMedia::editActsOnTheOutletPicked() {
