@@ -1,4 +1,5 @@
 #include "app/Menu.h"
+#include "platform/AppStyle.h"
 #include "db/ConnectionSettings.h"
 
 #include <QApplication>
@@ -6,10 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kavolta System"));
-    // The windows are laid out in twips for an 8-point dialog font.
-    QFont font = QApplication::font();
-    font.setPointSizeF(8);
-    QApplication::setFont(font);
+    applyAppStyle(app);
     ConnectionSettings::writeDefaults();
     Menu frame;
     QObject::connect(&frame, &Menu::exitRequested, &app, &QApplication::quit);
