@@ -90,6 +90,7 @@ void FrmMSPerson::buildControls() {
     auto* grid = new QGridLayout(FrData);
     m_fields = std::make_unique<TextFieldSet>(personDetails, FrData, grid);
     grid->setColumnStretch(1, 1);
+    keepBelowCaption(FrData, grid);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -125,7 +125,7 @@ void JournalistEntryDialog::CmdSave_Click() {
             throw ActionAbandoned();
         }
         m_handOver.mode == EntryMode::Add ? insertRow() : updateRow();
-        m_handOver.refresh();
+        Fresh();
         closeChild(this);
     });
 }
@@ -156,6 +156,10 @@ void JournalistEntryDialog::requireJournalist() {
                                          "nothing was saved."),
                           QStringLiteral("Information"));
     throw ActionAbandoned();
+}
+
+void JournalistEntryDialog::Fresh() {
+    m_handOver.refresh();
 }
 
 void JournalistEntryDialog::CmdCancel_Click() {

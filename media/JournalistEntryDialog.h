@@ -29,6 +29,8 @@ public:
                                        const HandOver& handOver);
 
     const HandOver& handOver() const { return m_handOver; }
+    // Shows the journalist window's list afresh (nothing when that window is closed).
+    void Fresh();
 
 private:
     void buildControls();

@@ -149,6 +149,12 @@ QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, con
     return button;
 }
 
+void keepBelowCaption(QGroupBox* group, QLayout* layout) {
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), group->fontMetrics().height() + 4, margins.right(),
+                               margins.bottom());
+}
+
 SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
                             const QString& printToolTip, const QString& printName,
                             QWidget* parent) {
@@ -164,6 +170,7 @@ SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
     row->addWidget(makeFieldLabel(listLabel, search.list, search.frame));
     row->addWidget(search.list, 1);
     row->addWidget(search.print);
+    keepBelowCaption(search.frame, row);
     return search;
 }
 

@@ -13,6 +13,7 @@ class Db;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QIcon;
 class QToolButton;
 class QWidget;
@@ -72,6 +73,9 @@ QString boxText(const QWidget* box);
 // A button that shows a picture only; its tooltip (or, without one, `name`) names it.
 QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
                                const QString& name, QWidget* parent);
+
+// Keeps the controls a group's layout places below the group's caption.
+void keepBelowCaption(QGroupBox* group, QLayout* layout);
 
 // The frame "Search Data": the pick list with its label and the Print button.
 struct SearchFrame {

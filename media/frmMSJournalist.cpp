@@ -213,10 +213,11 @@ void frmMSJournalist::Grid_DblClick(const ListPage& list, int row) {
 }
 
 void frmMSJournalist::openEntry(const ListPage& list, EntryMode mode, std::optional<qint32> row) {
-    const JournalistList* kind = list.kind;
-    HandOver handOver{mode, m_cycle->record().requireLoadedKey(), row, this,
-                      [this, list] { CmdRefresh_Click(list); }};
-    JournalistEntryDialog::open(m_windows, *kind, handOver);
+    const HandOver handOver{mode, m_cycle->record().requireLoadedKey(), row, this,
+                            [this, list] { CmdRefresh_Click(list); }};
+    ModVell::DialogMode = mode == EntryMode::Add ? QStringLiteral("add") : QStringLiteral("edit");
+    ModVell::SelectedId = handOver.ownerKey;
+    JournalistEntryDialog::open(m_windows, *list.kind, handOver);
 }
 
 void frmMSJournalist::CmdDelete_Click(const ListPage& list) {

@@ -10,6 +10,8 @@
 #include "platform/DataGrid.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/RecordToolbar.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
@@ -1037,13 +1039,23 @@ void TestJournalists::printOpensTheList() {
     QFETCH(int, window);
     const auto& [item, list, table, key, name, title] = windowCases[window];
     Fixture f;
-    f.run("INSERT INTO JOUR(ID_JOUR,JOUR_NAME) VALUES(1,'Budi')");
-    f.run("INSERT INTO PER(ID_PER,PER_NAME) VALUES(1,'Budi')");
+    f.run("INSERT INTO JOUR(ID_JOUR,JOUR_NAME) VALUES(1,'Ñoño O''Brien-Šimić')");
+    f.run("INSERT INTO JOUR(ID_JOUR,JOUR_NAME) VALUES(2,'Budi')");
+    f.run("INSERT INTO PER(ID_PER,PER_NAME) VALUES(1,'Ñoño O''Brien-Šimić')");
+    f.run("INSERT INTO PER(ID_PER,PER_NAME) VALUES(2,'Budi')");
     f.open(item);
-    QVERIFY(f.pick(list, "Budi - 1"));
+    QVERIFY(f.pick(list, "Budi - 2"));
     f.click("CmdPrint");
-    // The report control is not in the program yet: the print says why it cannot run.
-    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    auto* preview =
+        qobject_cast<ReportPreview*>(f.frame->windows().find(ReportPreview::windowName(title)));
+    QVERIFY2(preview, qPrintable(f.messages.texts().join('\n')));
+    QCOMPARE(preview->windowTitle(), title);
+    QCOMPARE(preview->document().title(), title);
+    const QString printed = preview->document().textDocument().toPlainText();
+    QVERIFY(printed.contains(awkwardName));
+    QVERIFY(printed.contains("Budi"));
+    QCOMPARE(f.messages.texts(), QStringList());
+    // The print changes nothing in the window or the database.
     QCOMPARE(f.buttons(), loaded);
     QCOMPARE(f.d.text("TxtName"), QStringLiteral("Budi"));
     QCOMPARE(f.logCount(), 0);
