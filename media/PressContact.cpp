@@ -41,6 +41,14 @@ void setBoxText(QWidget* box, const QString& text) {
         multi->setText(text);
 }
 
+QString boxText(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* multi = qobject_cast<const LimitedTextEdit*>(box))
+        return multi->text();
+    return {};
+}
+
 QWidget* makeBox(const TextField& field, QWidget* parent) {
     QWidget* box = nullptr;
     if (field.multiLine) {
@@ -130,14 +138,6 @@ QString quotedPlaceholders(qsizetype count) {
     return QStringList(count, QStringLiteral("'?'")).join(QLatin1Char(','));
 }
 
-QString boxText(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* multi = qobject_cast<const LimitedTextEdit*>(box))
-        return multi->text();
-    return {};
-}
-
 QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
                                const QString& name, QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -184,8 +184,7 @@ ToolbarLayout contactToolbar() {
 ContactCycle::ContactCycle(QWidget* window, Db& db, WindowRegistry& windows, RecordToolbar* toolbar,
                            const SearchFrame& search, QWidget* details, TextFieldSet& fields,
                            ContactDescription description, ContactSteps steps)
-    : m_window(window)
-    , m_db(db)
+    : m_db(db)
     , m_windows(windows)
     , m_search(search)
     , m_details(details)

@@ -67,9 +67,6 @@ private:
     QList<QWidget*> m_boxes;
 };
 
-// The text of a line or multi-line box.
-QString boxText(const QWidget* box);
-
 // A button that shows a picture only; its tooltip (or, without one, `name`) names it.
 QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
                                const QString& name, QWidget* parent);
@@ -149,7 +146,6 @@ private:
     QList<Statement> updateStatements(qint32 key) const;
     QList<Statement> deleteStatements(qint32 key) const;
 
-    QWidget* m_window;
     Db& m_db;
     WindowRegistry& m_windows;
     SearchFrame m_search;
