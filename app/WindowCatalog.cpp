@@ -5,6 +5,8 @@
 
 #include "lookups/VocabularyWindow.h"
 #include "media/FrmMSMed.h"
+#include "media/FrmMSPerson.h"
+#include "media/frmMSJournalist.h"
 #include "media/frmMediaJournalist.h"
 
 namespace {
@@ -32,8 +34,9 @@ const QList<WindowEntry>& windowCatalog() {
         {"Focus", "FrmMSFocus", {}},
         {"Ori", "FrmMSOri", {}},
         {"Keymsg", "FrmMSKeyMessage", {}},
-        {"journalist", "frmMSJournalist", {}},
-        {"Person", "FrmMSPerson", {}},
+        {"journalist", "frmMSJournalist",
+         [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
+        {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
