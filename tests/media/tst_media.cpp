@@ -119,6 +119,7 @@ private slots:
     void closingWhileAddingRemovesTheAttachedRows();
     void divisionDialogAddsAndEdits();
     void divisionDialogEnterMovesOn();
+    void divisionGoneMeanwhileIsNotSaved();
     void sectionDialogAddsAndEdits();
     void sectionWithoutTypeIsNotListed();
     void deletingListRowsKeepsTheOutletEntry_data();
@@ -531,6 +532,22 @@ void TestMedia::divisionDialogEnterMovesOn() {
     web->setFocus();
     QTest::keyClick(web, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), dd.control<QWidget>("CmdSaveMedDev"));
+}
+
+void TestMedia::divisionGoneMeanwhileIsNotSaved() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    doubleClickRow(f.grid("Dat1"), 0);
+    WindowDriver dd(f.divisionDialog());
+    f.seed({"DELETE FROM MEDDIV WHERE ID_MEDIA_DIV=3"});
+    dd.type("TxtCity", "Bogor");
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("nothing was changed"));
+    QCOMPARE(f.count("MEDDIV"), 2);
+    QVERIFY(f.log().isEmpty());
+    QVERIFY(f.divisionDialog());
 }
 
 void TestMedia::sectionDialogAddsAndEdits() {

@@ -53,6 +53,7 @@ private slots:
     void pickerAttachesToTheSectionChosen();
     void sameJournalistTwiceGivesTwoRows();
     void sectionChosenWhileThePickerIsOpenGetsTheJournalist();
+    void outletOfTheAttachmentIsTheSections();
     void pickerClosedAttachesNothing();
     void pickerOfAClosedWindowSavesNothing();
     void detachAsksFirst_data();
@@ -154,6 +155,16 @@ void TestMediaJournalist::sectionChosenWhileThePickerIsOpenGetsTheJournalist() {
     doubleClickRow(WindowDriver(f.picker()).control<DataGrid>("DGJour"), 1);
     QCOMPARE(f.count("MEDJOUR", "ID_JOUR=3 AND ID_MEDIA_SEC=8 AND ID_MEDIA=1"), 1);
     QCOMPARE(rowsOf(f.grid()), (QStringList{"2|Andi Wijaya|AW", "8|Sari Dewi|SD"}));
+}
+
+void TestMediaJournalist::outletOfTheAttachmentIsTheSections() {
+    JournalistWindow f;
+    f.choose("Harian Pagi - 1", "Economy - 2");
+    // Text typed over the outlet list since, naming no outlet of the list.
+    f.d.control<QComboBox>("cbMediaName")->setEditText("Elsewhere - 9");
+    f.attach(0);
+    QCOMPARE(f.lastLog(1), QStringList{"INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,ID_MEDIA_SEC,"
+                                       "ID_MEDIA) VALUES ('8','5','2','1')"});
 }
 
 void TestMediaJournalist::pickerClosedAttachesNothing() {
