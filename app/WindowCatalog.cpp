@@ -4,6 +4,10 @@
 #include "app/frmSecurity.h"
 
 #include "lookups/VocabularyWindow.h"
+#include "media/FrmMSMed.h"
+#include "media/FrmMSPerson.h"
+#include "media/frmMSJournalist.h"
+#include "media/frmMediaJournalist.h"
 #include "reports/frmArticleClippings.h"
 #include "reports/frmDailyReport.h"
 #include "reports/frmMontlyReport.h"
@@ -22,8 +26,9 @@ const QList<WindowEntry>& windowCatalog() {
     static const QList<WindowEntry> catalog{
         {"login", "frmLogin", [](WindowRegistry&) { return new frmLogin; }},
         {"use", "frmSecurity", [](WindowRegistry&) { return new frmSecurity; }},
-        {"Media", "FrmMSMed", {}},
-        {"MediaJournalist", "frmMediaJournalist", {}},
+        {"Media", "FrmMSMed", [](WindowRegistry& windows) { return new FrmMSMed(windows); }},
+        {"MediaJournalist", "frmMediaJournalist",
+         [](WindowRegistry& windows) { return new frmMediaJournalist(windows); }},
         {"type", "FrmMSMedType", vocabularyWindow("FrmMSMedType")},
         {"Genre", "FrmMSMedGenre", vocabularyWindow("FrmMSMedGenre")},
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
@@ -33,8 +38,9 @@ const QList<WindowEntry>& windowCatalog() {
         {"Focus", "FrmMSFocus", {}},
         {"Ori", "FrmMSOri", {}},
         {"Keymsg", "FrmMSKeyMessage", {}},
-        {"journalist", "frmMSJournalist", {}},
-        {"Person", "FrmMSPerson", {}},
+        {"journalist", "frmMSJournalist",
+         [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
+        {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
