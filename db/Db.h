@@ -69,6 +69,7 @@ private:
     template <typename Step> auto withReconnect(Step&& step) -> decltype(step());
     [[noreturn]] void fail(const QSqlError& error, bool mayHaveReachedDatabase = false);
     void checkTextLengths(const Statement& statement);
+    void checkTextLengths(const QString& text, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
 
     QString m_connectionName;

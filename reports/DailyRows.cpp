@@ -92,7 +92,7 @@ int buildClippingRows(Db& db, const Selection& selection) {
     Transaction transaction(db);
     db.execute({QStringLiteral("DELETE FROM TMP_CLIPPING"), {}});
     QList<QVariantList> rows;
-    for (const AssessedLine& line : readAssessedLines(db, selection))
+    for (const AssessedLine& line : readAssessedLines(db, selection, Quotes::Read))
         rows << QVariantList{line.article,     line.mediaName,   dateText(line.mediaDate),
                              line.company,     line.tone,        line.quotes,
                              line.title,       line.summary,     line.focus,

@@ -109,14 +109,26 @@ QString groupKey(const QString& focus) {
     return focus.left(end);
 }
 
-// Per heading, the number of lines that have each entry (a tone or an origination) by key.
-QHash<QString, QHash<qint32, qint64>> countsPerHeading(Db& db, const QString& sql,
-                                                       const QVariantList& values) {
-    QHash<QString, QHash<qint32, qint64>> counts;
-    const Rows rows = db.query(sql, values);
-    for (int row = 0; row < rows.size(); ++row)
-        counts[groupKey(rows.text(row, "FOCUS"))][rows.value(row, "ENTRY_KEY").toInt()] =
-            rows.value(row, "LINE_COUNT").toLongLong();
+// The lines of one heading per tone and per origination text.
+struct HeadingCounts {
+    QHash<QString, qint64> perTone;
+    QHash<QString, qint64> perOrigination;
+};
+
+// Read with one grouping of the monthly lines; texts are compared as the database compares them.
+QHash<QString, HeadingCounts> countsPerHeading(Db& db) {
+    QHash<QString, HeadingCounts> counts;
+    const Rows rows = db.query(
+        QStringLiteral("SELECT FOCUS, TONES, ORIGINATION, COUNT(*) AS LINE_COUNT FROM TMP_MONTLY "
+                       "GROUP BY FOCUS, TONES, ORIGINATION"));
+    for (int row = 0; row < rows.size(); ++row) {
+        HeadingCounts& heading = counts[groupKey(rows.text(row, "FOCUS"))];
+        const qint64 lines = rows.value(row, "LINE_COUNT").toLongLong();
+        if (!rows.value(row, "TONES").isNull())
+            heading.perTone[groupKey(rows.text(row, "TONES"))] += lines;
+        if (!rows.value(row, "ORIGINATION").isNull())
+            heading.perOrigination[groupKey(rows.text(row, "ORIGINATION"))] += lines;
+    }
     return counts;
 }
 
@@ -193,23 +205,11 @@ int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QStr
     const Rows headings =
         db.query(QStringLiteral("SELECT FOCUS, MIN(FOC_SORT) AS FOC_SORT, COUNT(*) AS LINE_COUNT "
                                 "FROM TMP_MONTLY GROUP BY FOCUS ORDER BY FOCUS"));
-    const Rows tones =
-        db.query(QStringLiteral("SELECT ID_TONE, DESCRIP FROM TONE ORDER BY ID_TONE"));
-    const Rows originations = db.query(QStringLiteral("SELECT ID_ORIGINATION, DESCRIP FROM ORI "
+    const Rows tones = db.query(QStringLiteral("SELECT DESCRIP FROM TONE ORDER BY ID_TONE"));
+    const Rows originations = db.query(QStringLiteral("SELECT DESCRIP FROM ORI "
                                                       "WHERE ID_COM = ? ORDER BY ID_ORIGINATION"),
                                        {company});
-    const auto toneCounts = countsPerHeading(
-        db,
-        QStringLiteral(
-            "SELECT M.FOCUS, T.ID_TONE AS ENTRY_KEY, COUNT(*) AS LINE_COUNT FROM TMP_MONTLY M "
-            "JOIN TONE T ON T.DESCRIP = M.TONES GROUP BY M.FOCUS, T.ID_TONE"),
-        {});
-    const auto originationCounts = countsPerHeading(
-        db,
-        QStringLiteral("SELECT M.FOCUS, O.ID_ORIGINATION AS ENTRY_KEY, COUNT(*) AS LINE_COUNT "
-                       "FROM TMP_MONTLY M JOIN ORI O ON O.DESCRIP = M.ORIGINATION "
-                       "WHERE O.ID_COM = ? GROUP BY M.FOCUS, O.ID_ORIGINATION"),
-        {company});
+    const QHash<QString, HeadingCounts> counts = countsPerHeading(db);
 
     QList<QVariantList> rows;
     int sort = 0;
@@ -221,16 +221,18 @@ int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QStr
         };
         ++sort;
         line(focus, focus, headings.value(h, "LINE_COUNT").toLongLong());
+        const HeadingCounts heading = counts.value(groupKey(focus));
         ++sort;
-        const QHash<qint32, qint64> perTone = toneCounts.value(groupKey(focus));
-        for (int t = 0; t < tones.size(); ++t)
-            line(QStringLiteral("Tone"), tones.text(t, "DESCRIP"),
-                 perTone.value(tones.value(t, "ID_TONE").toInt()));
+        for (int t = 0; t < tones.size(); ++t) {
+            const QString tone = tones.text(t, "DESCRIP");
+            line(QStringLiteral("Tone"), tone, heading.perTone.value(groupKey(tone)));
+        }
         ++sort;
-        const QHash<qint32, qint64> perOrigination = originationCounts.value(groupKey(focus));
-        for (int o = 0; o < originations.size(); ++o)
-            line(QStringLiteral("Origination"), originations.text(o, "DESCRIP"),
-                 perOrigination.value(originations.value(o, "ID_ORIGINATION").toInt()));
+        for (int o = 0; o < originations.size(); ++o) {
+            const QString origination = originations.text(o, "DESCRIP");
+            line(QStringLiteral("Origination"), origination,
+                 heading.perOrigination.value(groupKey(origination)));
+        }
     }
     const int written = db.executeMany(SummaryInsert, rows);
     transaction.commit();

@@ -48,25 +48,28 @@ Selection monthlySelection(qint32 company, int year, int month) {
             company};
 }
 
-QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection) {
+QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection, Quotes quotes) {
+    const bool withQuotes = quotes == Quotes::Read;
     const Rows rows = db.query(
-        QStringLiteral(
-            "SELECT A.ID_ART, A.ID_MEDIA, A.MEDIA_DATE, A.MEDIA_PAGE, A.TITLE, A.SUMMARY, "
-            "A.QUOTES, A.MEDIA_COLUMN, A.LOGO, A.PICTURE, "
-            "C.REGNO, C.RED_FLAG, C.ID_ORIGINATION, "
-            "M.MEDIA_NAME, M.CIRCULATION, FR.FRE_NAME, G.GEN_NAME, D.DIS_NAME, "
-            "F.FOC_NAME, F.FOC_SORT, T.DESCRIP AS TONE_NAME, O.DESCRIP AS ORIGINATION_NAME, "
-            "I.ID_ISSUE AS FOUND_ISSUE, I.ISSUE_NAME, CO.COM_NAME "
-            "FROM ART A JOIN CLIENTSPEC C ON C.ID_ART = A.ID_ART "
-            "LEFT JOIN MED M ON M.ID_MEDIA = A.ID_MEDIA "
-            "LEFT JOIN MEDFRE FR ON FR.ID_MEDIA_FRE = M.ID_MEDIA_FRE "
-            "LEFT JOIN MEDGEN G ON G.ID_MEDIA_GEN = M.ID_MEDIA_GEN "
-            "LEFT JOIN MEDDIS D ON D.ID_MEDIA_DIS = M.ID_MEDIA_DIS "
-            "LEFT JOIN FOC F ON F.ID_FOCUS = C.ID_FOCUS "
-            "LEFT JOIN TONE T ON T.ID_TONE = C.ID_TONE "
-            "LEFT JOIN ORI O ON O.ID_ORIGINATION = C.ID_ORIGINATION "
-            "LEFT JOIN ISS I ON I.ID_ISSUE = A.ID_ISSUE "
-            "LEFT JOIN COM CO ON CO.ID_COM = C.ID_COM WHERE ") +
+        QStringLiteral("SELECT A.ID_ART, A.ID_MEDIA, A.MEDIA_DATE, A.MEDIA_PAGE, A.TITLE, "
+                       "A.SUMMARY, ") +
+            (withQuotes ? QStringLiteral("A.QUOTES, ") : QString()) +
+            QStringLiteral(
+                "A.MEDIA_COLUMN, A.LOGO, A.PICTURE, "
+                "C.REGNO, C.RED_FLAG, C.ID_ORIGINATION, "
+                "M.MEDIA_NAME, M.CIRCULATION, FR.FRE_NAME, G.GEN_NAME, D.DIS_NAME, "
+                "F.FOC_NAME, F.FOC_SORT, T.DESCRIP AS TONE_NAME, O.DESCRIP AS ORIGINATION_NAME, "
+                "I.ID_ISSUE AS FOUND_ISSUE, I.ISSUE_NAME, CO.COM_NAME "
+                "FROM ART A JOIN CLIENTSPEC C ON C.ID_ART = A.ID_ART "
+                "LEFT JOIN MED M ON M.ID_MEDIA = A.ID_MEDIA "
+                "LEFT JOIN MEDFRE FR ON FR.ID_MEDIA_FRE = M.ID_MEDIA_FRE "
+                "LEFT JOIN MEDGEN G ON G.ID_MEDIA_GEN = M.ID_MEDIA_GEN "
+                "LEFT JOIN MEDDIS D ON D.ID_MEDIA_DIS = M.ID_MEDIA_DIS "
+                "LEFT JOIN FOC F ON F.ID_FOCUS = C.ID_FOCUS "
+                "LEFT JOIN TONE T ON T.ID_TONE = C.ID_TONE "
+                "LEFT JOIN ORI O ON O.ID_ORIGINATION = C.ID_ORIGINATION "
+                "LEFT JOIN ISS I ON I.ID_ISSUE = A.ID_ISSUE "
+                "LEFT JOIN COM CO ON CO.ID_COM = C.ID_COM WHERE ") +
             selection.condition + QStringLiteral(" ORDER BY A.ID_ART, C.ID_CLIENTSPEC"),
         selection.values);
     QList<AssessedLine> lines;
@@ -79,7 +82,8 @@ QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection) {
         line.mediaPage = rows.text(row, "MEDIA_PAGE");
         line.title = rows.text(row, "TITLE");
         line.summary = rows.text(row, "SUMMARY");
-        line.quotes = rows.text(row, "QUOTES");
+        if (withQuotes)
+            line.quotes = rows.text(row, "QUOTES");
         line.mediaColumn = rows.text(row, "MEDIA_COLUMN");
         line.logo = rows.text(row, "LOGO");
         line.picture = rows.text(row, "PICTURE");

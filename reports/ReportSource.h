@@ -64,9 +64,13 @@ struct AssessedLine {
     bool hasMedia() const { return mediaKey.toLongLong() != 0; }
 };
 
+// Whether the article's quotes are read (only the clippings show them; they are long texts).
+enum class Quotes { Skip, Read };
+
 // The assessments of the selection in article order (an article with two assessments for the
 // company comes twice).
-QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection);
+QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection,
+                                      Quotes quotes = Quotes::Skip);
 
 // Per article: one "- name, title, organisation" per named person that exists, in the order of
 // the persons' keys.
