@@ -3,6 +3,8 @@
 #include "app/frmLogin.h"
 #include "app/frmSecurity.h"
 
+#include "companies/FrmMSCust.h"
+#include "companies/MasterListWindow.h"
 #include "lookups/VocabularyWindow.h"
 
 namespace {
@@ -25,17 +27,17 @@ const QList<WindowEntry>& windowCatalog() {
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
         {"Frequency", "FrmMSMedFreq", vocabularyWindow("FrmMSMedFreq")},
         {"MediaSectionType", "frmMediaSecType", vocabularyWindow("frmMediaSecType")},
-        {"Company", "FrmMSCust", {}},
-        {"Focus", "FrmMSFocus", {}},
-        {"Ori", "FrmMSOri", {}},
-        {"Keymsg", "FrmMSKeyMessage", {}},
+        {"Company", "FrmMSCust", [](WindowRegistry& windows) { return new FrmMSCust(windows); }},
+        {"Focus", "FrmMSFocus", MasterListWindow::factory("FrmMSFocus")},
+        {"Ori", "FrmMSOri", MasterListWindow::factory("FrmMSOri")},
+        {"Keymsg", "FrmMSKeyMessage", MasterListWindow::factory("FrmMSKeyMessage")},
         {"journalist", "frmMSJournalist", {}},
         {"Person", "FrmMSPerson", {}},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
-        {"Issue", "frmMSIssue", {}},
-        {"BraSeg", "frmMSBraSeg", {}},
+        {"Issue", "frmMSIssue", MasterListWindow::factory("frmMSIssue")},
+        {"BraSeg", "frmMSBraSeg", MasterListWindow::factory("frmMSBraSeg")},
         {"Articles", "FrmTSArticle", {}},
         {"search_art", "FrmTblArticles", {}},
         {"mnuDailyReport", "frmDailyReport", {}},

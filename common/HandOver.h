@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Messages.h"
+#include "db/DbError.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -21,6 +24,16 @@ struct HandOver {
     std::function<void()> refreshOwner;
 
     bool ownerIsOpen() const { return !owner.isNull(); }
+    // Before a dialog writes: once its owner is closed, says that nothing was saved and
+    // abandons the save, so a retry cannot write the row twice.
+    void requireOwnerOpen() const {
+        if (ownerIsOpen())
+            return;
+        Messages::information(QStringLiteral("The window this entry belongs to has been closed; "
+                                             "nothing was saved."),
+                              QStringLiteral("Information"));
+        throw ActionAbandoned();
+    }
     void refresh() const {
         if (ownerIsOpen() && refreshOwner)
             refreshOwner();

@@ -22,7 +22,7 @@ struct RecordTexts {
     QString saved = QStringLiteral("Data Saved");     // after an insert
     QString updated = QStringLiteral("Data Updated"); // after an update
     QString deleteQuestion = QStringLiteral("Do you want to delete this data ?");
-    QString deleted; // after a delete; empty: no box
+    QString deleted{}; // after a delete; empty: no box
     QString deletedTitle = QStringLiteral("Information");
 };
 

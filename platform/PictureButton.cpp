@@ -1,0 +1,15 @@
+#include "platform/PictureButton.h"
+
+#include <QToolButton>
+
+QToolButton* makePictureButton(ToolIcon picture, const QString& name, const QString& toolTip,
+                               QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(toolIcon(picture));
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setAutoRaise(false);
+    return button;
+}

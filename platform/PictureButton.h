@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/ToolIcons.h"
+
+class QString;
+class QToolButton;
+class QWidget;
+
+// A command button that shows a picture and no caption: its tooltip is its only text, and also
+// its accessible name.
+QToolButton* makePictureButton(ToolIcon picture, const QString& name, const QString& toolTip,
+                               QWidget* parent);
