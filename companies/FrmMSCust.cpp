@@ -539,9 +539,15 @@ QList<Statement> FrmMSCust::discardStatements(qint32 key) {
     // Another desk may have saved a company under this key meanwhile: its rows stay.
     if (!m_db.query(QStringLiteral("SELECT ID_COM FROM COM WHERE ID_COM=?"), {key}).isEmpty())
         return {};
-    return {{QStringLiteral("DELETE FROM COMDIV WHERE ID_COM='?'"), {key}},
-            {QStringLiteral("DELETE FROM COMPRO WHERE ID_COM='?'"), {key}},
-            {QStringLiteral("DELETE FROM COMBRA WHERE ID_COM='?'"), {key}}};
+    // Only what is there, so a plain Cancel logs nothing.
+    QList<Statement> statements;
+    for (const QString& table :
+         {QStringLiteral("COMDIV"), QStringLiteral("COMPRO"), QStringLiteral("COMBRA")}) {
+        const QString rows = QStringLiteral("FROM %1 WHERE ID_COM").arg(table);
+        if (!m_db.query(QStringLiteral("SELECT FIRST 1 ID_COM %1=?").arg(rows), {key}).isEmpty())
+            statements << Statement{QStringLiteral("DELETE %1='?'").arg(rows), {key}};
+    }
+    return statements;
 }
 
 DataGrid* FrmMSCust::grid(List list) const {

@@ -296,7 +296,7 @@ struct Fixture {
 // The control Tab moves to from this one.
 QWidget* nextTabStop(QWidget* from) {
     QWidget* next = from->nextInFocusChain();
-    while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+    while (next != from && (!(next->focusPolicy() & Qt::TabFocus) || next->focusProxy()))
         next = next->nextInFocusChain();
     return next;
 }
@@ -395,6 +395,7 @@ void TestMasterLists::layout() {
         QVERIFY2(found, qPrintable(f.m.boxes[i]));
     }
     QWidget* focus = d.control<QWidget>(f.m.tabOrder.first());
+    QCOMPARE(dialog->focusWidget(), focus);
     for (const QString& next : f.m.tabOrder.mid(1)) {
         focus = nextTabStop(focus);
         QCOMPARE(focus, d.control<QWidget>(next));
