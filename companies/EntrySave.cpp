@@ -62,3 +62,15 @@ qint32 EntrySave::save(const std::function<Statement(qint32 key)>& insert,
     Messages::information(QStringLiteral("Data Saved"), messageTitle);
     return key;
 }
+
+bool EntrySave::saveAndRefresh(const std::function<Statement(qint32 key)>& insert,
+                               const std::function<Statement(qint32 key)>& update) {
+    return guard([&] {
+        save(insert, update);
+        m_handOver.refresh();
+    });
+}
+
+void EntrySave::refreshOwner() {
+    guard([this] { m_handOver.refresh(); });
+}

@@ -37,6 +37,11 @@ public:
     // "Data Updated". Returns the key of the row written.
     qint32 save(const std::function<Statement(qint32 key)>& insert,
                 const std::function<Statement(qint32 key)>& update);
+    // Save, then the owner's list rebound, as one guarded action; returns whether it all ran.
+    bool saveAndRefresh(const std::function<Statement(qint32 key)>& insert,
+                        const std::function<Statement(qint32 key)>& update);
+    // Rebinds the owner's list (guarded), as a dialog does when it is cancelled.
+    void refreshOwner();
 
 private:
     Db& m_db;

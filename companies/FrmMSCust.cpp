@@ -1,8 +1,8 @@
 #include "companies/FrmMSCust.h"
 
+#include "companies/Controls.h"
 #include "companies/FrmSubCustBra.h"
 #include "companies/FrmSubCustDiv.h"
-#include "companies/GridRows.h"
 #include "companies/ShortDate.h"
 #include "companies/frmSubCustPro.h"
 
@@ -194,15 +194,7 @@ void FrmMSCust::buildControls() {
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     SSTab1->setPalette(palette);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(tlbr);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(6, 0, 6, 6);
-    body->addWidget(Frame1);
-    body->addWidget(SSTab1, 1);
-    layout->addLayout(body, 1);
+    stackUnderToolbar(this, tlbr, {Frame1, SSTab1});
 }
 
 QWidget* FrmMSCust::buildDetailPage() {

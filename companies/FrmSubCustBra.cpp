@@ -1,6 +1,6 @@
 #include "companies/FrmSubCustBra.h"
 
-#include "companies/DialogButtons.h"
+#include "companies/Controls.h"
 
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
@@ -88,18 +88,15 @@ void FrmSubCustBra::showBrand() {
 
 void FrmSubCustBra::cmdButton_Click(int index) {
     if (index == CancelButton) {
-        m_save.guard([this] { m_save.handOver().refresh(); });
+        m_save.refreshOwner();
         closeChild(this);
         return;
     }
-    m_save.guard([this] {
-        m_save.save([this](qint32 key) { return insertStatement(key); },
-                    [this](qint32 key) { return updateStatement(key); });
-        m_save.handOver().refresh();
-        // After a change the dialog stays, still on the same brand.
-        if (m_save.mode() == EntryMode::Add)
-            closeChild(this);
-    });
+    // After a change the dialog stays, still on the same brand.
+    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
+                              [this](qint32 key) { return updateStatement(key); }) &&
+        m_save.mode() == EntryMode::Add)
+        closeChild(this);
 }
 
 Statement FrmSubCustBra::insertStatement(qint32 key) const {

@@ -1,6 +1,6 @@
 #include "companies/FrmSubCustDiv.h"
 
-#include "companies/DialogButtons.h"
+#include "companies/Controls.h"
 
 #include "platform/ChildWindow.h"
 #include "platform/DivisionFields.h"
@@ -21,9 +21,9 @@ const std::array<DivisionFieldSpec, DivisionColumnCount> divisionFields{{
 }};
 
 constexpr DivisionFieldsPlaces divisionPlaces{.labelLeft = 120,
-                                              .labelWidth = 1575,
-                                              .boxLeft = 1740,
-                                              .boxWidth = 3075,
+                                              .labelWidth = 1680,
+                                              .boxLeft = 1860,
+                                              .boxWidth = 2955,
                                               .top = 120,
                                               .rowHeight = 315,
                                               .multiLineHeight = 735,
@@ -71,16 +71,13 @@ void FrmSubCustDiv::Form_Load() {
 
 void FrmSubCustDiv::cmdButton_Click(int index) {
     if (index == CancelButton) {
-        m_save.guard([this] { m_save.handOver().refresh(); });
+        m_save.refreshOwner();
         closeChild(this);
         return;
     }
-    m_save.guard([this] {
-        m_save.save([this](qint32 key) { return insertStatement(key); },
-                    [this](qint32 key) { return updateStatement(key); });
-        m_save.handOver().refresh();
+    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
+                              [this](qint32 key) { return updateStatement(key); }))
         closeChild(this);
-    });
 }
 
 Statement FrmSubCustDiv::insertStatement(qint32 key) const {

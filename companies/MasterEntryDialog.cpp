@@ -1,6 +1,6 @@
 #include "companies/MasterEntryDialog.h"
 
-#include "companies/DialogButtons.h"
+#include "companies/Controls.h"
 
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
@@ -110,12 +110,9 @@ void MasterEntryDialog::showRow() {
 }
 
 void MasterEntryDialog::CmdSave_Click() {
-    m_save.guard([this] {
-        m_save.save([this](qint32 key) { return insertStatement(key); },
-                    [this](qint32 key) { return updateStatement(key); });
-        m_save.handOver().refresh();
+    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
+                              [this](qint32 key) { return updateStatement(key); }))
         closeChild(this);
-    });
 }
 
 void MasterEntryDialog::CmdCancel_Click() {

@@ -1,7 +1,7 @@
 #include "companies/MasterListWindow.h"
 
+#include "companies/Controls.h"
 #include "companies/EntrySave.h"
-#include "companies/GridRows.h"
 #include "companies/MasterEntryDialog.h"
 #include "companies/MasterLists.h"
 
@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -83,15 +82,7 @@ void MasterListWindow::buildControls() {
     connect(m_grid, &DataGrid::rowDoubleClicked, this,
             [this] { guardOn(m_db, [this] { openDialog(EntryMode::Edit); }); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(tlbr);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(6, 0, 6, 6);
-    body->addWidget(Frame1);
-    body->addWidget(m_grid, 1);
-    layout->addLayout(body, 1);
+    stackUnderToolbar(this, tlbr, {Frame1, m_grid});
 }
 
 void MasterListWindow::Form_Load() {

@@ -1,6 +1,6 @@
 #include "companies/frmSubCustPro.h"
 
-#include "companies/DialogButtons.h"
+#include "companies/Controls.h"
 #include "companies/ShortDate.h"
 
 #include "platform/ChildWindow.h"
@@ -16,9 +16,9 @@
 namespace {
 
 constexpr double labelLeft = 120;
-constexpr double labelWidth = 1575;
-constexpr double boxLeft = 1740;
-constexpr double boxWidth = 3105;
+constexpr double labelWidth = 1680;
+constexpr double boxLeft = 1860;
+constexpr double boxWidth = 2985;
 constexpr double rowHeight = 315;
 constexpr double rowPitch = 375;
 
@@ -125,22 +125,20 @@ void frmSubCustPro::cmdPro_Click(int index) {
         closeChild(this);
         return;
     }
-    m_save.guard([this] {
-        m_save.save(
-            [this](qint32 key) {
-                return Statement{
-                    QStringLiteral("INSERT INTO COMPRO(ID_COM_PRO,ID_COM,PRO_NAME,PRO_NUMBER,"
-                                   "PRO_LEADER,PRO_START,PRO_END,PRO_NOTE) VALUES('?','?','?',"
-                                   "'?','?', '?','?', '?')"),
-                    QVariantList{key, m_save.handOver().ownerKey} + projectValues()};
-            },
-            [this](qint32 key) {
-                return Statement{
-                    QStringLiteral("UPDATE COMPRO SET PRO_NAME='?',PRO_NUMBER='?',PRO_LEADER='?',"
-                                   "PRO_START='?',PRO_END='?',PRO_NOTE='?' WHERE ID_COM_pro='?'"),
-                    projectValues() << key};
-            });
-        m_save.handOver().refresh();
+    const bool saved = m_save.saveAndRefresh(
+        [this](qint32 key) {
+            return Statement{
+                QStringLiteral("INSERT INTO COMPRO(ID_COM_PRO,ID_COM,PRO_NAME,PRO_NUMBER,"
+                               "PRO_LEADER,PRO_START,PRO_END,PRO_NOTE) VALUES('?','?','?',"
+                               "'?','?', '?','?', '?')"),
+                QVariantList{key, m_save.handOver().ownerKey} + projectValues()};
+        },
+        [this](qint32 key) {
+            return Statement{
+                QStringLiteral("UPDATE COMPRO SET PRO_NAME='?',PRO_NUMBER='?',PRO_LEADER='?',"
+                               "PRO_START='?',PRO_END='?',PRO_NOTE='?' WHERE ID_COM_pro='?'"),
+                projectValues() << key};
+        });
+    if (saved)
         closeChild(this);
-    });
 }

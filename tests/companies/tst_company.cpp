@@ -119,6 +119,24 @@ struct Fixture {
             .toInt();
     }
     QStringList log() { return WindowDriver::wholeLog(database.db()); }
+
+    // Company 7 being changed, and the dialog a list button opens: its caption, client size and
+    // place checked.
+    QWidget* openDialog(const QString& button, const QString& name, const QString& caption,
+                        double widthTwips, double heightTwips) {
+        pick("O'Brien-Smith - 7");
+        d.press(ToolRole::Edit);
+        click(button);
+        QWidget* opened = dialog(name);
+        if (!opened)
+            return nullptr;
+        [&] {
+            QCOMPARE(opened->windowTitle(), caption);
+            QCOMPARE(opened->size(), twipsToSize(widthTwips, heightTwips));
+            QCOMPARE(subWindowOf(opened)->pos(), twipsToPoint(6000, 1000));
+        }();
+        return opened;
+    }
 };
 
 QStringList captionsOf(const DataGrid* grid) {
@@ -476,15 +494,8 @@ void TestCompany::enterMovesOn() {
 
 void TestCompany::divisionDialog() {
     Fixture f;
-    f.pick("O'Brien-Smith - 7");
-    f.d.press(ToolRole::Edit);
-    f.tabs()->setCurrentIndex(1);
-    f.click("cmdAddComDiv");
-    QWidget* dialog = f.dialog("FrmSubCustDiv");
+    QWidget* dialog = f.openDialog("cmdAddComDiv", "FrmSubCustDiv", "Company Division", 4935, 4830);
     QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Company Division"));
-    QCOMPARE(dialog->size(), twipsToSize(4935, 4830));
-    QCOMPARE(subWindowOf(dialog)->pos(), twipsToPoint(6000, 1000));
     QVERIFY(!(subWindowOf(dialog)->windowFlags() & Qt::WindowMinimizeButtonHint));
     WindowDriver d(dialog);
     const QList<QPair<QString, QString>> boxes{{"TxtName", "Division Name "},
@@ -560,13 +571,8 @@ void TestCompany::divisionDialog() {
 
 void TestCompany::brandDialog() {
     Fixture f;
-    f.pick("O'Brien-Smith - 7");
-    f.d.press(ToolRole::Edit);
-    f.click("cmdAddComBrand");
-    QWidget* dialog = f.dialog("FrmSubCustBra");
+    QWidget* dialog = f.openDialog("cmdAddComBrand", "FrmSubCustBra", "Company Brand", 5535, 1785);
     QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Company Brand"));
-    QCOMPARE(dialog->size(), twipsToSize(5535, 1785));
     WindowDriver d(dialog);
     QCOMPARE(d.entries("cbBrandSeg"), (QStringList{"Passenger cars - 1", "Motorcycles - 2"}));
     QCOMPARE(labelOf(dialog, d.control<QWidget>("cbBrandSeg")), QStringLiteral("Brands Segment "));
@@ -629,13 +635,8 @@ void TestCompany::brandDialogWithoutIndustry() {
 
 void TestCompany::projectDialog() {
     Fixture f;
-    f.pick("O'Brien-Smith - 7");
-    f.d.press(ToolRole::Edit);
-    f.click("cmdAddComPro");
-    QWidget* dialog = f.dialog("frmSubCustPro");
+    QWidget* dialog = f.openDialog("cmdAddComPro", "frmSubCustPro", "Company Project", 4965, 4200);
     QVERIFY(dialog);
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Company Project"));
-    QCOMPARE(dialog->size(), twipsToSize(4965, 4200));
     WindowDriver d(dialog);
     QCOMPARE(d.control<QDateEdit>("dtpSDate")->date(), QDate::currentDate());
     d.type("TxtName", "Jack's launch");

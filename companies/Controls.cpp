@@ -1,9 +1,14 @@
-#include "companies/DialogButtons.h"
+#include "companies/Controls.h"
 
+#include "common/Messages.h"
+#include "db/DbError.h"
+#include "platform/DataGrid.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 constexpr double buttonTwips = 540;
@@ -28,4 +33,25 @@ void placeButtonArray(QWidget* dialog, const QString& arrayName,
                          [clicked, which] { clicked(int(which)); });
         left += buttonTwips + buttonGapTwips;
     }
+}
+
+void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>& parts) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(toolbar);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(6, 0, 6, 6);
+    for (QWidget* part : parts)
+        body->addWidget(part, part == parts.last() ? 1 : 0);
+    layout->addLayout(body, 1);
+}
+
+qint32 currentRowKey(const DataGrid* grid) {
+    bool isNumber = false;
+    const qint32 key = grid->currentKey().toInt(&isNumber);
+    if (isNumber)
+        return key;
+    Messages::information(QStringLiteral("Please Select record"), QStringLiteral("Information"));
+    throw ActionAbandoned();
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 #include <initializer_list>
 
+class DataGrid;
+class QToolBar;
 class QToolButton;
 class QWidget;
+
+// Small pieces the company windows and dialogs share.
 
 // The Save and Cancel buttons of an entry dialog: a picture each, the word as tooltip. In a
 // control array the index tells them apart.
@@ -20,3 +26,13 @@ QToolButton* makeDialogButton(DialogButton which, const QString& name, QWidget* 
 void placeButtonArray(QWidget* dialog, const QString& arrayName,
                       std::initializer_list<DialogButton> order, double leftTwips, double topTwips,
                       const std::function<void(int index)>& clicked);
+
+// A window's toolbar across its top and its parts below it, the last one taking the height left.
+void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>& parts);
+
+// A list column's width in twips before the list is first bound, when its captions alone show.
+constexpr double unboundColumnWidth = 1514.83;
+
+// The key of the grid's current row. Without one (an empty list) it says "Please Select record"
+// and abandons the action.
+qint32 currentRowKey(const DataGrid* grid);
