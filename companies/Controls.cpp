@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "db/DbError.h"
 #include "platform/DataGrid.h"
+#include "platform/LimitedTextEdit.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
@@ -33,6 +34,15 @@ void placeButtonArray(QWidget* dialog, const QString& arrayName,
                          [clicked, which] { clicked(int(which)); });
         left += buttonTwips + buttonGapTwips;
     }
+}
+
+LimitedTextEdit* makeLinesBox(const QString& name, int maxLength, QWidget* parent) {
+    auto* box = new LimitedTextEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setTabChangesFocus(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
 }
 
 void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>& parts) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class DataGrid;
+class LimitedTextEdit;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -26,6 +27,10 @@ QToolButton* makeDialogButton(DialogButton which, const QString& name, QWidget* 
 void placeButtonArray(QWidget* dialog, const QString& arrayName,
                       std::initializer_list<DialogButton> order, double leftTwips, double topTwips,
                       const std::function<void(int index)>& clicked);
+
+// A text box of several lines (at most `maxLength` characters, 0 for no limit) with a vertical
+// scroll bar; Tab leaves it.
+LimitedTextEdit* makeLinesBox(const QString& name, int maxLength, QWidget* parent);
 
 // A window's toolbar across its top and its parts below it, the last one taking the height left.
 void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>& parts);

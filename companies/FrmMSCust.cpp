@@ -106,15 +106,6 @@ QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
     return box;
 }
 
-LimitedTextEdit* makeLines(const QString& name, int maxLength, QWidget* parent) {
-    auto* box = new LimitedTextEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setTabChangesFocus(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return box;
-}
-
 QComboBox* makeCombo(const QString& name, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
@@ -201,7 +192,7 @@ QWidget* FrmMSCust::buildDetailPage() {
     auto* page = new QWidget;
     TxtName = makeBox(QStringLiteral("TxtName"), 200, page);
     txtShortName = makeBox(QStringLiteral("txtShortName"), 3, page);
-    TxtAddress = makeLines(QStringLiteral("TxtAddress"), 200, page);
+    TxtAddress = makeLinesBox(QStringLiteral("TxtAddress"), 200, page);
     txtCity = makeBox(QStringLiteral("txtCity"), 50, page);
     txtZip = makeBox(QStringLiteral("txtZip"), 10, page);
     TxtPhone = makeBox(QStringLiteral("TxtPhone"), 25, page);
@@ -212,7 +203,7 @@ QWidget* FrmMSCust::buildDetailPage() {
     cmbSts = makeCombo(QStringLiteral("cmbSts"), page);
     dtpSDate = makeDate(QStringLiteral("dtpSDate"), page);
     dtpEDate = makeDate(QStringLiteral("dtpEDate"), page);
-    TxtNote = makeLines(QStringLiteral("TxtNote"), 200, page);
+    TxtNote = makeLinesBox(QStringLiteral("TxtNote"), 200, page);
 
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(6);
@@ -253,8 +244,8 @@ QWidget* FrmMSCust::buildDetailPage() {
                                 cmbSts,   dtpSDate,     dtpEDate,   TxtNote};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    for (QWidget* box : QList<QWidget*>{TxtName, txtShortName, TxtAddress, txtCity, txtZip,
-                                        TxtPhone, TxtFax, TxtWebsite, TxtMail, cmbIndustry, cmbSts})
+    // Enter moves on from every box but the dates and the note.
+    for (QWidget* box : order.first(order.indexOf(dtpSDate)))
         EnterToTab(box);
     return page;
 }
@@ -268,7 +259,7 @@ QWidget* FrmMSCust::buildListPage(List list) {
     for (const QString& caption : spec.unboundCaptions)
         unbound << GridColumn{caption, unboundColumnWidth};
     grid->setColumns(unbound);
-    (list == List::Divisions ? Dat1 : list == List::Brands ? Dat2 : Dat3) = grid;
+    m_grids[int(list)] = grid;
     connect(grid, &DataGrid::rowDoubleClicked, this,
             [this, list] { m_record->guard([this, list] { openDialog(list, EntryMode::Edit); }); });
 
@@ -540,18 +531,6 @@ QList<Statement> FrmMSCust::discardStatements(qint32 key) {
             statements << Statement{QStringLiteral("DELETE %1='?'").arg(rows), {key}};
     }
     return statements;
-}
-
-DataGrid* FrmMSCust::grid(List list) const {
-    switch (list) {
-    case List::Divisions:
-        return Dat1;
-    case List::Brands:
-        return Dat2;
-    case List::Projects:
-        break;
-    }
-    return Dat3;
 }
 
 HandOver FrmMSCust::handOver(List list, EntryMode mode) {

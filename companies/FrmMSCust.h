@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+
 class DataGrid;
 class LimitedTextEdit;
 class QComboBox;
@@ -81,7 +83,7 @@ private:
     HandOver handOver(List list, EntryMode mode);
     void openDialog(List list, EntryMode mode);
     void deleteListRow(List list);
-    DataGrid* grid(List list) const;
+    DataGrid* grid(List list) const { return m_grids[int(list)]; }
 
     WindowRegistry& m_windows;
     Db m_db;
@@ -108,7 +110,6 @@ private:
     QDateEdit* dtpSDate = nullptr;
     QDateEdit* dtpEDate = nullptr;
     LimitedTextEdit* TxtNote = nullptr;
-    DataGrid* Dat1 = nullptr;
-    DataGrid* Dat2 = nullptr;
-    DataGrid* Dat3 = nullptr;
+    // Dat1 (divisions), Dat2 (brands) and Dat3 (projects).
+    std::array<DataGrid*, 3> m_grids{};
 };

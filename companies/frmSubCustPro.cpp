@@ -68,9 +68,7 @@ void frmSubCustPro::buildControls() {
     txtPLeader = placeBox(new QLineEdit(this), "txtPLeader", "Project Leader ", 2, this);
     dtpSDate = placeBox(new QDateEdit(this), "dtpSDate", "Start Date ", 3, this);
     dtpEDate = placeBox(new QDateEdit(this), "dtpEDate", "End Date ", 4, this);
-    txtNote = placeBox(new LimitedTextEdit(this), "txtNote", "Note ", 5, this, 1440);
-    txtNote->setTabChangesFocus(true);
-    txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNote = placeBox(makeLinesBox(QString(), 0, this), "txtNote", "Note ", 5, this, 1440);
     for (QDateEdit* date : {dtpSDate, dtpEDate})
         showShortDates(date);
     for (QWidget* box : QList<QWidget*>{TxtName, txtProjectNum, txtPLeader})
