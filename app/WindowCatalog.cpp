@@ -6,6 +6,8 @@
 #include "companies/FrmMSCust.h"
 #include "companies/MasterListWindow.h"
 #include "lookups/VocabularyWindow.h"
+#include "media/FrmMSPerson.h"
+#include "media/frmMSJournalist.h"
 
 namespace {
 
@@ -31,8 +33,9 @@ const QList<WindowEntry>& windowCatalog() {
         {"Focus", "FrmMSFocus", MasterListWindow::factory("FrmMSFocus")},
         {"Ori", "FrmMSOri", MasterListWindow::factory("FrmMSOri")},
         {"Keymsg", "FrmMSKeyMessage", MasterListWindow::factory("FrmMSKeyMessage")},
-        {"journalist", "frmMSJournalist", {}},
-        {"Person", "FrmMSPerson", {}},
+        {"journalist", "frmMSJournalist",
+         [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
+        {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},

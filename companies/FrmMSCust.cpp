@@ -8,6 +8,7 @@
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/EnterToTab.h"
@@ -172,18 +173,19 @@ void FrmMSCust::buildControls() {
     searchLabel->setObjectName(QStringLiteral("Label14"));
     search->addWidget(searchLabel);
     search->addWidget(CmbCariCust, 1);
+    keepBelowCaption(Frame1, search);
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildDetailPage(), QStringLiteral("Company Detail"));
     for (List list : {List::Divisions, List::Brands, List::Projects})
         SSTab1->addTab(buildListPage(list), listSpec(int(list)).pageCaption);
-    // Outside an entry the details are read-only because the tab control is disabled; its
-    // texts stay as dark as when they can be changed.
-    QPalette palette = SSTab1->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    SSTab1->setPalette(palette);
+    // Outside an entry the details are read-only because the tab control is disabled; what
+    // they show stays as dark as when it can be changed.
+    SSTab1->setStyleSheet(
+        QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled, "
+                       "QDateEdit:disabled, QTabBar::tab:disabled { color: %1; }")
+            .arg(palette().color(QPalette::Active, QPalette::Text).name()));
 
     stackUnderToolbar(this, tlbr, {Frame1, SSTab1});
 }

@@ -7,6 +7,7 @@
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/FieldLabel.h"
@@ -76,6 +77,7 @@ void MasterListWindow::buildControls() {
         connect(CmbPosNeg, &QComboBox::activated, this, &MasterListWindow::CmbPosNeg_Click);
     }
     search->setColumnStretch(1, 1);
+    keepBelowCaption(Frame1, search);
 
     m_grid = new DataGrid(this);
     m_grid->setObjectName(m_description.gridName);

@@ -2,6 +2,7 @@
 //   companies-shots <folder>
 #include "app/Menu.h"
 #include "companies/FrmMSCust.h"
+#include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
@@ -54,6 +55,7 @@ void save(QWidget* window, const QString& folder, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    applyAppStyle(app);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
     TestDatabase database;
     seed(database.db());
