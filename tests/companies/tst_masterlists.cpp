@@ -323,6 +323,8 @@ private slots:
     void typingOverThePickListFilesUnderTheShownParent();
     void dialogOfAClosedListSavesNothing();
     void rowDeletedMeanwhile();
+    void deleteOfARowGoneMeanwhile();
+    void keysBeyondSixteenBits();
     void openDialogComesBackUnchanged();
     void keyMessagesFollowTheCompany();
     void keyMessagePolarityWithoutCompany();
@@ -598,6 +600,42 @@ void TestMasterLists::rowDeletedMeanwhile() {
     QVERIFY(f.dialog());
     QCOMPARE(f.database.count("ISS"), 0);
     QVERIFY(f.log().isEmpty());
+}
+
+void TestMasterLists::deleteOfARowGoneMeanwhile() {
+    Fixture f(member("FrmMSOri"));
+    f.seed(2, 3, {"Press release"});
+    f.open();
+    f.pick("Alpha - 3");
+    f.database.db().execute({"DELETE FROM ORI", {}});
+    f.messages.queueAnswer(Messages::AnswerYes);
+    f.list.press(ToolRole::Delete);
+    QCOMPARE(f.messages.boxes().size(), 2);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("not found"));
+    QVERIFY(!f.messages.texts().contains("Data Deleted !"));
+    QVERIFY(f.log().isEmpty());
+    // The grid is not reloaded after a failed delete.
+    QCOMPARE(f.gridKeys(), QStringList{"2"});
+}
+
+void TestMasterLists::keysBeyondSixteenBits() {
+    Fixture f(member("frmMSBraSeg"));
+    f.seed(70000, 3, {"Trucks"});
+    f.open();
+    f.pick("Automotive - 3");
+    f.list.press(ToolRole::Edit);
+    WindowDriver d(f.dialog());
+    QCOMPARE(d.text("TxtName"), QStringLiteral("Trucks"));
+    d.type("TxtName", "Heavy trucks");
+    f.click(f.dialog(), "CmdSave");
+    f.list.press(ToolRole::Add);
+    f.fill(d = WindowDriver(f.dialog()), {"Vans"});
+    f.click(f.dialog(), "CmdSave");
+    QCOMPARE(f.log(),
+             (QStringList{"UPDATE BRASEG SET SEG_NAME ='Heavy trucks' WHERE ID_BRA_SEG = '70000'",
+                          "INSERT INTO BRASEG (ID_BRA_SEG,ID_IND,SEG_NAME) VALUES "
+                          "('70001','3','Vans')"}));
 }
 
 void TestMasterLists::openDialogComesBackUnchanged() {
