@@ -44,7 +44,7 @@ const QStringList companyColumns{"ID_IND",     "COM_NAME", "COM_ADD",       "COM
                                  "COM_PHONE",  "COM_FAX",  "COM_WEBSITE",   "COM_MAIL", "COM_NOTE",
                                  "START_DATE", "END_DATE", "COM_SHORTNAME", "COM_STS"};
 // What the window knows of each of its three lists.
-struct ListSpec {
+struct CompanyList {
     QString pageCaption;
     QString gridName;
     QString addName, editName, deleteName;
@@ -55,8 +55,8 @@ struct ListSpec {
     QString dialogName;
 };
 
-const ListSpec& listSpec(int list) {
-    static const ListSpec specs[] = {
+const CompanyList& companyList(int list) {
+    static const CompanyList lists[] = {
         {"Company Division",
          "Dat1",
          "cmdAddComDiv",
@@ -97,7 +97,7 @@ const ListSpec& listSpec(int list) {
          "DELETE FROM COMPRO WHERE ID_COM_PRO= '?'",
          "frmSubCustPro"},
     };
-    return specs[list];
+    return lists[list];
 }
 
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
@@ -179,7 +179,7 @@ void FrmMSCust::buildControls() {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildDetailPage(), QStringLiteral("Company Detail"));
     for (List list : {List::Divisions, List::Brands, List::Projects})
-        SSTab1->addTab(buildListPage(list), listSpec(int(list)).pageCaption);
+        SSTab1->addTab(buildListPage(list), companyList(int(list)).pageCaption);
     // Outside an entry the details are read-only because the tab control is disabled; what
     // they show stays as dark as when it can be changed.
     SSTab1->setStyleSheet(
@@ -253,23 +253,24 @@ QWidget* FrmMSCust::buildDetailPage() {
 }
 
 QWidget* FrmMSCust::buildListPage(List list) {
-    const ListSpec& spec = listSpec(int(list));
+    const CompanyList& described = companyList(int(list));
     auto* page = new QWidget;
     auto* grid = new DataGrid(page);
-    grid->setObjectName(spec.gridName);
+    grid->setObjectName(described.gridName);
     QList<GridColumn> unbound;
-    for (const QString& caption : spec.unboundCaptions)
+    for (const QString& caption : described.unboundCaptions)
         unbound << GridColumn{caption, unboundColumnWidth};
     grid->setColumns(unbound);
     m_grids[int(list)] = grid;
     connect(grid, &DataGrid::rowDoubleClicked, this,
             [this, list] { m_record->guard([this, list] { openDialog(list, EntryMode::Edit); }); });
 
-    QToolButton* add = makePictureButton(ToolIcon::Add, spec.addName, QStringLiteral("Add"), page);
+    QToolButton* add =
+        makePictureButton(ToolIcon::Add, described.addName, QStringLiteral("Add"), page);
     QToolButton* edit =
-        makePictureButton(ToolIcon::Edit, spec.editName, QStringLiteral("Edit"), page);
+        makePictureButton(ToolIcon::Edit, described.editName, QStringLiteral("Edit"), page);
     QToolButton* remove =
-        makePictureButton(ToolIcon::Delete, spec.deleteName, QStringLiteral("Delete"), page);
+        makePictureButton(ToolIcon::Delete, described.deleteName, QStringLiteral("Delete"), page);
     static const std::array<std::array<void (FrmMSCust::*)(), 3>, 3> handlers{{
         {&FrmMSCust::cmdAddComDiv_Click, &FrmMSCust::cmdEditComDiv_Click,
          &FrmMSCust::cmdDelComDiv_Click},
@@ -355,9 +356,9 @@ void FrmMSCust::LoadProjects(qint32 key) {
 }
 
 void FrmMSCust::loadList(List list, qint32 key) {
-    const ListSpec& spec = listSpec(int(list));
-    grid(list)->bind(m_db.query(spec.select, {key}));
-    grid(list)->setColumns(spec.columns);
+    const CompanyList& described = companyList(int(list));
+    grid(list)->bind(m_db.query(described.select, {key}));
+    grid(list)->setColumns(described.columns);
 }
 
 void FrmMSCust::loadLists(qint32 key) {
@@ -369,7 +370,7 @@ void FrmMSCust::loadLists(qint32 key) {
 void FrmMSCust::clearLists() {
     for (List list : {List::Divisions, List::Brands, List::Projects}) {
         grid(list)->bind(Rows());
-        grid(list)->setColumns(listSpec(int(list)).columns);
+        grid(list)->setColumns(companyList(int(list)).columns);
     }
 }
 
@@ -503,9 +504,7 @@ QVariantList FrmMSCust::companyValues() {
 }
 
 QList<Statement> FrmMSCust::insertStatements(qint32 key) {
-    QStringList placeholders;
-    for (qsizetype i = 0; i <= companyColumns.size(); ++i)
-        placeholders << QStringLiteral("'?'");
+    const QStringList placeholders(companyColumns.size() + 1, QStringLiteral("'?'"));
     return {{QStringLiteral("INSERT INTO COM(ID_COM,%1) VALUES(%2)")
                  .arg(companyColumns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
              QVariantList{key} + companyValues()}};
@@ -548,7 +547,7 @@ void FrmMSCust::openDialog(List list, EntryMode mode) {
     if (!m_entry)
         return;
     const HandOver given = handOver(list, mode);
-    const QString name = listSpec(int(list)).dialogName;
+    const QString name = companyList(int(list)).dialogName;
     switch (list) {
     case List::Divisions:
         m_windows.show(name, [given] { return new FrmSubCustDiv(given); });
@@ -573,7 +572,7 @@ void FrmMSCust::deleteListRow(List list) {
     if (ModVell::MsgAnswer != Messages::AnswerYes)
         return;
     const qint32 key = currentRowKey(grid(list));
-    m_db.executeLogged(mustChangeRow({listSpec(int(list)).deleteRow, {key}}));
+    m_db.executeLogged(mustChangeRow({companyList(int(list)).deleteRow, {key}}));
     reloadList(list);
 }
 

@@ -130,13 +130,10 @@ Statement MasterEntryDialog::insertStatement(qint32 key) const {
         columns << m_description.fields[field].column;
         values << m_fieldBoxes[field]->text();
     }
-    QStringList placeholders;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        placeholders << QStringLiteral("'?'");
     return {QStringLiteral("INSERT INTO %1 (%2) VALUES%3(%4)")
                 .arg(m_description.table, columns.join(QLatin1Char(',')),
                      m_description.blankInValues ? QStringLiteral(" ") : QString(),
-                     placeholders.join(QLatin1Char(','))),
+                     QStringList(values.size(), QStringLiteral("'?'")).join(QLatin1Char(','))),
             values};
 }
 
