@@ -11,7 +11,7 @@ namespace {
 const std::array<DivisionFieldSpec, DivisionColumnCount> divisionFields{{
     {"TxtName", "Division Name "},
     {"TxtContact", "Contact Person"},
-    {"TxtAddress", "Address ", true},
+    {"TxtAddress", "Address ", true, true},
     {"txtCity", "City "},
     {"txtZip", "Zip "},
     {"TxtPhone", "Phone "},
@@ -45,10 +45,9 @@ void FrmSubCustDiv::buildControls() {
     fixSize(this);
     removeTitleBarButtons(this);
     m_fields = new DivisionFields(divisionFields, divisionPlaces, this);
-    m_fields->setGeometry(twipsToRect(0, 0, 4935, m_fields->heightTwips()));
-    const QStringList columns = DivisionFields::columnNames();
-    for (int column = 0; column < DivisionColumnCount; ++column)
-        m_save.setFieldCaption(columns[column], divisionFields[column].caption);
+    const QHash<QString, QString> captions = m_fields->captionsByColumn();
+    for (auto caption = captions.cbegin(); caption != captions.cend(); ++caption)
+        m_save.setFieldCaption(caption.key(), caption.value());
     const double buttonsTop = m_fields->heightTwips() + 180;
     placeButtonArray(this, QStringLiteral("cmdButton"), {SaveButton, CancelButton}, 3630,
                      buttonsTop, [this](int index) { cmdButton_Click(index); });
@@ -81,24 +80,17 @@ void FrmSubCustDiv::cmdButton_Click(int index) {
 }
 
 Statement FrmSubCustDiv::insertStatement(qint32 key) const {
-    QVariantList values{key, m_save.handOver().ownerKey};
-    for (const QString& text : m_fields->values())
-        values << text;
     return {QStringLiteral("INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME,DIV_CONT,DIV_ADD,"
                            "DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB) VALUES('?','?',"
                            "'?','?','?', '?','?', '?','?','?','?')"),
-            values};
+            QVariantList{key, m_save.handOver().ownerKey} + m_fields->values()};
 }
 
 Statement FrmSubCustDiv::updateStatement(qint32 key) const {
     QStringList assignments;
     for (const QString& column : DivisionFields::columnNames())
         assignments << column + QStringLiteral("='?'");
-    QVariantList values;
-    for (const QString& text : m_fields->values())
-        values << text;
-    values << key;
     return {QStringLiteral("UPDATE COMDIV SET %1 WHERE ID_COM_DIV='?'")
                 .arg(assignments.join(QLatin1Char(','))),
-            values};
+            m_fields->values() << key};
 }

@@ -78,15 +78,6 @@ qint32 currentRowKey(const DataGrid* grid) {
     return value;
 }
 
-void requireOwnerOpen(const HandOver& handOver) {
-    if (handOver.ownerIsOpen())
-        return;
-    Messages::information(
-        QStringLiteral("The window this entry belongs to has been closed; nothing was saved."),
-        QStringLiteral("Information"));
-    throw ActionAbandoned();
-}
-
 bool guardEntry(Db& db, const QHash<QString, QString>& captions,
                 const std::function<void()>& action) {
     try {
@@ -107,7 +98,7 @@ bool guardEntry(Db& db, const QHash<QString, QString>& captions,
 
 void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statements,
                QWidget* dialog) {
-    requireOwnerOpen(handOver);
+    handOver.requireOwnerOpen();
     const QString title = QStringLiteral("Infomation");
     if (handOver.mode == EntryMode::Add) {
         Transaction transaction(db);

@@ -52,9 +52,6 @@ void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns);
 // The key in the first column of the grid's current row; without one, a clear error.
 qint32 currentRowKey(const DataGrid* grid);
 
-// Before a dialog writes: once the window it belongs to is closed, says so and abandons.
-void requireOwnerOpen(const HandOver& handOver);
-
 // Runs one action of a dialog: opens the connection again if the dialog has none, shows what
 // failed ("Wrong", or which box holds a text too long) and ends the action. Returns whether the
 // action ran to its end.

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 
 namespace {
 
@@ -29,8 +30,11 @@ DivisionFields::DivisionFields(const std::array<DivisionFieldSpec, DivisionColum
         double height = places.rowHeight;
         if (field.multiLine) {
             auto* lines = new LimitedTextEdit(this);
-            lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            lines->setVerticalScrollBarPolicy(field.scrollBar ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAsNeeded);
             lines->setTabChangesFocus(true);
+            // A box of little more than one line still shows its line whole.
+            lines->document()->setDocumentMargin(1);
             box = lines;
             height = places.multiLineHeight;
         } else {
@@ -42,10 +46,11 @@ DivisionFields::DivisionFields(const std::array<DivisionFieldSpec, DivisionColum
         QLabel* label = makeFieldLabel(field.caption, box, this);
         label->setGeometry(twipsToRect(places.labelLeft, top, places.labelWidth, places.rowHeight));
         m_boxes[column] = box;
-        m_captions[column] = field.caption;
+        m_captions[column] = field.caption.trimmed();
         top += height + places.gap;
     }
     m_heightTwips = top - places.gap;
+    resize(twipsToSize(places.boxLeft + places.boxWidth, m_heightTwips));
 }
 
 QStringList DivisionFields::columnNames() {
@@ -58,8 +63,16 @@ QString DivisionFields::value(DivisionColumn column) const {
     return textOf(box(column));
 }
 
-QStringList DivisionFields::values() const {
-    QStringList texts;
+QHash<QString, QString> DivisionFields::captionsByColumn() const {
+    QHash<QString, QString> captions;
+    const QStringList columns = columnNames();
+    for (int column = 0; column < DivisionColumnCount; ++column)
+        captions.insert(columns[column], m_captions[column]);
+    return captions;
+}
+
+QVariantList DivisionFields::values() const {
+    QVariantList texts;
     for (const QWidget* box : m_boxes)
         texts << textOf(box);
     return texts;

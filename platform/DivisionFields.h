@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
 
 #include <array>
@@ -13,12 +14,13 @@ class Rows;
 enum class DivisionColumn { Name, Contact, Address, City, Zip, Phone, Fax, Mail, Web };
 constexpr int DivisionColumnCount = 9;
 
-// One of the nine boxes: its objectName, the caption of its label and whether it takes
-// several lines.
+// One of the nine boxes: its objectName, the caption of its label, whether it takes several
+// lines and whether it then shows a vertical scroll bar all the time.
 struct DivisionFieldSpec {
     QString boxName;
     QString caption;
     bool multiLine = false;
+    bool scrollBar = false;
 };
 
 // Where the labelled boxes stand, in twips inside the widget: one row per box, top to bottom,
@@ -34,8 +36,9 @@ struct DivisionFieldsPlaces {
     double gap = 0;             // between two rows
 };
 
-// The nine labelled boxes of a division dialog. Enter in any box moves on to the next control
-// as Tab does; a box of several lines takes no line break either.
+// The nine labelled boxes of a division dialog (of a company or of a media outlet), sized to
+// hold them. Enter in any box moves on to the next control as Tab does; a box of several lines
+// takes no line break either.
 class DivisionFields : public QWidget {
     Q_OBJECT
 public:
@@ -46,13 +49,14 @@ public:
     static QStringList columnNames();
 
     QWidget* box(DivisionColumn column) const { return m_boxes[int(column)]; }
-    QString caption(DivisionColumn column) const { return m_captions[int(column)]; }
+    // Each column's caption without its trailing blank, for messages about a box.
+    QHash<QString, QString> captionsByColumn() const;
     // The height the rows take, in twips.
     double heightTwips() const { return m_heightTwips; }
 
     QString value(DivisionColumn column) const;
     // The nine texts in column order.
-    QStringList values() const;
+    QVariantList values() const;
     void setValue(DivisionColumn column, const QString& text);
     // Shows one row of a query that selected the nine columns by name; NULL shows as empty.
     void showRow(const Rows& rows, int row);
