@@ -18,8 +18,9 @@ constexpr double buttonGapTwips = 90;
 
 QToolButton* makeDialogButton(DialogButton which, const QString& name, QWidget* parent) {
     return which == SaveButton
-               ? makePictureButton(ToolIcon::Save, name, QStringLiteral("Save"), parent)
-               : makePictureButton(ToolIcon::Cancel, name, QStringLiteral("Cancel"), parent);
+               ? makePictureButton(toolIcon(ToolIcon::Save), name, QStringLiteral("Save"), parent)
+               : makePictureButton(toolIcon(ToolIcon::Cancel), name, QStringLiteral("Cancel"),
+                                   parent);
 }
 
 void placeButtonArray(QWidget* dialog, const QString& arrayName,

@@ -266,11 +266,11 @@ QWidget* FrmMSCust::buildListPage(List list) {
             [this, list] { m_record->guard([this, list] { openDialog(list, EntryMode::Edit); }); });
 
     QToolButton* add =
-        makePictureButton(ToolIcon::Add, described.addName, QStringLiteral("Add"), page);
-    QToolButton* edit =
-        makePictureButton(ToolIcon::Edit, described.editName, QStringLiteral("Edit"), page);
-    QToolButton* remove =
-        makePictureButton(ToolIcon::Delete, described.deleteName, QStringLiteral("Delete"), page);
+        makePictureButton(toolIcon(ToolIcon::Add), described.addName, QStringLiteral("Add"), page);
+    QToolButton* edit = makePictureButton(toolIcon(ToolIcon::Edit), described.editName,
+                                          QStringLiteral("Edit"), page);
+    QToolButton* remove = makePictureButton(toolIcon(ToolIcon::Delete), described.deleteName,
+                                            QStringLiteral("Delete"), page);
     static const std::array<std::array<void (FrmMSCust::*)(), 3>, 3> handlers{{
         {&FrmMSCust::cmdAddComDiv_Click, &FrmMSCust::cmdEditComDiv_Click,
          &FrmMSCust::cmdDelComDiv_Click},

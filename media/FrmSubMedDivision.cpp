@@ -37,8 +37,7 @@ void FrmSubMedDivision::buildControls() {
                                   .multiLineHeight = 375,
                                   .gap = 45},
                                  this);
-    CmdSaveMedDev =
-        media::makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedDev", "Add", this);
+    CmdSaveMedDev = makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedDev", "Add", this);
     CmdSaveMedDev->setGeometry(twipsToRect(3570, 3480, 630, 585));
     addCloseButton(4260, 3480);
     connect(CmdSaveMedDev, &QToolButton::clicked, this, &FrmSubMedDivision::CmdSaveMedDev_Click);

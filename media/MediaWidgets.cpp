@@ -16,19 +16,6 @@
 
 namespace media {
 
-QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
-                               QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(picture);
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
 QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
                           const std::function<QWidget*()>& create) {
     QWidget* dialog = windows.show(name, create);

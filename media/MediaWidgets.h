@@ -3,6 +3,7 @@
 #include "common/HandOver.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/PictureButton.h"
 #include "platform/WindowRegistry.h"
 
 #include <QHash>
@@ -19,11 +20,6 @@ class QWidget;
 
 // Pieces the media windows and their dialogs share.
 namespace media {
-
-// A command button that shows a picture and no caption, placed in twips: its tooltip is its
-// only text and its accessible name.
-QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
-                               QWidget* parent);
 
 // Shows a dialog or picker through the registry (brought to the front when it is open), with
 // neither a minimise nor a maximise button.

@@ -2,14 +2,15 @@
 
 #include <QToolButton>
 
-QToolButton* makePictureButton(ToolIcon picture, const QString& name, const QString& toolTip,
+QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
                                QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(toolIcon(picture));
+    button->setIcon(picture);
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
     button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }

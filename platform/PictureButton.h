@@ -2,11 +2,12 @@
 
 #include "platform/ToolIcons.h"
 
+class QIcon;
 class QString;
 class QToolButton;
 class QWidget;
 
 // A command button that shows a picture and no caption: its tooltip is its only text, and also
 // its accessible name.
-QToolButton* makePictureButton(ToolIcon picture, const QString& name, const QString& toolTip,
+QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
                                QWidget* parent);
