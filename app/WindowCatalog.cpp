@@ -4,6 +4,7 @@
 #include "app/frmSecurity.h"
 
 #include "articles/FrmTSArticle.h"
+#include "articles/frmMSDefault.h"
 #include "lookups/VocabularyWindow.h"
 
 namespace {
@@ -43,7 +44,7 @@ const QList<WindowEntry>& windowCatalog() {
         {"mnuDailyReport", "frmDailyReport", {}},
         {"mnuMontlyReport", "frmMontlyReport", {}},
         {"mnuArticleClippings", "frmArticleClippings", {}},
-        {"mnuDefaultValue", "frmMSDefault", {}},
+        {"mnuDefaultValue", "frmMSDefault", [](WindowRegistry&) { return new frmMSDefault; }},
         {"mnuUploadSetting", "frmOptUpload", {}},
     };
     return catalog;
