@@ -6,6 +6,8 @@
 #include "articles/FrmTSArticle.h"
 #include "articles/frmMSDefault.h"
 #include "lookups/VocabularyWindow.h"
+#include "media/FrmMSPerson.h"
+#include "media/frmMSJournalist.h"
 
 namespace {
 
@@ -31,8 +33,9 @@ const QList<WindowEntry>& windowCatalog() {
         {"Focus", "FrmMSFocus", {}},
         {"Ori", "FrmMSOri", {}},
         {"Keymsg", "FrmMSKeyMessage", {}},
-        {"journalist", "frmMSJournalist", {}},
-        {"Person", "FrmMSPerson", {}},
+        {"journalist", "frmMSJournalist",
+         [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
+        {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},

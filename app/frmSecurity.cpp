@@ -97,6 +97,8 @@ void frmSecurity::buildControls() {
     setTabOrder(txtPassword, txtPrivilege);
     setTabOrder(txtPrivilege, cbIDCustomer);
     setTabOrder(cbIDCustomer, cmbActive);
+    // The user name box comes first (it has the focus when the window opens); the pick list last.
+    setTabOrder(cmbActive, cmbIDUser);
     for (QWidget* box : QList<QWidget*>{txtUsername, txtPassword, txtPrivilege})
         EnterToTab(box);
 

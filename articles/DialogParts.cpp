@@ -18,10 +18,6 @@ namespace DialogParts {
 QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
-    if (!caption.isEmpty())
-        frame->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.6em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
     return frame;
 }
 

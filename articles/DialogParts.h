@@ -14,8 +14,7 @@ class QWidget;
 // Pieces the article window and its dialogs are built from.
 namespace DialogParts {
 
-// A frame whose caption sits on its top border, so controls placed from its top edge (as the
-// design places them) stay clear of the caption.
+// A frame; its caption, if any, is drawn inside its top border (the program's style).
 QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
 // An editable pick list.
 QComboBox* makePickBox(const QString& name, QWidget* parent);

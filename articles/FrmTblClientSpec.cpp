@@ -79,8 +79,8 @@ void FrmTblClientSpec::buildControls() {
     CmbFlag = makeChoice(QStringLiteral("CmbFlag"), this, 6765, 960);
     DialogParts::placeLabel(QStringLiteral("Red Flag "), CmbFlag, this, 5160, 960, 1575);
 
-    FrKeyMsgPos = buildKeyMessageFrame(KeyMsgPolarity::Positive, 240, 390);
-    FrKeyMsgNeg = buildKeyMessageFrame(KeyMsgPolarity::Negative, 5160, 360);
+    FrKeyMsgPos = buildKeyMessageFrame(KeyMessagePolarity::Positive, 240, 390);
+    FrKeyMsgNeg = buildKeyMessageFrame(KeyMessagePolarity::Negative, 5160, 360);
     CmdClientSp = makeButton(ToolIcon::Save, QStringLiteral("CmdClientSp"), QStringLiteral("Save"),
                              this, 8490, 5640);
     CmdCancel = makeButton(ToolIcon::Cancel, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"),
@@ -101,9 +101,9 @@ void FrmTblClientSpec::buildControls() {
     connect(CmdCancel, &QToolButton::clicked, this, &FrmTblClientSpec::CmdCancel_Click);
 }
 
-QGroupBox* FrmTblClientSpec::buildKeyMessageFrame(KeyMsgPolarity polarity, double left,
+QGroupBox* FrmTblClientSpec::buildKeyMessageFrame(KeyMessagePolarity polarity, double left,
                                                   double gridTop) {
-    const bool positive = polarity == KeyMsgPolarity::Positive;
+    const bool positive = polarity == KeyMessagePolarity::Positive;
     const QString suffix = positive ? QStringLiteral("Pos") : QStringLiteral("Neg");
     QGroupBox* frame =
         DialogParts::makeFrame(QStringLiteral("FrKeyMsg") + suffix,
@@ -197,8 +197,8 @@ void FrmTblClientSpec::Default_edit() {
                                           QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE "
                                                          "WHERE ID_TONE = ?"),
                                           row.value(0, "ID_TONE")));
-    bindKeyMessages(KeyMsgPolarity::Positive);
-    bindKeyMessages(KeyMsgPolarity::Negative);
+    bindKeyMessages(KeyMessagePolarity::Positive);
+    bindKeyMessages(KeyMessagePolarity::Negative);
 }
 
 void FrmTblClientSpec::showHotTopicFor(const QString& companyName) {
@@ -219,8 +219,8 @@ void FrmTblClientSpec::fillFocusAndOrigination(qint32 companyKey, bool byName) {
                  QStringLiteral("DESCRIP"), QStringLiteral("ID_ORIGINATION"));
 }
 
-void FrmTblClientSpec::bindKeyMessages(KeyMsgPolarity polarity) {
-    DataGrid* grid = polarity == KeyMsgPolarity::Positive ? DGKeyPos : DGKeyNeg;
+void FrmTblClientSpec::bindKeyMessages(KeyMessagePolarity polarity) {
+    DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
     grid->bind(m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
                                          "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
                                          "(CLIENTKEYMSG.ID_KEYMSG = KEYMSG.ID_KEYMSG) "
@@ -247,14 +247,14 @@ qint32 FrmTblClientSpec::requireKey() const {
 }
 
 void FrmTblClientSpec::CmdAddKeyPos_Click() {
-    openKeyMessages(KeyMsgPolarity::Positive);
+    openKeyMessages(KeyMessagePolarity::Positive);
 }
 
 void FrmTblClientSpec::CmdAddKeyNeg_Click() {
-    openKeyMessages(KeyMsgPolarity::Negative);
+    openKeyMessages(KeyMessagePolarity::Negative);
 }
 
-void FrmTblClientSpec::openKeyMessages(KeyMsgPolarity polarity) {
+void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
     ModVell::Guarded([this, polarity] {
         const qint32 assessment = requireKey();
         const qint32 company = pickedKey(CmbCom);
@@ -269,16 +269,16 @@ void FrmTblClientSpec::openKeyMessages(KeyMsgPolarity polarity) {
 }
 
 void FrmTblClientSpec::CmdDelKeyPos_Click() {
-    deleteKeyMessage(KeyMsgPolarity::Positive);
+    deleteKeyMessage(KeyMessagePolarity::Positive);
 }
 
 void FrmTblClientSpec::CmdDelKeyNeg_Click() {
-    deleteKeyMessage(KeyMsgPolarity::Negative);
+    deleteKeyMessage(KeyMessagePolarity::Negative);
 }
 
-void FrmTblClientSpec::deleteKeyMessage(KeyMsgPolarity polarity) {
+void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
     ModVell::Guarded([this, polarity] {
-        DataGrid* grid = polarity == KeyMsgPolarity::Positive ? DGKeyPos : DGKeyNeg;
+        DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
         ModVell::ClientKeyMsgId = grid->currentKey();
         if (!DialogParts::deleteCurrentRow(
                 m_db, grid, {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'")}))

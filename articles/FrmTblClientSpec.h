@@ -33,7 +33,7 @@ public:
     // The assessment in hand: the one edited, or the key reserved for a new one.
     std::optional<qint32> assessmentKey() const { return m_key; }
     // Binds the list of the assessment's key messages of one polarity (for the picker too).
-    void bindKeyMessages(KeyMsgPolarity polarity);
+    void bindKeyMessages(KeyMessagePolarity polarity);
 
 public slots:
     void CmbCom_Click();
@@ -49,7 +49,7 @@ protected:
 
 private:
     void buildControls();
-    QGroupBox* buildKeyMessageFrame(KeyMsgPolarity polarity, double left, double gridTop);
+    QGroupBox* buildKeyMessageFrame(KeyMessagePolarity polarity, double left, double gridTop);
     void Form_Load();
     void Default_add();
     void Default_edit();
@@ -58,8 +58,8 @@ private:
     qint32 requireKey() const;
     void showHotTopicFor(const QString& companyName);
     void fillFocusAndOrigination(qint32 companyKey, bool byName);
-    void openKeyMessages(KeyMsgPolarity polarity);
-    void deleteKeyMessage(KeyMsgPolarity polarity);
+    void openKeyMessages(KeyMessagePolarity polarity);
+    void deleteKeyMessage(KeyMessagePolarity polarity);
     // The keys of the four pick lists; a text that is no entry stops the save.
     struct Choice {
         qint32 company, focus, origination, tone;

@@ -10,9 +10,9 @@
 
 #include <QToolButton>
 
-QString polarityWord(KeyMsgPolarity polarity) {
-    return polarity == KeyMsgPolarity::Positive ? QStringLiteral("Positive")
-                                                : QStringLiteral("Negative");
+QString polarityWord(KeyMessagePolarity polarity) {
+    return polarity == KeyMessagePolarity::Positive ? QStringLiteral("Positive")
+                                                    : QStringLiteral("Negative");
 }
 
 FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidget* parent)

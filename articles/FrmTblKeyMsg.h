@@ -8,14 +8,14 @@
 class DataGrid;
 class QToolButton;
 
-enum class KeyMsgPolarity { Positive, Negative };
+enum class KeyMessagePolarity { Positive, Negative };
 // "Positive" or "Negative", as KEYMSG.POSNEG stores it.
-QString polarityWord(KeyMsgPolarity polarity);
+QString polarityWord(KeyMessagePolarity polarity);
 
 // What the key-message picker lists and where it attaches the pick.
 struct KeyMessagePick {
     qint32 companyKey = 0;
-    KeyMsgPolarity polarity = KeyMsgPolarity::Positive;
+    KeyMessagePolarity polarity = KeyMessagePolarity::Positive;
     qint32 articleKey = 0;
 };
 

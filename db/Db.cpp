@@ -44,7 +44,8 @@ bool isConnectionLoss(const QString& text) {
     for (const char* words :
          {"Error writing data to the connection", "Error reading data from the connection",
           "connection lost", "Connection shutdown", "Unable to complete network request",
-          "connection is not open", "network error", "Broken pipe", "Connection reset"})
+          "connection is not open", "network error", "Broken pipe", "Connection reset",
+          "invalid database handle", "no active connection"})
         if (contains(text, words))
             return true;
     return false;
@@ -392,8 +393,10 @@ void Db::begin() {
 }
 
 void Db::commitOuter() {
-    if (m_rollbackOnly)
+    if (m_rollbackOnly) {
+        rollbackOuter();
         throw DbError(QStringLiteral("A part of this action failed; nothing was saved."));
+    }
     QSqlDatabase db = database();
     if (!db.commit()) {
         const QSqlError error = db.lastError();

@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 const QColor LabelBlue(0, 153, 255);
+constexpr double MinimumPointSize = 7.5;
 
 // The windows give their labels fixed sizes made for a narrow dialog font; a caption that does
-// not fit is drawn in a smaller font rather than cut off.
+// not fit is drawn in a smaller font, never below 7.5 points; a caption that still does not fit
+// widens its label to the left, so it is never cut off.
 class FieldLabel : public QLabel {
 public:
     FieldLabel(const QString& caption, QWidget* parent)
@@ -41,9 +45,17 @@ private:
     void fitCaption() {
         QFont font = fullFont();
         const int room = contentsRect().width() - 2;
-        while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(text()) > room)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        while (font.pointSizeF() > MinimumPointSize &&
+               QFontMetrics(font).horizontalAdvance(text()) > room)
+            font.setPointSizeF(std::max(MinimumPointSize, font.pointSizeF() - 0.5));
         setFont(font);
+        const int needed = QFontMetrics(font).horizontalAdvance(text()) + 2 +
+                           contentsMargins().left() + contentsMargins().right() + 2;
+        if (needed > width()) {
+            // Grow leftwards: the label stands right-aligned before its box.
+            const QRect grown(geometry().right() - needed + 1, y(), needed, height());
+            setGeometry(grown.left() < 0 ? grown.translated(-grown.left(), 0) : grown);
+        }
     }
 };
 

@@ -36,13 +36,17 @@ void setClientSizeTwips(QWidget* child, double widthTwips, double heightTwips) {
 namespace {
 
 // The title bar and border a sub-window puts around its window, for windows sized before they
-// are in one.
+// are in one. The sub-window measured is laid out but never shown on screen.
 QMargins subWindowFrame() {
-    QMdiArea area;
-    QMdiSubWindow* probe = area.addSubWindow(new QWidget);
-    area.show();
-    probe->show();
-    return probe->contentsMargins();
+    static const QMargins frame = [] {
+        QMdiArea area;
+        area.setAttribute(Qt::WA_DontShowOnScreen);
+        QMdiSubWindow* probe = area.addSubWindow(new QWidget);
+        area.show();
+        probe->show();
+        return probe->contentsMargins();
+    }();
+    return frame;
 }
 
 } // namespace

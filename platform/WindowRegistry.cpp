@@ -41,7 +41,11 @@ QWidget* WindowRegistry::show(const QString& windowName, const std::function<QWi
     if (window->objectName().isEmpty())
         window->setObjectName(windowName);
     m_windows.insert(windowName, window);
+    // The box the window's constructor gave the focus keeps it once the window is shown.
+    const QPointer<QWidget> focused = window->focusWidget();
     wrap(windowName, window)->show();
+    if (focused && focused->isVisibleTo(window))
+        focused->setFocus(Qt::OtherFocusReason);
     return window;
 }
 

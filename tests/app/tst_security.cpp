@@ -3,11 +3,13 @@
 #include "app/Menu.h"
 #include "app/frmSecurity.h"
 #include "db/Password.h"
+#include "platform/ChildWindow.h"
 #include "platform/RecordToolbar.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -41,15 +43,12 @@ struct SecurityFixture {
     template <class W> W* field(const char* name) { return window->findChild<W*>(name); }
     QComboBox* combo(const char* name) { return field<QComboBox>(name); }
     QLineEdit* box(const char* name) { return field<QLineEdit>(name); }
-    void press(int button) { window->toolbar()->button(button)->trigger(); }
+    WindowDriver driver() const { return WindowDriver(window); }
+    void press(int button) { driver().pressAt(button); }
 
     // Chooses an entry of a list as a user does.
     void choose(const char* comboName, const QString& entry) {
-        QComboBox* list = combo(comboName);
-        const int index = list->findText(entry);
-        QVERIFY2(index >= 0, qPrintable(entry));
-        list->setCurrentIndex(index);
-        emit list->activated(index);
+        QVERIFY2(driver().choose(comboName, entry), qPrintable(entry));
     }
 
     void fillNewUser(const QString& name, const QString& password, const QString& privilege,
@@ -60,14 +59,7 @@ struct SecurityFixture {
         choose("cmbActive", active);
     }
 
-    QList<int> enabledButtons() const {
-        QList<int> enabled;
-        for (int i = 1; i <= 7; ++i) {
-            if (i != 6 && window->toolbar()->isButtonEnabled(i))
-                enabled << i;
-        }
-        return enabled;
-    }
+    QList<int> enabledButtons() const { return driver().enabledPositions(); }
 
     QString log() const {
         return const_cast<TestDatabase&>(database)
@@ -97,6 +89,10 @@ private slots:
     void changingAUserDeletedMeanwhile();
     void pickOfABrokenAccountLeavesNothingToSave();
     void refusesWithoutActiveFlagOrCompany();
+    void longStoredNameIsNeverCut();
+    void lastActiveSupervisorStays_data();
+    void lastActiveSupervisorStays();
+    void opensInTheUserNameBox();
 };
 
 void TestSecurity::addUserAndSignInWithIt() {
@@ -350,6 +346,73 @@ void TestSecurity::pickOfABrokenAccountLeavesNothingToSave() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(f.box("txtUsername")->text(), QString());
     QCOMPARE(f.enabledButtons(), (QList<int>{1, 7}));
+}
+
+void TestSecurity::longStoredNameIsNeverCut() {
+    SecurityFixture f;
+    f.database.db().execute({"UPDATE USERS SET USERNAME='administrator' WHERE ID_USER=1", {}});
+    closeChild(f.window);
+    f.window = qobject_cast<frmSecurity*>(f.frame->openItemWindow("use"));
+    f.choose("cmbIDUser", "administrator - 1");
+    QCOMPARE(f.box("txtUsername")->text(), QStringLiteral("administrator"));
+    f.press(2);
+    f.press(4);
+    QCOMPARE(f.database.query("SELECT USERNAME FROM USERS WHERE ID_USER=1").text(0, 0),
+             QStringLiteral("administrator"));
+    // A new name is held to ten characters again.
+    f.press(1);
+    f.driver().type("txtUsername", "abcdefghijklmn");
+    QCOMPARE(f.box("txtUsername")->text(), QStringLiteral("abcdefghij"));
+}
+
+void TestSecurity::lastActiveSupervisorStays_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("privilege");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<bool>("otherSupervisor");
+    QTest::newRow("delete") << 3 << ""
+                            << "" << false;
+    QTest::newRow("demote") << 2 << "Editor"
+                            << "Aktif - 1" << false;
+    QTest::newRow("deactivate") << 2 << "Supervisor"
+                                << "Non Aktif - 0" << false;
+    QTest::newRow("demote with another Supervisor") << 2 << "Editor"
+                                                    << "Aktif - 1" << true;
+}
+
+void TestSecurity::lastActiveSupervisorStays() {
+    QFETCH(int, button);
+    QFETCH(QString, privilege);
+    QFETCH(QString, active);
+    QFETCH(bool, otherSupervisor);
+    SecurityFixture f;
+    if (otherSupervisor)
+        f.database.db().execute(
+            {"UPDATE USERS SET PRIVILEGE='Supervisor',ACT='1' WHERE ID_USER=5", {}});
+    f.choose("cmbIDUser", "admin - 1");
+    f.messages.queueAnswer(Messages::AnswerYes);
+    f.press(button);
+    if (button == 2) {
+        f.choose("txtPrivilege", privilege);
+        f.choose("cmbActive", active);
+        f.press(4);
+    }
+    const Rows admin = f.database.query("SELECT PRIVILEGE,ACT FROM USERS WHERE ID_USER=1");
+    if (otherSupervisor) {
+        QCOMPARE(f.messages.last().text, QStringLiteral("Data Updated"));
+        QCOMPARE(admin.text(0, "PRIVILEGE"), QStringLiteral("Editor"));
+        return;
+    }
+    QVERIFY(f.messages.last().text.startsWith("This is the last active Supervisor"));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Stop);
+    QCOMPARE(admin.text(0, "PRIVILEGE"), QStringLiteral("Supervisor"));
+    QCOMPARE(admin.text(0, "ACT"), QStringLiteral("1"));
+    QCOMPARE(f.database.count("SQL_LOG"), 0);
+}
+
+void TestSecurity::opensInTheUserNameBox() {
+    SecurityFixture f;
+    QCOMPARE(f.window->focusWidget(), f.box("txtUsername"));
 }
 
 QTEST_MAIN(TestSecurity)

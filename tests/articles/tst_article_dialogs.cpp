@@ -712,7 +712,7 @@ void TestArticleDialogs::defaultValuesFromTheMenu() {
 // ---------------------------------------------------------------------------------------------
 
 void TestArticleDialogs::dialogsAreLaidOut() {
-    LayoutCheck::ProgramFont font;
+    LayoutCheck::ProgramLook look;
     DialogFixture f;
     f.window->showFoundArticle(5);
     f.d.press(ToolRole::Edit);

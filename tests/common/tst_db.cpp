@@ -6,8 +6,10 @@
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDate>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 
 class TestDb : public QObject {
     Q_OBJECT
@@ -26,6 +28,14 @@ private slots:
     void blobTextRoundTrip();
     void openFailureNamesSourceNotPassword();
     void schemaHasItsTablesAndDefaults();
+    void nestedTransactionJoinsTheOuterOne_data();
+    void nestedTransactionJoinsTheOuterOne();
+    void masterWithDependentsWhoseLastLogFails();
+    void missingNumberAndDateAreNull();
+    void overlongTextIsRefusedBeforeWriting_data();
+    void overlongTextIsRefusedBeforeWriting();
+    void twoDesksSavingAtOnce();
+    void twoDesksTakingTheSameKey();
 };
 
 void TestDb::nextKey_data() {
@@ -186,6 +196,187 @@ void TestDb::schemaHasItsTablesAndDefaults() {
                        "'2026-02-03')",
                        {}});
     QCOMPARE(test.query("SELECT ID_ART FROM ART WHERE MEDIA_DATE='2026-02-03'").size(), 1);
+}
+
+void TestDb::nestedTransactionJoinsTheOuterOne_data() {
+    QTest::addColumn<bool>("innerCommits");
+    QTest::addColumn<bool>("outerCommits");
+    QTest::addColumn<int>("rowsKept");
+    QTest::newRow("both commit") << true << true << 2;
+    QTest::newRow("outer rolls back") << true << false << 0;
+    QTest::newRow("inner fails") << false << true << 0;
+}
+
+void TestDb::nestedTransactionJoinsTheOuterOne() {
+    QFETCH(bool, innerCommits);
+    QFETCH(bool, outerCommits);
+    QFETCH(int, rowsKept);
+    TestDatabase test;
+    Db& db = test.db();
+    bool outerFailed = false;
+    {
+        Transaction outer(db);
+        db.executeLogged({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "a"}});
+        {
+            Transaction inner(db);
+            QVERIFY(db.inTransaction());
+            db.executeLogged({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {2, "b"}});
+            if (innerCommits)
+                inner.commit();
+        }
+        QVERIFY(db.inTransaction());
+        if (outerCommits) {
+            try {
+                outer.commit();
+            } catch (const DbError&) {
+                outerFailed = true;
+            }
+        }
+    }
+    QVERIFY(!db.inTransaction());
+    QCOMPARE(outerFailed, !innerCommits && outerCommits);
+    QCOMPARE(test.count("MEDTP"), rowsKept);
+    QCOMPARE(test.count("SQL_LOG"), rowsKept);
+}
+
+void TestDb::masterWithDependentsWhoseLastLogFails() {
+    TestDatabase test;
+    // This database refuses the change-log row of the last statement only.
+    test.db().execute({"ALTER TABLE SQL_LOG ADD CONSTRAINT CK_NO_SECTION "
+                       "CHECK (QUERY NOT LIKE '%Sports%')",
+                       {}});
+    const QList<Statement> action{
+        {"INSERT INTO MED(ID_MEDIA,MEDIA_NAME) VALUES('?','?')", {7, "Daily Star"}},
+        {"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES('?','?','?')", {1, 7, "News"}},
+        {"INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,SEC_NAME) VALUES('?','?','?')",
+         {1, 7, "Sports"}},
+    };
+    QVERIFY_THROWS_EXCEPTION(DbError, test.db().executeLogged(action));
+    for (const char* table : {"MED", "MEDDIV", "MEDSEC", "SQL_LOG"})
+        QCOMPARE(test.count(table), 0);
+    // The connection is usable again at once.
+    test.db().executeLogged(action.first());
+    QCOMPARE(test.count("MED"), 1);
+}
+
+void TestDb::missingNumberAndDateAreNull() {
+    TestDatabase test;
+    test.db().executeLogged({"INSERT INTO ART(ID_ART,ID_MEDIA,MEDIA_DATE,TITLE) "
+                             "VALUES('?','?','?','?')",
+                             {1, QVariant(), QVariant(QMetaType(QMetaType::QDate)), "T"}});
+    test.db().executeLogged({"INSERT INTO ART(ID_ART,ID_MEDIA,MEDIA_DATE,TITLE) "
+                             "VALUES('?','?','?','?')",
+                             {2, 5, QDate(2026, 3, 4), QString()}});
+    const Rows rows = test.query("SELECT ID_MEDIA,MEDIA_DATE,TITLE FROM ART ORDER BY ID_ART");
+    QVERIFY(rows.value(0, "ID_MEDIA").isNull());
+    QVERIFY(rows.value(0, "MEDIA_DATE").isNull());
+    QCOMPARE(rows.value(1, "ID_MEDIA").toInt(), 5);
+    QCOMPARE(rows.value(1, "MEDIA_DATE").toDate(), QDate(2026, 3, 4));
+    QCOMPARE(rows.text(1, "TITLE"), QString());
+    QVERIFY(!rows.value(1, "TITLE").isNull());
+    const Rows log = test.query("SELECT QUERY FROM SQL_LOG ORDER BY ID");
+    QCOMPARE(log.text(0, 0), QStringLiteral("INSERT INTO ART(ID_ART,ID_MEDIA,MEDIA_DATE,TITLE) "
+                                            "VALUES('1',NULL,NULL,'T')"));
+    QCOMPARE(log.text(1, 0), QStringLiteral("INSERT INTO ART(ID_ART,ID_MEDIA,MEDIA_DATE,TITLE) "
+                                            "VALUES('2','5','2026-03-04','')"));
+}
+
+void TestDb::overlongTextIsRefusedBeforeWriting_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantList>("values");
+    QTest::newRow("insert") << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')"
+                            << QVariantList{1, QString(325, 'x')};
+    QTest::newRow("insert, no blank") << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME)VALUES('?','?')"
+                                      << QVariantList{1, QString(101, 'x')};
+    QTest::newRow("update") << "UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'"
+                            << QVariantList{QString(101, QChar(0x00e9)), 1};
+}
+
+void TestDb::overlongTextIsRefusedBeforeWriting() {
+    QFETCH(QString, text);
+    QFETCH(QVariantList, values);
+    TestDatabase test;
+    test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(1,'kept')", {}});
+    if (text.startsWith("INSERT"))
+        test.db().execute({"DELETE FROM MEDTP", {}});
+    try {
+        test.db().executeLogged({text, values});
+        QFAIL("an overlong text was written");
+    } catch (const TextTooLong& error) {
+        QCOMPARE(error.column(), QStringLiteral("TP_NAME"));
+        QCOMPARE(error.maxLength(), 100);
+        QVERIFY(error.messageFor("Type").contains("at most 100 characters"));
+        QVERIFY(!error.description().contains("truncation"));
+    }
+    QCOMPARE(test.count("SQL_LOG"), 0);
+    // Exactly at the limit (in characters, not bytes) is fine.
+    test.db().executeLogged(
+        {"UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'", {QString(100, QChar(0x00e9)), 1}});
+}
+
+namespace {
+
+// A second desk: its own connection in a thread of its own, so it may wait on the first desk.
+template <typename Action> QString onSecondDesk(const QString& path, Action action) {
+    QString failure;
+    QThread* desk = QThread::create([&] {
+        Db db;
+        try {
+            db.open(path, QStringLiteral("SYSDBA"), QString());
+            action(db);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    });
+    desk->start();
+    while (!desk->wait(20))
+        QCoreApplication::processEvents();
+    delete desk;
+    return failure;
+}
+
+} // namespace
+
+void TestDb::twoDesksSavingAtOnce() {
+    TestDatabase test;
+    const Statement first{"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "a"}};
+    const Statement second{"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {2, "b"}};
+    {
+        // The first desk holds change-log key 1 until it commits, while the second desk saves.
+        Transaction pending(test.db());
+        test.db().executeLogged(first);
+        QThread* committer = QThread::create([] { QThread::msleep(300); });
+        QObject::connect(committer, &QThread::finished, committer, [&] { pending.commit(); });
+        committer->start();
+        QCOMPARE(onSecondDesk(test.path(), [&](Db& db) { db.executeLogged(second); }), QString());
+        committer->wait();
+        QCoreApplication::processEvents();
+        delete committer;
+    }
+    QCOMPARE(test.count("MEDTP"), 2);
+    const Rows log = test.query("SELECT ID,QUERY FROM SQL_LOG ORDER BY ID");
+    QCOMPARE(log.size(), 2);
+    QCOMPARE(log.value(0, "ID").toInt(), 1);
+    QCOMPARE(log.value(1, "ID").toInt(), 2);
+}
+
+void TestDb::twoDesksTakingTheSameKey() {
+    TestDatabase test;
+    test.db().executeLogged(
+        {"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "first desk"}});
+    const QString failure = onSecondDesk(test.path(), [](Db& db) {
+        try {
+            db.executeLogged(QList<Statement>{
+                {"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {1, "second desk"}},
+                {"INSERT INTO MEDGEN(ID_MEDIA_GEN,GEN_NAME) VALUES('?','?')", {1, "dependent"}}});
+        } catch (const DuplicateKey& error) {
+            throw DbError(QStringLiteral("duplicate: ") + error.description());
+        }
+    });
+    QVERIFY2(failure.startsWith("duplicate: Another desk"), qPrintable(failure));
+    QCOMPARE(test.query("SELECT TP_NAME FROM MEDTP").text(0, 0), QStringLiteral("first desk"));
+    QCOMPARE(test.count("MEDGEN"), 0);
+    QCOMPARE(test.count("SQL_LOG"), 1);
 }
 
 QTEST_MAIN(TestDb)

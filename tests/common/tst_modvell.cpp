@@ -2,7 +2,6 @@
 // statement rendering for the change log, and password hashing.
 #include "common/ModVell.h"
 #include "db/Password.h"
-#include "db/Statement.h"
 #include "platform/EnterToTab.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -24,9 +23,6 @@ private slots:
     void escapeQuotes_data();
     void escapeQuotes();
     void escapeQuotesRefusesOverLongText();
-    void statementRendering_data();
-    void statementRendering();
-    void bareValueMustBeANumber();
     void passwordHashing();
     void enterToTab();
 };
@@ -124,45 +120,6 @@ void TestModVell::escapeQuotesRefusesOverLongText() {
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
                              ModVell::EscapeQuotes(QString(10001, QLatin1Char('a'))));
     QCOMPARE(ModVell::EscapedText, QStringLiteral("kept"));
-}
-
-void TestModVell::statementRendering_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QVariantList>("values");
-    QTest::addColumn<QString>("bound");
-    QTest::addColumn<QString>("logged");
-    QTest::newRow("quoted key and name")
-        << "UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'" << QVariantList{"O'Neil", 3}
-        << "UPDATE MEDTP SET TP_NAME=? WHERE ID_MEDIA_TP=?"
-        << "UPDATE MEDTP SET TP_NAME='O''Neil' WHERE ID_MEDIA_TP='3'";
-    QTest::newRow("bare number") << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC='?'"
-                                 << QVariantList{1, 8}
-                                 << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=? WHERE ID_CLIENTSPEC=?"
-                                 << "UPDATE CLIENTSPEC SET IS_HOT_TOPIC=1 WHERE ID_CLIENTSPEC='8'";
-    QTest::newRow("fixed literal stays")
-        << "UPDATE USERS SET ACT='1' WHERE ID_USER='?'" << QVariantList{5}
-        << "UPDATE USERS SET ACT='1' WHERE ID_USER=?"
-        << "UPDATE USERS SET ACT='1' WHERE ID_USER='5'";
-    QTest::newRow("null text") << "INSERT INTO T(A) VALUES('?')" << QVariantList{QString()}
-                               << "INSERT INTO T(A) VALUES(?)"
-                               << "INSERT INTO T(A) VALUES('')";
-}
-
-void TestModVell::statementRendering() {
-    QFETCH(QString, text);
-    QFETCH(QVariantList, values);
-    QFETCH(QString, bound);
-    QFETCH(QString, logged);
-    const Statement statement{text, values};
-    QCOMPARE(statement.boundText(), bound);
-    QCOMPARE(statement.loggedText(), logged);
-}
-
-void TestModVell::bareValueMustBeANumber() {
-    const Statement statement{"UPDATE T SET A=? WHERE B='?'", {"1; DELETE FROM T", 2}};
-    QVERIFY_THROWS_EXCEPTION(DbError, statement.loggedText());
-    QCOMPARE((Statement{"UPDATE T SET A=?", {-1.5}}.loggedText()),
-             QStringLiteral("UPDATE T SET A=-1.5"));
 }
 
 void TestModVell::passwordHashing() {

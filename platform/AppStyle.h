@@ -1,0 +1,7 @@
+#pragma once
+
+class QApplication;
+
+// The program's look: the 8-point dialog font the twip layouts were drawn for, and framed groups
+// that draw their caption inside their border, above the controls placed in them.
+void applyAppStyle(QApplication& app);
