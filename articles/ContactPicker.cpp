@@ -96,7 +96,7 @@ void ContactPicker::buildControls() {
     QGroupBox* frame = DialogParts::makeFrame(QStringLiteral("Frame1"), d.frameCaption, this);
     frame->setGeometry(twipsToRect(120, 120, 4935, d.frameHeight));
     // The grid comes first in the tab order, the Close button second.
-    m_grid = DialogParts::makeGrid(d.gridName, this);
+    m_grid = DialogParts::makeGrid(d.gridName, d.caption, this);
     m_grid->setGeometry(toPixels(d.gridPlace));
     cmdClose = makePictureButton(ToolIcon::Close, QStringLiteral("cmdClose"),
                                  QStringLiteral("Close"), this);

@@ -28,9 +28,10 @@ QComboBox* makePickBox(const QString& name, QWidget* parent) {
     return combo;
 }
 
-DataGrid* makeGrid(const QString& name, QWidget* parent) {
+DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent) {
     auto* grid = new DataGrid(parent);
     grid->setObjectName(name);
+    grid->setAccessibleName(accessibleName);
     return grid;
 }
 

@@ -18,7 +18,8 @@ namespace DialogParts {
 QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
 // An editable pick list.
 QComboBox* makePickBox(const QString& name, QWidget* parent);
-DataGrid* makeGrid(const QString& name, QWidget* parent);
+// A grid; `accessibleName` tells a screen reader what it lists.
+DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent);
 // A blue caption placed for the box it names.
 QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,
                    double width, double height = 315);

@@ -64,7 +64,7 @@ LimitedTextEdit* makeTextArea(const QString& name, int limit, QWidget* parent) {
 }
 
 // A list frame without caption: the grid, with Add above Delete at its right. `names` are those
-// of the frame, the grid and the two buttons.
+// of the frame, the grid and the two buttons, then what the grid lists.
 void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolButton*& remove,
                    const QStringList& names, QWidget* page, double top, double height) {
     constexpr double Left = 120;
@@ -73,7 +73,7 @@ void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolB
     constexpr double ButtonHeight = 585;
     frame = DialogParts::makeFrame(names[0], QString(), page);
     frame->setGeometry(twipsToRect(Left, top, Width, height));
-    grid = DialogParts::makeGrid(names[1], frame);
+    grid = DialogParts::makeGrid(names[1], names[4], frame);
     const double gridWidth = Width - ButtonWidth - 330;
     grid->setGeometry(twipsToRect(120, 240, gridWidth, height - 360));
     add = makePictureButton(ToolIcon::Add, names[2], QStringLiteral("Add"), frame);
@@ -224,20 +224,25 @@ void FrmTSArticle::buildGeneralPage(QWidget* page) {
         ->setAlignment(Qt::AlignCenter);
 
     makeListFrame(FrPerMen, DGPerMen, CmdAddPerMen, CmdDelPerMen,
-                  {"FrPerMen", "DGPerMen", "CmdAddPerMen", "CmdDelPerMen"}, page, 5250, 1800);
+                  {"FrPerMen", "DGPerMen", "CmdAddPerMen", "CmdDelPerMen", "Persons"}, page, 5250,
+                  1800);
 }
 
 void FrmTSArticle::buildMentionPage(QWidget* page) {
-    makeListFrame(FrComMen, DGClientMen, CmdAddComMen, CmdDelComMen,
-                  {"FrComMen", "DGClientMen", "CmdAddComMen", "CmdDelComMen"}, page, 120, 3360);
+    makeListFrame(
+        FrComMen, DGClientMen, CmdAddComMen, CmdDelComMen,
+        {"FrComMen", "DGClientMen", "CmdAddComMen", "CmdDelComMen", "Companies mentioned"}, page,
+        120, 3360);
     makeListFrame(FrBraMen, DGBrandMen, CmdAddBraMen, CmdDelBraMen,
-                  {"FrBraMen", "DGBrandMen", "CmdAddBraMen", "CmdDelBraMen"}, page, 3600, 3360);
+                  {"FrBraMen", "DGBrandMen", "CmdAddBraMen", "CmdDelBraMen", "Brands mentioned"},
+                  page, 3600, 3360);
 }
 
 void FrmTSArticle::buildClientSpecificPage(QWidget* page) {
     FrComSp = DialogParts::makeFrame(QStringLiteral("FrComSp"), QString(), page);
     FrComSp->setGeometry(twipsToRect(120, 120, 9180, 6840));
-    DGClient = DialogParts::makeGrid(QStringLiteral("DGClient"), FrComSp);
+    DGClient = DialogParts::makeGrid(QStringLiteral("DGClient"), QStringLiteral("Client Specific"),
+                                     FrComSp);
     DGClient->setGeometry(twipsToRect(120, 240, 8940, 5760));
     CmdAddComSp = makePictureButton(ToolIcon::Add, QStringLiteral("CmdAddComSp"),
                                     QStringLiteral("Add"), FrComSp);
@@ -252,7 +257,8 @@ void FrmTSArticle::buildClientSpecificPage(QWidget* page) {
 
 void FrmTSArticle::buildJournalistPage(QWidget* page) {
     makeListFrame(FrJourMen, DGJour, CmdAddJourMen, CmdDelJourMen,
-                  {"FrJourMen", "DGJour", "CmdAddJourMen", "CmdDelJourMen"}, page, 120, 4800);
+                  {"FrJourMen", "DGJour", "CmdAddJourMen", "CmdDelJourMen", "Journalists"}, page,
+                  120, 4800);
 
     FrStatus = DialogParts::makeFrame(QStringLiteral("FrStatus"), QStringLiteral(" Status "), page);
     FrStatus->setGeometry(twipsToRect(120, 5040, 9180, 1080));
@@ -532,7 +538,8 @@ void FrmTSArticle::openDialog(const QString& windowName, EntryMode mode, const Q
                               const std::function<QWidget*(HandOver)>& create) {
     m_record->guard([&] {
         const qint32 article = m_record->requireCurrentKey();
-        ModVell::DialogMode = modeWord;
+        if (!modeWord.isEmpty()) // pickers get no mode word
+            ModVell::DialogMode = modeWord;
         HandOver handOver{mode, article, recordKey, this,
                           [rebind = std::move(rebind), article] { rebind(article); }};
         // A dialog already open comes back as it is.
@@ -590,7 +597,7 @@ void FrmTSArticle::CmdAddBraMen_Click() {
 
 void FrmTSArticle::CmdAddJourMen_Click() {
     openDialog(
-        ContactPicker::journalists().windowName, EntryMode::Add, ModVell::DialogMode, std::nullopt,
+        ContactPicker::journalists().windowName, EntryMode::Add, QString(), std::nullopt,
         [this](qint32 key) { bindJournalistList(key); },
         [](HandOver handOver) {
             return new ContactPicker(ContactPicker::journalists(), std::move(handOver));
@@ -599,7 +606,7 @@ void FrmTSArticle::CmdAddJourMen_Click() {
 
 void FrmTSArticle::CmdAddPerMen_Click() {
     openDialog(
-        ContactPicker::persons().windowName, EntryMode::Add, ModVell::DialogMode, std::nullopt,
+        ContactPicker::persons().windowName, EntryMode::Add, QString(), std::nullopt,
         // The picker gives the name column a width of its own.
         [this](qint32 key) { bindPersonList(key, ArticleLists::PickerPersonNameWidth); },
         [](HandOver handOver) {

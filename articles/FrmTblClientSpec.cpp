@@ -109,7 +109,7 @@ QGroupBox* FrmTblClientSpec::buildKeyMessageFrame(KeyMessagePolarity polarity, d
         DialogParts::makeFrame(QStringLiteral("FrKeyMsg") + suffix,
                                QStringLiteral("Key Messages ") + polarityWord(polarity), this);
     frame->setGeometry(twipsToRect(left, 1440, 4815, 4095));
-    DataGrid* grid = DialogParts::makeGrid(QStringLiteral("DGKey") + suffix, frame);
+    DataGrid* grid = DialogParts::makeGrid(QStringLiteral("DGKey") + suffix, frame->title(), frame);
     grid->setGeometry(twipsToRect(120, gridTop, 4575, 3255 - gridTop));
     QToolButton* add = makeButton(ToolIcon::Add, QStringLiteral("CmdAddKey") + suffix,
                                   QStringLiteral("Add"), frame, positive ? 3270 : 3330, 3360);

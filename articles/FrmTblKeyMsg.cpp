@@ -21,7 +21,8 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
     , m_handOver(std::move(handOver)) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("View Key Messages"));
-    DGKeyMsg = DialogParts::makeGrid(QStringLiteral("DGKeyMsg"), this);
+    DGKeyMsg =
+        DialogParts::makeGrid(QStringLiteral("DGKeyMsg"), QStringLiteral("Key Messages"), this);
     DGKeyMsg->setGeometry(twipsToRect(120, 120, 5535, 5370));
     DialogParts::makeHint(QStringLiteral("Double clik the list to select Key Message"), this, 150,
                           5550, 3795);
