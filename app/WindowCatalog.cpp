@@ -6,8 +6,10 @@
 #include "articles/FrmTSArticle.h"
 #include "articles/frmMSDefault.h"
 #include "lookups/VocabularyWindow.h"
+#include "media/FrmMSMed.h"
 #include "media/FrmMSPerson.h"
 #include "media/frmMSJournalist.h"
+#include "media/frmMediaJournalist.h"
 
 namespace {
 
@@ -22,8 +24,9 @@ const QList<WindowEntry>& windowCatalog() {
     static const QList<WindowEntry> catalog{
         {"login", "frmLogin", [](WindowRegistry&) { return new frmLogin; }},
         {"use", "frmSecurity", [](WindowRegistry&) { return new frmSecurity; }},
-        {"Media", "FrmMSMed", {}},
-        {"MediaJournalist", "frmMediaJournalist", {}},
+        {"Media", "FrmMSMed", [](WindowRegistry& windows) { return new FrmMSMed(windows); }},
+        {"MediaJournalist", "frmMediaJournalist",
+         [](WindowRegistry& windows) { return new frmMediaJournalist(windows); }},
         {"type", "FrmMSMedType", vocabularyWindow("FrmMSMedType")},
         {"Genre", "FrmMSMedGenre", vocabularyWindow("FrmMSMedGenre")},
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
