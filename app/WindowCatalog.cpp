@@ -3,6 +3,8 @@
 #include "app/frmLogin.h"
 #include "app/frmSecurity.h"
 
+#include "articles/FrmTSArticle.h"
+#include "articles/frmMSDefault.h"
 #include "lookups/VocabularyWindow.h"
 #include "media/FrmMSMed.h"
 #include "media/FrmMSPerson.h"
@@ -42,12 +44,13 @@ const QList<WindowEntry>& windowCatalog() {
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
         {"Issue", "frmMSIssue", {}},
         {"BraSeg", "frmMSBraSeg", {}},
-        {"Articles", "FrmTSArticle", {}},
+        {"Articles", "FrmTSArticle",
+         [](WindowRegistry& windows) { return new FrmTSArticle(windows); }},
         {"search_art", "FrmTblArticles", {}},
         {"mnuDailyReport", "frmDailyReport", {}},
         {"mnuMontlyReport", "frmMontlyReport", {}},
         {"mnuArticleClippings", "frmArticleClippings", {}},
-        {"mnuDefaultValue", "frmMSDefault", {}},
+        {"mnuDefaultValue", "frmMSDefault", [](WindowRegistry&) { return new frmMSDefault; }},
         {"mnuUploadSetting", "frmOptUpload", {}},
     };
     return catalog;
