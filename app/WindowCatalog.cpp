@@ -3,6 +3,8 @@
 #include "app/frmLogin.h"
 #include "app/frmSecurity.h"
 
+#include "articles/FrmTSArticle.h"
+#include "articles/frmMSDefault.h"
 #include "companies/FrmMSCust.h"
 #include "companies/MasterListWindow.h"
 #include "lookups/VocabularyWindow.h"
@@ -44,12 +46,13 @@ const QList<WindowEntry>& windowCatalog() {
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
         {"Issue", "frmMSIssue", MasterListWindow::factory("frmMSIssue")},
         {"BraSeg", "frmMSBraSeg", MasterListWindow::factory("frmMSBraSeg")},
-        {"Articles", "FrmTSArticle", {}},
+        {"Articles", "FrmTSArticle",
+         [](WindowRegistry& windows) { return new FrmTSArticle(windows); }},
         {"search_art", "FrmTblArticles", {}},
         {"mnuDailyReport", "frmDailyReport", {}},
         {"mnuMontlyReport", "frmMontlyReport", {}},
         {"mnuArticleClippings", "frmArticleClippings", {}},
-        {"mnuDefaultValue", "frmMSDefault", {}},
+        {"mnuDefaultValue", "frmMSDefault", [](WindowRegistry&) { return new frmMSDefault; }},
         {"mnuUploadSetting", "frmOptUpload", {}},
     };
     return catalog;

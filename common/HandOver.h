@@ -24,8 +24,8 @@ struct HandOver {
     std::function<void()> refreshOwner;
 
     bool ownerIsOpen() const { return !owner.isNull(); }
-    // Before a dialog writes: once its owner is closed, says that nothing was saved and
-    // abandons the save, so a retry cannot write the row twice.
+    // Before a dialog writes: once its owner is closed it saves nothing (a retry could only
+    // duplicate a row), says so and abandons the action.
     void requireOwnerOpen() const {
         if (ownerIsOpen())
             return;

@@ -14,3 +14,10 @@ QToolButton* makePictureButton(const QIcon& picture, const QString& name, const 
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
+
+QToolButton* makePictureButton(ToolIcon icon, const QString& name, const QString& toolTip,
+                               QWidget* parent) {
+    QToolButton* button = makePictureButton(toolIcon(icon), name, toolTip, parent);
+    button->setIconSize(QSize(32, 32));
+    return button;
+}

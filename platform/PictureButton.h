@@ -11,3 +11,6 @@ class QWidget;
 // its accessible name.
 QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
                                QWidget* parent);
+// The same with one of the program's own pictures, drawn at toolbar size.
+QToolButton* makePictureButton(ToolIcon icon, const QString& name, const QString& toolTip,
+                               QWidget* parent);
