@@ -3,6 +3,10 @@
 #include "app/frmLogin.h"
 #include "app/frmSecurity.h"
 
+#include "articles/FrmTSArticle.h"
+#include "articles/frmMSDefault.h"
+#include "companies/FrmMSCust.h"
+#include "companies/MasterListWindow.h"
 #include "lookups/VocabularyWindow.h"
 #include "media/FrmMSMed.h"
 #include "media/FrmMSPerson.h"
@@ -34,19 +38,20 @@ const QList<WindowEntry>& windowCatalog() {
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
         {"Frequency", "FrmMSMedFreq", vocabularyWindow("FrmMSMedFreq")},
         {"MediaSectionType", "frmMediaSecType", vocabularyWindow("frmMediaSecType")},
-        {"Company", "FrmMSCust", {}},
-        {"Focus", "FrmMSFocus", {}},
-        {"Ori", "FrmMSOri", {}},
-        {"Keymsg", "FrmMSKeyMessage", {}},
+        {"Company", "FrmMSCust", [](WindowRegistry& windows) { return new FrmMSCust(windows); }},
+        {"Focus", "FrmMSFocus", MasterListWindow::factory("FrmMSFocus")},
+        {"Ori", "FrmMSOri", MasterListWindow::factory("FrmMSOri")},
+        {"Keymsg", "FrmMSKeyMessage", MasterListWindow::factory("FrmMSKeyMessage")},
         {"journalist", "frmMSJournalist",
          [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
         {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
-        {"Issue", "frmMSIssue", {}},
-        {"BraSeg", "frmMSBraSeg", {}},
-        {"Articles", "FrmTSArticle", {}},
+        {"Issue", "frmMSIssue", MasterListWindow::factory("frmMSIssue")},
+        {"BraSeg", "frmMSBraSeg", MasterListWindow::factory("frmMSBraSeg")},
+        {"Articles", "FrmTSArticle",
+         [](WindowRegistry& windows) { return new FrmTSArticle(windows); }},
         {"search_art", "FrmTblArticles", {}},
         {"mnuDailyReport", "frmDailyReport",
          [](WindowRegistry& windows) { return new frmDailyReport(windows); }},
@@ -54,7 +59,7 @@ const QList<WindowEntry>& windowCatalog() {
          [](WindowRegistry& windows) { return new frmMontlyReport(windows); }},
         {"mnuArticleClippings", "frmArticleClippings",
          [](WindowRegistry& windows) { return new frmArticleClippings(windows); }},
-        {"mnuDefaultValue", "frmMSDefault", {}},
+        {"mnuDefaultValue", "frmMSDefault", [](WindowRegistry&) { return new frmMSDefault; }},
         {"mnuUploadSetting", "frmOptUpload", [](WindowRegistry&) { return new frmOptUpload; }},
     };
     return catalog;

@@ -19,13 +19,30 @@ bool hasFixedSize(const QWidget* child) {
     return child->minimumSize() == child->maximumSize();
 }
 
+namespace {
+const char* const noTitleBarButtons = "kavoltaNoTitleBarButtons";
+}
+
 void removeMaximizeButton(QMdiSubWindow* sub) {
     const bool visible = sub->isVisible();
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags =
+        Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!sub->widget() || hasTitleBarButtons(sub->widget()))
+        flags |= Qt::WindowMinimizeButtonHint;
+    sub->setWindowFlags(flags);
     // Changing the flags hides a widget.
     if (visible)
         sub->show();
+}
+
+void removeTitleBarButtons(QWidget* child) {
+    child->setProperty(noTitleBarButtons, true);
+    if (QMdiSubWindow* sub = subWindowOf(child))
+        removeMaximizeButton(sub);
+}
+
+bool hasTitleBarButtons(const QWidget* child) {
+    return !child->property(noTitleBarButtons).toBool();
 }
 
 void resizeClient(QWidget* child, const QSize& size) {

@@ -1,10 +1,16 @@
 #include "platform/ReportControl.h"
 
 #include "db/DbError.h"
+#include "platform/ChildWindow.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "platform/ReportTemplate.h"
 #include "platform/WindowRegistry.h"
+#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -101,10 +107,19 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
     ReportPreview* preview = m_registry->instance<ReportPreview>(name);
     if (preview)
         preview->setDocument(std::move(document));
+    const bool opened = !preview;
     m_registry->show(name, [&] {
         preview = new ReportPreview(std::move(document));
         return preview;
     });
+    // A new preview fits inside the frame's workspace, so its buttons can all be reached.
+    if (QMdiSubWindow* sub = subWindowOf(preview); opened && sub) {
+        const QSize room = m_registry->area()->viewport()->size();
+        const QSize size = sub->size().boundedTo(room);
+        sub->setGeometry(QRect(QPoint(std::clamp(sub->x(), 0, room.width() - size.width()),
+                                      std::clamp(sub->y(), 0, room.height() - size.height())),
+                               size));
+    }
     return preview;
 }
 

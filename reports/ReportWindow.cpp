@@ -10,14 +10,15 @@
 #include "platform/FieldLabel.h"
 #include "platform/FtpControl.h"
 #include "platform/PickList.h"
+#include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -40,8 +41,9 @@ void ReportWindow::makeSharedControls(QWidget* frame) {
     cbComp->setObjectName(QStringLiteral("cbComp"));
     preparePickList(cbComp);
     cmdView =
-        makePictureButton(QStringLiteral("cmdView"), QStringLiteral("View"), viewIcon(), frame);
-    connect(cmdView, &QPushButton::clicked, this, &ReportWindow::cmdView_Click);
+        makePictureButton(viewIcon(), QStringLiteral("cmdView"), QStringLiteral("View"), frame);
+    cmdView->setIconSize(QSize(IconSize, IconSize));
+    connect(cmdView, &QToolButton::clicked, this, &ReportWindow::cmdView_Click);
     pb = new QProgressBar(frame);
     pb->setObjectName(QStringLiteral("pb"));
     pb->setRange(0, 100);
@@ -51,8 +53,9 @@ void ReportWindow::makeSharedControls(QWidget* frame) {
 }
 
 void ReportWindow::makeUploadControls(QWidget* frame) {
-    cmdUpload = makePictureButton(QStringLiteral("cmdUpload"), QStringLiteral("Upload"),
-                                  uploadIcon(), frame);
+    cmdUpload = makePictureButton(uploadIcon(), QStringLiteral("cmdUpload"),
+                                  QStringLiteral("Upload"), frame);
+    cmdUpload->setIconSize(QSize(IconSize, IconSize));
     FtpOcx1 = new FtpControl(this);
     FtpOcx1->setObjectName(QStringLiteral("FtpOcx1"));
 }
@@ -79,17 +82,6 @@ QLabel* ReportWindow::makeLabel(const QString& name, const QString& caption, QWi
     QLabel* label = makeFieldLabel(caption, buddy, parent);
     label->setObjectName(name);
     return label;
-}
-
-QPushButton* ReportWindow::makePictureButton(const QString& name, const QString& toolTip,
-                                             const QIcon& icon, QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    button->setIcon(icon);
-    button->setIconSize(QSize(IconSize, IconSize));
-    return button;
 }
 
 QRadioButton* ReportWindow::makeOption(const QString& name, const QString& caption,

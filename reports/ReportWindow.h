@@ -13,7 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
-class QPushButton;
+class QToolButton;
 class QRadioButton;
 class WindowRegistry;
 
@@ -70,8 +70,6 @@ protected:
     static QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
     static QLabel* makeLabel(const QString& name, const QString& caption, QWidget* buddy,
                              QWidget* parent);
-    static QPushButton* makePictureButton(const QString& name, const QString& toolTip,
-                                          const QIcon& icon, QWidget* parent);
     static QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent);
     // The report date `dtDaily`.
     static DatePicker* makeDatePicker(QWidget* parent);
@@ -89,9 +87,9 @@ protected:
     Db m_db;
     WindowRegistry& m_windows;
     QComboBox* cbComp = nullptr;
-    QPushButton* cmdView = nullptr;
+    QToolButton* cmdView = nullptr;
     QProgressBar* pb = nullptr;
-    QPushButton* cmdUpload = nullptr;
+    QToolButton* cmdUpload = nullptr;
     FtpControl* FtpOcx1 = nullptr;
 
 private:

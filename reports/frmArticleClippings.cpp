@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 frmArticleClippings::frmArticleClippings(WindowRegistry& windows, QWidget* parent)
     : ReportWindow(windows, QStringLiteral("frmArticleClippings"),

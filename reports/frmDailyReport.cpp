@@ -15,8 +15,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -46,7 +46,7 @@ void frmDailyReport::buildControls() {
     rbuttonCorvane =
         makeOption(QStringLiteral("rbuttonCorvane"), QStringLiteral("Corvane"), Frame2);
     makeUploadControls(Frame1);
-    connect(cmdUpload, &QPushButton::clicked, this, &frmDailyReport::cmdUpload_Click);
+    connect(cmdUpload, &QToolButton::clicked, this, &frmDailyReport::cmdUpload_Click);
 
     place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Company Name "), cbComp, Frame1), 360,
           180, 1575, 315);

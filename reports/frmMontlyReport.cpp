@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRegularExpression>
+#include <QToolButton>
 
 namespace {
 
@@ -48,7 +48,7 @@ void frmMontlyReport::buildControls() {
     txtYear->setObjectName(QStringLiteral("txtYear"));
     txtYear->setMaxLength(YearBoxLength);
     makeUploadControls(Frame1);
-    connect(cmdUpload, &QPushButton::clicked, this, &frmMontlyReport::cmdUpload_Click);
+    connect(cmdUpload, &QToolButton::clicked, this, &frmMontlyReport::cmdUpload_Click);
 
     place(makeLabel(QStringLiteral("Label3"), QStringLiteral("Company Name "), cbComp, Frame1), 240,
           330, 1575, 315);

@@ -16,11 +16,11 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 
@@ -215,7 +215,7 @@ void TestReportPdf::viewShowsThePreview() {
     WindowDriver driver(window);
     driver.choose("cbComp", "Acme - 1");
     driver.control<DatePicker>("dtDaily")->setDate(Day);
-    driver.control<QPushButton>("cmdView")->click();
+    driver.control<QToolButton>("cmdView")->click();
     QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
 
     // The preview keeps the laid-out pages after the lines are gone with their transaction.

@@ -15,10 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
-#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace std::chrono_literals;
 
@@ -77,8 +77,8 @@ template <class Window> struct UploadFixture : ReportWorld {
         return local.filePath(name);
     }
     void upload() {
-        driver.control<QPushButton>("cmdUpload")->click();
-        QVERIFY(driver.control<QPushButton>("cmdUpload")->isEnabled());
+        driver.control<QToolButton>("cmdUpload")->click();
+        QVERIFY(driver.control<QToolButton>("cmdUpload")->isEnabled());
     }
 };
 

@@ -18,9 +18,9 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -67,7 +67,7 @@ template <class Window> struct WindowFixture : ReportWorld {
         });
     }
 
-    QPushButton* button(const QString& name) { return driver.control<QPushButton>(name); }
+    QToolButton* button(const QString& name) { return driver.control<QToolButton>(name); }
     void check(const QString& option) { driver.control<QRadioButton>(option)->setChecked(true); }
     void setDay(const QDate& day) { driver.control<DatePicker>("dtDaily")->setDate(day); }
 
