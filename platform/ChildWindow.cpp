@@ -2,6 +2,12 @@
 
 #include <QMdiSubWindow>
 
+namespace {
+
+const char* const ToolWindowProperty = "kavoltaToolWindow";
+
+} // namespace
+
 QMdiSubWindow* subWindowOf(const QWidget* child) {
     return qobject_cast<QMdiSubWindow*>(child->parentWidget());
 }
@@ -15,14 +21,21 @@ void fixSize(QWidget* child) {
     }
 }
 
+void fixToolWindowSize(QWidget* child) {
+    child->setProperty(ToolWindowProperty, true);
+    fixSize(child);
+}
+
 bool hasFixedSize(const QWidget* child) {
     return child->minimumSize() == child->maximumSize();
 }
 
 void removeMaximizeButton(QMdiSubWindow* sub) {
     const bool visible = sub->isVisible();
+    const bool toolWindow = sub->widget() && sub->widget()->property(ToolWindowProperty).toBool();
     sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                        (toolWindow ? Qt::WindowFlags() : Qt::WindowMinimizeButtonHint) |
+                        Qt::WindowCloseButtonHint);
     // Changing the flags hides a widget.
     if (visible)
         sub->show();

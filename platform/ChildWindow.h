@@ -14,6 +14,8 @@ QMdiSubWindow* subWindowOf(const QWidget* child);
 // Keeps the child window at its present size: it cannot be resized or maximised.
 void fixSize(QWidget* child);
 bool hasFixedSize(const QWidget* child);
+// Keeps the child at its present size with a tool window's border: neither minimise nor maximise.
+void fixToolWindowSize(QWidget* child);
 // Takes the maximise button away from a sub-window.
 void removeMaximizeButton(QMdiSubWindow* sub);
 
