@@ -3,6 +3,7 @@
 #include "app/frmLogin.h"
 #include "app/frmSecurity.h"
 
+#include "articles/FrmTSArticle.h"
 #include "lookups/VocabularyWindow.h"
 
 namespace {
@@ -36,7 +37,8 @@ const QList<WindowEntry>& windowCatalog() {
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
         {"Issue", "frmMSIssue", {}},
         {"BraSeg", "frmMSBraSeg", {}},
-        {"Articles", "FrmTSArticle", {}},
+        {"Articles", "FrmTSArticle",
+         [](WindowRegistry& windows) { return new FrmTSArticle(windows); }},
         {"search_art", "FrmTblArticles", {}},
         {"mnuDailyReport", "frmDailyReport", {}},
         {"mnuMontlyReport", "frmMontlyReport", {}},

@@ -11,7 +11,7 @@ class RowsModel;
 struct GridColumn {
     QString caption;
     double widthTwips = 0;
-    QString format; // empty, or a picture for formatCell ("#,##0", "yyyy-MM-dd")
+    QString format{}; // empty, or a picture for formatCell ("#,##0", "yyyy-MM-dd")
 };
 
 // A read-only grid over a query result: whole rows, one at a time. By convention the first

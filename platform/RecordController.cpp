@@ -27,6 +27,12 @@ qint32 RecordController::requireLoadedKey() const {
     return *m_loadedKey;
 }
 
+qint32 RecordController::requireCurrentKey() const {
+    if (const auto key = currentKey())
+        return *key;
+    throw DbError(QStringLiteral("No record is chosen: pick one in the list first."));
+}
+
 void RecordController::setFieldCaption(const QString& column, const QString& caption) {
     m_fieldCaptions.insert(column.toUpper(), caption);
 }
@@ -87,13 +93,26 @@ void RecordController::buttonClicked(int index) {
 }
 
 void RecordController::add() {
+    // A key or row that cannot be had leaves the window as it was.
+    const std::optional<qint32> key = takeNewKey();
     m_loadedKey.reset();
-    m_reservedKey.reset();
+    m_reservedKey = key;
     if (m_hooks.clearFields)
         m_hooks.clearFields();
-    if (!m_keyRule.takenAtSave)
-        reserveKey();
     setMode(RecordMode::Adding);
+}
+
+std::optional<qint32> RecordController::takeNewKey() {
+    if (m_hooks.addStatements) {
+        Transaction transaction(m_db);
+        const qint32 key = m_db.nextKey(m_keyRule.table, m_keyRule.column);
+        m_db.executeLogged(m_hooks.addStatements(key));
+        transaction.commit();
+        return key;
+    }
+    if (m_keyRule.takenAtSave)
+        return std::nullopt;
+    return m_db.nextKey(m_keyRule.table, m_keyRule.column);
 }
 
 void RecordController::edit() {
@@ -102,7 +121,7 @@ void RecordController::edit() {
 }
 
 bool RecordController::save() {
-    if (m_mode == RecordMode::Adding) {
+    if (m_mode == RecordMode::Adding && !m_hooks.addStatements) {
         {
             Transaction transaction(m_db);
             // A key taken at Save is read inside the transaction that writes it.
@@ -116,13 +135,8 @@ bool RecordController::save() {
             m_savedKey = key;
         }
         notify(m_texts.saved, m_texts.title);
-    } else if (m_mode == RecordMode::Editing) {
-        QList<Statement> statements = m_hooks.updateStatements(requireLoadedKey());
-        if (!statements.isEmpty())
-            statements.first() = mustChangeRow(statements.first());
-        runLogged(statements);
-        m_savedKey = *m_loadedKey;
-        notify(m_texts.updated, m_texts.title);
+    } else if (m_mode == RecordMode::Adding || m_mode == RecordMode::Editing) {
+        update(requireCurrentKey());
     } else {
         return false;
     }
@@ -131,6 +145,15 @@ bool RecordController::save() {
     if (m_hooks.afterSave)
         m_hooks.afterSave();
     return true;
+}
+
+void RecordController::update(qint32 key) {
+    QList<Statement> statements = m_hooks.updateStatements(key);
+    if (!statements.isEmpty())
+        statements.first() = mustChangeRow(statements.first());
+    runLogged(statements);
+    m_savedKey = key;
+    notify(m_texts.updated, m_texts.title);
 }
 
 bool RecordController::remove() {

@@ -22,7 +22,7 @@ struct RecordTexts {
     QString saved = QStringLiteral("Data Saved");     // after an insert
     QString updated = QStringLiteral("Data Updated"); // after an update
     QString deleteQuestion = QStringLiteral("Do you want to delete this data ?");
-    QString deleted; // after a delete; empty: no box
+    QString deleted{}; // after a delete; empty: no box
     QString deletedTitle = QStringLiteral("Information");
 };
 
@@ -43,6 +43,10 @@ struct RecordHooks {
     // of Delete. The first statement of an update or delete must change a row. A hook that
     // finds the entry incomplete tells the user and throws ActionAbandoned.
     std::function<QList<Statement>(qint32 key)> insertStatements;
+    // For a record whose row exists from Add on (so that dialogs can attach rows to it at once):
+    // the statements Add runs under the new key, in the transaction that reads the key. Save
+    // then writes the record with updateStatements, as for a loaded record.
+    std::function<QList<Statement>(qint32 key)> addStatements;
     std::function<QList<Statement>(qint32 key)> updateStatements;
     std::function<QList<Statement>(qint32 key)> deleteStatements;
     // Cancel after Add: removes the rows that dialogs attached under the reserved key.
@@ -75,6 +79,8 @@ public:
     std::optional<qint32> currentKey() const;
     // The loaded key, or a clear error when nothing is loaded.
     qint32 requireLoadedKey() const;
+    // The current key, or a clear error when there is none.
+    qint32 requireCurrentKey() const;
     Db& db() { return m_db; }
     RecordToolbar* toolbar() const { return m_toolbar; }
     const RecordTexts& texts() const { return m_texts; }
@@ -111,6 +117,9 @@ public:
 
 private:
     static ToolbarState toolbarStateOf(RecordMode mode);
+    // The key a new record gets at Add (inserting its row when the window asks for that).
+    std::optional<qint32> takeNewKey();
+    void update(qint32 key);
     void lock(bool locked);
     void notify(const QString& text, const QString& title);
 

@@ -294,7 +294,7 @@ void TestFrame::singleInstance() {
     QCOMPARE(first->userNameBox()->text(), QStringLiteral("typed"));
     QCOMPARE(fixture.frame->workspace()->subWindowList().size(), 1);
     // Windows not built yet cannot be opened.
-    QVERIFY(!fixture.frame->item("Articles")->isEnabled());
+    QVERIFY(!fixture.frame->item("mnuUploadSetting")->isEnabled());
 }
 
 void TestFrame::unreachableDatabase() {

@@ -1,0 +1,104 @@
+#include "articles/ArticleLists.h"
+
+#include "db/Db.h"
+#include "db/DbError.h"
+
+void ListBinding::bind(DataGrid* grid, Db& db, qint32 articleKey) const {
+    grid->bind(db.query(query, {articleKey}));
+    grid->setColumns(columns);
+}
+
+void ListBinding::showEmpty(DataGrid* grid) const {
+    grid->bind(Rows());
+    grid->setColumns(columns);
+}
+
+namespace ArticleLists {
+
+const ListBinding& clientSpecific() {
+    static const ListBinding binding{
+        QStringLiteral("SELECT CLIENTSPEC.ID_CLIENTSPEC,COM.COM_NAME,FOC.FOC_NAME,"
+                       "CLIENTSPEC.RED_FLAG,CLIENTSPEC.IS_HOT_TOPIC FROM "
+                       "CLIENTSPEC,COM,FOC WHERE ID_ART=? "
+                       "AND CLIENTSPEC.ID_COM=COM.ID_COM AND CLIENTSPEC.ID_FOCUS=FOC.ID_FOCUS"),
+        {{QStringLiteral("ID"), 900.28},
+         {QStringLiteral("Company Name"), 2849.95},
+         {QStringLiteral("File Under"), 2835.21},
+         {QStringLiteral("Red Flag"), 900.28},
+         {QStringLiteral("HotTopic"), 400}}};
+    return binding;
+}
+
+const ListBinding& companyMentions() {
+    static const ListBinding binding{
+        QStringLiteral("SELECT MENCLIENT.ID_MENCLIENT, COM.COM_NAME, "
+                       "MENCLIENT.MENTIONED, MENCLIENT.QUOTED From  MENCLIENT "
+                       "INNER JOIN COM ON (MENCLIENT.ID_COM = COM.ID_COM) "
+                       "Where (MENCLIENT.ID_ART = ?)"),
+        {{QStringLiteral("ID"), 900.28},
+         {QStringLiteral("Company Name"), 3465.07},
+         {QStringLiteral("Mentioned"), 1005.16},
+         {QStringLiteral("Quoted"), 1005.16}}};
+    return binding;
+}
+
+const ListBinding& brandMentions() {
+    static const ListBinding binding{
+        QStringLiteral("SELECT MENBRAND.ID_MENBRAND, COMBRA.BRA_NAME,"
+                       " MENBRAND.MENTIONED, MENBRAND.QUOTED From MENBRAND "
+                       "INNER JOIN COMBRA ON (MENBRAND.ID_COM_BRA = COMBRA.ID_COM_BRA) "
+                       "Where (MENBRAND.ID_ART = ?)"),
+        {{QStringLiteral("ID"), 900.28},
+         {QStringLiteral("Brand Name"), 3465.07},
+         {QStringLiteral("Mentioned"), 1005.16},
+         {QStringLiteral("Quoted"), 1005.16}}};
+    return binding;
+}
+
+namespace {
+
+const QString journalistJoin =
+    QStringLiteral(" From JOUR INNER JOIN JOURMEN ON (JOUR.ID_JOUR = JOURMEN.ID_JOUR)"
+                   " Where JOURMEN.ID_ART = ?");
+
+} // namespace
+
+const ListBinding& journalists() {
+    static const ListBinding binding{
+        QStringLiteral("SELECT JOURMEN.ID_JOUR_MEN, JOUR.JOUR_NAME, JOUR.JOUR_CODE") +
+            journalistJoin,
+        {{QStringLiteral("ID"), 1005.16},
+         {QStringLiteral("Journalis Name"), 2700.28},
+         {QStringLiteral("Journalist Code"), 1200.19}}};
+    return binding;
+}
+
+const ListBinding& journalistsOfNewArticle() {
+    static const ListBinding binding{
+        QStringLiteral("SELECT JOURMEN.ID_JOUR_MEN, JOURMEN.ID_JOUR, JOUR.JOUR_NAME, "
+                       "JOUR.JOUR_CODE") +
+            journalistJoin,
+        {{QStringLiteral("ID"), 1005.16},
+         {QStringLiteral("ID Journalist"), 1200.19},
+         {QStringLiteral("Journalis Name"), 2700.28},
+         {QStringLiteral("Journalist Code"), 1200.19}}};
+    return binding;
+}
+
+ListBinding persons(double personNameWidth) {
+    return {QStringLiteral("SELECT PERMEN.ID_PER_MEN, PER.PER_NAME, PER.PER_TITLE, PER.PER_ORG"
+                           " FROM PER INNER JOIN PERMEN ON (PER.ID_PER = PERMEN.ID_PER)"
+                           " Where PERMEN.ID_ART = ?"),
+            {{QStringLiteral("ID"), 1005.16},
+             {QStringLiteral("Person Name"), personNameWidth},
+             {QStringLiteral("Title"), 1800},
+             {QStringLiteral("Organization"), 2294.93}}};
+}
+
+void requireArticle(Db& db, qint32 articleKey) {
+    if (db.query(QStringLiteral("SELECT ID_ART FROM ART WHERE ID_ART = ?"), {articleKey}).isEmpty())
+        throw DbError(QStringLiteral("The article was not found; it may have been deleted "
+                                     "meanwhile. Nothing was saved."));
+}
+
+} // namespace ArticleLists

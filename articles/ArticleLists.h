@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/DataGrid.h"
+
+#include <QList>
+#include <QString>
+
+class Db;
+
+// One list of rows attached to an article: the query that lists an article's rows (one bound
+// value, the article key) and the captions and widths shown over its columns.
+struct ListBinding {
+    QString query;
+    QList<GridColumn> columns;
+
+    // Binds the grid to the article's rows, then captions it.
+    void bind(DataGrid* grid, Db& db, qint32 articleKey) const;
+    // Shows the captions over no rows.
+    void showEmpty(DataGrid* grid) const;
+};
+
+namespace ArticleLists {
+
+// The width of "Person Name" when the person picker rebinds the list.
+constexpr double PickerPersonNameWidth = 2505.26;
+
+const ListBinding& clientSpecific();
+const ListBinding& companyMentions();
+const ListBinding& brandMentions();
+const ListBinding& journalists();
+// The journalist list of a new article: the journalist's key as a column of its own.
+const ListBinding& journalistsOfNewArticle();
+ListBinding persons(double personNameWidth = 2594.83);
+
+// Rows are attached only to an article that exists: one deleted or cancelled meanwhile (its key
+// would be handed out again) stops the action with a clear message.
+void requireArticle(Db& db, qint32 articleKey);
+
+} // namespace ArticleLists

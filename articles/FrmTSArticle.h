@@ -1,0 +1,175 @@
+#pragma once
+
+#include "articles/ArticleLists.h"
+#include "db/Db.h"
+#include "platform/RecordController.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class DataGrid;
+class DatePicker;
+class LimitedTextEdit;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+class RecordToolbar;
+class WindowRegistry;
+
+// The article window ("Article's Transaction."): keys in, edits, publishes and deletes one press
+// article at a time with its five attached lists. Add inserts the article's bare row at once, so
+// the dialogs can attach their rows to it before the first Save.
+class FrmTSArticle : public QWidget {
+    Q_OBJECT
+public:
+    using WindowFactory = std::function<QWidget*(WindowRegistry&)>;
+    static inline const QString WindowName = QStringLiteral("FrmTSArticle");
+    // The article search, which Search opens.
+    static inline const QString SearchWindowName = QStringLiteral("FrmTblArticles");
+
+    // `searchWindow` makes the article search; without it Search stays disabled.
+    explicit FrmTSArticle(WindowRegistry& windows, WindowFactory searchWindow = {},
+                          QWidget* parent = nullptr);
+
+    // --- For the article search ---
+    // Shows a found article ready to be edited: its fields, its five lists, the first page and
+    // the record-selected toolbar. Throws DbError, changing nothing, when the article is gone.
+    void showFoundArticle(qint32 articleKey);
+
+    // Toolbar states: idle (Add, Search, Close), entering (Save, Cancel), record selected
+    // (Edit, Delete, Cancel).
+    void Tombol_Awal();
+    void Tombol_Tambah();
+    void Tombol_Pilih();
+    // Binds the five lists to no article (the lists of a new article).
+    void Fresh();
+
+    // --- The list bindings, for this window, its dialogs and the article search ---
+    void bindClientSpecificList(qint32 articleKey);
+    void bindCompanyMentionList(qint32 articleKey);
+    void bindBrandMentionList(qint32 articleKey);
+    void bindJournalistList(qint32 articleKey);
+    void bindPersonList(qint32 articleKey, double personNameWidth = 2594.83);
+    // The five, in the order the window binds them.
+    void bindAttachedLists(qint32 articleKey);
+
+    // --- What the dialogs read and write ---
+    // The article in hand: the one added, or the one opened from the search.
+    std::optional<qint32> articleKey() const { return m_record->currentKey(); }
+    QString industryEntry() const;
+    QDate keyInDate() const;
+    QDate mediaDate() const;
+    // The caption of lblNoRef after an assessment got its reference number.
+    void showReferenceNumber(const QString& referenceNumber);
+
+    RecordToolbar* toolbar() const { return tlbr; }
+    RecordMode mode() const { return m_record->mode(); }
+
+public slots:
+    void tlbr_ButtonClick(int index);
+    void CmbInd_Click();
+    void cmbMediaName_Click();
+    void CmdDelComSp_Click();
+    void CmdDelComMen_Click();
+    void CmdDelBraMen_Click();
+    void CmdDelJourMen_Click();
+    void CmdDelPerMen_Click();
+
+private:
+    void buildControls();
+    void buildGeneralPage(QWidget* page);
+    void buildMentionPage(QWidget* page);
+    void buildClientSpecificPage(QWidget* page);
+    void buildJournalistPage(QWidget* page);
+    void buildCommentPage(QWidget* page);
+    void buildStatusBar();
+    void setTabOrder();
+    RecordHooks hooks();
+
+    void Form_Load();
+    void fillPickLists();
+    void fillIssues(qint32 industryKey);
+    void fillSections(qint32 mediaKey);
+    void clear_fields();
+    void lock_fields();
+    void unlock_fields();
+    void setFieldsLocked(bool locked);
+    void load_defaults();
+    // The lists as the window's load leaves them: captions over no rows.
+    void showEmptyLists();
+
+    void addArticle();
+    void cancelArticle();
+    void openSearch();
+    void showArticle(qint32 articleKey);
+    void showLongText(LimitedTextEdit* box, const QString& text, int limit);
+    QList<Statement> saveStatements(qint32 articleKey);
+    // The status Save writes and whether it publishes the article afresh.
+    QString statusToSave(qint32 articleKey, bool& publishesAfresh);
+    static QList<Statement> removeStatements(qint32 articleKey);
+
+    // The Delete buttons of the lists: ask, delete the current row (the statements take its
+    // key), tell when `announced`, rebind the list.
+    void deleteListRow(DataGrid* grid, const QStringList& statements, bool announced,
+                       const std::function<void(qint32)>& rebind);
+
+    WindowRegistry& m_windows;
+    WindowFactory m_searchWindow;
+    Db m_db;
+    RecordController* m_record = nullptr;
+
+    RecordToolbar* tlbr = nullptr;
+    QLabel* lblNoRef = nullptr;
+    QTabWidget* SSTArticle = nullptr;
+    QStatusBar* sb = nullptr;
+
+    DatePicker* DPKeyInDate = nullptr;
+    QComboBox* CmbInd = nullptr;
+    QComboBox* cmdIssue = nullptr;
+    QComboBox* cmbType = nullptr;
+    QComboBox* CmbLogo = nullptr;
+    QComboBox* cmbPicture = nullptr;
+    QComboBox* cmbMediaName = nullptr;
+    QComboBox* cmdMediaSection = nullptr;
+    DatePicker* DPMediaDate = nullptr;
+    QLineEdit* txtMediaPage = nullptr;
+    QLineEdit* txtMediaColumn = nullptr;
+    QLineEdit* TxtSize = nullptr;
+    LimitedTextEdit* TxtTitle = nullptr;
+    LimitedTextEdit* TxtSummary = nullptr;
+    LimitedTextEdit* TxtComment = nullptr;
+    LimitedTextEdit* txtQuotes = nullptr;
+
+    QGroupBox* FrPerMen = nullptr;
+    DataGrid* DGPerMen = nullptr;
+    QToolButton* CmdAddPerMen = nullptr;
+    QToolButton* CmdDelPerMen = nullptr;
+    QGroupBox* FrComMen = nullptr;
+    DataGrid* DGClientMen = nullptr;
+    QToolButton* CmdAddComMen = nullptr;
+    QToolButton* CmdDelComMen = nullptr;
+    QGroupBox* FrBraMen = nullptr;
+    DataGrid* DGBrandMen = nullptr;
+    QToolButton* CmdAddBraMen = nullptr;
+    QToolButton* CmdDelBraMen = nullptr;
+    QGroupBox* FrComSp = nullptr;
+    DataGrid* DGClient = nullptr;
+    QToolButton* CmdAddComSp = nullptr;
+    QToolButton* CmdEdComSp = nullptr;
+    QToolButton* CmdDelComSp = nullptr;
+    QGroupBox* FrJourMen = nullptr;
+    DataGrid* DGJour = nullptr;
+    QToolButton* CmdAddJourMen = nullptr;
+    QToolButton* CmdDelJourMen = nullptr;
+    QGroupBox* FrStatus = nullptr;
+    QRadioButton* OptReady = nullptr;
+    QRadioButton* OptPublish = nullptr;
+};
