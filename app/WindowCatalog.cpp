@@ -4,6 +4,7 @@
 #include "app/frmSecurity.h"
 
 #include "articles/FrmTSArticle.h"
+#include "articles/search/FrmTblArticles.h"
 #include "lookups/VocabularyWindow.h"
 
 namespace {
@@ -37,9 +38,8 @@ const QList<WindowEntry>& windowCatalog() {
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
         {"Issue", "frmMSIssue", {}},
         {"BraSeg", "frmMSBraSeg", {}},
-        {"Articles", "FrmTSArticle",
-         [](WindowRegistry& windows) { return new FrmTSArticle(windows); }},
-        {"search_art", "FrmTblArticles", {}},
+        {"Articles", "FrmTSArticle", &FrmTblArticles::createArticleWindow},
+        {"search_art", "FrmTblArticles", &FrmTblArticles::create},
         {"mnuDailyReport", "frmDailyReport", {}},
         {"mnuMontlyReport", "frmMontlyReport", {}},
         {"mnuArticleClippings", "frmArticleClippings", {}},
