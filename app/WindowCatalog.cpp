@@ -6,6 +6,10 @@
 #include "articles/FrmTSArticle.h"
 #include "articles/search/FrmTblArticles.h"
 #include "lookups/VocabularyWindow.h"
+#include "media/FrmMSMed.h"
+#include "media/FrmMSPerson.h"
+#include "media/frmMSJournalist.h"
+#include "media/frmMediaJournalist.h"
 
 namespace {
 
@@ -20,8 +24,9 @@ const QList<WindowEntry>& windowCatalog() {
     static const QList<WindowEntry> catalog{
         {"login", "frmLogin", [](WindowRegistry&) { return new frmLogin; }},
         {"use", "frmSecurity", [](WindowRegistry&) { return new frmSecurity; }},
-        {"Media", "FrmMSMed", {}},
-        {"MediaJournalist", "frmMediaJournalist", {}},
+        {"Media", "FrmMSMed", [](WindowRegistry& windows) { return new FrmMSMed(windows); }},
+        {"MediaJournalist", "frmMediaJournalist",
+         [](WindowRegistry& windows) { return new frmMediaJournalist(windows); }},
         {"type", "FrmMSMedType", vocabularyWindow("FrmMSMedType")},
         {"Genre", "FrmMSMedGenre", vocabularyWindow("FrmMSMedGenre")},
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
@@ -31,8 +36,9 @@ const QList<WindowEntry>& windowCatalog() {
         {"Focus", "FrmMSFocus", {}},
         {"Ori", "FrmMSOri", {}},
         {"Keymsg", "FrmMSKeyMessage", {}},
-        {"journalist", "frmMSJournalist", {}},
-        {"Person", "FrmMSPerson", {}},
+        {"journalist", "frmMSJournalist",
+         [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
+        {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},

@@ -1,7 +1,8 @@
 #include "platform/PrintedList.h"
 
-#include "db/DbError.h"
+#include "platform/ReportControl.h"
 
-void printedList(WindowRegistry&, Db&, const QString& templateLiteral, const QString&) {
-    throw DbError(QStringLiteral("The report %1 cannot be shown yet.").arg(templateLiteral.mid(1)));
+void printedList(WindowRegistry& windows, Db& db, const QString& templateLiteral,
+                 const QString& title) {
+    ReportControl(db, windows).run(templateLiteral, {}, title);
 }

@@ -35,6 +35,9 @@ public:
     void closeAll();
     void closeWhere(const std::function<bool(const QString& windowName)>& matches);
 
+    // The frame's area that holds the windows (the parent of boxes that belong to the frame).
+    QMdiArea* area() const { return m_area; }
+
 private:
     QMdiSubWindow* wrap(const QString& windowName, QWidget* window);
     void bringToFront(QMdiSubWindow* sub);

@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/Password.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -65,6 +66,27 @@ void dropDatabase(const Options& options) {
         isc_drop_database(status, &handle);
 }
 
+void requireAccount(const Options& options) {
+    if (options.adminName.trimmed().isEmpty() || options.adminPassword.isEmpty())
+        throw DbError(QStringLiteral("The user needs a name and a password."));
+    const QString name = options.adminName.toLower();
+    if (name.size() > MaxUserNameLength)
+        throw DbError(QStringLiteral("The user name \"%1\" is too long: at most %2 characters are "
+                                     "allowed (%3 were given). Nothing was written.")
+                          .arg(name)
+                          .arg(MaxUserNameLength)
+                          .arg(name.size()));
+}
+
+// A missing database file is named as such, not by the engine's words for a failed open.
+void openExisting(Db& db, const Options& options) {
+    if (options.database.trimmed().isEmpty())
+        throw DbError(QStringLiteral("No database was named."));
+    if (isEmbeddedDatabase(options.database) && !QFileInfo::exists(options.database))
+        throw DbError(QStringLiteral("The database %1 does not exist.").arg(options.database));
+    db.open(options.database, options.serverUser, options.serverPassword);
+}
+
 void fillDatabase(Db& db, const Options& options) {
     for (const QString& statement : schemaStatements())
         db.execute({statement, {}});
@@ -106,11 +128,12 @@ QStringList schemaStatements() {
 void create(const Options& options) {
     if (options.database.trimmed().isEmpty())
         throw DbError(QStringLiteral("No database was named."));
-    if (options.adminName.trimmed().isEmpty() || options.adminPassword.isEmpty())
-        throw DbError(QStringLiteral("The first user needs a name and a password."));
+    requireAccount(options);
     if (isEmbeddedDatabase(options.database) && QFileInfo::exists(options.database))
         throw DbError(QStringLiteral("The database %1 already exists; it was left as it is.")
                           .arg(options.database));
+    if (isEmbeddedDatabase(options.database))
+        QDir().mkpath(QFileInfo(options.database).absolutePath());
 
     createEmptyDatabase(options);
     Db db;
@@ -126,6 +149,40 @@ void create(const Options& options) {
         throw DbError(QStringLiteral("The database %1 could not be set up: %2")
                           .arg(options.database, error.description()));
     }
+}
+
+void setPassword(const Options& options) {
+    requireAccount(options);
+    Db db;
+    openExisting(db, options);
+    const QString name = options.adminName.toLower();
+    try {
+        db.executeLogged(
+            mustChangeRow({QStringLiteral("UPDATE USERS SET PASS='?' WHERE USERNAME='?'"),
+                           {Password::hash(options.adminPassword), name}}));
+    } catch (const NoRowChanged&) {
+        throw DbError(QStringLiteral("There is no account \"%1\" in %2; nothing was changed.")
+                          .arg(name, options.database));
+    }
+}
+
+void addSupervisor(const Options& options) {
+    requireAccount(options);
+    Db db;
+    openExisting(db, options);
+    const QString name = options.adminName.toLower();
+    Transaction transaction(db);
+    if (!db.query(QStringLiteral("SELECT ID_USER FROM USERS WHERE USERNAME=?"), {name}).isEmpty())
+        throw DbError(QStringLiteral("The account \"%1\" exists already in %2; nothing was added "
+                                     "(set-password gives it a new password).")
+                          .arg(name, options.database));
+    db.executeLogged(
+        {QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
+                        "VALUES('?','?', '?', '?', '?', '?')"),
+         {db.nextKey(QStringLiteral("USERS"), QStringLiteral("ID_USER")), 0, name,
+          Password::hash(options.adminPassword), QStringLiteral("Supervisor"),
+          QStringLiteral("1")}});
+    transaction.commit();
 }
 
 } // namespace DatabaseSetup

@@ -1,15 +1,16 @@
-// kavolta-setup: creates a Kavolta database and its first Supervisor.
+// kavolta-setup: creates a Kavolta database and its first Supervisor, and mends the accounts of
+// an existing one.
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
 #include "schema/DatabaseSetup.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QMap>
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -30,14 +31,24 @@ QString readLine(QTextStream& in) {
     return line;
 }
 
-int create(QCommandLineParser& parser) {
-    if (!parser.isSet("admin"))
-        return usage(parser, QStringLiteral("create needs --admin NAME."));
+// A command that acts on one account: the option that names it, what it does, what it says.
+struct AccountCommand {
+    QString nameOption;
+    std::function<void(const DatabaseSetup::Options&)> run;
+    QString done; // %1 the database, %2 the account
+};
+
+int runAccountCommand(QCommandLineParser& parser, const QString& command,
+                      const AccountCommand& account) {
+    if (!parser.isSet(account.nameOption))
+        return usage(parser,
+                     QStringLiteral("%1 needs --%2 NAME.").arg(command, account.nameOption));
     if (!parser.isSet("password-stdin"))
-        return usage(parser, QStringLiteral("create needs --password-stdin (the first user's "
-                                            "password on the first line of standard input)."));
+        return usage(parser, QStringLiteral("%1 needs --password-stdin (the user's password on "
+                                            "the first line of standard input).")
+                                 .arg(command));
     DatabaseSetup::Options options;
-    options.adminName = parser.value("admin");
+    options.adminName = parser.value(account.nameOption);
     if (parser.isSet("database")) {
         options.database = parser.value("database");
     } else {
@@ -52,17 +63,29 @@ int create(QCommandLineParser& parser) {
     if (!isEmbeddedDatabase(options.database))
         options.serverPassword = readLine(in);
 
-    if (isEmbeddedDatabase(options.database))
-        QDir().mkpath(QFileInfo(options.database).absolutePath());
     try {
-        DatabaseSetup::create(options);
+        account.run(options);
     } catch (const DbError& error) {
         QTextStream(stderr) << "kavolta-setup: " << error.description() << "\n";
         return ExitFailed;
     }
-    QTextStream(stdout) << "Created " << options.database << " with the Supervisor \""
-                        << options.adminName.toLower() << "\".\n";
+    QTextStream(stdout) << account.done.arg(options.database, options.adminName.toLower()) << "\n";
     return ExitOk;
+}
+
+const QMap<QString, AccountCommand>& accountCommands() {
+    static const QMap<QString, AccountCommand> commands{
+        {QStringLiteral("create"),
+         {QStringLiteral("admin"), DatabaseSetup::create,
+          QStringLiteral("Created %1 with the Supervisor \"%2\".")}},
+        {QStringLiteral("set-password"),
+         {QStringLiteral("account"), DatabaseSetup::setPassword,
+          QStringLiteral("Set a new password in %1 for \"%2\".")}},
+        {QStringLiteral("add-supervisor"),
+         {QStringLiteral("account"), DatabaseSetup::addSupervisor,
+          QStringLiteral("Added the active Supervisor \"%2\" to %1.")}},
+    };
+    return commands;
 }
 
 } // namespace
@@ -72,11 +95,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("kavolta-setup"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Creates a Kavolta database.\n"
-                       "  create  creates the database, its tables and the first Supervisor\n"
-                       "  where   prints the database the configured data source names"));
+        QStringLiteral("Creates a Kavolta database and mends its accounts.\n"
+                       "  create          creates the database, its tables and the first "
+                       "Supervisor (--admin)\n"
+                       "  set-password    sets a new password for an account (--account)\n"
+                       "  add-supervisor  adds an active Supervisor (--account)\n"
+                       "  where           prints the database the configured data source names\n"
+                       "User names have at most 10 characters and are stored in lower case."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("create or where"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("create, set-password, add-supervisor or where"));
     parser.addOption({QStringLiteral("database"),
                       QStringLiteral("Database: a file path, or host:path on a Firebird server "
                                      "(default: the configured data source)."),
@@ -87,8 +115,11 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("USER")});
     parser.addOption({QStringLiteral("admin"), QStringLiteral("Name of the first Supervisor."),
                       QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("account"),
+                      QStringLiteral("Name of the account to set a password for or to add."),
+                      QStringLiteral("NAME")});
     parser.addOption({QStringLiteral("password-stdin"),
-                      QStringLiteral("Read the Supervisor's password from standard input.")});
+                      QStringLiteral("Read the user's password from standard input.")});
     if (!parser.parse(app.arguments()))
         return usage(parser, parser.errorText());
     if (parser.isSet("help")) {
@@ -104,7 +135,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stdout) << ConnectionSettings::load().databaseString() << "\n";
         return ExitOk;
     }
-    if (command == QLatin1String("create"))
-        return create(parser);
+    if (accountCommands().contains(command))
+        return runAccountCommand(parser, command, accountCommands().value(command));
     return usage(parser, QStringLiteral("unknown command \"%1\".").arg(command));
 }

@@ -1,12 +1,14 @@
 #include "platform/ChildWindow.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "tests/platform/MdiFrame.h"
 
 #include <QCloseEvent>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -66,23 +68,20 @@ private:
         return m_registry->show(name, [] { return new CountedWindow; });
     }
 
-    QMainWindow* m_frame = nullptr;
+    std::unique_ptr<MdiFrame> m_frame;
     QMdiArea* m_area = nullptr;
     WindowRegistry* m_registry = nullptr;
 };
 
 void WindowsTest::init() {
     CountedWindow::constructed = 0;
-    m_frame = new QMainWindow;
-    m_area = new QMdiArea;
-    m_frame->setCentralWidget(m_area);
-    m_frame->resize(1200, 900);
-    m_frame->show();
-    m_registry = new WindowRegistry(m_area, m_frame);
+    m_frame = std::make_unique<MdiFrame>();
+    m_area = m_frame->area;
+    m_registry = m_frame->registry;
 }
 
 void WindowsTest::cleanup() {
-    delete m_frame;
+    m_frame.reset();
 }
 
 void WindowsTest::showCreatesOnceAndBringsBack() {

@@ -9,9 +9,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-namespace {
-
-QString templatePath() {
+QString TestDatabase::templatePath() {
     const QString configured = qEnvironmentVariable("KAVOLTA_TEMPLATE_DB");
     if (!configured.isEmpty() && QFile::exists(configured))
         return configured;
@@ -19,11 +17,9 @@ QString templatePath() {
     static QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("template.fdb"));
     if (!QFile::exists(path))
-        TestDatabase::createTemplate(path);
+        createTemplate(path);
     return path;
 }
-
-} // namespace
 
 void isolateSettings(const QString& folder) {
     QStandardPaths::setTestModeEnabled(true);

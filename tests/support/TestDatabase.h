@@ -21,6 +21,8 @@ public:
     static QString adminPassword() { return QStringLiteral("secret"); }
     // Creates the template database at the given path (replacing an older one).
     static void createTemplate(const QString& path);
+    // The template database of this test run.
+    static QString templatePath();
 
 private:
     QTemporaryDir m_dir;

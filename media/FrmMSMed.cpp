@@ -1,0 +1,591 @@
+#include "media/FrmMSMed.h"
+
+#include "media/FrmSubMedDivision.h"
+#include "media/MediaWidgets.h"
+#include "media/frmSubMedSection.h"
+
+#include "common/HandOver.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
+#include "platform/PickList.h"
+#include "platform/PrintedList.h"
+#include "platform/RecordToolbar.h"
+#include "platform/ToolIcons.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString messageTitle = QStringLiteral("Information");
+const QString selectMedia = QStringLiteral("Please Select Media ..!");
+
+// The tab strip: four tabs to a row, 520 twips high. The pages' controls are placed in twips
+// from the control's top, so they stand that much higher on a page.
+constexpr double TabHeight = 520;
+constexpr double TabsPerRow = 4;
+constexpr double TabWidth = 10095;
+
+class TabStrip : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int) const override { return twipsToSize(TabWidth / TabsPerRow, TabHeight); }
+};
+
+class MediaTabs : public QTabWidget {
+public:
+    explicit MediaTabs(QWidget* parent)
+        : QTabWidget(parent) {
+        setTabBar(new TabStrip(this));
+    }
+};
+
+QRect onPage(double left, double top, double width, double height) {
+    return twipsToRect(left, top - TabHeight, width, height);
+}
+
+// The two columns of the page "General": labels and fields, in twips.
+constexpr double LeftLabel = 540, LeftField = 1920, LeftWidth = 2895;
+constexpr double RightLabel = 5340, RightField = 6720, RightWidth = 2775;
+constexpr double LabelWidth = 1335, RowHeight = 315, TallHeight = 795;
+
+// The text columns of MED in the order the statements write them.
+const QStringList textColumns{
+    QStringLiteral("MEDIA_NAME"), QStringLiteral("CIRCULATION"), QStringLiteral("READERSHIP"),
+    QStringLiteral("ADDRESS"),    QStringLiteral("PHONE"),       QStringLiteral("FAX"),
+    QStringLiteral("WEBSITE"),    QStringLiteral("MAIL"),        QStringLiteral("NOTE"),
+    QStringLiteral("CITY"),       QStringLiteral("ZIPCODE")};
+
+// The four vocabularies an outlet refers to.
+struct Vocabulary {
+    QString table, keyColumn, nameColumn, what;
+};
+const QList<Vocabulary> vocabularies{{"MEDTP", "ID_MEDIA_TP", "TP_NAME", "media type"},
+                                     {"MEDGEN", "ID_MEDIA_GEN", "GEN_NAME", "media genre"},
+                                     {"MEDDIS", "ID_MEDIA_DIS", "DIS_NAME", "media distribution"},
+                                     {"MEDFRE", "ID_MEDIA_FRE", "FRE_NAME", "media frequency"}};
+
+QStringList vocabularyColumns() {
+    QStringList columns;
+    for (const Vocabulary& vocabulary : vocabularies)
+        columns << vocabulary.keyColumn;
+    return columns;
+}
+
+// Shows a stored vocabulary key as its entry; a key whose row is gone stops the pick.
+void showVocabulary(Db& db, QComboBox* combo, const Vocabulary& vocabulary, const QVariant& key) {
+    media::setBoxText(combo, QString());
+    if (key.isNull())
+        return;
+    const Rows entry =
+        db.query(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %1=?")
+                     .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table),
+                 {key});
+    if (entry.isEmpty())
+        throw DbError(QStringLiteral("The %1 with the key %2 no longer exists.")
+                          .arg(vocabulary.what, key.toString()));
+    if (!selectEntryByKey(combo, key.toInt()))
+        media::setBoxText(combo, ModVell::EntryText(entry.text(0, vocabulary.nameColumn), key));
+}
+
+const QList<GridColumn> divisionColumns{{"ID", 800, {}},
+                                        {"Name", 3000, {}},
+                                        {"Contact Person", 3000, {}},
+                                        {"Phone", 1100, {}},
+                                        {"Mail", 1000, {}}};
+const QList<GridColumn> sectionColumns{{"ID", 800, {}}, {"Name", 2500, {}}, {"Type", 2500, {}}};
+
+} // namespace
+
+FrmMSMed::FrmMSMed(WindowRegistry& windows, QWidget* parent)
+    : QWidget(parent)
+    , m_windows(windows) {
+    setObjectName(QStringLiteral("FrmMSMed"));
+    setWindowTitle(QStringLiteral("Master Media"));
+    buildControls();
+    m_record =
+        new RecordController(this, m_db, tlbr, {QStringLiteral("MED"), QStringLiteral("ID_MEDIA")},
+                             {.title = messageTitle, .deleted = {}}, hooks());
+    const QList<QPair<QString, QString>> captions{{"MEDIA_NAME", "Media Name"},
+                                                  {"CIRCULATION", "Circulation"},
+                                                  {"READERSHIP", "Readership"},
+                                                  {"ADDRESS", "Address"},
+                                                  {"PHONE", "Phone"},
+                                                  {"FAX", "Fax"},
+                                                  {"WEBSITE", "Website"},
+                                                  {"MAIL", "Mail"},
+                                                  {"NOTE", "Note"},
+                                                  {"CITY", "City"},
+                                                  {"ZIPCODE", "Zip Code"}};
+    for (const auto& [column, caption] : captions)
+        m_record->setFieldCaption(column, caption);
+    m_record->reset();
+    ModVell::Guarded([this] { Form_Load(); });
+}
+
+void FrmMSMed::buildControls() {
+    setClientSizeTwips(this, 10410, 7470);
+    fixSize(this);
+
+    tlbr = new RecordToolbar(
+        ToolbarLayout::recordWithPrint().withState(
+            ToolbarState::Editing, {ToolRole::Save, ToolRole::Cancel, ToolRole::Close}),
+        this);
+    tlbr->setObjectName(QStringLiteral("tlbr"));
+    tlbr->setGeometry(twipsToRect(0, 0, 10410, 870));
+    connect(tlbr, &RecordToolbar::buttonClicked, this, &FrmMSMed::tlbr_ButtonClick);
+
+    Frame1 = new QGroupBox(QStringLiteral("Search Media"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsToRect(150, 900, 10095, 975));
+    cbMediaName = new QComboBox(Frame1);
+    cbMediaName->setObjectName(QStringLiteral("cbMediaName"));
+    cbMediaName->setGeometry(twipsToRect(1890, 360, 3975, RowHeight));
+    preparePickList(cbMediaName);
+    connect(cbMediaName, &QComboBox::activated, this, &FrmMSMed::cbMediaName_Click);
+    QLabel* searchLabel = makeFieldLabel(QStringLiteral("Select Media "), cbMediaName, Frame1);
+    searchLabel->setObjectName(QStringLiteral("Label14"));
+    searchLabel->setGeometry(twipsToRect(540, 360, LabelWidth, RowHeight));
+
+    SSTab1 = new MediaTabs(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(twipsToRect(150, 1920, 10095, 5415));
+    auto* general = new QWidget;
+    buildGeneralPage(general);
+    SSTab1->addTab(general, QStringLiteral("General"));
+    addListPage(QStringLiteral("Media Division"), QStringLiteral("Dat1"), Dat1,
+                {"CmdAddMedDev", "CmdEditMedDev", "CmdDelMedDev"});
+    addListPage(QStringLiteral("Media Section"), QStringLiteral("Dat2"), Dat2,
+                {"CmdAddMedSec", "CmdEditMedSec", "CmdDelMedSec"});
+    // The tab order: the pick list, then the fields.
+    const QList<QWidget*> order{cbMediaName, TxtName,        TxtAddress,      TxtCity,
+                                TxtZip,      TxtPhone,       TxtFax,          TxtWebsite,
+                                TxtMail,     TxtCirculation, TxtRead,         TxtNote,
+                                CmbType,     CmbGenre,       CmbDistribution, CmbFrequency};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The columns as designed, until the grids are first filled.
+    media::setGridColumns(Dat1, {{"ID", 1514.835, {}},
+                                 {"Na m e", 1514.835, {}},
+                                 {"Contact Person", 1514.835, {}},
+                                 {"Phone", 1514.835, {}},
+                                 {"E-Mail", 1514.835, {}}});
+    media::setGridColumns(
+        Dat2, {{"ID", 1514.835, {}}, {"N a m e ", 1514.835, {}}, {"T y p e", 1514.835, {}}});
+
+    // The six list buttons, in the order they were made, and the double-clicks.
+    const QList<std::function<void()>> actions{
+        [this] { openDivision(false); }, [this] { openDivision(true); },
+        [this] { deleteDivision(); },    [this] { openSection(false); },
+        [this] { openSection(true); },   [this] { deleteSection(); }};
+    for (int i = 0; i < actions.size(); ++i)
+        connect(m_listButtons[i], &QToolButton::clicked, this,
+                [this, action = actions[i]] { m_record->guard(action); });
+    connect(Dat1, &DataGrid::rowDoubleClicked, this,
+            [this, action = actions[1]] { m_record->guard(action); });
+    connect(Dat2, &DataGrid::rowDoubleClicked, this,
+            [this, action = actions[4]] { m_record->guard(action); });
+}
+
+void FrmMSMed::buildGeneralPage(QWidget* page) {
+    const auto place = [page](QWidget* field, const char* name, const char* caption, bool right,
+                              double top, double height) {
+        field->setParent(page);
+        field->setObjectName(QLatin1String(name));
+        field->setGeometry(
+            onPage(right ? RightField : LeftField, top, right ? RightWidth : LeftWidth, height));
+        makeFieldLabel(QLatin1String(caption), field, page)
+            ->setGeometry(onPage(right ? RightLabel : LeftLabel, top, LabelWidth, RowHeight));
+    };
+    const auto tallBox = [] {
+        auto* box = new QPlainTextEdit;
+        box->setTabChangesFocus(true);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return box;
+    };
+    const auto vocabularyList = [](const char* toolTip) {
+        auto* combo = new QComboBox;
+        preparePickList(combo);
+        combo->setToolTip(QLatin1String(toolTip));
+        return combo;
+    };
+    place(TxtName = new QLineEdit, "TxtName", "Media Name ", false, 960, RowHeight);
+    place(TxtAddress = tallBox(), "TxtAddress", "Address ", false, 1320, TallHeight);
+    place(TxtCity = new QLineEdit, "TxtCity", "City ", false, 2160, RowHeight);
+    place(TxtZip = new QLineEdit, "TxtZip", "Zip Code ", false, 2520, RowHeight);
+    place(TxtPhone = new QLineEdit, "TxtPhone", "Phone ", false, 2880, RowHeight);
+    place(TxtFax = new QLineEdit, "TxtFax", "Fax ", false, 3240, RowHeight);
+    place(TxtWebsite = new QLineEdit, "TxtWebsite", "Website ", false, 3600, RowHeight);
+    place(TxtMail = new QLineEdit, "TxtMail", "Mail ", false, 3960, RowHeight);
+    place(TxtCirculation = new QLineEdit, "TxtCirculation", "Circulation ", true, 960, RowHeight);
+    place(TxtRead = new QLineEdit, "TxtRead", "Readership ", true, 1320, RowHeight);
+    place(TxtNote = tallBox(), "TxtNote", "Note ", true, 1680, TallHeight);
+    place(CmbType = vocabularyList("Chose Media Type"), "CmbType", "Type ", true, 2520, RowHeight);
+    place(CmbGenre = vocabularyList("Chose Media Genre"), "CmbGenre", "Genre ", true, 2880,
+          RowHeight);
+    place(CmbDistribution = vocabularyList("Chose Media Distribution"), "CmbDistribution",
+          "Distribution ", true, 3240, RowHeight);
+    place(CmbFrequency = vocabularyList("Chose Media Frequency"), "CmbFrequency", "Frequency ",
+          true, 3600, RowHeight);
+}
+
+void FrmMSMed::addListPage(const QString& caption, const QString& gridName, DataGrid*& grid,
+                           const QStringList& buttonNames) {
+    auto* page = new QWidget;
+    grid = new DataGrid(page);
+    grid->setObjectName(gridName);
+    grid->setAccessibleName(caption);
+    grid->setGeometry(onPage(240, 600, 9615, 3855));
+    const QList<QPair<ToolIcon, QString>> pictures{
+        {ToolIcon::Add, "Add"}, {ToolIcon::Edit, "Edit"}, {ToolIcon::Delete, "Delete"}};
+    for (int i = 0; i < pictures.size(); ++i) {
+        QToolButton* button = media::makePictureButton(toolIcon(pictures[i].first), buttonNames[i],
+                                                       pictures[i].second, page);
+        button->setGeometry(onPage(7800 + 720 * i, 4560, 630, 585));
+        m_listButtons << button;
+    }
+    SSTab1->addTab(page, caption);
+}
+
+RecordHooks FrmMSMed::hooks() {
+    RecordHooks hooks;
+    hooks.clearFields = [this] { ClearFields(); };
+    hooks.lockFields = [this](bool locked) { lockDetails(locked); };
+    hooks.loadRecord = [this](qint32 key) { showOutlet(key); };
+    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
+    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
+    hooks.deleteStatements = [this](qint32 key) { return deleteStatements(key); };
+    hooks.discardStatements = [this](qint32 key) { return discardStatements(key); };
+    hooks.afterSave = [this] {
+        FillMediaList();
+        showGeneralPage();
+    };
+    hooks.afterDelete = [this](bool deleted) {
+        if (!deleted)
+            return;
+        ClearFields();
+        Form_Load();
+        if (m_listsOf)
+            reloadLists(*m_listsOf); // the deleted outlet's rows are gone with it
+    };
+    hooks.afterCancel = [this] {
+        ClearFields();
+        if (m_listsOf)
+            reloadLists(*m_listsOf);
+        cbMediaName->setFocus();
+        showGeneralPage();
+    };
+    hooks.otherButton = [this](ToolRole role) {
+        if (role == ToolRole::Print)
+            printedList(m_windows, m_db, QStringLiteral("\\rMedia.rpt"),
+                        QStringLiteral("List of Media"));
+    };
+    return hooks;
+}
+
+void FrmMSMed::Form_Load() {
+    placeChild(this, 100, 100);
+    showGeneralPage();
+    m_db.open();
+    FillMediaList();
+    const QList<QComboBox*> lists = vocabularyLists();
+    for (int i = 0; i < vocabularies.size(); ++i) {
+        const Vocabulary& vocabulary = vocabularies[i];
+        fillPickList(
+            lists[i],
+            m_db.query(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1 ASC")
+                           .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table)),
+            vocabulary.nameColumn, vocabulary.keyColumn);
+    }
+    m_record->reset();
+}
+
+void FrmMSMed::FillMediaList() {
+    fillPickList(cbMediaName,
+                 m_db.query(QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED "
+                                           "ORDER BY MEDIA_NAME ASC")),
+                 QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+}
+
+QList<QWidget*> FrmMSMed::textFields() const {
+    return {TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
+            TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};
+}
+
+QList<QComboBox*> FrmMSMed::vocabularyLists() const {
+    return {CmbType, CmbGenre, CmbDistribution, CmbFrequency};
+}
+
+QList<QWidget*> FrmMSMed::detailFields() const {
+    QList<QWidget*> fields = textFields();
+    for (QComboBox* list : vocabularyLists())
+        fields << list;
+    return fields;
+}
+
+void FrmMSMed::ClearFields() {
+    media::setBoxText(cbMediaName, QString());
+    for (QWidget* field : detailFields())
+        media::setBoxText(field, QString());
+}
+
+void FrmMSMed::lockDetails(bool locked) {
+    // The details can be changed, and the division and section pages reached, only while an
+    // outlet is added or edited; meanwhile no other outlet can be picked. Locked fields stay
+    // readable.
+    SSTab1->tabBar()->setEnabled(!locked);
+    for (QWidget* field : detailFields())
+        setFieldReadOnly(field, locked);
+    for (QWidget* list : QList<QWidget*>{Dat1, Dat2})
+        list->setEnabled(!locked);
+    for (QToolButton* button : m_listButtons)
+        button->setEnabled(!locked);
+    setFieldReadOnly(cbMediaName, !locked);
+}
+
+void FrmMSMed::showGeneralPage() {
+    SSTab1->setCurrentIndex(0);
+}
+
+void FrmMSMed::showOutlet(qint32 key) {
+    const Rows outlet = m_db.query(QStringLiteral("SELECT * FROM MED WHERE ID_MEDIA=?"), {key});
+    if (outlet.isEmpty())
+        throw DbError(QStringLiteral("This media outlet no longer exists; it may have been "
+                                     "deleted at another desk."));
+    const QList<QWidget*> fields = textFields();
+    for (int i = 0; i < fields.size(); ++i)
+        media::setBoxText(fields[i], outlet.text(0, textColumns[i]));
+    const QList<QComboBox*> lists = vocabularyLists();
+    for (int i = 0; i < vocabularies.size(); ++i)
+        showVocabulary(m_db, lists[i], vocabularies[i], outlet.value(0, vocabularies[i].keyColumn));
+}
+
+void FrmMSMed::cbMediaName_Click() {
+    // A text typed over the list counts as a pick when the list is left; not while an outlet
+    // is being added or edited.
+    if (isFieldReadOnly(cbMediaName))
+        return;
+    m_record->guard([this] {
+        const qint32 key = pickedKey(cbMediaName);
+        m_record->pick(key);
+        reloadLists(key);
+    });
+}
+
+void FrmMSMed::tlbr_ButtonClick(int index) {
+    switch (tlbr->roleAt(index)) {
+    case ToolRole::Add:
+        m_record->guard([this] { addOutlet(); });
+        break;
+    case ToolRole::Edit:
+        m_record->guard([this] { editOutlet(); });
+        break;
+    case ToolRole::Delete:
+        m_record->guard([this] { deleteOutlet(); });
+        break;
+    default:
+        m_record->buttonClicked(index);
+        break;
+    }
+}
+
+void FrmMSMed::addOutlet() {
+    m_record->add();
+    // Rows that dialogs attach to the new outlet show at once.
+    reloadLists(*m_record->reservedKey());
+    TxtName->setFocus();
+}
+
+void FrmMSMed::editOutlet() {
+    requireText(cbMediaName);
+    m_record->edit();
+    TxtName->setFocus();
+}
+
+void FrmMSMed::deleteOutlet() {
+    requireText(TxtName);
+    m_record->remove();
+}
+
+void FrmMSMed::requireText(const QWidget* box) {
+    if (!media::boxText(box).isEmpty())
+        return;
+    Messages::information(selectMedia, messageTitle);
+    throw ActionAbandoned();
+}
+
+QVariantList FrmMSMed::entryValues() {
+    const QList<QComboBox*> lists = vocabularyLists();
+    bool complete = !TxtName->text().isEmpty();
+    for (const QComboBox* list : lists)
+        complete = complete && !list->currentText().isEmpty();
+    if (!complete) {
+        Messages::information(
+            QStringLiteral("Media Name,Type,Genre,Distribution And Frequnecy Not Empty Yet"),
+            messageTitle);
+        throw ActionAbandoned();
+    }
+    QVariantList values;
+    for (const QComboBox* list : lists)
+        values << pickedKey(list);
+    for (const QWidget* field : textFields())
+        values << media::boxText(field);
+    return values;
+}
+
+QList<Statement> FrmMSMed::insertStatements(qint32 key) {
+    const QStringList columns =
+        QStringList{QStringLiteral("ID_MEDIA")} + vocabularyColumns() + textColumns;
+    QStringList values;
+    values.fill(QStringLiteral("'?'"), columns.size());
+    return {{QStringLiteral("INSERT INTO MED(%1) VALUES(%2)")
+                 .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
+             QVariantList{key} + entryValues()}};
+}
+
+QList<Statement> FrmMSMed::updateStatements(qint32 key) {
+    QStringList assignments;
+    for (const QString& column : vocabularyColumns() + textColumns)
+        assignments << column + QStringLiteral("='?'");
+    return {{QStringLiteral("UPDATE MED SET %1 WHERE ID_MEDIA='?'")
+                 .arg(assignments.join(QLatin1Char(','))),
+             entryValues() << key}};
+}
+
+QList<Statement> FrmMSMed::deleteStatements(qint32 key) {
+    // The outlet first, then its divisions and sections: all of it, or nothing.
+    return {{QStringLiteral("DELETE FROM MED WHERE ID_MEDIA='?'"), {key}},
+            {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA='?'"), {key}},
+            {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA='?'"), {key}}};
+}
+
+QList<Statement> FrmMSMed::discardStatements(qint32 reservedKey) {
+    // The divisions and sections the dialogs filed under the outlet that is not kept.
+    QList<Statement> statements;
+    for (const QString& table : {QStringLiteral("MEDDIV"), QStringLiteral("MEDSEC")}) {
+        const Rows count = m_db.query(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_MEDIA=?").arg(table), {reservedKey});
+        if (count.value(0, 0).toInt() > 0)
+            statements << Statement{QStringLiteral("DELETE FROM %1 WHERE ID_MEDIA='?'").arg(table),
+                                    {reservedKey}};
+    }
+    return statements;
+}
+
+bool FrmMSMed::acceptsRowsOf(qint32 mediaId) {
+    if (m_record->mode() == RecordMode::Adding && m_record->reservedKey() == mediaId)
+        return true;
+    return !m_db.query(QStringLiteral("SELECT ID_MEDIA FROM MED WHERE ID_MEDIA=?"), {mediaId})
+                .isEmpty();
+}
+
+void FrmMSMed::requireOutletKept(const HandOver& handOver) {
+    auto* window = qobject_cast<FrmMSMed*>(handOver.owner.data());
+    if (!window || window->acceptsRowsOf(handOver.ownerKey))
+        return;
+    Messages::information(QStringLiteral("The media outlet this entry belongs to was cancelled "
+                                         "and not saved; nothing was saved."),
+                          messageTitle);
+    throw ActionAbandoned();
+}
+
+qint32 FrmMSMed::requireCurrentMediaId() const {
+    const std::optional<qint32> key = m_record->currentKey();
+    if (!key)
+        throw DbError(QStringLiteral("No media outlet is chosen: pick one or add one first."));
+    return *key;
+}
+
+void FrmMSMed::LoadDivisions(qint32 mediaId) {
+    m_listsOf = mediaId;
+    Dat1->bind(m_db.query(QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
+                                         "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
+                          {mediaId}));
+    media::setGridColumns(Dat1, divisionColumns);
+}
+
+void FrmMSMed::LoadSections(qint32 mediaId) {
+    m_listsOf = mediaId;
+    Dat2->bind(m_db.query(QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
+                                         "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
+                                         "WHERE MEDSEC.ID_MEDIA=? AND "
+                                         "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
+                          {mediaId}));
+    media::setGridColumns(Dat2, sectionColumns);
+}
+
+void FrmMSMed::reloadLists(qint32 mediaId) {
+    LoadDivisions(mediaId);
+    LoadSections(mediaId);
+}
+
+HandOver FrmMSMed::handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32)) {
+    // The dialog files rows under this outlet, edits that row, and shows its rows here
+    // afterwards, as long as this window still lists that outlet.
+    const qint32 mediaId = requireCurrentMediaId();
+    HandOver handOver;
+    handOver.mode = rowKey ? EntryMode::Edit : EntryMode::Add;
+    handOver.ownerKey = mediaId;
+    handOver.recordKey = rowKey;
+    handOver.owner = this;
+    handOver.refreshOwner = [this, mediaId, load] {
+        if (m_listsOf == mediaId)
+            (this->*load)(mediaId);
+    };
+    return handOver;
+}
+
+void FrmMSMed::openDivision(bool editRow) {
+    const HandOver handOver =
+        handOverFor(editRow ? std::optional<qint32>(media::currentRowKey(Dat1)) : std::nullopt,
+                    &FrmMSMed::LoadDivisions);
+    media::showDialog<FrmSubMedDivision>(m_windows, QStringLiteral("FrmSubMedDivision"), handOver);
+}
+
+void FrmMSMed::openSection(bool editRow) {
+    const HandOver handOver =
+        handOverFor(editRow ? std::optional<qint32>(media::currentRowKey(Dat2)) : std::nullopt,
+                    &FrmMSMed::LoadSections);
+    media::showDialog<frmSubMedSection>(m_windows, QStringLiteral("frmSubMedSection"), handOver);
+}
+
+void FrmMSMed::deleteDivision() {
+    deleteListRow(Dat1, QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '?'"));
+}
+
+void FrmMSMed::deleteSection() {
+    deleteListRow(Dat2, QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '?'"));
+}
+
+void FrmMSMed::deleteListRow(DataGrid* grid, const QString& statement) {
+    // The key is read before the question; the outlet's own entry stays as it is.
+    const qint32 key = media::currentRowKey(grid);
+    ModVell::MsgAnswer =
+        Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete"));
+    if (ModVell::MsgAnswer != Messages::AnswerYes)
+        return;
+    m_record->runLogged({mustChangeRow({statement, {key}})});
+    if (m_listsOf)
+        grid == Dat1 ? LoadDivisions(*m_listsOf) : LoadSections(*m_listsOf);
+}
+
+void FrmMSMed::closeEvent(QCloseEvent* event) {
+    // An outlet that is never saved takes the rows filed under its reserved key with it.
+    if (m_record->mode() == RecordMode::Adding)
+        m_record->guard([this] { m_record->cancel(); });
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "db/Db.h"
+#include "platform/RecordController.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class DataGrid;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolButton;
+class RecordToolbar;
+class WindowRegistry;
+struct HandOver;
+
+// The media window ("Master Media"): pick a media outlet, add one, change or delete the outlet
+// shown, keep its divisions and sections through their dialogs, and print the list of outlets.
+class FrmMSMed : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMSMed(WindowRegistry& windows, QWidget* parent = nullptr);
+
+    RecordToolbar* toolbar() const { return tlbr; }
+    RecordMode mode() const { return m_record->mode(); }
+    // The outlet the window works on: the one picked, or the key reserved by Add.
+    std::optional<qint32> currentMediaId() const { return m_record->currentKey(); }
+    // Whether a division or section may still be filed under that outlet: it is stored, or the
+    // window still reserves its key for the outlet being added.
+    bool acceptsRowsOf(qint32 mediaId);
+    // Before a dialog files a new row under the outlet it was opened for: refuses, and says so,
+    // once that outlet was cancelled and never saved.
+    static void requireOutletKept(const HandOver& handOver);
+
+    // Rebind the grids with the rows of an outlet.
+    void LoadDivisions(qint32 mediaId);
+    void LoadSections(qint32 mediaId);
+
+public slots:
+    void tlbr_ButtonClick(int index);
+    void cbMediaName_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildGeneralPage(QWidget* page);
+    // A page with a grid and its Add, Edit and Delete buttons.
+    void addListPage(const QString& caption, const QString& gridName, DataGrid*& grid,
+                     const QStringList& buttonNames);
+    RecordHooks hooks();
+    void Form_Load();
+    void FillMediaList();
+    void ClearFields();
+    void lockDetails(bool locked);
+    void showGeneralPage();
+    void showOutlet(qint32 key);
+    // The text fields in the order of their columns in the statements, the four vocabulary
+    // lists, and both together.
+    QList<QWidget*> textFields() const;
+    QList<QComboBox*> vocabularyLists() const;
+    QList<QWidget*> detailFields() const;
+
+    void addOutlet();
+    void editOutlet();
+    void deleteOutlet();
+    // Refuses ("Please Select Media ..!") while the box is empty.
+    static void requireText(const QWidget* box);
+    QVariantList entryValues();
+    QList<Statement> insertStatements(qint32 key);
+    QList<Statement> updateStatements(qint32 key);
+    QList<Statement> deleteStatements(qint32 key);
+    QList<Statement> discardStatements(qint32 reservedKey);
+
+    qint32 requireCurrentMediaId() const;
+    HandOver handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32));
+    void openDivision(bool editRow);
+    void openSection(bool editRow);
+    void deleteDivision();
+    void deleteSection();
+    void deleteListRow(DataGrid* grid, const QString& statement);
+    void reloadLists(qint32 mediaId);
+
+    WindowRegistry& m_windows;
+    Db m_db;
+    RecordController* m_record = nullptr;
+    // The outlet whose rows the grids show (they keep them after a save or cancel).
+    std::optional<qint32> m_listsOf;
+
+    RecordToolbar* tlbr = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* cbMediaName = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit* TxtName = nullptr;
+    QPlainTextEdit* TxtAddress = nullptr;
+    QLineEdit* TxtCity = nullptr;
+    QLineEdit* TxtZip = nullptr;
+    QLineEdit* TxtPhone = nullptr;
+    QLineEdit* TxtFax = nullptr;
+    QLineEdit* TxtWebsite = nullptr;
+    QLineEdit* TxtMail = nullptr;
+    QLineEdit* TxtCirculation = nullptr;
+    QLineEdit* TxtRead = nullptr;
+    QPlainTextEdit* TxtNote = nullptr;
+    QComboBox* CmbType = nullptr;
+    QComboBox* CmbGenre = nullptr;
+    QComboBox* CmbDistribution = nullptr;
+    QComboBox* CmbFrequency = nullptr;
+    DataGrid* Dat1 = nullptr;
+    DataGrid* Dat2 = nullptr;
+    QList<QToolButton*> m_listButtons;
+};

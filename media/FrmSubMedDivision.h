@@ -1,0 +1,25 @@
+#pragma once
+
+#include "media/MediaDialog.h"
+
+namespace media {
+class DivisionBoxes;
+}
+
+// The media-division dialog ("Media Division"): adds a division to the outlet of the media
+// window, or changes one, then shows the window's division list afresh and closes.
+class FrmSubMedDivision : public media::MediaDialog {
+    Q_OBJECT
+public:
+    explicit FrmSubMedDivision(HandOver handOver, QWidget* parent = nullptr);
+
+public slots:
+    void CmdSaveMedDev_Click();
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    media::DivisionBoxes* m_boxes = nullptr;
+    QToolButton* CmdSaveMedDev = nullptr;
+};

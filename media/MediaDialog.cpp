@@ -1,0 +1,39 @@
+#include "media/MediaDialog.h"
+
+#include "media/MediaWidgets.h"
+
+#include "platform/ChildWindow.h"
+#include "platform/ToolIcons.h"
+#include "platform/Twips.h"
+
+#include <QToolButton>
+
+namespace media {
+
+MediaDialog::MediaDialog(HandOver handOver, const QString& name, const QString& title,
+                         double widthTwips, double heightTwips, QWidget* parent)
+    : QWidget(parent)
+    , m_handOver(std::move(handOver)) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setClientSizeTwips(this, widthTwips, heightTwips);
+    fixSize(this);
+}
+
+void MediaDialog::addCloseButton(double left, double top) {
+    cmdClose = makePictureButton(toolIcon(ToolIcon::Close), QStringLiteral("cmdClose"),
+                                 QStringLiteral("Close"), this);
+    cmdClose->setGeometry(twipsToRect(left, top, 630, 585));
+    connect(cmdClose, &QToolButton::clicked, this, &MediaDialog::cmdClose_Click);
+}
+
+bool MediaDialog::guard(const std::function<void()>& action,
+                        const QHash<QString, QString>& captions) {
+    return guardEntry(m_db, captions, action);
+}
+
+void MediaDialog::cmdClose_Click() {
+    closeChild(this);
+}
+
+} // namespace media

@@ -1,0 +1,127 @@
+#include "media/MediaWidgets.h"
+
+#include "common/HandOver.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/Db.h"
+#include "platform/ChildWindow.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace media {
+
+QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
+                               QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(picture);
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
+                          const std::function<QWidget*()>& create) {
+    QWidget* dialog = windows.show(name, create);
+    QMdiSubWindow* sub = subWindowOf(dialog);
+    const Qt::WindowFlags flags =
+        Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (sub && sub->windowFlags() != flags) {
+        sub->setWindowFlags(flags);
+        sub->show(); // changing the flags hides it
+    }
+    return dialog;
+}
+
+QString boxText(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    return static_cast<const QComboBox*>(box)->currentText();
+}
+
+void setBoxText(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(text);
+    }
+}
+
+void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns) {
+    grid->setColumns(columns);
+    QHeaderView* header = grid->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        header->resizeSection(
+            column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+}
+
+qint32 currentRowKey(const DataGrid* grid) {
+    const QVariant key = grid->currentKey();
+    bool isNumber = false;
+    const qint32 value = key.toInt(&isNumber);
+    if (!key.isValid() || key.isNull() || !isNumber)
+        throw DbError(QStringLiteral("No row is chosen in the list."));
+    return value;
+}
+
+void requireOwnerOpen(const HandOver& handOver) {
+    if (handOver.ownerIsOpen())
+        return;
+    Messages::information(
+        QStringLiteral("The window this entry belongs to has been closed; nothing was saved."),
+        QStringLiteral("Information"));
+    throw ActionAbandoned();
+}
+
+bool guardEntry(Db& db, const QHash<QString, QString>& captions,
+                const std::function<void()>& action) {
+    try {
+        if (!db.isOpen())
+            db.open();
+        action();
+        return true;
+    } catch (const ActionAbandoned&) {
+    } catch (const TextTooLong& error) {
+        const QString caption = captions.value(error.column());
+        ModVell::ShowErrorMessage(caption.isEmpty() ? error.description()
+                                                    : error.messageFor(caption));
+    } catch (const std::exception& error) {
+        ModVell::ShowErrorMessage(error);
+    }
+    return false;
+}
+
+void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statements,
+               QWidget* dialog) {
+    requireOwnerOpen(handOver);
+    const QString title = QStringLiteral("Infomation");
+    if (handOver.mode == EntryMode::Add) {
+        Transaction transaction(db);
+        db.executeLogged(statements.insert(db.nextKey(statements.table, statements.keyColumn)));
+        transaction.commit();
+        Messages::information(QStringLiteral("Data Saved"), title);
+    } else {
+        if (!handOver.recordKey)
+            throw DbError(QStringLiteral("No row is chosen in the list."));
+        db.executeLogged(mustChangeRow(statements.update(*handOver.recordKey)));
+        Messages::information(QStringLiteral("Data Updated"), title);
+    }
+    ModVell::Guarded([&handOver] { handOver.refresh(); });
+    closeChild(dialog);
+}
+
+} // namespace media

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/HandOver.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/WindowRegistry.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class Db;
+struct Statement;
+class QToolButton;
+class QWidget;
+
+// Pieces the media windows and their dialogs share.
+namespace media {
+
+// A command button that shows a picture and no caption, placed in twips: its tooltip is its
+// only text and its accessible name.
+QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
+                               QWidget* parent);
+
+// Shows a dialog or picker through the registry (brought to the front when it is open), with
+// neither a minimise nor a maximise button.
+QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
+                          const std::function<QWidget*()>& create);
+
+// Shows the dialog with this hand-over, or brings the open one to the front unchanged. An open
+// dialog whose owner has been closed is of no use any more (it saves nothing): a new one takes
+// its place.
+template <class Dialog>
+Dialog* showDialog(WindowRegistry& windows, const QString& name, const HandOver& handOver) {
+    if (auto* open = windows.instance<Dialog>(name); open && !open->handOver().ownerIsOpen())
+        closeChild(open);
+    return static_cast<Dialog*>(
+        showDialogWindow(windows, name, [&handOver] { return new Dialog(handOver); }));
+}
+
+// The text of a line, multi-line or combo box, and setting it (a combo box then has no current
+// entry).
+QString boxText(const QWidget* box);
+void setBoxText(QWidget* box, const QString& text);
+
+// Gives a grid its columns; a column too narrow for its caption is widened to show it whole.
+void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns);
+
+// The key in the first column of the grid's current row; without one, a clear error.
+qint32 currentRowKey(const DataGrid* grid);
+
+// Before a dialog writes: once the window it belongs to is closed, says so and abandons.
+void requireOwnerOpen(const HandOver& handOver);
+
+// Runs one action of a dialog: opens the connection again if the dialog has none, shows what
+// failed ("Wrong", or which box holds a text too long) and ends the action. Returns whether the
+// action ran to its end.
+bool guardEntry(Db& db, const QHash<QString, QString>& captions,
+                const std::function<void()>& action);
+
+// The statements with which a dialog saves its row.
+struct EntryStatements {
+    QString table, keyColumn; // where a new row's key comes from
+    // The insert under a new key; may refuse (tell the user and throw ActionAbandoned).
+    std::function<Statement(qint32 key)> insert;
+    // The update of the row the dialog was opened for.
+    std::function<Statement(qint32 key)> update;
+};
+
+// A dialog's Save: nothing once its owner is closed; otherwise the insert (under the next key,
+// read in the same transaction) or the update of its row (which must still exist), with its
+// change-log row, "Data Saved" or "Data Updated", the owner's list shown afresh and the dialog
+// closed. Once the row is written, a failure to show the list only says so: the dialog still
+// closes, so a second Save cannot write the row twice.
+void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statements,
+               QWidget* dialog);
+
+} // namespace media

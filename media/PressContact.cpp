@@ -1,0 +1,347 @@
+#include "media/PressContact.h"
+
+#include "common/ModVell.h"
+#include "db/Db.h"
+#include "platform/FieldLabel.h"
+#include "platform/LimitedTextEdit.h"
+#include "platform/PickList.h"
+#include "platform/PrintedList.h"
+#include "platform/RecordToolbar.h"
+#include "platform/ToolIcons.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+// A line box without a limit of its own takes any length; the column says how long it may be.
+constexpr int UnlimitedLine = 32767;
+
+int limitOf(const TextField& field) {
+    return field.maxLength > 0 ? field.maxLength : (field.multiLine ? 0 : UnlimitedLine);
+}
+
+void setBoxLimit(QWidget* box, int limit) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setMaxLength(limit);
+    else if (auto* multi = qobject_cast<LimitedTextEdit*>(box))
+        multi->setMaxLength(limit);
+}
+
+void setBoxText(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* multi = qobject_cast<LimitedTextEdit*>(box))
+        multi->setText(text);
+}
+
+QString boxText(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* multi = qobject_cast<const LimitedTextEdit*>(box))
+        return multi->text();
+    return {};
+}
+
+QWidget* makeBox(const TextField& field, QWidget* parent) {
+    QWidget* box = nullptr;
+    if (field.multiLine) {
+        auto* multi = new LimitedTextEdit(parent);
+        multi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        multi->setTabChangesFocus(true);
+        // Room for two lines at least.
+        multi->setMinimumHeight(
+            2 * multi->fontMetrics().lineSpacing() +
+            2 * (multi->frameWidth() + int(multi->document()->documentMargin())));
+        box = multi;
+    } else {
+        box = new QLineEdit(parent);
+    }
+    box->setObjectName(field.box);
+    setBoxLimit(box, limitOf(field));
+    return box;
+}
+
+} // namespace
+
+TextFieldSet::TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout* grid)
+    : m_fields(std::move(fields)) {
+    grid->setVerticalSpacing(4);
+    for (const TextField& field : m_fields) {
+        QWidget* box = makeBox(field, parent);
+        const int row = grid->rowCount();
+        grid->addWidget(makeFieldLabel(field.label, box, parent), row, 0);
+        grid->addWidget(box, row, 1);
+        // A multi-line box takes the room to spare.
+        if (field.multiLine)
+            grid->setRowStretch(row, 1);
+        m_boxes << box;
+    }
+}
+
+QString TextFieldSet::caption(const QString& column) const {
+    for (const TextField& field : m_fields)
+        if (field.column.compare(column, Qt::CaseInsensitive) == 0)
+            return field.label.trimmed();
+    return {};
+}
+
+void TextFieldSet::clear() {
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        setBoxText(m_boxes[i], QString());
+        setBoxLimit(m_boxes[i], limitOf(m_fields[i]));
+    }
+}
+
+void TextFieldSet::show(const Rows& rows, int row) {
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QString text = rows.text(row, m_fields[i].column);
+        const int limit = limitOf(m_fields[i]);
+        setBoxLimit(m_boxes[i], limit > 0 ? std::max(limit, int(text.size())) : 0);
+        setBoxText(m_boxes[i], text);
+    }
+}
+
+QVariantList TextFieldSet::texts() const {
+    QVariantList texts;
+    for (const QWidget* box : m_boxes)
+        texts << boxText(box);
+    return texts;
+}
+
+QStringList columnsOf(const QList<TextField>& fields) {
+    QStringList columns;
+    for (const TextField& field : fields)
+        columns << field.column;
+    return columns;
+}
+
+QString assignmentsOf(const QStringList& columns) {
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << column + QStringLiteral("='?'");
+    return assignments.join(QLatin1Char(','));
+}
+
+void TextFieldSet::nameFieldsIn(RecordController& record) const {
+    for (const TextField& field : m_fields)
+        record.setFieldCaption(field.column, field.label.trimmed());
+}
+
+QString quotedPlaceholders(qsizetype count) {
+    return QStringList(count, QStringLiteral("'?'")).join(QLatin1Char(','));
+}
+
+QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
+                               const QString& name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(icon);
+    button->setIconSize(QSize(24, 24));
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip.isEmpty() ? name : toolTip);
+    return button;
+}
+
+void keepBelowCaption(QGroupBox* group, QLayout* layout) {
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), group->fontMetrics().height() + 4, margins.right(),
+                               margins.bottom());
+}
+
+SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
+                            const QString& printToolTip, const QString& printName,
+                            QWidget* parent) {
+    SearchFrame search;
+    search.frame = new QGroupBox(QStringLiteral("Search Data"), parent);
+    search.frame->setObjectName(QStringLiteral("FrCari"));
+    search.list = new QComboBox(search.frame);
+    search.list->setObjectName(listName);
+    preparePickList(search.list);
+    search.print = makePictureButton(QStringLiteral("CmdPrint"), toolIcon(ToolIcon::Print),
+                                     printToolTip, printName, search.frame);
+    auto* row = new QHBoxLayout(search.frame);
+    row->addWidget(makeFieldLabel(listLabel, search.list, search.frame));
+    row->addWidget(search.list, 1);
+    row->addWidget(search.print);
+    keepBelowCaption(search.frame, row);
+    return search;
+}
+
+ToolbarLayout contactToolbar() {
+    ToolbarLayout layout = ToolbarLayout::record();
+    layout.buttons[layout.position(ToolRole::Cancel) - 1].toolTip.clear();
+    layout.buttons[layout.position(ToolRole::Close) - 1].toolTip = QStringLiteral("Close Form");
+    return layout;
+}
+
+ContactCycle::ContactCycle(QWidget* window, Db& db, WindowRegistry& windows, RecordToolbar* toolbar,
+                           const SearchFrame& search, QWidget* details, TextFieldSet& fields,
+                           ContactDescription description, ContactSteps steps)
+    : m_db(db)
+    , m_windows(windows)
+    , m_search(search)
+    , m_details(details)
+    , m_fields(fields)
+    , m_description(std::move(description))
+    , m_steps(std::move(steps)) {
+    m_record = new RecordController(
+        window, db, toolbar, m_description.key,
+        {.title = QStringLiteral("Infomation"), .deleted = QStringLiteral("Data Deleted !")},
+        hooks());
+    m_fields.nameFieldsIn(*m_record);
+}
+
+RecordHooks ContactCycle::hooks() {
+    RecordHooks hooks;
+    hooks.clearFields = [this] { clearFields(); };
+    hooks.lockFields = [this](bool) { showMode(); };
+    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
+    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
+    hooks.deleteStatements = [this](qint32 key) { return deleteStatements(key); };
+    hooks.afterSave = [this] {
+        enterBrowseMode();
+        load();
+    };
+    hooks.afterDelete = [this](bool deleted) {
+        if (!deleted)
+            return;
+        clearFields();
+        clearLists();
+        enterBrowseMode();
+        load();
+    };
+    hooks.afterCancel = [this] {
+        enterBrowseMode();
+        clearFields();
+    };
+    return hooks;
+}
+
+void ContactCycle::load() {
+    m_record->reset();
+    m_record->guard([this] {
+        if (!m_db.isOpen())
+            m_db.open();
+        fillPickList(m_search.list, m_db.query(m_description.listQuery), m_description.listName,
+                     m_description.listKey);
+    });
+    if (m_steps.load)
+        m_steps.load();
+}
+
+void ContactCycle::pick() {
+    m_record->guard([this] {
+        const qint32 key = pickedKey(m_search.list);
+        // Read first: a record deleted meanwhile leaves the window as it was.
+        const Rows record = m_db.query(m_description.recordQuery, {key});
+        if (record.isEmpty())
+            throw NoRowChanged();
+        if (m_steps.showPicked)
+            m_steps.showPicked(key);
+        ModVell::SelectedId = key;
+        m_fields.show(record);
+        m_record->pick(key);
+    });
+}
+
+void ContactCycle::buttonClicked(int index) {
+    switch (m_record->toolbar()->roleAt(index)) {
+    case ToolRole::Add:
+        m_record->guard([this] {
+            m_record->add();
+            clearLists();
+            m_fields.first()->setFocus();
+        });
+        break;
+    case ToolRole::Edit:
+        m_record->guard([this] { saveAtOnce(); });
+        break;
+    default:
+        m_record->buttonClicked(index);
+        break;
+    }
+}
+
+void ContactCycle::print() {
+    m_record->guard([this] {
+        printedList(m_windows, m_db, m_description.reportFile, m_description.reportTitle);
+    });
+}
+
+void ContactCycle::showMode() {
+    const RecordMode mode = m_record->mode();
+    m_details->setEnabled(mode != RecordMode::Idle);
+    m_search.frame->setEnabled(mode != RecordMode::Adding);
+    if (m_steps.showMode)
+        m_steps.showMode(mode);
+}
+
+void ContactCycle::enterBrowseMode() {
+    showMode();
+    m_search.list->setFocus();
+}
+
+void ContactCycle::clearFields() {
+    if (m_description.clearingEmptiesSearch) {
+        m_search.list->setCurrentIndex(-1);
+        m_search.list->clearEditText();
+    }
+    m_fields.clear();
+}
+
+void ContactCycle::clearLists() {
+    if (m_steps.clearLists)
+        m_steps.clearLists();
+}
+
+void ContactCycle::saveAtOnce() {
+    m_record->edit();
+    try {
+        m_record->save();
+    } catch (...) {
+        m_record->setMode(RecordMode::Loaded);
+        throw;
+    }
+}
+
+QList<Statement> ContactCycle::insertStatements(qint32 key) const {
+    return {{m_description.insertHead + quotedPlaceholders(m_fields.fields().size() + 1) +
+                 QLatin1Char(')'),
+             QVariantList{key} + m_fields.texts()}};
+}
+
+QList<Statement> ContactCycle::updateStatements(qint32 key) const {
+    return {{QStringLiteral("UPDATE %1 SET %2 WHERE %3='?'")
+                 .arg(m_description.writtenTable, m_fields.assignments(), m_description.writtenKey),
+             m_fields.texts() + QVariantList{key}}};
+}
+
+QList<Statement> ContactCycle::deleteStatements(qint32 key) const {
+    // The record first, then what belongs to it, in one transaction.
+    QList<Statement> statements{{QStringLiteral("DELETE FROM %1 WHERE %2='?'")
+                                     .arg(m_description.writtenTable, m_description.writtenKey),
+                                 {key}}};
+    if (m_steps.dependentDeletes)
+        statements += m_steps.dependentDeletes(key);
+    return statements;
+}
+
+bool guardEntry(Db& db, const TextFieldSet& fields, const std::function<void()>& action) {
+    return ModVell::Guarded([&] {
+        try {
+            if (!db.isOpen())
+                db.open();
+            action();
+        } catch (const TextTooLong& error) {
+            const QString caption = fields.caption(error.column());
+            throw DbError(caption.isEmpty() ? error.description() : error.messageFor(caption));
+        }
+    });
+}

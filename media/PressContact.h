@@ -1,0 +1,161 @@
+#pragma once
+
+#include "platform/RecordController.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class Db;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLayout;
+class QIcon;
+class QToolButton;
+class QWidget;
+class RecordToolbar;
+class Rows;
+class WindowRegistry;
+
+// What the journalist and person windows and the journalist's entry dialogs share: labelled
+// text boxes bound to columns, the search frame with its Print button, and the record cycle of
+// the two windows.
+
+// One text box and the column it shows.
+struct TextField {
+    QString box;       // objectName
+    QString label;     // caption, shown as given
+    QString column;    // as the window's statements spell it
+    int maxLength = 0; // 0: as long as the column allows
+    bool multiLine = false;
+};
+
+// The fields' columns, and "c1='?',c2='?',..." for an update of them.
+QStringList columnsOf(const QList<TextField>& fields);
+QString assignmentsOf(const QStringList& columns);
+// "'?','?',..." for the values of an insert.
+QString quotedPlaceholders(qsizetype count);
+
+// Text boxes with their labels, made into the rows of a grid layout: label left, box right.
+class TextFieldSet {
+public:
+    TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout* grid);
+
+    const QList<TextField>& fields() const { return m_fields; }
+    const QList<QWidget*>& boxes() const { return m_boxes; }
+    QWidget* first() const { return m_boxes.value(0); }
+    QString caption(const QString& column) const;
+
+    void clear();
+    // Fills the boxes from the row's columns (a missing value gives an empty box). A stored text
+    // longer than its box allows (written elsewhere) shows whole, so saving it never cuts it.
+    void show(const Rows& rows, int row = 0);
+    // The texts of the boxes, in order.
+    QVariantList texts() const;
+    // "c1,c2,..." and "c1='?',c2='?',..." for the statements.
+    QString columnList() const { return columnsOf(m_fields).join(QLatin1Char(',')); }
+    QString assignments() const { return assignmentsOf(columnsOf(m_fields)); }
+    // Names each column's field for the message about a text too long for it.
+    void nameFieldsIn(RecordController& record) const;
+
+private:
+    QList<TextField> m_fields;
+    QList<QWidget*> m_boxes;
+};
+
+// A button that shows a picture only; its tooltip (or, without one, `name`) names it.
+QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
+                               const QString& name, QWidget* parent);
+
+// Keeps the controls a group's layout places below the group's caption.
+void keepBelowCaption(QGroupBox* group, QLayout* layout);
+
+// The frame "Search Data": the pick list with its label and the Print button.
+struct SearchFrame {
+    QGroupBox* frame = nullptr;
+    QComboBox* list = nullptr;
+    QToolButton* print = nullptr;
+};
+SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
+                            const QString& printToolTip, const QString& printName, QWidget* parent);
+
+// The record toolbar with the contact windows' tooltips: Cancel has none, Close reads
+// "Close Form".
+ToolbarLayout contactToolbar();
+
+// What tells one contact window's record cycle from another's.
+struct ContactDescription {
+    KeyRule key;          // the new record's key, taken at Save
+    QString writtenTable; // the table and key as the statements spell them
+    QString writtenKey;
+    QString insertHead; // the insert up to its values, "INSERT INTO T(K,...) VALUES("
+    QString listQuery;  // the pick list's rows, with their name and key columns
+    QString listName;
+    QString listKey;
+    QString recordQuery; // one record, by its key
+    QString reportFile;  // the printed list
+    QString reportTitle;
+    bool clearingEmptiesSearch = false; // emptying the boxes empties the pick list's text too
+};
+
+// A window's own steps besides the shared ones; each may be left empty.
+struct ContactSteps {
+    std::function<void()> load{}; // after the pick list is filled
+    // Shows the rest of a picked record: reads everything first, so a failure changes nothing.
+    std::function<void(qint32 key)> showPicked{};
+    std::function<void()> clearLists{}; // at Add and after a delete
+    std::function<void(RecordMode mode)> showMode{};
+    std::function<QList<Statement>(qint32 key)> dependentDeletes{};
+};
+
+// The record cycle of the journalist and person windows. A picked record can be changed at
+// once and Edit saves it; Add and Save work as in every record window. Edit, Delete (and the
+// window's lists) act on the record picked, never on text typed into the pick list. Idle: the
+// details are locked and the search is open; adding: the search is closed; a record picked:
+// both open, so another record can be picked at once.
+class ContactCycle {
+public:
+    ContactCycle(QWidget* window, Db& db, WindowRegistry& windows, RecordToolbar* toolbar,
+                 const SearchFrame& search, QWidget* details, TextFieldSet& fields,
+                 ContactDescription description, ContactSteps steps);
+
+    RecordController& record() { return *m_record; }
+
+    // The window's opening: the connection, the idle state and the pick list.
+    void load();
+    // The pick list's click.
+    void pick();
+    // The toolbar's click.
+    void buttonClicked(int index);
+    // Prints the list of all records.
+    void print();
+
+private:
+    RecordHooks hooks();
+    void showMode();
+    void enterBrowseMode();
+    void clearFields();
+    void clearLists();
+    // Edit of a picked record: writes what the boxes hold now. A failure leaves it picked.
+    void saveAtOnce();
+    QList<Statement> insertStatements(qint32 key) const;
+    QList<Statement> updateStatements(qint32 key) const;
+    QList<Statement> deleteStatements(qint32 key) const;
+
+    Db& m_db;
+    WindowRegistry& m_windows;
+    SearchFrame m_search;
+    QWidget* m_details;
+    TextFieldSet& m_fields;
+    ContactDescription m_description;
+    ContactSteps m_steps;
+    RecordController* m_record = nullptr;
+};
+
+// Runs a dialog's action as the record windows' guard does: shows the failure, naming a field
+// whose text is too long by its caption, and tells whether the action ran to its end.
+bool guardEntry(Db& db, const TextFieldSet& fields, const std::function<void()>& action);

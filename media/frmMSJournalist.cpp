@@ -1,0 +1,244 @@
+#include "media/frmMSJournalist.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "media/JournalistEntryDialog.h"
+#include "media/JournalistLists.h"
+#include "media/PressContact.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/RecordToolbar.h"
+#include "platform/ToolIcons.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QList<TextField> personalData{
+    {QStringLiteral("TxtName"), QStringLiteral("Name  "), QStringLiteral("jour_name"), 50},
+    {QStringLiteral("TxtCode"), QStringLiteral("Code Name  "), QStringLiteral("jour_code"), 50},
+    {QStringLiteral("TxtAddress"), QStringLiteral("Address  "), QStringLiteral("jour_add"), 100,
+     true},
+    {QStringLiteral("TxtCity"), QStringLiteral("City "), QStringLiteral("jour_city"), 50},
+    {QStringLiteral("TxtZip"), QStringLiteral("Zip Code "), QStringLiteral("jour_zip"), 10},
+    {QStringLiteral("TxtBirthday"), QStringLiteral("Birthday "), QStringLiteral("jour_birthday"),
+     20},
+    {QStringLiteral("TxtPhone"), QStringLiteral("Phone  "), QStringLiteral("jour_phone"), 25},
+    {QStringLiteral("TxtHp"), QStringLiteral("HP "), QStringLiteral("jour_hp"), 25},
+    {QStringLiteral("TxtMail"), QStringLiteral("Mail  "), QStringLiteral("jour_mail"), 50},
+    {QStringLiteral("txtNote"), QStringLiteral("Note  "), QStringLiteral("jour_note"), 100},
+};
+
+enum Page { PersonalDataPage = 0 };
+
+ContactDescription journalistCycle() {
+    return {
+        .key = {QStringLiteral("JOUR"), QStringLiteral("ID_JOUR"), true},
+        .writtenTable = QStringLiteral("Jour"),
+        .writtenKey = QStringLiteral("id_jour"),
+        .insertHead = QStringLiteral("INSERT INTO Jour(ID_JOUR,%1) VALUES(")
+                          .arg(columnsOf(personalData).join(QLatin1Char(','))),
+        .listQuery = QStringLiteral("SELECT id_Jour,jour_name FROM Jour ORDER BY jour_name"),
+        .listName = QStringLiteral("jour_name"),
+        .listKey = QStringLiteral("id_Jour"),
+        .recordQuery = QStringLiteral("SELECT id_Jour,%1 FROM Jour WHERE id_jour=?")
+                           .arg(columnsOf(personalData).join(QLatin1Char(','))),
+        .reportFile = QStringLiteral("\\rJournalist.rpt"),
+        .reportTitle = QStringLiteral("Journalist List"),
+        .clearingEmptiesSearch = true,
+    };
+}
+
+} // namespace
+
+frmMSJournalist::frmMSJournalist(WindowRegistry& windows, QWidget* parent)
+    : QWidget(parent)
+    , m_windows(windows) {
+    setObjectName(QStringLiteral("frmMSJournalist"));
+    setWindowTitle(QStringLiteral("Master Journalist"));
+    buildControls();
+    m_cycle = std::make_unique<ContactCycle>(this, m_db, windows, tlbr,
+                                             SearchFrame{FrCari, CbCariJurnalist, CmdPrint}, SSTab,
+                                             *m_fields, journalistCycle(), steps());
+    m_cycle->load();
+}
+
+frmMSJournalist::~frmMSJournalist() = default;
+
+std::optional<qint32> frmMSJournalist::currentJournalist() const {
+    return m_cycle->record().loadedKey();
+}
+
+void frmMSJournalist::buildControls() {
+    setClientSizeTwips(this, 8055, 7050);
+    fixSize(this);
+
+    tlbr = new RecordToolbar(contactToolbar(), this);
+    tlbr->setObjectName(QStringLiteral("tlbr"));
+    connect(tlbr, &RecordToolbar::buttonClicked, this, &frmMSJournalist::tlbr_ButtonClick);
+
+    const SearchFrame search =
+        makeSearchFrame(QStringLiteral("CbCariJurnalist"), QStringLiteral("Select Journalist "),
+                        QStringLiteral("Print Journalist List"), {}, this);
+    FrCari = search.frame;
+    CbCariJurnalist = search.list;
+    CmdPrint = search.print;
+    connect(CbCariJurnalist, &QComboBox::activated, this, &frmMSJournalist::CbCariJurnalist_Click);
+    connect(CmdPrint, &QToolButton::clicked, this, &frmMSJournalist::CmdPrint_Click);
+
+    SSTab = new QTabWidget(this);
+    SSTab->setObjectName(QStringLiteral("SSTab"));
+    SSTab->addTab(buildPersonalPage(), QStringLiteral("Personal Data"));
+    m_histories = buildListPage(workingHistories());
+    m_works = buildListPage(selectedWorks());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tlbr);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(8, 4, 8, 8);
+    body->addWidget(FrCari);
+    body->addWidget(SSTab, 1);
+    layout->addLayout(body, 1);
+}
+
+QWidget* frmMSJournalist::buildPersonalPage() {
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    m_fields = std::make_unique<TextFieldSet>(personalData, page, grid);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
+frmMSJournalist::ListPage frmMSJournalist::buildListPage(const JournalistList& kind) {
+    ListPage list{&kind, new QWidget, nullptr};
+    list.grid = new DataGrid(list.page);
+    list.grid->setObjectName(kind.grid);
+    list.grid->setAccessibleName(kind.page);
+    kind.bind(list.grid, {});
+
+    auto* buttons = new QHBoxLayout;
+    auto* add = makePictureButton(kind.addButton, toolIcon(ToolIcon::Add), QStringLiteral("Add"),
+                                  {}, list.page);
+    auto* remove = makePictureButton(kind.deleteButton, toolIcon(ToolIcon::Delete),
+                                     QStringLiteral("Delete"), {}, list.page);
+    auto* refresh =
+        makePictureButton(kind.refreshButton, style()->standardIcon(QStyle::SP_BrowserReload),
+                          QStringLiteral("Refresh"), {}, list.page);
+    for (QToolButton* button : {add, remove, refresh})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(list.page);
+    layout->addLayout(buttons);
+    layout->addWidget(list.grid, 1);
+    SSTab->addTab(list.page, kind.page);
+
+    connect(add, &QToolButton::clicked, this, [this, list] { CmdAdd_Click(list); });
+    connect(remove, &QToolButton::clicked, this, [this, list] { CmdDelete_Click(list); });
+    connect(refresh, &QToolButton::clicked, this, [this, list] { CmdRefresh_Click(list); });
+    connect(list.grid, &DataGrid::rowDoubleClicked, this,
+            [this, list](int row) { Grid_DblClick(list, row); });
+    return list;
+}
+
+ContactSteps frmMSJournalist::steps() {
+    return {
+        .load = [this] { Form_Load(); },
+        .showPicked = [this](qint32 key) { showLists(key); },
+        .clearLists = [this] { clearLists(); },
+        .showMode =
+            [this](RecordMode mode) {
+                // The lists belong to the journalist picked: while adding, or with none
+                // picked, they take no rows.
+                const bool picked = mode == RecordMode::Loaded || mode == RecordMode::Editing;
+                m_histories.page->setEnabled(picked);
+                m_works.page->setEnabled(picked);
+            },
+        .dependentDeletes =
+            [](qint32 key) {
+                return QList<Statement>{workingHistories().deleteAllStatement(key),
+                                        selectedWorks().deleteAllStatement(key)};
+            },
+    };
+}
+
+void frmMSJournalist::Form_Load() {
+    SSTab->setCurrentIndex(PersonalDataPage);
+}
+
+void frmMSJournalist::showLists(qint32 journalist) {
+    const Rows histories = workingHistories().rowsOf(m_db, journalist);
+    const Rows works = selectedWorks().rowsOf(m_db, journalist);
+    workingHistories().bind(m_histories.grid, histories);
+    selectedWorks().bind(m_works.grid, works);
+    m_listed = journalist;
+}
+
+void frmMSJournalist::clearLists() {
+    workingHistories().bind(m_histories.grid, {});
+    selectedWorks().bind(m_works.grid, {});
+    m_listed.reset();
+}
+
+void frmMSJournalist::CbCariJurnalist_Click() {
+    m_cycle->pick();
+}
+
+void frmMSJournalist::tlbr_ButtonClick(int index) {
+    m_cycle->buttonClicked(index);
+}
+
+void frmMSJournalist::CmdPrint_Click() {
+    m_cycle->print();
+}
+
+void frmMSJournalist::CmdAdd_Click(const ListPage& list) {
+    m_cycle->record().guard([this, list] { openEntry(list, EntryMode::Add, std::nullopt); });
+}
+
+void frmMSJournalist::Grid_DblClick(const ListPage& list, int row) {
+    m_cycle->record().guard([this, list, row] {
+        const QVariant key = list.grid->cell(row, 0);
+        if (!key.isNull())
+            openEntry(list, EntryMode::Edit, key.toInt());
+    });
+}
+
+void frmMSJournalist::openEntry(const ListPage& list, EntryMode mode, std::optional<qint32> row) {
+    const HandOver handOver{mode, m_cycle->record().requireLoadedKey(), row, this,
+                            [this, list] { CmdRefresh_Click(list); }};
+    ModVell::DialogMode = mode == EntryMode::Add ? QStringLiteral("add") : QStringLiteral("edit");
+    ModVell::SelectedId = handOver.ownerKey;
+    JournalistEntryDialog::open(m_windows, *list.kind, handOver);
+}
+
+void frmMSJournalist::CmdDelete_Click(const ListPage& list) {
+    m_cycle->record().guard([this, list] {
+        m_cycle->record().requireLoadedKey();
+        if (!list.grid->hasCurrentRow())
+            return;
+        const qint32 key = list.grid->currentKey().toInt();
+        ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                                               QStringLiteral("Delete"));
+        if (ModVell::MsgAnswer != Messages::AnswerYes)
+            return;
+        m_cycle->record().runLogged({mustChangeRow(list.kind->deleteStatement(key))});
+        Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
+        CmdRefresh_Click(list);
+    });
+}
+
+void frmMSJournalist::CmdRefresh_Click(const ListPage& list) {
+    m_cycle->record().guard([this, list] {
+        if (m_listed)
+            list.kind->bind(list.grid, list.kind->rowsOf(m_db, *m_listed));
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "media/MediaDialog.h"
+
+class QComboBox;
+class QLineEdit;
+
+// The media-section dialog ("Media Section"): adds a section to the outlet of the media window,
+// or changes one, then shows the window's section list afresh and closes.
+class frmSubMedSection : public media::MediaDialog {
+    Q_OBJECT
+public:
+    explicit frmSubMedSection(HandOver handOver, QWidget* parent = nullptr);
+
+public slots:
+    void CmdSaveMedSec_Click();
+
+private:
+    void buildControls();
+    void Form_Load();
+
+    QLineEdit* txtSectionNm = nullptr;
+    QComboBox* cmbSectionTy = nullptr;
+    QToolButton* CmdSaveMedSec = nullptr;
+};

@@ -1,0 +1,129 @@
+#include "platform/ReportControl.h"
+
+#include "db/DbError.h"
+#include "platform/ChildWindow.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/ReportTemplate.h"
+#include "platform/WindowRegistry.h"
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QProgressDialog>
+
+namespace {
+
+// A report that takes longer than this shows its progress.
+constexpr int ProgressDelayMs = 400;
+
+} // namespace
+
+ReportControl::ReportControl(Db& db, WindowRegistry& registry)
+    : m_db(db)
+    , m_registry(&registry)
+    , m_folders(defaultTemplateFolders()) {}
+
+ReportControl::ReportControl(Db& db)
+    : m_db(db)
+    , m_folders(defaultTemplateFolders()) {}
+
+QStringList ReportControl::defaultTemplateFolders() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return {programFolder.filePath(QStringLiteral("reports")),
+            QDir::cleanPath(programFolder.filePath(QStringLiteral("../share/kavolta/reports"))),
+            QStringLiteral(KAVOLTA_REPORT_DIR)};
+}
+
+QString ReportControl::templatePath(const QString& reportFile) const {
+    QString name = reportFile;
+    if (name.startsWith(QLatin1Char('\\'))) {
+        name.remove(0, 1);
+    } else if (name.startsWith(QLatin1Char('\r'))) {
+        // Written in C++ source, "\rMedia.rpt" starts with a carriage return standing for "\r".
+        name.replace(0, 1, QLatin1Char('r'));
+    }
+    // Only a file of the template folders, never a path leading elsewhere.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name == QLatin1String("..") || name == QLatin1String("."))
+        throw DbError(QStringLiteral("\"%1\" does not name a report template file.").arg(name));
+    for (const QString& folder : m_folders) {
+        const QFileInfo file(QDir(folder).filePath(name));
+        if (file.isFile())
+            return file.absoluteFilePath();
+    }
+    throw DbError(QStringLiteral("The report template %1 was not found in %2.")
+                      .arg(name, m_folders.join(QStringLiteral(", "))));
+}
+
+std::unique_ptr<ReportDocument> ReportControl::build(const QString& reportFile,
+                                                     const FormulaValues& values,
+                                                     const QString& title,
+                                                     const ReportProgress& progress) {
+    const ReportTemplate report = ReportTemplate::load(templatePath(reportFile));
+    const QDateTime printedAt = QDateTime::currentDateTime();
+    FormulaValues all = values;
+    all.insert(QStringLiteral("title"), title);
+    all.insert(QStringLiteral("printedAt"), printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    const QString html = report.render(m_db, all, progressRange(progress, 0, 60));
+    return std::make_unique<ReportDocument>(html, title, printedAt, report.orientation(),
+                                            progressRange(progress, 60, 100));
+}
+
+ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues& values,
+                                  const QString& title) {
+    if (!m_registry)
+        throw DbError(
+            QStringLiteral("The report %1 has no frame to show its preview in.").arg(title));
+    QProgressDialog dialog(QStringLiteral("Building the report"), QStringLiteral("Cancel"), 0, 100,
+                           m_registry->area());
+    dialog.setWindowTitle(title);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(ProgressDelayMs);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    const auto progress = [&dialog](const QString& step, int percent) {
+        dialog.setLabelText(step);
+        // Once shown, the window-modal dialog handles the events itself (keeping the user out of
+        // the frame); until then the windows repaint, but take no input that could run an
+        // action while this one is halfway.
+        dialog.setValue(percent);
+        if (!dialog.isVisible())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (dialog.wasCanceled())
+            throw ActionAbandoned();
+    };
+    std::unique_ptr<ReportDocument> document = build(reportFile, values, title, progress);
+    dialog.close();
+
+    const QString name = ReportPreview::windowName(title);
+    ReportPreview* preview = m_registry->instance<ReportPreview>(name);
+    if (preview)
+        preview->setDocument(std::move(document));
+    const bool opened = !preview;
+    m_registry->show(name, [&] {
+        preview = new ReportPreview(std::move(document));
+        return preview;
+    });
+    // A new preview fits inside the frame's workspace, so its buttons can all be reached.
+    if (QMdiSubWindow* sub = subWindowOf(preview); opened && sub) {
+        const QSize room = m_registry->area()->viewport()->size();
+        const QSize size = sub->size().boundedTo(room);
+        sub->setGeometry(QRect(QPoint(std::clamp(sub->x(), 0, room.width() - size.width()),
+                                      std::clamp(sub->y(), 0, room.height() - size.height())),
+                               size));
+    }
+    return preview;
+}
+
+void ReportControl::renderToPdf(const QString& reportFile, const FormulaValues& values,
+                                const QString& title, const QString& pdfPath) {
+    build(reportFile, values, title)->saveAsPdf(pdfPath);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPrinter>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QToolBar;
+class ReportDocument;
+
+// The preview window of a report: a child window of the frame, titled as the report, showing
+// its pages with paging, zoom, Print and "Save as PDF".
+class ReportPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // The window registry's name for the preview of a title: one preview per title.
+    static QString windowName(const QString& title);
+
+    // Shows another run of the report in this window.
+    void setDocument(std::unique_ptr<ReportDocument> document);
+    const ReportDocument& document() const { return *m_document; }
+
+    // 1-based.
+    int currentPage() const;
+    int pageCount() const;
+    // Writes the pages to a PDF file; throws DbError when it cannot be written.
+    void saveAsPdf(const QString& path) const;
+
+public slots:
+    void firstPage();
+    void previousPage();
+    void nextPage();
+    void lastPage();
+    void zoomIn();
+    void zoomOut();
+    void fitWidth();
+    void fitPage();
+    // Asks for a printer (Qt's print dialog) and prints.
+    void print();
+    // Asks for a file name and saves the pages as PDF there.
+    void saveAsPdfAs();
+
+private:
+    QAction* addButton(const QString& objectName, const QString& text, const QString& toolTip,
+                       const QKeySequence& shortcut, void (ReportPreview::*slot)());
+    void showPage(int page);
+    void updatePageState();
+
+    std::unique_ptr<ReportDocument> m_document;
+    QPrinter m_previewPrinter;
+    // The printer chosen at the last Print, kept for the next one.
+    std::unique_ptr<QPrinter> m_printer;
+    QToolBar* m_toolbar = nullptr;
+    QPrintPreviewWidget* m_view = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    QAction* m_first = nullptr;
+    QAction* m_previous = nullptr;
+    QAction* m_next = nullptr;
+    QAction* m_last = nullptr;
+};

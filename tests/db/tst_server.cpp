@@ -1,0 +1,369 @@
+// The database layer against a real Firebird server on loopback: two desks saving on one
+// database at the same moment, and a server that restarts under open connections; the set-up tool
+// on a server. One server and one database (made by the set-up code) serve the whole run; each case
+// starts from its empty tables and its one Supervisor.
+#include "db/Db.h"
+#include "db/DbError.h"
+#include "db/Password.h"
+#include "tests/support/FirebirdServer.h"
+
+#include <QProcess>
+
+#include <QTest>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using Step = std::function<void(Db&)>;
+
+// One desk: a connection of its own on a thread of its own (a connection serves only the thread
+// that opened it), so that one desk can wait for the other inside the server. Steps run one
+// after the other; a step's failure comes back through its future.
+class Desk {
+public:
+    Desk(const QString& database, const QString& user, const QString& password)
+        : m_thread([this] { work(); }) {
+        run([=, this](Db&) { m_db.open(database, user, password); }).get();
+    }
+    ~Desk() {
+        run([this](Db&) {
+            m_transaction.reset();
+            m_db.close();
+        }).wait();
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    std::future<void> run(Step step) {
+        std::packaged_task<void()> task([this, step = std::move(step)] { step(m_db); });
+        std::future<void> done = task.get_future();
+        {
+            std::lock_guard lock(m_mutex);
+            m_steps.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+        return done;
+    }
+    // The transaction of a user action, open across the steps that follow.
+    void begin() {
+        run([this](Db& db) { m_transaction = std::make_unique<Transaction>(db); }).get();
+    }
+    void commit() {
+        run([this](Db&) {
+            m_transaction->commit();
+            m_transaction.reset();
+        }).get();
+    }
+    void rollback() {
+        run([this](Db&) { m_transaction.reset(); }).get();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            std::packaged_task<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_finished || !m_steps.empty(); });
+                if (m_steps.empty())
+                    return;
+                task = std::move(m_steps.front());
+                m_steps.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::packaged_task<void()>> m_steps;
+    bool m_finished = false;
+    Db m_db;
+    std::unique_ptr<Transaction> m_transaction;
+    std::thread m_thread;
+};
+
+// Two desks with the transactions of their actions open. The first ends first, so that the
+// second never waits for it forever.
+struct Desks {
+    Desks(const QString& database, const QString& user, const QString& password)
+        : second(database, user, password)
+        , first(database, user, password) {
+        first.begin();
+        second.begin();
+    }
+    Desk second;
+    Desk first;
+};
+
+Statement mediaType(int key, const QString& name) {
+    return {QStringLiteral("INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')"), {key, name}};
+}
+
+Statement mediaGenre(int key, const QString& name) {
+    return {QStringLiteral("INSERT INTO MEDGEN(ID_MEDIA_GEN,GEN_NAME) VALUES('?','?')"),
+            {key, name}};
+}
+
+Step logged(const Statement& statement) {
+    return [statement](Db& db) { db.executeLogged(statement); };
+}
+
+} // namespace
+
+class TestServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void changeLogKeyNeverFailsAnAction_data();
+    void changeLogKeyNeverFailsAnAction();
+    void sameRecordKeyOnTwoDesks_data();
+    void sameRecordKeyOnTwoDesks();
+    void restartUnderAnOpenConnection_data();
+    void restartUnderAnOpenConnection();
+    void connectionLostHalfwayThroughAnAction_data();
+    void connectionLostHalfwayThroughAnAction();
+    void setupToolOnServer();
+    void cleanupTestCase();
+
+private:
+    void openDesk(Db& db) { db.open(m_database, m_server.user(), m_server.password()); }
+    // Reads on a connection of its own, so the case's connections are left as they are.
+    Rows check(const QString& sql) {
+        Db db;
+        openDesk(db);
+        return db.query(sql);
+    }
+    QStringList loggedStatements() {
+        const Rows log = check(QStringLiteral("SELECT QUERY FROM SQL_LOG ORDER BY ID"));
+        QStringList statements;
+        for (int row = 0; row < log.size(); ++row)
+            statements << log.text(row, "QUERY");
+        return statements;
+    }
+    // True while a statement of another connection is running: a desk waiting for a lock.
+    bool anotherDeskWaits() {
+        return check(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 "
+                                    "AND MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))
+                   .value(0, 0)
+                   .toInt() > 0;
+    }
+    bool restartServer() {
+        const bool restarted = m_server.stop() && m_server.start();
+        if (!restarted)
+            qWarning("%s", qPrintable(m_server.error()));
+        return restarted;
+    }
+
+    FirebirdServer m_server;
+    QString m_database;
+};
+
+void TestServer::initTestCase() {
+    if (const QString reason = FirebirdServer::unavailableReason(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
+    QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    m_database = m_server.createDatabase(QStringLiteral("kavolta.fdb"));
+    QVERIFY2(!m_database.isEmpty(), qPrintable(m_server.error()));
+}
+
+void TestServer::init() {
+    QVERIFY2(m_server.isRunning() || m_server.start(), qPrintable(m_server.error()));
+    Db db;
+    openDesk(db);
+    for (const char* table : {"MEDTP", "MEDGEN", "SQL_LOG"})
+        db.execute({QStringLiteral("DELETE FROM ") + QLatin1String(table), {}});
+    db.execute({QStringLiteral("DELETE FROM USERS WHERE ID_USER <> 1"), {}});
+}
+
+void TestServer::changeLogKeyNeverFailsAnAction_data() {
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QList<int>>("mediaTypes");
+    QTest::newRow("second waits, first commits") << "wait, commit" << QList<int>{1, 2};
+    QTest::newRow("second waits, first rolls back") << "wait, roll back" << QList<int>{2};
+    QTest::newRow("first committed after the second began") << "commit, insert" << QList<int>{1, 2};
+}
+
+// Both desks read the same highest log key inside their open transactions and insert it; the
+// second takes the next free key (or the first's, if that rolled back), and both actions stand.
+void TestServer::changeLogKeyNeverFailsAnAction() {
+    QFETCH(QString, order);
+    QFETCH(QList<int>, mediaTypes);
+    Desks desks(m_database, m_server.user(), m_server.password());
+    Desk& first = desks.first;
+    Desk& second = desks.second;
+    first.run(logged(mediaType(1, QStringLiteral("first")))).get();
+    if (order.startsWith(QLatin1String("commit")))
+        first.commit();
+    std::future<void> saving = second.run(logged(mediaType(2, QStringLiteral("second"))));
+    if (order.startsWith(QLatin1String("wait"))) {
+        QTRY_VERIFY_WITH_TIMEOUT(anotherDeskWaits(), 20000);
+        order.endsWith(QLatin1String("commit")) ? first.commit() : first.rollback();
+    }
+    saving.get();
+    second.commit();
+
+    const Rows rows = check(QStringLiteral("SELECT ID_MEDIA_TP FROM MEDTP ORDER BY ID_MEDIA_TP"));
+    QList<int> stored;
+    for (int row = 0; row < rows.size(); ++row)
+        stored << rows.value(row, 0).toInt();
+    QCOMPARE(stored, mediaTypes);
+    const Rows log = check(QStringLiteral("SELECT ID FROM SQL_LOG ORDER BY ID"));
+    QCOMPARE(log.size(), mediaTypes.size());
+    QStringList expected;
+    for (int key : mediaTypes)
+        expected << mediaType(key, key == 1 ? "first" : "second").loggedText();
+    QCOMPARE(loggedStatements(), expected);
+    QCOMPARE(log.value(0, "ID").toInt(), 1);
+    if (log.size() == 2)
+        QCOMPARE(log.value(1, "ID").toInt(), 2);
+}
+
+void TestServer::sameRecordKeyOnTwoDesks_data() {
+    QTest::addColumn<bool>("firstStillOpen");
+    QTest::addColumn<bool>("clashFirst");
+    QTest::newRow("clash at once, first desk open") << true << true;
+    QTest::newRow("clash after a saved row, first desk open") << true << false;
+    QTest::newRow("clash after a saved row, first desk committed") << false << false;
+}
+
+// Both desks computed key 5: the second gets the clear message, and nothing of its action stays
+// (neither another row of the action nor any log row).
+void TestServer::sameRecordKeyOnTwoDesks() {
+    QFETCH(bool, firstStillOpen);
+    QFETCH(bool, clashFirst);
+    Desks desks(m_database, m_server.user(), m_server.password());
+    Desk& first = desks.first;
+    Desk& second = desks.second;
+    first.run(logged(mediaType(5, QStringLiteral("first")))).get();
+    if (!firstStillOpen)
+        first.commit();
+    std::future<void> saving = second.run([clashFirst](Db& db) {
+        const Statement clash = mediaType(5, QStringLiteral("second"));
+        const Statement other = mediaGenre(1, QStringLiteral("second"));
+        db.executeLogged(clashFirst ? QList{clash, other} : QList{other, clash});
+    });
+    if (firstStillOpen) {
+        QTRY_VERIFY_WITH_TIMEOUT(anotherDeskWaits(), 20000);
+        first.commit();
+    }
+    try {
+        saving.get();
+        QFAIL("the second desk saved a key that was taken");
+    } catch (const DuplicateKey& error) {
+        QCOMPARE(error.description(), DuplicateKey().description());
+        QVERIFY(error.description().contains(QLatin1String("same key")));
+    }
+    second.rollback();
+
+    const Rows types = check(QStringLiteral("SELECT ID_MEDIA_TP,TP_NAME FROM MEDTP"));
+    QCOMPARE(types.size(), 1);
+    QCOMPARE(types.text(0, "TP_NAME"), QStringLiteral("first"));
+    QCOMPARE(check(QStringLiteral("SELECT COUNT(*) FROM MEDGEN")).value(0, 0).toInt(), 0);
+    QCOMPARE(loggedStatements(), QStringList{mediaType(5, "first").loggedText()});
+}
+
+void TestServer::restartUnderAnOpenConnection_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("query") << "query";
+    QTest::newRow("logged insert") << "logged insert";
+    QTest::newRow("action of two statements") << "transaction";
+}
+
+// The first use after a restart finds the connection lost before anything reached the
+// database: it runs on a new connection as if nothing had happened.
+void TestServer::restartUnderAnOpenConnection() {
+    QFETCH(QString, action);
+    Db db;
+    openDesk(db);
+    QCOMPARE(db.query(QStringLiteral("SELECT COUNT(*) FROM USERS")).value(0, 0).toInt(), 1);
+    QVERIFY(restartServer());
+
+    if (action == QLatin1String("query")) {
+        QCOMPARE(db.query(QStringLiteral("SELECT COUNT(*) FROM USERS")).value(0, 0).toInt(), 1);
+        return;
+    }
+    if (action == QLatin1String("logged insert")) {
+        db.executeLogged(mediaType(1, QStringLiteral("after")));
+    } else {
+        Transaction transaction(db);
+        db.executeLogged(mediaType(1, QStringLiteral("after")));
+        db.executeLogged(mediaGenre(1, QStringLiteral("after")));
+        transaction.commit();
+    }
+    QCOMPARE(check(QStringLiteral("SELECT COUNT(*) FROM MEDTP")).value(0, 0).toInt(), 1);
+    QCOMPARE(loggedStatements().first(), mediaType(1, QStringLiteral("after")).loggedText());
+}
+
+void TestServer::connectionLostHalfwayThroughAnAction_data() {
+    QTest::addColumn<bool>("atCommit");
+    QTest::newRow("at the next statement") << false;
+    QTest::newRow("at the commit") << true;
+}
+
+// The server restarts while an action's transaction is open: the action fails with
+// ConnectionLost, nothing of it is kept, and the next action works on a new connection.
+void TestServer::connectionLostHalfwayThroughAnAction() {
+    QFETCH(bool, atCommit);
+    Db db;
+    openDesk(db);
+    try {
+        Transaction transaction(db);
+        db.executeLogged(mediaType(1, QStringLiteral("lost")));
+        QVERIFY(restartServer());
+        if (!atCommit)
+            db.executeLogged(mediaType(2, QStringLiteral("lost")));
+        transaction.commit();
+        QFAIL("an action on a lost connection succeeded");
+    } catch (const ConnectionLost& error) {
+        // Only a commit without an answer may have reached the database.
+        QCOMPARE(error.mayHaveReachedDatabase(), atCommit);
+    }
+    QCOMPARE(check(QStringLiteral("SELECT COUNT(*) FROM MEDTP")).value(0, 0).toInt(), 0);
+    QCOMPARE(loggedStatements(), QStringList());
+
+    db.executeLogged(mediaType(3, QStringLiteral("next")));
+    QCOMPARE(loggedStatements(), QStringList{mediaType(3, QStringLiteral("next")).loggedText()});
+}
+
+// The account commands of kavolta-setup on a server database: the server account from --user,
+// its password from the second line of standard input.
+void TestServer::setupToolOnServer() {
+    for (const QString& command :
+         {QStringLiteral("add-supervisor"), QStringLiteral("set-password")}) {
+        QProcess tool;
+        tool.start(QStringLiteral(KAVOLTA_SETUP_PATH),
+                   {command, QStringLiteral("--database"), m_database, QStringLiteral("--user"),
+                    m_server.user(), QStringLiteral("--account"), QStringLiteral("Deputy"),
+                    QStringLiteral("--password-stdin")});
+        tool.write(
+            (command + QLatin1Char('\n') + m_server.password() + QLatin1Char('\n')).toUtf8());
+        tool.closeWriteChannel();
+        QVERIFY(tool.waitForFinished(120000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+    }
+    const Rows deputy =
+        check(QStringLiteral("SELECT PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME='deputy'"));
+    QCOMPARE(deputy.size(), 1);
+    QCOMPARE(deputy.text(0, "PRIVILEGE"), QStringLiteral("Supervisor"));
+    QVERIFY(Password::verify(deputy.text(0, "PASS"), QStringLiteral("set-password")));
+    QCOMPARE(loggedStatements().size(), 2);
+}
+
+void TestServer::cleanupTestCase() {
+    QVERIFY2(m_server.stop(), qPrintable(m_server.error()));
+}
+
+QTEST_GUILESS_MAIN(TestServer)
+#include "tst_server.moc"

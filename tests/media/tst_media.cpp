@@ -1,0 +1,777 @@
+// The media window with its division and section dialogs, opened from the Data Master menu and
+// driven as a user would: what they show, what reaches the database and the change log.
+#include "MediaFixture.h"
+
+#include "media/FrmMSMed.h"
+#include "media/FrmSubMedDivision.h"
+#include "media/frmSubMedSection.h"
+#include "platform/FieldLock.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const QList<int> idle{1, 7, 9};
+const QList<int> record{2, 3, 5, 7, 9};
+const QList<int> adding{4, 5, 9};
+const QList<int> editing{4, 5, 7, 9};
+
+const QStringList generalFields{"TxtName",        "TxtAddress",      "TxtCity",     "TxtZip",
+                                "TxtPhone",       "TxtFax",          "TxtWebsite",  "TxtMail",
+                                "TxtCirculation", "TxtRead",         "TxtNote",     "CmbType",
+                                "CmbGenre",       "CmbDistribution", "CmbFrequency"};
+
+struct MediaWindow : MediaFixture {
+    FrmMSMed* window = nullptr;
+    WindowDriver d;
+
+    MediaWindow() {
+        window = qobject_cast<FrmMSMed*>(open("Media"));
+        d.setWindow(window);
+    }
+
+    DataGrid* grid(const char* name) const { return d.control<DataGrid>(name); }
+    QToolButton* button(const char* name) const { return d.control<QToolButton>(name); }
+    QTabWidget* tabs() const { return d.control<QTabWidget>("SSTab1"); }
+
+    // Shows a page by its tab, as with the mouse; false when the tab cannot be used.
+    bool showPage(int page) {
+        QTabBar* bar = tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        return tabs()->currentIndex() == page;
+    }
+
+    void pick(const QString& entry) { QVERIFY(d.choose("cbMediaName", entry)); }
+
+    void pickAndEdit(const QString& entry) {
+        pick(entry);
+        QVERIFY(d.press(ToolRole::Edit));
+    }
+
+    // Fills the fields of a new outlet.
+    void fillOutlet(const QString& name) {
+        d.type("TxtName", name);
+        d.type("TxtAddress", "Jl. Sudirman 5");
+        d.type("TxtCity", "Bandung");
+        d.type("TxtCirculation", "5000");
+        QVERIFY(d.choose("CmbType", "Online - 2"));
+        QVERIFY(d.choose("CmbGenre", "Lifestyle - 4"));
+        QVERIFY(d.choose("CmbDistribution", "National - 1"));
+        QVERIFY(d.choose("CmbFrequency", "Weekly - 5"));
+    }
+
+    FrmSubMedDivision* divisionDialog() const {
+        return frame->windows().instance<FrmSubMedDivision>("FrmSubMedDivision");
+    }
+    frmSubMedSection* sectionDialog() const {
+        return frame->windows().instance<frmSubMedSection>("frmSubMedSection");
+    }
+
+    // Adds a division through its dialog while the outlet is added or edited.
+    void addDivision(const QString& name) {
+        QVERIFY(showPage(1));
+        QVERIFY(clickButton(button("CmdAddMedDev")));
+        WindowDriver dialog(divisionDialog());
+        dialog.type("TxtName", name);
+        QVERIFY(clickButton(dialog.control<QToolButton>("CmdSaveMedDev")));
+    }
+
+    void addSection(const QString& name, const QString& type) {
+        QVERIFY(showPage(2));
+        QVERIFY(clickButton(button("CmdAddMedSec")));
+        WindowDriver dialog(sectionDialog());
+        dialog.type("txtSectionNm", name);
+        QVERIFY(dialog.choose("cmbSectionTy", type));
+        QVERIFY(clickButton(dialog.control<QToolButton>("CmdSaveMedSec")));
+    }
+
+    QString lastBoxTitle() const { return messages.last().title; }
+};
+
+} // namespace
+
+class TestMedia : public QObject {
+    Q_OBJECT
+private slots:
+    void opensIdleWithItsLists();
+    void pickShowsTheOutlet();
+    void pickOfAnOutletWithAMissingTypeShowsNothing();
+    void addSavesANewOutlet();
+    void tabMovesThroughTheFieldsInOrder();
+    void saveRefusesAnIncompleteEntry_data();
+    void saveRefusesAnIncompleteEntry();
+    void tooLongTextsAreNamedByTheirBox();
+    void typedVocabularyIsNoEntry();
+    void editActsOnTheOutletPicked();
+    void editRefusesAnEmptyPickList();
+    void deleteTakesDivisionsAndSections_data();
+    void deleteTakesDivisionsAndSections();
+    void deleteThatFailsHalfwayDeletesNothing();
+    void changesToAnOutletGoneMeanwhileSaySo();
+    void cancelAfterAddRemovesTheAttachedRows();
+    void closingWhileAddingRemovesTheAttachedRows();
+    void divisionDialogAddsAndEdits();
+    void divisionDialogEnterMovesOn();
+    void divisionGoneMeanwhileIsNotSaved();
+    void sectionDialogAddsAndEdits();
+    void sectionWithoutTypeIsNotListed();
+    void deletingListRowsKeepsTheOutletEntry_data();
+    void deletingListRowsKeepsTheOutletEntry();
+    void listDeleteAnsweredNoChangesNothing();
+    void dialogOfAClosedWindowSavesNothing();
+    void dialogOfACancelledOutletSavesNothing();
+    void openDialogComesBackUnchanged();
+    void printLeavesTheWindowAsItWas_data();
+    void printLeavesTheWindowAsItWas();
+};
+
+void TestMedia::opensIdleWithItsLists() {
+    MediaWindow f;
+    QVERIFY(f.window);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Master Media"));
+    QCOMPARE(MediaFixture::placeOf(f.window), QPoint(100, 100) / 15 * 15);
+    QCOMPARE(f.d.enabledPositions(), idle);
+    QCOMPARE(f.d.entries("cbMediaName"), (QStringList{"Berita Kota - 7", "Harian Pagi - 1"}));
+    QCOMPARE(f.d.text("cbMediaName"), QString());
+    QCOMPARE(f.d.entries("CmbGenre"), (QStringList{"News - 1", "Lifestyle - 4"}));
+    QCOMPARE(f.d.entries("CmbFrequency"), (QStringList{"Daily - 3", "Weekly - 5"}));
+    QCOMPARE(f.tabs()->currentIndex(), 0);
+    QCOMPARE(f.tabs()->tabText(1), QStringLiteral("Media Division"));
+    QCOMPARE(f.tabs()->tabText(2), QStringLiteral("Media Section"));
+    QVERIFY(!f.showPage(1));
+    for (const QString& field : generalFields)
+        QVERIFY2(isFieldReadOnly(f.d.control<QWidget>(field)), qPrintable(field));
+    QCOMPARE(captionsOf(f.grid("Dat1")),
+             (QStringList{"ID", "Na m e", "Contact Person", "Phone", "E-Mail"}));
+    QCOMPARE(captionsOf(f.grid("Dat2")), (QStringList{"ID", "N a m e ", "T y p e"}));
+    QCOMPARE(f.d.toolbar()->button(9)->toolTip(), QStringLiteral("Print"));
+    QCOMPARE(f.d.control<QComboBox>("CmbType")->toolTip(), QStringLiteral("Chose Media Type"));
+}
+
+void TestMedia::pickShowsTheOutlet() {
+    MediaWindow f;
+    f.pick("Harian Pagi - 1");
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("Harian Pagi"));
+    QCOMPARE(f.d.text("TxtAddress"), QStringLiteral("Jl. Merdeka 1"));
+    QCOMPARE(f.d.text("TxtZip"), QStringLiteral("10110"));
+    QCOMPARE(f.d.text("TxtRead"), QStringLiteral("400000"));
+    QCOMPARE(f.d.text("TxtNote"), QStringLiteral("Morning paper"));
+    QCOMPARE(f.d.text("CmbType"), QStringLiteral("Print - 1"));
+    QCOMPARE(f.d.text("CmbFrequency"), QStringLiteral("Daily - 3"));
+    QCOMPARE(f.d.enabledPositions(), record);
+    QVERIFY(isFieldReadOnly(f.d.control<QWidget>("TxtName")));
+    QVERIFY(!isFieldReadOnly(f.d.control<QWidget>("cbMediaName")));
+    QCOMPARE(captionsOf(f.grid("Dat1")),
+             (QStringList{"ID", "Name", "Contact Person", "Phone", "Mail"}));
+    QCOMPARE(rowsOf(f.grid("Dat1")),
+             (QStringList{"3|Newsroom|Budi|021-3|news@pagi.id", "4|Advertising|||"}));
+    QCOMPARE(captionsOf(f.grid("Dat2")), (QStringList{"ID", "Name", "Type"}));
+    QCOMPARE(f.grid("Dat2")->rowCount(), 2);
+    // A NULL column shows as an empty field.
+    f.pick("Berita Kota - 7");
+    QCOMPARE(f.d.text("TxtAddress"), QString());
+    QCOMPARE(f.d.text("CmbGenre"), QStringLiteral("Lifestyle - 4"));
+    QCOMPARE(rowsOf(f.grid("Dat1")), QStringList{"9|Kota Desk|||"});
+}
+
+void TestMedia::pickOfAnOutletWithAMissingTypeShowsNothing() {
+    MediaWindow f;
+    f.pick("Harian Pagi - 1");
+    f.seed({"UPDATE MED SET ID_MEDIA_TP=12 WHERE ID_MEDIA=7"});
+    f.pick("Berita Kota - 7");
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("media type"));
+    // Nothing half-shown can be saved or deleted.
+    QCOMPARE(f.d.enabledPositions(), idle);
+    QCOMPARE(f.d.text("TxtName"), QString());
+}
+
+void TestMedia::addSavesANewOutlet() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    QCOMPARE(f.window->currentMediaId(), std::optional<qint32>(8));
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QVERIFY(isFieldReadOnly(f.d.control<QWidget>("cbMediaName")));
+    QCOMPARE(QApplication::focusWidget(), f.d.control<QWidget>("TxtName"));
+    f.fillOutlet("Suara O'Neil");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Information"));
+    QCOMPARE(
+        f.lastLog(1),
+        QStringList{"INSERT INTO MED(ID_MEDIA,ID_MEDIA_TP,ID_MEDIA_GEN,ID_MEDIA_DIS,"
+                    "ID_MEDIA_FRE,MEDIA_NAME,CIRCULATION,READERSHIP,ADDRESS,PHONE,FAX,"
+                    "WEBSITE,MAIL,NOTE,CITY,ZIPCODE) VALUES('8','2','4','1','5',"
+                    "'Suara O''Neil','5000','','Jl. Sudirman 5','','','','','','Bandung','')"});
+    const Rows stored = f.database.query("SELECT * FROM MED WHERE ID_MEDIA=8");
+    QCOMPARE(stored.text(0, "MEDIA_NAME"), QStringLiteral("Suara O'Neil"));
+    QCOMPARE(stored.value(0, "ID_MEDIA_FRE").toInt(), 5);
+    // Saved: idle, the fields keep the outlet, the pick list holds it and shows no text.
+    QCOMPARE(f.d.enabledPositions(), idle);
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("Suara O'Neil"));
+    QCOMPARE(f.d.text("cbMediaName"), QString());
+    QVERIFY(f.d.entries("cbMediaName").contains("Suara O'Neil - 8"));
+    QCOMPARE(f.tabs()->currentIndex(), 0);
+}
+
+void TestMedia::tabMovesThroughTheFieldsInOrder() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    QWidget* field = f.d.control<QWidget>("TxtName");
+    QCOMPARE(QApplication::focusWidget(), field);
+    for (const QString& next : generalFields.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void TestMedia::saveRefusesAnIncompleteEntry_data() {
+    QTest::addColumn<QString>("emptied");
+    QTest::newRow("name") << "TxtName";
+    QTest::newRow("type") << "CmbType";
+    QTest::newRow("frequency") << "CmbFrequency";
+}
+
+void TestMedia::saveRefusesAnIncompleteEntry() {
+    QFETCH(QString, emptied);
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.fillOutlet("Tempo");
+    f.d.type(emptied, "");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(),
+             QStringList{"Media Name,Type,Genre,Distribution And Frequnecy Not Empty Yet"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Information"));
+    QCOMPARE(f.count("MED"), 2);
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.d.text("TxtCity"), QStringLiteral("Bandung"));
+}
+
+void TestMedia::tooLongTextsAreNamedByTheirBox() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.fillOutlet("Tempo");
+    const QString zip(21, QLatin1Char('9'));
+    f.d.type("TxtZip", zip);
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.startsWith("\"Zip Code\" is too long"));
+    QCOMPARE(f.count("MED"), 2);
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.d.text("TxtZip"), zip);
+
+    // The division dialog names its own box and stays open with what was typed.
+    f.messages.clear();
+    QVERIFY(f.showPage(1));
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    WindowDriver dd(f.divisionDialog());
+    dd.type("TxtName", "Desk");
+    dd.type("TxtZip", zip);
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QVERIFY(f.messages.last().text.startsWith("\"ZIP\" is too long"));
+    QCOMPARE(f.count("MEDDIV"), 3);
+    QVERIFY(f.divisionDialog());
+    QCOMPARE(dd.text("TxtName"), QStringLiteral("Desk"));
+}
+
+void TestMedia::typedVocabularyIsNoEntry() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.fillOutlet("Tempo");
+    f.d.type("CmbGenre", "Lifestyle");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.count("MED"), 2);
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.d.text("CmbGenre"), QStringLiteral("Lifestyle"));
+}
+
+void TestMedia::editActsOnTheOutletPicked() {
+    MediaWindow f;
+    f.pick("Harian Pagi - 1");
+    // Text typed over the pick list does not change which outlet is saved.
+    f.d.control<QComboBox>("cbMediaName")->setEditText("Berita Kota - 7");
+    QVERIFY(f.d.press(ToolRole::Edit));
+    QCOMPARE(f.d.enabledPositions(), editing);
+    QVERIFY(!isFieldReadOnly(f.d.control<QWidget>("TxtName")));
+    f.d.type("TxtName", "Harian Pagi Baru");
+    QVERIFY(f.d.choose("CmbGenre", "Lifestyle - 4"));
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Information"));
+    QCOMPARE(f.lastLog(1),
+             QStringList{"UPDATE MED SET ID_MEDIA_TP='1',ID_MEDIA_GEN='4',ID_MEDIA_DIS='1',"
+                         "ID_MEDIA_FRE='3',MEDIA_NAME='Harian Pagi Baru',CIRCULATION='120000',"
+                         "READERSHIP='400000',ADDRESS='Jl. Merdeka 1',PHONE='021-1',FAX='021-2',"
+                         "WEBSITE='pagi.id',MAIL='desk@pagi.id',NOTE='Morning paper',"
+                         "CITY='Jakarta',ZIPCODE='10110' WHERE ID_MEDIA='1'"});
+    QCOMPARE(f.database.query("SELECT MEDIA_NAME FROM MED WHERE ID_MEDIA=7").text(0, 0),
+             QStringLiteral("Berita Kota"));
+    QCOMPARE(f.d.enabledPositions(), idle);
+    QVERIFY(f.d.entries("cbMediaName").contains("Harian Pagi Baru - 1"));
+}
+
+void TestMedia::editRefusesAnEmptyPickList() {
+    MediaWindow f;
+    f.pick("Harian Pagi - 1");
+    f.d.type("cbMediaName", "");
+    QVERIFY(f.d.press(ToolRole::Edit));
+    QCOMPARE(f.messages.texts(), QStringList{"Please Select Media ..!"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Information"));
+    QCOMPARE(f.d.enabledPositions(), record);
+}
+
+void TestMedia::deleteTakesDivisionsAndSections_data() {
+    addYesNoRows();
+}
+
+void TestMedia::deleteTakesDivisionsAndSections() {
+    QFETCH(int, answer);
+    const bool yes = answer == Messages::AnswerYes;
+    MediaWindow f;
+    subWindowOf(f.window)->move(300, 200);
+    f.pick("Harian Pagi - 1");
+    // The outlet picked is deleted, whatever has been typed over the list since.
+    f.d.control<QComboBox>("cbMediaName")->setEditText("Berita Kota - 7");
+    f.messages.queueAnswer(answer);
+    QVERIFY(f.d.press(ToolRole::Delete));
+    QCOMPARE(f.messages.texts(), QStringList{"Do you want to delete this data ?"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Delete"));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Stop);
+    QCOMPARE(f.messages.last().defaultAnswer, Messages::AnswerNo);
+    QCOMPARE(f.count("MED", "ID_MEDIA=1"), yes ? 0 : 1);
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=1"), yes ? 0 : 2);
+    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=1"), yes ? 0 : 2);
+    // The other outlet and the journalists of the sections stay.
+    QCOMPARE(f.count("MED"), yes ? 1 : 2);
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=7"), 1);
+    QCOMPARE(f.count("MEDJOUR"), 3);
+    if (yes) {
+        QCOMPARE(f.log(), (QStringList{"DELETE FROM MED WHERE ID_MEDIA='1'",
+                                       "DELETE FROM MEDDIV WHERE ID_MEDIA='1'",
+                                       "DELETE FROM MEDSEC WHERE ID_MEDIA='1'"}));
+        // As after opening: back in its place, no success message.
+        QCOMPARE(MediaFixture::placeOf(f.window), QPoint(100, 100) / 15 * 15);
+        QCOMPARE(f.d.enabledPositions(), idle);
+        QCOMPARE(f.d.text("TxtName"), QString());
+        QCOMPARE(f.d.entries("cbMediaName"), QStringList{"Berita Kota - 7"});
+        QCOMPARE(f.grid("Dat1")->rowCount(), 0);
+    } else {
+        QVERIFY(f.log().isEmpty());
+        QCOMPARE(f.d.enabledPositions(), record);
+        QCOMPARE(f.d.text("TxtName"), QStringLiteral("Harian Pagi"));
+    }
+}
+
+void TestMedia::deleteThatFailsHalfwayDeletesNothing() {
+    MediaWindow f;
+    // A constraint of this database refuses the delete of a section that has journalists, the
+    // last of the three deletes.
+    f.seed({"ALTER TABLE MEDJOUR ADD CONSTRAINT FK_TEST_MEDJOUR_SEC FOREIGN KEY (ID_MEDIA_SEC) "
+            "REFERENCES MEDSEC(ID_MEDIA_SEC)"});
+    f.pick("Harian Pagi - 1");
+    f.messages.queueAnswer(Messages::AnswerYes);
+    QVERIFY(f.d.press(ToolRole::Delete));
+    QCOMPARE(f.messages.boxes().size(), 2);
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    // It failed at the sections, after the outlet and its divisions had gone.
+    QVERIFY(f.messages.last().text.contains("FK_TEST_MEDJOUR_SEC"));
+    QCOMPARE(f.count("MED", "ID_MEDIA=1"), 1);
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=1"), 2);
+    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=1"), 2);
+    QVERIFY(f.log().isEmpty());
+    QCOMPARE(f.d.enabledPositions(), record);
+}
+
+void TestMedia::changesToAnOutletGoneMeanwhileSaySo() {
+    MediaWindow f;
+    f.pickAndEdit("Berita Kota - 7");
+    f.seed({"DELETE FROM MED WHERE ID_MEDIA=7"});
+    f.d.type("TxtName", "Kota Baru");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("nothing was changed"));
+    QCOMPARE(f.count("MED"), 1);
+    QVERIFY(f.log().isEmpty());
+    QCOMPARE(f.d.enabledPositions(), editing);
+
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    f.pick("Harian Pagi - 1");
+    f.seed({"DELETE FROM MED WHERE ID_MEDIA=1"});
+    f.messages.clear();
+    f.messages.queueAnswer(Messages::AnswerYes);
+    QVERIFY(f.d.press(ToolRole::Delete));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("nothing was changed"));
+    // Its divisions and sections stay too: the delete is one action.
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=1"), 2);
+    QVERIFY(f.log().isEmpty());
+}
+
+void TestMedia::cancelAfterAddRemovesTheAttachedRows() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.d.type("TxtName", "Never Saved");
+    f.addDivision("Orphan Desk");
+    f.addSection("Orphan Page", "Sport - 6");
+    QCOMPARE(rowsOf(f.grid("Dat1")), QStringList{"10|Orphan Desk|||"});
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=8"), 1);
+    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 1);
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=8"), 0);
+    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 0);
+    QCOMPARE(f.count("MED"), 2);
+    QCOMPARE(f.lastLog(2), (QStringList{"DELETE FROM MEDDIV WHERE ID_MEDIA='8'",
+                                        "DELETE FROM MEDSEC WHERE ID_MEDIA='8'"}));
+    QCOMPARE(f.d.enabledPositions(), idle);
+    QCOMPARE(f.d.text("TxtName"), QString());
+    QCOMPARE(f.tabs()->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), f.d.control<QWidget>("cbMediaName"));
+    // The next new outlet starts without them.
+    QVERIFY(f.d.press(ToolRole::Add));
+    QCOMPARE(f.window->currentMediaId(), std::optional<qint32>(8));
+    QCOMPARE(f.grid("Dat1")->rowCount(), 0);
+    QCOMPARE(f.grid("Dat2")->rowCount(), 0);
+    // A Cancel with nothing attached writes nothing.
+    const int logged = f.log().size();
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    QCOMPARE(f.log().size(), logged);
+}
+
+void TestMedia::closingWhileAddingRemovesTheAttachedRows() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.addDivision("Orphan Desk");
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=8"), 1);
+    QVERIFY(closeChild(f.window));
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=8"), 0);
+}
+
+void TestMedia::divisionDialogAddsAndEdits() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    f.d.type("TxtName", "Typed, not saved");
+    QVERIFY(f.showPage(1));
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    FrmSubMedDivision* dialog = f.divisionDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Media Division"));
+    QCOMPARE(MediaFixture::placeOf(dialog), QPoint(100, 100) / 15 * 15);
+    QCOMPARE(dialog->size(), twipsToSize(5040, 4185));
+    QVERIFY(!(subWindowOf(dialog)->windowFlags() &
+              (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    WindowDriver dd(dialog);
+    const QStringList boxes{"TxtName",  "txtContactP", "TxtAddress", "TxtCity", "TxtZip",
+                            "TxtPhone", "TxtFax",      "TxtMail",    "txtWeb"};
+    const QStringList values{"O'Neil Desk", "Rina",  "Jl. Asia 2", "Medan",    "20111",
+                             "061-1",       "061-2", "o@pagi.id",  "pagi.id/o"};
+    for (int i = 0; i < boxes.size(); ++i)
+        dd.type(boxes[i], values[i]);
+    QCOMPARE(dd.control<QToolButton>("CmdSaveMedDev")->toolTip(), QStringLiteral("Add"));
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Infomation"));
+    // Keys count over the whole table: 3, 9 and 4 give 10.
+    QCOMPARE(f.lastLog(1),
+             QStringList{"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CONT,DIV_ADD,"
+                         "DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB) VALUES('10','1',"
+                         "'O''Neil Desk','Rina', 'Jl. Asia 2','Medan', '20111','061-1','061-2',"
+                         "'o@pagi.id','pagi.id/o')"});
+    QCOMPARE(f.database.query("SELECT DIV_NAME FROM MEDDIV WHERE ID_MEDIA_DIV=10").text(0, 0),
+             QStringLiteral("O'Neil Desk"));
+    QTRY_VERIFY(!f.divisionDialog());
+    QCOMPARE(rowsOf(f.grid("Dat1")).last(), QStringLiteral("10|O'Neil Desk|Rina|061-1|o@pagi.id"));
+    QCOMPARE(captionsOf(f.grid("Dat1")),
+             (QStringList{"ID", "Name", "Contact Person", "Phone", "Mail"}));
+    // The outlet is still being edited, with what was typed.
+    QCOMPARE(f.window->mode(), RecordMode::Editing);
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("Typed, not saved"));
+
+    // Editing a division whose contact columns are NULL shows them empty and saves them empty.
+    f.messages.clear();
+    doubleClickRow(f.grid("Dat1"), 1);
+    dialog = f.divisionDialog();
+    QVERIFY(dialog);
+    dd.setWindow(dialog);
+    QCOMPARE(dd.text("TxtName"), QStringLiteral("Advertising"));
+    QCOMPARE(dd.text("txtContactP"), QString());
+    dd.type("TxtPhone", "021-9");
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Infomation"));
+    QCOMPARE(f.lastLog(1),
+             QStringList{"UPDATE MEDDIV SET DIV_NAME='Advertising', DIV_CONT='', DIV_ADD='', "
+                         "DIV_CITY='', DIV_ZIP='', DIV_PHONE='021-9', DIV_FAX='', DIV_MAIL='', "
+                         "DIV_WEB='' WHERE ID_MEDIA_DIV='4'"});
+    QCOMPARE(f.database.query("SELECT DIV_CONT FROM MEDDIV WHERE ID_MEDIA_DIV=4").value(0, 0),
+             QVariant(QString()));
+    QTRY_VERIFY(!f.divisionDialog());
+    QCOMPARE(rowsOf(f.grid("Dat1"))[1], QStringLiteral("4|Advertising||021-9|"));
+}
+
+void TestMedia::divisionDialogEnterMovesOn() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    WindowDriver dd(f.divisionDialog());
+    auto* zip = dd.control<QPlainTextEdit>("TxtZip");
+    zip->setFocus();
+    QTest::keyClicks(zip, "40");
+    QTest::keyClick(zip, Qt::Key_Return);
+    QCOMPARE(zip->toPlainText(), QStringLiteral("40"));
+    QCOMPARE(QApplication::focusWidget(), dd.control<QWidget>("TxtPhone"));
+    auto* web = dd.control<QLineEdit>("txtWeb");
+    web->setFocus();
+    QTest::keyClick(web, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), dd.control<QWidget>("CmdSaveMedDev"));
+}
+
+void TestMedia::divisionGoneMeanwhileIsNotSaved() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    doubleClickRow(f.grid("Dat1"), 0);
+    WindowDriver dd(f.divisionDialog());
+    f.seed({"DELETE FROM MEDDIV WHERE ID_MEDIA_DIV=3"});
+    dd.type("TxtCity", "Bogor");
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("nothing was changed"));
+    QCOMPARE(f.count("MEDDIV"), 2);
+    QVERIFY(f.log().isEmpty());
+    QVERIFY(f.divisionDialog());
+}
+
+void TestMedia::sectionDialogAddsAndEdits() {
+    MediaWindow f;
+    f.pickAndEdit("Berita Kota - 7");
+    QVERIFY(f.showPage(2));
+    QVERIFY(clickButton(f.button("CmdAddMedSec")));
+    frmSubMedSection* dialog = f.sectionDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Media Section"));
+    QCOMPARE(MediaFixture::placeOf(dialog), QPoint(9000, 4000) / 15 * 15);
+    WindowDriver sd(dialog);
+    QCOMPARE(sd.entries("cmbSectionTy"), (QStringList{"Daily - 5", "Sport - 6"}));
+    sd.type("txtSectionNm", "Opini");
+    QVERIFY(sd.choose("cmbSectionTy", "Sport - 6"));
+    QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Infomation"));
+    QCOMPARE(f.lastLog(1), QStringList{"INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,"
+                                       "SEC_NAME) VALUES('9','7','6','Opini')"});
+    QTRY_VERIFY(!f.sectionDialog());
+    QCOMPARE(rowsOf(f.grid("Dat2")).size(), 2);
+    QVERIFY(rowsOf(f.grid("Dat2")).contains("9|Opini|Sport"));
+
+    // Saving without touching the type keeps it.
+    f.messages.clear();
+    f.grid("Dat2")->setCurrentRow(rowsOf(f.grid("Dat2")).indexOf("4|City|Daily"));
+    QVERIFY(clickButton(f.button("CmdEditMedSec")));
+    sd.setWindow(f.sectionDialog());
+    QCOMPARE(sd.text("txtSectionNm"), QStringLiteral("City"));
+    QCOMPARE(sd.text("cmbSectionTy"), QStringLiteral("Daily - 5"));
+    sd.type("txtSectionNm", "Kota");
+    QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QCOMPARE(f.lastLog(1), QStringList{"UPDATE MEDSEC SET SEC_NAME='Kota', ID_MEDIA_SEC_TP='5' "
+                                       "WHERE ID_MEDIA_SEC='4'"});
+    QVERIFY(rowsOf(f.grid("Dat2")).contains("4|Kota|Daily"));
+
+    // A type typed by hand is no entry: nothing is saved.
+    f.messages.clear();
+    QVERIFY(clickButton(f.button("CmdAddMedSec")));
+    sd.setWindow(f.sectionDialog());
+    sd.type("txtSectionNm", "Loose");
+    sd.type("cmbSectionTy", "Sport");
+    QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.count("MEDSEC"), 4);
+    QVERIFY(f.sectionDialog());
+}
+
+void TestMedia::sectionWithoutTypeIsNotListed() {
+    MediaWindow f;
+    f.seed({"DELETE FROM MEDSECTP WHERE ID_MEDIA_SEC_TP=6"});
+    f.pick("Harian Pagi - 1");
+    QCOMPARE(rowsOf(f.grid("Dat2")), QStringList{"2|Economy|Daily"});
+}
+
+void TestMedia::deletingListRowsKeepsTheOutletEntry_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("deleteButton");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("division") << 1 << "CmdDelMedDev"
+                              << "MEDDIV"
+                              << "DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '40000'";
+    QTest::newRow("section") << 2 << "CmdDelMedSec"
+                             << "MEDSEC"
+                             << "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '40000'";
+}
+
+void TestMedia::deletingListRowsKeepsTheOutletEntry() {
+    QFETCH(int, page);
+    QFETCH(QString, deleteButton);
+    QFETCH(QString, table);
+    QFETCH(QString, logged);
+    MediaWindow f;
+    // Rows left under the key the next new outlet takes; keys above 32767 are keys like any
+    // other.
+    f.seed({"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES(40000,8,'Big Key')",
+            "INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
+            "VALUES(40000,8,5,'Big Key')"});
+    QVERIFY(f.d.press(ToolRole::Add));
+    f.d.type("TxtName", "Unsaved Outlet");
+    QVERIFY(f.showPage(page));
+    f.messages.queueAnswer(Messages::AnswerYes);
+    QVERIFY(clickButton(f.button(qPrintable(deleteButton))));
+    QCOMPARE(f.messages.texts(), QStringList{"Delete Current Record ?"});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Delete"));
+    QCOMPARE(f.messages.last().defaultAnswer, Messages::AnswerNo);
+    QCOMPARE(f.count(table, "ID_MEDIA=8"), 0);
+    QCOMPARE(f.lastLog(1), QStringList{logged});
+    QCOMPARE(f.grid(page == 1 ? "Dat1" : "Dat2")->rowCount(), 0);
+    // The new outlet is still being added, as typed.
+    QCOMPARE(f.window->mode(), RecordMode::Adding);
+    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("Unsaved Outlet"));
+    f.fillOutlet("Unsaved Outlet");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.count("MED", "ID_MEDIA=8"), 1);
+}
+
+void TestMedia::listDeleteAnsweredNoChangesNothing() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    f.messages.queueAnswer(Messages::AnswerNo);
+    QVERIFY(clickButton(f.button("CmdDelMedDev")));
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=1"), 2);
+    QVERIFY(f.log().isEmpty());
+    QCOMPARE(f.grid("Dat1")->rowCount(), 2);
+    QCOMPARE(f.d.enabledPositions(), editing);
+    // A row deleted meanwhile elsewhere: the delete says so.
+    f.seed({"DELETE FROM MEDDIV WHERE ID_MEDIA_DIV=3"});
+    f.messages.queueAnswer(Messages::AnswerYes);
+    QVERIFY(clickButton(f.button("CmdDelMedDev")));
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("nothing was changed"));
+    QVERIFY(f.log().isEmpty());
+}
+
+void TestMedia::dialogOfAClosedWindowSavesNothing() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    WindowDriver dd(f.divisionDialog());
+    dd.type("TxtName", "Late Desk");
+    const QPointer<FrmMSMed> closed = f.window;
+    QVERIFY(closeChild(f.window));
+    QTRY_VERIFY(!closed);
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QCOMPARE(f.messages.texts(),
+             QStringList{"The window this entry belongs to has been closed; nothing was saved."});
+    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Information"));
+    QCOMPARE(f.count("MEDDIV"), 3);
+    // The media window opened again gets a dialog of its own.
+    f.window = qobject_cast<FrmMSMed*>(f.open("Media"));
+    f.d.setWindow(f.window);
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    f.messages.clear();
+    f.addDivision("Fresh Desk");
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=1"), 3);
+}
+
+void TestMedia::dialogOfACancelledOutletSavesNothing() {
+    MediaWindow f;
+    QVERIFY(f.d.press(ToolRole::Add));
+    QVERIFY(f.showPage(2));
+    QVERIFY(clickButton(f.button("CmdAddMedSec")));
+    WindowDriver sd(f.sectionDialog());
+    sd.type("txtSectionNm", "Late Page");
+    QVERIFY(sd.choose("cmbSectionTy", "Daily - 5"));
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
+    QCOMPARE(f.messages.texts(), QStringList{"The media outlet this entry belongs to was "
+                                             "cancelled and not saved; nothing was saved."});
+    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 0);
+}
+
+void TestMedia::openDialogComesBackUnchanged() {
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(1));
+    doubleClickRow(f.grid("Dat1"), 0);
+    FrmSubMedDivision* dialog = f.divisionDialog();
+    QVERIFY(dialog);
+    WindowDriver dd(dialog);
+    dd.type("TxtCity", "Bogor");
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    QCOMPARE(f.divisionDialog(), dialog);
+    QCOMPARE(dd.text("TxtName"), QStringLiteral("Newsroom"));
+    QCOMPARE(dd.text("TxtCity"), QStringLiteral("Bogor"));
+    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QCOMPARE(f.count("MEDDIV"), 3);
+    QCOMPARE(f.database.query("SELECT DIV_CITY FROM MEDDIV WHERE ID_MEDIA_DIV=3").text(0, 0),
+             QStringLiteral("Bogor"));
+    // Close writes nothing.
+    f.messages.clear();
+    QVERIFY(clickButton(f.button("CmdAddMedDev")));
+    dd.setWindow(f.divisionDialog());
+    dd.type("TxtName", "Dropped");
+    QVERIFY(clickButton(dd.control<QToolButton>("cmdClose")));
+    QTRY_VERIFY(!f.divisionDialog());
+    QCOMPARE(f.count("MEDDIV"), 3);
+    QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestMedia::printLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("idle") << int(RecordMode::Idle);
+    QTest::newRow("record") << int(RecordMode::Loaded);
+    QTest::newRow("adding") << int(RecordMode::Adding);
+    QTest::newRow("editing") << int(RecordMode::Editing);
+}
+
+void TestMedia::printLeavesTheWindowAsItWas() {
+    QFETCH(int, state);
+    MediaWindow f;
+    if (state != int(RecordMode::Idle) && state != int(RecordMode::Adding))
+        f.pick("Harian Pagi - 1");
+    if (state == int(RecordMode::Adding))
+        QVERIFY(f.d.press(ToolRole::Add));
+    if (state == int(RecordMode::Editing))
+        QVERIFY(f.d.press(ToolRole::Edit));
+    const QList<int> enabled = f.d.enabledPositions();
+    const QString name = f.d.text("TxtName");
+    QVERIFY(f.d.pressAt(9));
+    // The stored outlets, in a preview of their own.
+    auto* preview =
+        f.frame->windows().instance<ReportPreview>(ReportPreview::windowName("List of Media"));
+    QVERIFY(preview);
+    QCOMPARE(preview->document().title(), QStringLiteral("List of Media"));
+    const QString printed = preview->document().textDocument().toPlainText();
+    QVERIFY(printed.contains("Harian Pagi"));
+    QVERIFY(printed.contains("Berita Kota"));
+    QVERIFY(f.messages.texts().isEmpty());
+    QCOMPARE(int(f.window->mode()), state);
+    QCOMPARE(f.d.enabledPositions(), enabled);
+    QCOMPARE(f.d.text("TxtName"), name);
+    QVERIFY(f.log().isEmpty());
+}
+
+QTEST_MAIN(TestMedia)
+#include "tst_media.moc"
