@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Runs `handler` whenever the control loses the focus to another control of the program, as a
-// user leaves a box with Tab or a click. Opening the control's own drop-down list or switching to
-// another program is no leaving.
+// Runs `handler` whenever the control loses the focus to another control of its window, as a
+// user leaves a box with Tab or a click. Opening the control's own drop-down list, turning to
+// another window or to another program is no leaving.
 void onLostFocus(QWidget* control, std::function<void()> handler);

@@ -299,6 +299,13 @@ void TestSearch::leavingTheBoxesRefillsThem() {
     f.d.control<QCheckBox>("ChkFocus")->setFocus();
     QCOMPARE(f.d.entries("CmbFocus"), QStringList{"Competitor - 3"});
     QCOMPARE(f.d.entries("CmbOrigination"), QStringList{"Interview - 2"});
+
+    // Turning to another window leaves the box as it is, its company included.
+    industry->setFocus();
+    QVERIFY(f.frame->openItemWindow("Articles"));
+    QVERIFY(!industry->hasFocus());
+    QCOMPARE(f.d.text("cmbCompany"), QStringLiteral("Delmara - 2"));
+    QVERIFY(f.messages.boxes().isEmpty());
 }
 
 void TestSearch::filters_data() {
