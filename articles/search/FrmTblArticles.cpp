@@ -83,10 +83,9 @@ QLabel* makeLabel(const QString& name, const QString& caption, const QFont& font
     return label;
 }
 
-DatePicker* makeDate(const QString& name, const QString& accessibleName, QWidget* parent) {
+DatePicker* makeDate(const QString& name, QWidget* parent) {
     auto* date = new DatePicker(parent);
     date->setObjectName(name);
-    date->setAccessibleName(accessibleName);
     return date;
 }
 
@@ -212,9 +211,9 @@ void FrmTblArticles::buildFrame() {
 
     const auto dateRange = [this](DatePicker*& from, DatePicker*& to, QLabel*& toLabel,
                                   const QString& name, const QString& labelName, double top) {
-        from = makeDate(QStringLiteral("DPAwal") + name, QString(), Frame1);
+        from = makeDate(QStringLiteral("DPAwal") + name, Frame1);
         from->setGeometry(twipsToRect(1440, top, 1335, BoxHeight));
-        to = makeDate(QStringLiteral("DPAkhir") + name, QString(), Frame1);
+        to = makeDate(QStringLiteral("DPAkhir") + name, Frame1);
         to->setGeometry(twipsToRect(3360, top, 1335, BoxHeight));
         toLabel = makeFieldLabel(QStringLiteral("To "), to, Frame1);
         toLabel->setObjectName(labelName);
