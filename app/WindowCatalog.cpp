@@ -4,12 +4,19 @@
 #include "app/frmSecurity.h"
 
 #include "articles/FrmTSArticle.h"
+#include "articles/frmMSDefault.h"
 #include "articles/search/FrmTblArticles.h"
+#include "companies/FrmMSCust.h"
+#include "companies/MasterListWindow.h"
 #include "lookups/VocabularyWindow.h"
 #include "media/FrmMSMed.h"
 #include "media/FrmMSPerson.h"
 #include "media/frmMSJournalist.h"
 #include "media/frmMediaJournalist.h"
+#include "reports/frmArticleClippings.h"
+#include "reports/frmDailyReport.h"
+#include "reports/frmMontlyReport.h"
+#include "reports/frmOptUpload.h"
 
 namespace {
 
@@ -32,25 +39,28 @@ const QList<WindowEntry>& windowCatalog() {
         {"distribution", "FrmMSMedDist", vocabularyWindow("FrmMSMedDist")},
         {"Frequency", "FrmMSMedFreq", vocabularyWindow("FrmMSMedFreq")},
         {"MediaSectionType", "frmMediaSecType", vocabularyWindow("frmMediaSecType")},
-        {"Company", "FrmMSCust", {}},
-        {"Focus", "FrmMSFocus", {}},
-        {"Ori", "FrmMSOri", {}},
-        {"Keymsg", "FrmMSKeyMessage", {}},
+        {"Company", "FrmMSCust", [](WindowRegistry& windows) { return new FrmMSCust(windows); }},
+        {"Focus", "FrmMSFocus", MasterListWindow::factory("FrmMSFocus")},
+        {"Ori", "FrmMSOri", MasterListWindow::factory("FrmMSOri")},
+        {"Keymsg", "FrmMSKeyMessage", MasterListWindow::factory("FrmMSKeyMessage")},
         {"journalist", "frmMSJournalist",
          [](WindowRegistry& windows) { return new frmMSJournalist(windows); }},
         {"Person", "FrmMSPerson", [](WindowRegistry& windows) { return new FrmMSPerson(windows); }},
         {"tone", "FrmMSTone", vocabularyWindow("FrmMSTone")},
         {"ArticleType", "frmArticleType", vocabularyWindow("frmArticleType")},
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
-        {"Issue", "frmMSIssue", {}},
-        {"BraSeg", "frmMSBraSeg", {}},
+        {"Issue", "frmMSIssue", MasterListWindow::factory("frmMSIssue")},
+        {"BraSeg", "frmMSBraSeg", MasterListWindow::factory("frmMSBraSeg")},
         {"Articles", "FrmTSArticle", &FrmTblArticles::createArticleWindow},
         {"search_art", "FrmTblArticles", &FrmTblArticles::create},
-        {"mnuDailyReport", "frmDailyReport", {}},
-        {"mnuMontlyReport", "frmMontlyReport", {}},
-        {"mnuArticleClippings", "frmArticleClippings", {}},
-        {"mnuDefaultValue", "frmMSDefault", {}},
-        {"mnuUploadSetting", "frmOptUpload", {}},
+        {"mnuDailyReport", "frmDailyReport",
+         [](WindowRegistry& windows) { return new frmDailyReport(windows); }},
+        {"mnuMontlyReport", "frmMontlyReport",
+         [](WindowRegistry& windows) { return new frmMontlyReport(windows); }},
+        {"mnuArticleClippings", "frmArticleClippings",
+         [](WindowRegistry& windows) { return new frmArticleClippings(windows); }},
+        {"mnuDefaultValue", "frmMSDefault", [](WindowRegistry&) { return new frmMSDefault; }},
+        {"mnuUploadSetting", "frmOptUpload", [](WindowRegistry&) { return new frmOptUpload; }},
     };
     return catalog;
 }

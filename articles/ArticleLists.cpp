@@ -109,4 +109,14 @@ void requireArticle(Db& db, qint32 articleKey) {
                                      "meanwhile. Nothing was saved."));
 }
 
+qint32 attachRow(Db& db, qint32 articleKey, const QString& table, const QString& keyColumn,
+                 const std::function<Statement(qint32 key)>& insert) {
+    Transaction transaction(db);
+    requireArticle(db, articleKey);
+    const qint32 key = db.nextKey(table, keyColumn);
+    db.executeLogged(insert(key));
+    transaction.commit();
+    return key;
+}
+
 } // namespace ArticleLists

@@ -1,5 +1,9 @@
 #include "articles/FrmTSArticle.h"
 
+#include "articles/ContactPicker.h"
+#include "articles/DialogParts.h"
+#include "articles/FrmTblClientSpec.h"
+#include "articles/MentionDialog.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
@@ -50,13 +54,6 @@ const QString Ready = QStringLiteral("1");
 const QString Published = QStringLiteral("2");
 const QStringList YesNo{QStringLiteral("Yes"), QStringLiteral("No")};
 
-QComboBox* makePickBox(const QString& name, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    preparePickList(combo, true);
-    return combo;
-}
-
 LimitedTextEdit* makeTextArea(const QString& name, int limit, QWidget* parent) {
     auto* box = new LimitedTextEdit(parent);
     box->setObjectName(name);
@@ -66,37 +63,17 @@ LimitedTextEdit* makeTextArea(const QString& name, int limit, QWidget* parent) {
     return box;
 }
 
-QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
-
-DataGrid* makeGrid(const QString& name, QWidget* parent) {
-    auto* grid = new DataGrid(parent);
-    grid->setObjectName(name);
-    return grid;
-}
-
-// A blue caption at a place of the page, for the box it names.
-QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* page, double left, double top,
-                   double height = BoxHeight) {
-    QLabel* label = makeFieldLabel(caption, box, page);
-    label->setGeometry(twipsToRect(left, top, LabelWidth, height));
-    return label;
-}
-
 // A list frame without caption: the grid, with Add above Delete at its right. `names` are those
-// of the frame, the grid and the two buttons.
+// of the frame, the grid and the two buttons, then what the grid lists.
 void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolButton*& remove,
                    const QStringList& names, QWidget* page, double top, double height) {
     constexpr double Left = 120;
     constexpr double Width = 9180;
     constexpr double ButtonWidth = 675;
     constexpr double ButtonHeight = 585;
-    frame = makeFrame(names[0], QString(), page);
+    frame = DialogParts::makeFrame(names[0], QString(), page);
     frame->setGeometry(twipsToRect(Left, top, Width, height));
-    grid = makeGrid(names[1], frame);
+    grid = DialogParts::makeGrid(names[1], names[4], frame);
     const double gridWidth = Width - ButtonWidth - 330;
     grid->setGeometry(twipsToRect(120, 240, gridWidth, height - 360));
     add = makePictureButton(ToolIcon::Add, names[2], QStringLiteral("Add"), frame);
@@ -104,29 +81,6 @@ void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolB
     remove = makePictureButton(ToolIcon::Delete, names[3], QStringLiteral("Delete"), frame);
     remove->setGeometry(
         twipsToRect(210 + gridWidth, 240 + ButtonHeight + 45, ButtonWidth, ButtonHeight));
-}
-
-// The key of a pick list's text: 0 for an empty box; a text that is no entry stops the action.
-qint32 keyOrZero(const QComboBox* box) {
-    return box->currentText().isEmpty() ? 0 : pickedKey(box);
-}
-
-void clearBox(QComboBox* box) {
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-}
-
-void showStoredText(QComboBox* box, const QString& text) {
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
-}
-
-// The pick-list entry of a stored key, looked up in its table; empty when there is none.
-QString entryOf(Db& db, const QString& query, const QVariant& key) {
-    if (key.isNull())
-        return {};
-    const Rows rows = db.query(query, {key});
-    return rows.isEmpty() ? QString() : ModVell::EntryText(rows.text(0, 1), rows.value(0, 0));
 }
 
 Rows issuesOf(Db& db, qint32 industryKey) {
@@ -139,6 +93,7 @@ void showIssues(QComboBox* box, const Rows& issues) {
     fillPickList(box, issues, QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
 }
 
+// A stored date; a missing or unreadable one shows as today.
 QDate storedDate(const QVariant& value) {
     const QDate date = value.typeId() == QMetaType::QDate
                            ? value.toDate()
@@ -218,6 +173,13 @@ void FrmTSArticle::buildControls() {
 
     connect(CmbInd, &QComboBox::activated, this, &FrmTSArticle::CmbInd_Click);
     connect(cmbMediaName, &QComboBox::activated, this, &FrmTSArticle::cmbMediaName_Click);
+    connect(CmdAddComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdAddComSp_Click);
+    connect(CmdEdComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdEdComSp_Click);
+    connect(CmdAddComMen, &QToolButton::clicked, this, &FrmTSArticle::CmdAddComMen_Click);
+    connect(DGClientMen, &DataGrid::rowDoubleClicked, this, &FrmTSArticle::DGClientMen_DblClick);
+    connect(CmdAddBraMen, &QToolButton::clicked, this, &FrmTSArticle::CmdAddBraMen_Click);
+    connect(CmdAddJourMen, &QToolButton::clicked, this, &FrmTSArticle::CmdAddJourMen_Click);
+    connect(CmdAddPerMen, &QToolButton::clicked, this, &FrmTSArticle::CmdAddPerMen_Click);
     connect(CmdDelComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdDelComSp_Click);
     connect(CmdDelComMen, &QToolButton::clicked, this, &FrmTSArticle::CmdDelComMen_Click);
     connect(CmdDelBraMen, &QToolButton::clicked, this, &FrmTSArticle::CmdDelBraMen_Click);
@@ -228,13 +190,13 @@ void FrmTSArticle::buildControls() {
 void FrmTSArticle::buildGeneralPage(QWidget* page) {
     DPKeyInDate = new DatePicker(page);
     DPKeyInDate->setObjectName(QStringLiteral("DPKeyInDate"));
-    CmbInd = makePickBox(QStringLiteral("CmbInd"), page);
-    cmdIssue = makePickBox(QStringLiteral("cmdIssue"), page);
-    cmbType = makePickBox(QStringLiteral("cmbType"), page);
-    CmbLogo = makePickBox(QStringLiteral("CmbLogo"), page);
-    cmbPicture = makePickBox(QStringLiteral("cmbPicture"), page);
-    cmbMediaName = makePickBox(QStringLiteral("cmbMediaName"), page);
-    cmdMediaSection = makePickBox(QStringLiteral("cmdMediaSection"), page);
+    CmbInd = DialogParts::makePickBox(QStringLiteral("CmbInd"), page);
+    cmdIssue = DialogParts::makePickBox(QStringLiteral("cmdIssue"), page);
+    cmbType = DialogParts::makePickBox(QStringLiteral("cmbType"), page);
+    CmbLogo = DialogParts::makePickBox(QStringLiteral("CmbLogo"), page);
+    cmbPicture = DialogParts::makePickBox(QStringLiteral("cmbPicture"), page);
+    cmbMediaName = DialogParts::makePickBox(QStringLiteral("cmbMediaName"), page);
+    cmdMediaSection = DialogParts::makePickBox(QStringLiteral("cmdMediaSection"), page);
     DPMediaDate = new DatePicker(page);
     DPMediaDate->setObjectName(QStringLiteral("DPMediaDate"));
     txtMediaPage = new QLineEdit(page);
@@ -257,35 +219,40 @@ void FrmTSArticle::buildGeneralPage(QWidget* page) {
         {QStringLiteral("Size "), TxtSize}};
     for (int row = 0; row < left.size(); ++row) {
         const double top = 120 + row * RowStep;
-        placeLabel(left[row].first, left[row].second, page, 330, top);
+        DialogParts::placeLabel(left[row].first, left[row].second, page, 330, top, LabelWidth);
         left[row].second->setGeometry(twipsToRect(1800, top, BoxWidth, BoxHeight));
-        placeLabel(right[row].first, right[row].second, page, 4890, top);
+        DialogParts::placeLabel(right[row].first, right[row].second, page, 4890, top, LabelWidth);
         right[row].second->setGeometry(twipsToRect(6360, top, BoxWidth, BoxHeight));
     }
 
     TxtTitle = makeTextArea(QStringLiteral("TxtTitle"), TitleLimit, page);
     TxtTitle->setGeometry(twipsToRect(1800, 2340, 7395, 495));
-    placeLabel(QStringLiteral("Title "), TxtTitle, page, 330, 2340);
+    DialogParts::placeLabel(QStringLiteral("Title "), TxtTitle, page, 330, 2340, LabelWidth);
     TxtSummary = makeTextArea(QStringLiteral("TxtSummary"), SummaryLimit, page);
     TxtSummary->setGeometry(twipsToRect(1800, 2910, 7365, 2265));
-    placeLabel(QStringLiteral("Summary"), TxtSummary, page, 330, 2910)
+    DialogParts::placeLabel(QStringLiteral("Summary"), TxtSummary, page, 330, 2910, LabelWidth)
         ->setAlignment(Qt::AlignCenter);
 
     makeListFrame(FrPerMen, DGPerMen, CmdAddPerMen, CmdDelPerMen,
-                  {"FrPerMen", "DGPerMen", "CmdAddPerMen", "CmdDelPerMen"}, page, 5250, 1800);
+                  {"FrPerMen", "DGPerMen", "CmdAddPerMen", "CmdDelPerMen", "Persons"}, page, 5250,
+                  1800);
 }
 
 void FrmTSArticle::buildMentionPage(QWidget* page) {
-    makeListFrame(FrComMen, DGClientMen, CmdAddComMen, CmdDelComMen,
-                  {"FrComMen", "DGClientMen", "CmdAddComMen", "CmdDelComMen"}, page, 120, 3360);
+    makeListFrame(
+        FrComMen, DGClientMen, CmdAddComMen, CmdDelComMen,
+        {"FrComMen", "DGClientMen", "CmdAddComMen", "CmdDelComMen", "Companies mentioned"}, page,
+        120, 3360);
     makeListFrame(FrBraMen, DGBrandMen, CmdAddBraMen, CmdDelBraMen,
-                  {"FrBraMen", "DGBrandMen", "CmdAddBraMen", "CmdDelBraMen"}, page, 3600, 3360);
+                  {"FrBraMen", "DGBrandMen", "CmdAddBraMen", "CmdDelBraMen", "Brands mentioned"},
+                  page, 3600, 3360);
 }
 
 void FrmTSArticle::buildClientSpecificPage(QWidget* page) {
-    FrComSp = makeFrame(QStringLiteral("FrComSp"), QString(), page);
+    FrComSp = DialogParts::makeFrame(QStringLiteral("FrComSp"), QString(), page);
     FrComSp->setGeometry(twipsToRect(120, 120, 9180, 6840));
-    DGClient = makeGrid(QStringLiteral("DGClient"), FrComSp);
+    DGClient = DialogParts::makeGrid(QStringLiteral("DGClient"), QStringLiteral("Client Specific"),
+                                     FrComSp);
     DGClient->setGeometry(twipsToRect(120, 240, 8940, 5760));
     CmdAddComSp = makePictureButton(ToolIcon::Add, QStringLiteral("CmdAddComSp"),
                                     QStringLiteral("Add"), FrComSp);
@@ -300,9 +267,10 @@ void FrmTSArticle::buildClientSpecificPage(QWidget* page) {
 
 void FrmTSArticle::buildJournalistPage(QWidget* page) {
     makeListFrame(FrJourMen, DGJour, CmdAddJourMen, CmdDelJourMen,
-                  {"FrJourMen", "DGJour", "CmdAddJourMen", "CmdDelJourMen"}, page, 120, 4800);
+                  {"FrJourMen", "DGJour", "CmdAddJourMen", "CmdDelJourMen", "Journalists"}, page,
+                  120, 4800);
 
-    FrStatus = makeFrame(QStringLiteral("FrStatus"), QStringLiteral(" Status "), page);
+    FrStatus = DialogParts::makeFrame(QStringLiteral("FrStatus"), QStringLiteral(" Status "), page);
     FrStatus->setGeometry(twipsToRect(120, 5040, 9180, 1080));
     OptReady = new QRadioButton(QStringLiteral("Ready to edit"), FrStatus);
     OptReady->setObjectName(QStringLiteral("OptReady"));
@@ -315,10 +283,10 @@ void FrmTSArticle::buildJournalistPage(QWidget* page) {
 void FrmTSArticle::buildCommentPage(QWidget* page) {
     TxtComment = makeTextArea(QStringLiteral("TxtComment"), 0, page);
     TxtComment->setGeometry(twipsToRect(1800, 240, 7455, 1275));
-    placeLabel(QStringLiteral("Comment "), TxtComment, page, 240, 240);
+    DialogParts::placeLabel(QStringLiteral("Comment "), TxtComment, page, 240, 240, LabelWidth);
     txtQuotes = makeTextArea(QStringLiteral("txtQuotes"), 0, page);
     txtQuotes->setGeometry(twipsToRect(1800, 1680, 7455, 1275));
-    placeLabel(QStringLiteral("Quotes "), txtQuotes, page, 240, 1680);
+    DialogParts::placeLabel(QStringLiteral("Quotes "), txtQuotes, page, 240, 1680, LabelWidth);
 }
 
 void FrmTSArticle::buildStatusBar() {
@@ -399,19 +367,19 @@ void FrmTSArticle::fillPickLists() {
     if (defaults.isEmpty())
         throw DbError(QStringLiteral("The default values of article entry are missing "
                                      "(the table ASAL has no row)."));
-    showStoredText(CmbInd, defaults.text(0, "INDUSTRY"));
+    DialogParts::showText(CmbInd, defaults.text(0, "INDUSTRY"));
     // The issues of the default industry; a default that names no industry (a new database)
     // offers none.
     if (const auto industry = ModVell::ParseEntryKey(CmbInd->currentText()))
         fillIssues(*industry);
     else
         fillPlainList(cmdIssue, {});
-    showStoredText(cmdIssue, defaults.text(0, "ISSUE"));
+    DialogParts::showText(cmdIssue, defaults.text(0, "ISSUE"));
     fillPickList(
         cmbType,
         m_db.query(QStringLiteral("SELECT ID_ART_TP,TP_NAME FROM ARTTP ORDER BY ID_ART_TP")),
         QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));
-    showStoredText(cmbType, defaults.text(0, "TIPE"));
+    DialogParts::showText(cmbType, defaults.text(0, "TIPE"));
     fillPlainList(CmbLogo, YesNo);
     fillPlainList(cmbPicture, YesNo);
     fillPickList(
@@ -449,7 +417,7 @@ void FrmTSArticle::cmbMediaName_Click() {
 void FrmTSArticle::clear_fields() {
     for (QComboBox* box :
          {CmbInd, cmdIssue, cmbType, CmbLogo, cmbPicture, cmbMediaName, cmdMediaSection})
-        clearBox(box);
+        DialogParts::showText(box, QString());
     for (QLineEdit* box : {txtMediaPage, txtMediaColumn, TxtSize})
         box->clear();
     // A long text shown from the search raised the limits; typing keeps to them again.
@@ -485,14 +453,14 @@ void FrmTSArticle::load_defaults() {
     if (defaults.isEmpty())
         throw DbError(QStringLiteral("The default values of article entry are missing "
                                      "(the table ASAL has no row)."));
-    showStoredText(CmbInd, defaults.text(0, "INDUSTRY"));
+    DialogParts::showText(CmbInd, defaults.text(0, "INDUSTRY"));
     // The issue list offers the issues of the industry shown.
     if (const auto industry = ModVell::ParseEntryKey(CmbInd->currentText()))
         fillIssues(*industry);
-    showStoredText(cmdIssue, defaults.text(0, "ISSUE"));
-    showStoredText(cmbType, defaults.text(0, "TIPE"));
-    showStoredText(CmbLogo, defaults.text(0, "LOGO"));
-    showStoredText(cmbPicture, defaults.text(0, "PHOTO"));
+    DialogParts::showText(cmdIssue, defaults.text(0, "ISSUE"));
+    DialogParts::showText(cmbType, defaults.text(0, "TIPE"));
+    DialogParts::showText(CmbLogo, defaults.text(0, "LOGO"));
+    DialogParts::showText(cmbPicture, defaults.text(0, "PHOTO"));
 }
 
 void FrmTSArticle::Tombol_Awal() {
@@ -559,21 +527,96 @@ void FrmTSArticle::showEmptyLists() {
 void FrmTSArticle::deleteListRow(DataGrid* grid, const QStringList& statements, bool announced,
                                  const std::function<void(qint32)>& rebind) {
     m_record->guard([&] {
-        ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                                               QStringLiteral("Delete"));
-        if (ModVell::MsgAnswer != Messages::AnswerYes)
+        if (!DialogParts::deleteCurrentRow(m_db, grid, statements))
             return;
-        // Without a current row nothing is deleted, and the first statement says so.
-        const QVariant key = grid->currentKey();
-        QList<Statement> deletes;
-        for (const QString& text : statements)
-            deletes << Statement{text, {key}};
-        deletes.first() = mustChangeRow(deletes.first());
-        m_db.executeLogged(deletes);
         if (announced)
             Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
         rebind(m_record->requireCurrentKey());
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialogs of the lists
+
+void FrmTSArticle::openDialog(const QString& windowName, EntryMode mode, const QString& modeWord,
+                              std::optional<qint32> recordKey, std::function<void(qint32)> rebind,
+                              const std::function<QWidget*(HandOver)>& create) {
+    m_record->guard([&] {
+        const qint32 article = m_record->requireCurrentKey();
+        if (!modeWord.isEmpty()) // pickers get no mode word
+            ModVell::DialogMode = modeWord;
+        HandOver handOver{mode, article, recordKey, this,
+                          [rebind = std::move(rebind), article] { rebind(article); }};
+        // A dialog already open comes back as it is.
+        m_windows.show(windowName, [&] { return create(std::move(handOver)); });
+    });
+}
+
+void FrmTSArticle::CmdAddComSp_Click() {
+    openDialog(
+        FrmTblClientSpec::WindowName, EntryMode::Add, QStringLiteral("add"), std::nullopt,
+        [this](qint32 key) { bindClientSpecificList(key); },
+        [this](HandOver handOver) { return new FrmTblClientSpec(m_windows, std::move(handOver)); });
+}
+
+void FrmTSArticle::CmdEdComSp_Click() {
+    const QVariant assessment = DGClient->currentKey();
+    if (!assessment.isValid()) {
+        ModVell::ShowErrorMessage(QStringLiteral("No assessment is chosen: pick one in the list "
+                                                 "first."));
+        return;
+    }
+    ModVell::SelectedClientSpecId = assessment;
+    openDialog(
+        FrmTblClientSpec::WindowName, EntryMode::Edit, QStringLiteral("edit"), assessment.toInt(),
+        [this](qint32 key) { bindClientSpecificList(key); },
+        [this](HandOver handOver) { return new FrmTblClientSpec(m_windows, std::move(handOver)); });
+}
+
+void FrmTSArticle::CmdAddComMen_Click() {
+    openDialog(
+        MentionDialog::companies().windowName, EntryMode::Add, QStringLiteral("Add"), std::nullopt,
+        [this](qint32 key) { bindCompanyMentionList(key); },
+        [](HandOver handOver) {
+            return new MentionDialog(MentionDialog::companies(), std::move(handOver));
+        });
+}
+
+void FrmTSArticle::DGClientMen_DblClick(int row) {
+    openDialog(
+        MentionDialog::companies().windowName, EntryMode::Edit, QStringLiteral("Edit"),
+        DGClientMen->cell(row, 0).toInt(), [this](qint32 key) { bindCompanyMentionList(key); },
+        [](HandOver handOver) {
+            return new MentionDialog(MentionDialog::companies(), std::move(handOver));
+        });
+}
+
+void FrmTSArticle::CmdAddBraMen_Click() {
+    openDialog(
+        MentionDialog::brands().windowName, EntryMode::Add, QStringLiteral("Add"), std::nullopt,
+        [this](qint32 key) { bindBrandMentionList(key); },
+        [](HandOver handOver) {
+            return new MentionDialog(MentionDialog::brands(), std::move(handOver));
+        });
+}
+
+void FrmTSArticle::CmdAddJourMen_Click() {
+    openDialog(
+        ContactPicker::journalists().windowName, EntryMode::Add, QString(), std::nullopt,
+        [this](qint32 key) { bindJournalistList(key); },
+        [](HandOver handOver) {
+            return new ContactPicker(ContactPicker::journalists(), std::move(handOver));
+        });
+}
+
+void FrmTSArticle::CmdAddPerMen_Click() {
+    openDialog(
+        ContactPicker::persons().windowName, EntryMode::Add, QString(), std::nullopt,
+        // The picker gives the name column a width of its own.
+        [this](qint32 key) { bindPersonList(key, ArticleLists::PickerPersonNameWidth); },
+        [](HandOver handOver) {
+            return new ContactPicker(ContactPicker::persons(), std::move(handOver));
+        });
 }
 
 void FrmTSArticle::CmdDelComSp_Click() {
@@ -680,11 +723,11 @@ QString FrmTSArticle::statusToSave(qint32 articleKey, bool& publishesAfresh) {
 
 QList<Statement> FrmTSArticle::saveStatements(qint32 articleKey) {
     // Every key first: a text that is no entry stops Save before anything is read or written.
-    const qint32 industry = keyOrZero(CmbInd);
-    const qint32 media = keyOrZero(cmbMediaName);
-    const qint32 section = keyOrZero(cmdMediaSection);
-    const qint32 issue = keyOrZero(cmdIssue);
-    const qint32 type = keyOrZero(cmbType);
+    const qint32 industry = DialogParts::keyOrZero(CmbInd);
+    const qint32 media = DialogParts::keyOrZero(cmbMediaName);
+    const qint32 section = DialogParts::keyOrZero(cmdMediaSection);
+    const qint32 issue = DialogParts::keyOrZero(cmdIssue);
+    const qint32 type = DialogParts::keyOrZero(cmbType);
     bool publishesAfresh = false;
     const QString status = statusToSave(articleKey, publishesAfresh);
 
@@ -733,21 +776,16 @@ FrmTSArticle::FoundArticle FrmTSArticle::readFoundArticle(Db& db, qint32 article
     if (found.article.isEmpty())
         throw DbError(QStringLiteral("The article was not found; it may have been deleted."));
     const auto stored = [&](const char* column) { return found.article.value(0, column); };
-    found.industry = entryOf(
-        db, QStringLiteral("SELECT ID_IND, IND_NAME FROM IND Where ID_IND = ?"), stored("ID_IND"));
+    const auto entry = [&](const char* query, const char* column) {
+        return DialogParts::storedEntry(db, QLatin1String(query), stored(column));
+    };
+    found.industry = entry("SELECT ID_IND, IND_NAME FROM IND Where ID_IND = ?", "ID_IND");
     found.issues = issuesOf(db, stored("ID_IND").toInt());
-    found.issue =
-        entryOf(db, QStringLiteral("SELECT ID_ISSUE, ISSUE_NAME FROM ISS Where ID_ISSUE = ?"),
-                stored("ID_ISSUE"));
-    found.type =
-        entryOf(db, QStringLiteral("SELECT ID_ART_TP, TP_NAME FROM ARTTP Where ID_ART_TP = ?"),
-                stored("ID_ART_TP"));
-    found.media =
-        entryOf(db, QStringLiteral("SELECT ID_MEDIA, MEDIA_NAME FROM MED Where ID_MEDIA = ?"),
-                stored("ID_MEDIA"));
-    found.section = entryOf(
-        db, QStringLiteral("SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC Where ID_MEDIA_SEC = ?"),
-        stored("ID_MEDIA_SEC"));
+    found.issue = entry("SELECT ID_ISSUE, ISSUE_NAME FROM ISS Where ID_ISSUE = ?", "ID_ISSUE");
+    found.type = entry("SELECT ID_ART_TP, TP_NAME FROM ARTTP Where ID_ART_TP = ?", "ID_ART_TP");
+    found.media = entry("SELECT ID_MEDIA, MEDIA_NAME FROM MED Where ID_MEDIA = ?", "ID_MEDIA");
+    found.section =
+        entry("SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC Where ID_MEDIA_SEC = ?", "ID_MEDIA_SEC");
     found.journalists = ArticleLists::journalists().rows(db, articleKey);
     found.persons = ArticleLists::persons().rows(db, articleKey);
     found.clientSpecific = ArticleLists::clientSpecific().rows(db, articleKey);
@@ -759,14 +797,14 @@ FrmTSArticle::FoundArticle FrmTSArticle::readFoundArticle(Db& db, qint32 article
 void FrmTSArticle::showArticle(const FoundArticle& found) {
     const auto stored = [&](const char* column) { return found.article.value(0, column); };
     const auto text = [&](const char* column) { return found.article.text(0, column); };
-    showStoredText(CmbInd, found.industry);
+    DialogParts::showText(CmbInd, found.industry);
     showIssues(cmdIssue, found.issues);
-    showStoredText(cmdIssue, found.issue);
-    showStoredText(cmbType, found.type);
-    showStoredText(CmbLogo, text("LOGO"));
-    showStoredText(cmbPicture, text("PICTURE"));
-    showStoredText(cmbMediaName, found.media);
-    showStoredText(cmdMediaSection, found.section);
+    DialogParts::showText(cmdIssue, found.issue);
+    DialogParts::showText(cmbType, found.type);
+    DialogParts::showText(CmbLogo, text("LOGO"));
+    DialogParts::showText(cmbPicture, text("PICTURE"));
+    DialogParts::showText(cmbMediaName, found.media);
+    DialogParts::showText(cmdMediaSection, found.section);
     DPKeyInDate->setDate(storedDate(stored("KEY_IN_DATE")));
     DPMediaDate->setDate(storedDate(stored("MEDIA_DATE")));
     txtMediaPage->setText(text("MEDIA_PAGE"));

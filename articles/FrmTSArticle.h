@@ -1,6 +1,7 @@
 #pragma once
 
 #include "articles/ArticleLists.h"
+#include "common/HandOver.h"
 #include "db/Db.h"
 #include "platform/RecordController.h"
 
@@ -98,6 +99,13 @@ public slots:
     void tlbr_ButtonClick(int index);
     void CmbInd_Click();
     void cmbMediaName_Click();
+    void CmdAddComSp_Click();
+    void CmdEdComSp_Click();
+    void CmdAddComMen_Click();
+    void DGClientMen_DblClick(int row);
+    void CmdAddBraMen_Click();
+    void CmdAddJourMen_Click();
+    void CmdAddPerMen_Click();
     void CmdDelComSp_Click();
     void CmdDelComMen_Click();
     void CmdDelBraMen_Click();
@@ -136,6 +144,12 @@ private:
     // The status Save writes and whether it publishes the article afresh.
     QString statusToSave(qint32 articleKey, bool& publishesAfresh);
     static QList<Statement> removeStatements(qint32 articleKey);
+
+    // Opens a dialog of the article in hand through the registry; `rebind` is the list binding
+    // it refreshes after its save.
+    void openDialog(const QString& windowName, EntryMode mode, const QString& modeWord,
+                    std::optional<qint32> recordKey, std::function<void(qint32)> rebind,
+                    const std::function<QWidget*(HandOver)>& create);
 
     // The Delete buttons of the lists: ask, delete the current row (the statements take its
     // key), tell when `announced`, rebind the list.

@@ -4,6 +4,7 @@
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunner.h"
 #include "db/Db.h"
+#include "reports/ReportRows.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -213,14 +214,26 @@ const ReportSource kRaw{
                        monthlyQueries(QStringLiteral("monthly"), monthlySelection(request)).build);
     }};
 
+// The report windows' builds: the work table filled as View fills it (the lines go with the
+// transaction, as they do after a report has been laid out).
+const ReportSource kWindow{QStringLiteral("window"),
+                           [](Db& db, const DailyRequest& request) {
+                               Transaction transaction(db);
+                               return buildDailyRows(db, request.company, request.keyInDay);
+                           },
+                           [](Db& db, const MonthlyRequest& request) {
+                               Transaction transaction(db);
+                               return buildMonthlyRows(db, request.company, request.year,
+                                                       request.month);
+                           }};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QList<BenchVariant> variants = prepareBenchDatabases(BenchConfig::fromEnvironment());
 
-    // The report windows' builds join here: {"window", daily build, monthly build}.
-    const QList<ReportSource> sources{kRaw};
+    const QList<ReportSource> sources{kRaw, kWindow};
 
     ReportTargets targets;
     {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/Messages.h"
+#include "db/DbError.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -21,6 +24,16 @@ struct HandOver {
     std::function<void()> refreshOwner;
 
     bool ownerIsOpen() const { return !owner.isNull(); }
+    // Before a dialog writes: once its owner is closed it saves nothing (a retry could only
+    // duplicate a row), says so and abandons the action.
+    void requireOwnerOpen() const {
+        if (ownerIsOpen())
+            return;
+        Messages::information(QStringLiteral("The window this entry belongs to has been closed; "
+                                             "nothing was saved."),
+                              QStringLiteral("Information"));
+        throw ActionAbandoned();
+    }
     void refresh() const {
         if (ownerIsOpen() && refreshOwner)
             refreshOwner();

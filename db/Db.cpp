@@ -350,21 +350,27 @@ const QHash<QString, int>& Db::textColumnLengths(const QString& table) {
 }
 
 void Db::checkTextLengths(const Statement& statement) {
+    checkTextLengths(statement.text, {statement.values});
+}
+
+void Db::checkTextLengths(const QString& text, const QList<QVariantList>& rows) {
     QString table;
-    const QList<TextTarget> targets = textTargets(statement.text, table);
+    const QList<TextTarget> targets = textTargets(text, table);
     if (targets.isEmpty())
         return;
     const QHash<QString, int>& lengths = textColumnLengths(table);
-    for (const TextTarget& target : targets) {
-        if (target.valueIndex >= statement.values.size())
-            continue;
-        const QVariant& value = statement.values[target.valueIndex];
-        if (value.typeId() != QMetaType::QString)
-            continue;
-        const int maxLength = lengths.value(target.column, -1);
-        const int length = int(value.toString().size());
-        if (maxLength >= 0 && length > maxLength)
-            throw TextTooLong(table, target.column, maxLength, length);
+    for (const QVariantList& values : rows) {
+        for (const TextTarget& target : targets) {
+            if (target.valueIndex >= values.size())
+                continue;
+            const QVariant& value = values[target.valueIndex];
+            if (value.typeId() != QMetaType::QString)
+                continue;
+            const int maxLength = lengths.value(target.column, -1);
+            const int length = int(value.toString().size());
+            if (maxLength >= 0 && length > maxLength)
+                throw TextTooLong(table, target.column, maxLength, length);
+        }
     }
 }
 
@@ -382,6 +388,30 @@ int Db::execute(const Statement& statement) {
             throw NoRowChanged();
         return changed;
     });
+}
+
+int Db::executeMany(const QString& text, const QList<QVariantList>& rows) {
+    if (rows.isEmpty())
+        return 0;
+    checkTextLengths(text, rows);
+    Transaction transaction(*this);
+    const int changed = withReconnect([&] {
+        QSqlQuery query(database());
+        if (!query.prepare(Statement{text, {}}.boundText()))
+            fail(query.lastError());
+        int total = 0;
+        for (const QVariantList& values : rows) {
+            const QVariantList bound = Statement{text, values}.boundValues();
+            for (int i = 0; i < bound.size(); ++i)
+                query.bindValue(i, bound[i]);
+            if (!query.exec())
+                fail(query.lastError());
+            total += query.numRowsAffected();
+        }
+        return total;
+    });
+    transaction.commit();
+    return changed;
 }
 
 QList<int> Db::executeLogged(const QList<Statement>& statements) {

@@ -46,6 +46,10 @@ public:
     // number of rows it changed. A text longer than its column fails with TextTooLong before
     // anything is written; a key taken already fails with DuplicateKey.
     int execute(const Statement& statement);
+    // Runs one statement once for each list of values, prepared once (the lines of a work
+    // table), unlogged, all in one transaction (joining the current one). Every text is checked
+    // against its column before anything is written. Returns the number of rows changed.
+    int executeMany(const QString& text, const QList<QVariantList>& rows);
     // Runs the statements and appends each to the change log, all in one transaction (joining
     // the current one): either every statement and its log row take effect, or none does.
     // Returns the rows changed by each statement.
@@ -74,6 +78,7 @@ private:
     template <typename Step> auto withReconnect(Step&& step) -> decltype(step());
     [[noreturn]] void fail(const QSqlError& error, bool mayHaveReachedDatabase = false);
     void checkTextLengths(const Statement& statement);
+    void checkTextLengths(const QString& text, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
 
     QString m_connectionName;

@@ -253,8 +253,8 @@ void FrmMSMed::addListPage(const QString& caption, const QString& gridName, Data
     const QList<QPair<ToolIcon, QString>> pictures{
         {ToolIcon::Add, "Add"}, {ToolIcon::Edit, "Edit"}, {ToolIcon::Delete, "Delete"}};
     for (int i = 0; i < pictures.size(); ++i) {
-        QToolButton* button = media::makePictureButton(toolIcon(pictures[i].first), buttonNames[i],
-                                                       pictures[i].second, page);
+        QToolButton* button = makePictureButton(toolIcon(pictures[i].first), buttonNames[i],
+                                                pictures[i].second, page);
         button->setGeometry(onPage(7800 + 720 * i, 4560, 630, 585));
         m_listButtons << button;
     }

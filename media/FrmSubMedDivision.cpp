@@ -1,17 +1,15 @@
 #include "media/FrmSubMedDivision.h"
 
-#include "media/DivisionBoxes.h"
 #include "media/FrmMSMed.h"
 #include "media/MediaWidgets.h"
 
 #include "db/DbError.h"
 #include "platform/ChildWindow.h"
+#include "platform/DivisionFields.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
 #include <QToolButton>
-
-using media::DivisionBoxes;
 
 FrmSubMedDivision::FrmSubMedDivision(HandOver handOver, QWidget* parent)
     : MediaDialog(std::move(handOver), QStringLiteral("FrmSubMedDivision"),
@@ -21,26 +19,25 @@ FrmSubMedDivision::FrmSubMedDivision(HandOver handOver, QWidget* parent)
 }
 
 void FrmSubMedDivision::buildControls() {
-    m_boxes = new DivisionBoxes({{{"TxtName", "Name "},
-                                  {"txtContactP", "Contact Person "},
-                                  {"TxtAddress", "Address "},
-                                  {"TxtCity", "City "},
-                                  {"TxtZip", "ZIP ", true},
-                                  {"TxtPhone", "Phone "},
-                                  {"TxtFax", "Fax "},
-                                  {"TxtMail", "Mail "},
-                                  {"txtWeb", "Web "}}},
-                                {.labelLeft = 120,
-                                 .labelWidth = 1455,
-                                 .boxLeft = 1620,
-                                 .boxWidth = 3270,
-                                 .top = 150,
-                                 .rowStep = 360,
-                                 .rowHeight = 315,
-                                 .multiLineHeight = 375},
-                                this);
-    CmdSaveMedDev =
-        media::makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedDev", "Add", this);
+    m_boxes = new DivisionFields({{{"TxtName", "Name "},
+                                   {"txtContactP", "Contact Person "},
+                                   {"TxtAddress", "Address "},
+                                   {"TxtCity", "City "},
+                                   {"TxtZip", "ZIP ", true},
+                                   {"TxtPhone", "Phone "},
+                                   {"TxtFax", "Fax "},
+                                   {"TxtMail", "Mail "},
+                                   {"txtWeb", "Web "}}},
+                                 {.labelLeft = 120,
+                                  .labelWidth = 1455,
+                                  .boxLeft = 1620,
+                                  .boxWidth = 3270,
+                                  .top = 150,
+                                  .rowHeight = 315,
+                                  .multiLineHeight = 375,
+                                  .gap = 45},
+                                 this);
+    CmdSaveMedDev = makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedDev", "Add", this);
     CmdSaveMedDev->setGeometry(twipsToRect(3570, 3480, 630, 585));
     addCloseButton(4260, 3480);
     connect(CmdSaveMedDev, &QToolButton::clicked, this, &FrmSubMedDivision::CmdSaveMedDev_Click);

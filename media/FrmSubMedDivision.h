@@ -2,9 +2,7 @@
 
 #include "media/MediaDialog.h"
 
-namespace media {
-class DivisionBoxes;
-}
+class DivisionFields;
 
 // The media-division dialog ("Media Division"): adds a division to the outlet of the media
 // window, or changes one, then shows the window's division list afresh and closes.
@@ -20,6 +18,6 @@ private:
     void buildControls();
     void Form_Load();
 
-    media::DivisionBoxes* m_boxes = nullptr;
+    DivisionFields* m_boxes = nullptr;
     QToolButton* CmdSaveMedDev = nullptr;
 };

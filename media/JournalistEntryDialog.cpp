@@ -118,12 +118,7 @@ void JournalistEntryDialog::Form_Load() {
 void JournalistEntryDialog::CmdSave_Click() {
     guardEntry(m_db, *m_fields, [this] {
         // A dialog whose journalist window was closed would save blind, and a retry twice.
-        if (!m_handOver.ownerIsOpen()) {
-            Messages::information(QStringLiteral("The window this entry belongs to has been "
-                                                 "closed; nothing was saved."),
-                                  QStringLiteral("Information"));
-            throw ActionAbandoned();
-        }
+        m_handOver.requireOwnerOpen();
         m_handOver.mode == EntryMode::Add ? insertRow() : updateRow();
         Fresh();
         closeChild(this);

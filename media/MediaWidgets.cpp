@@ -16,19 +16,6 @@
 
 namespace media {
 
-QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
-                               QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(picture);
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
-
 QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
                           const std::function<QWidget*()>& create) {
     QWidget* dialog = windows.show(name, create);
@@ -78,15 +65,6 @@ qint32 currentRowKey(const DataGrid* grid) {
     return value;
 }
 
-void requireOwnerOpen(const HandOver& handOver) {
-    if (handOver.ownerIsOpen())
-        return;
-    Messages::information(
-        QStringLiteral("The window this entry belongs to has been closed; nothing was saved."),
-        QStringLiteral("Information"));
-    throw ActionAbandoned();
-}
-
 bool guardEntry(Db& db, const QHash<QString, QString>& captions,
                 const std::function<void()>& action) {
     try {
@@ -107,7 +85,7 @@ bool guardEntry(Db& db, const QHash<QString, QString>& captions,
 
 void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statements,
                QWidget* dialog) {
-    requireOwnerOpen(handOver);
+    handOver.requireOwnerOpen();
     const QString title = QStringLiteral("Infomation");
     if (handOver.mode == EntryMode::Add) {
         Transaction transaction(db);

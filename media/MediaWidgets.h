@@ -3,6 +3,7 @@
 #include "common/HandOver.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/PictureButton.h"
 #include "platform/WindowRegistry.h"
 
 #include <QHash>
@@ -19,11 +20,6 @@ class QWidget;
 
 // Pieces the media windows and their dialogs share.
 namespace media {
-
-// A command button that shows a picture and no caption, placed in twips: its tooltip is its
-// only text and its accessible name.
-QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
-                               QWidget* parent);
 
 // Shows a dialog or picker through the registry (brought to the front when it is open), with
 // neither a minimise nor a maximise button.
@@ -51,9 +47,6 @@ void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns);
 
 // The key in the first column of the grid's current row; without one, a clear error.
 qint32 currentRowKey(const DataGrid* grid);
-
-// Before a dialog writes: once the window it belongs to is closed, says so and abandons.
-void requireOwnerOpen(const HandOver& handOver);
 
 // Runs one action of a dialog: opens the connection again if the dialog has none, shows what
 // failed ("Wrong", or which box holds a text too long) and ends the action. Returns whether the

@@ -149,12 +149,6 @@ QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, con
     return button;
 }
 
-void keepBelowCaption(QGroupBox* group, QLayout* layout) {
-    const QMargins margins = layout->contentsMargins();
-    layout->setContentsMargins(margins.left(), group->fontMetrics().height() + 4, margins.right(),
-                               margins.bottom());
-}
-
 SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
                             const QString& printToolTip, const QString& printName,
                             QWidget* parent) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AppStyle.h"
 #include "platform/RecordController.h"
 
 #include <QList>
@@ -70,9 +71,6 @@ private:
 // A button that shows a picture only; its tooltip (or, without one, `name`) names it.
 QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
                                const QString& name, QWidget* parent);
-
-// Keeps the controls a group's layout places below the group's caption.
-void keepBelowCaption(QGroupBox* group, QLayout* layout);
 
 // The frame "Search Data": the pick list with its label and the Print button.
 struct SearchFrame {

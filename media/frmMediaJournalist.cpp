@@ -67,9 +67,9 @@ void frmMediaJournalist::buildControls() {
         {toolIcon(ToolIcon::Delete), "Delete"},
         {style()->standardIcon(QStyle::SP_BrowserReload), "Refresh"}};
     for (int index = 0; index < pictures.size(); ++index) {
-        QToolButton* button = media::makePictureButton(pictures[index].first,
-                                                       QStringLiteral("cmdMediaSec(%1)").arg(index),
-                                                       pictures[index].second, Frame1);
+        QToolButton* button =
+            makePictureButton(pictures[index].first, QStringLiteral("cmdMediaSec(%1)").arg(index),
+                              pictures[index].second, Frame1);
         button->setGeometry(twipsToRect(5250 + 690 * index, 3270, 630, 585));
         connect(button, &QToolButton::clicked, this, [this, index] { cmdMediaSec_Click(index); });
         cmdMediaSec << button;

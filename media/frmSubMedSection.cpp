@@ -34,8 +34,7 @@ void frmSubMedSection::buildControls() {
     preparePickList(cmbSectionTy);
     makeFieldLabel(QStringLiteral("Section Type "), cmbSectionTy, this)
         ->setGeometry(twipsToRect(120, 555, 1455, 315));
-    CmdSaveMedSec =
-        media::makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedSec", "Add", this);
+    CmdSaveMedSec = makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedSec", "Add", this);
     CmdSaveMedSec->setGeometry(twipsToRect(3705, 1065, 630, 585));
     addCloseButton(4395, 1065);
     setTabOrder(txtSectionNm, cmbSectionTy);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGroupBox>
+#include <QLayout>
 
 void applyAppStyle(QApplication& app) {
     QFont font = QApplication::font();
@@ -13,4 +15,10 @@ void applyAppStyle(QApplication& app) {
         "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0px; }"
         "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
         " left: 6px; top: 1px; padding: 0px 2px; }"));
+}
+
+void keepBelowCaption(QGroupBox* group, QLayout* layout) {
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), group->fontMetrics().height() + 4, margins.right(),
+                               margins.bottom());
 }

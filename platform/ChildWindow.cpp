@@ -2,12 +2,6 @@
 
 #include <QMdiSubWindow>
 
-namespace {
-
-const char* const ToolWindowProperty = "kavoltaToolWindow";
-
-} // namespace
-
 QMdiSubWindow* subWindowOf(const QWidget* child) {
     return qobject_cast<QMdiSubWindow*>(child->parentWidget());
 }
@@ -21,24 +15,34 @@ void fixSize(QWidget* child) {
     }
 }
 
-void fixToolWindowSize(QWidget* child) {
-    child->setProperty(ToolWindowProperty, true);
-    fixSize(child);
-}
-
 bool hasFixedSize(const QWidget* child) {
     return child->minimumSize() == child->maximumSize();
 }
 
+namespace {
+const char* const noTitleBarButtons = "kavoltaNoTitleBarButtons";
+}
+
 void removeMaximizeButton(QMdiSubWindow* sub) {
     const bool visible = sub->isVisible();
-    const bool toolWindow = sub->widget() && sub->widget()->property(ToolWindowProperty).toBool();
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        (toolWindow ? Qt::WindowFlags() : Qt::WindowMinimizeButtonHint) |
-                        Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags =
+        Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (!sub->widget() || hasTitleBarButtons(sub->widget()))
+        flags |= Qt::WindowMinimizeButtonHint;
+    sub->setWindowFlags(flags);
     // Changing the flags hides a widget.
     if (visible)
         sub->show();
+}
+
+void removeTitleBarButtons(QWidget* child) {
+    child->setProperty(noTitleBarButtons, true);
+    if (QMdiSubWindow* sub = subWindowOf(child))
+        removeMaximizeButton(sub);
+}
+
+bool hasTitleBarButtons(const QWidget* child) {
+    return !child->property(noTitleBarButtons).toBool();
 }
 
 void resizeClient(QWidget* child, const QSize& size) {

@@ -14,10 +14,13 @@ QMdiSubWindow* subWindowOf(const QWidget* child);
 // Keeps the child window at its present size: it cannot be resized or maximised.
 void fixSize(QWidget* child);
 bool hasFixedSize(const QWidget* child);
-// Keeps the child at its present size with a tool window's border: neither minimise nor maximise.
-void fixToolWindowSize(QWidget* child);
-// Takes the maximise button away from a sub-window.
+// Takes the maximise button away from a sub-window (and the minimise button too from the
+// sub-window of a dialog without title-bar buttons).
 void removeMaximizeButton(QMdiSubWindow* sub);
+// A dialog's title bar: neither a minimise nor a maximise button, now or once the window
+// registry has put the child into its sub-window. The child may still be resizable.
+void removeTitleBarButtons(QWidget* child);
+bool hasTitleBarButtons(const QWidget* child);
 
 // Sizes the child's client area, and its sub-window around it.
 void resizeClient(QWidget* child, const QSize& size);

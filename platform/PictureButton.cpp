@@ -2,13 +2,22 @@
 
 #include <QToolButton>
 
-QToolButton* makePictureButton(ToolIcon icon, const QString& name, const QString& toolTip,
+QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
                                QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(toolIcon(icon));
-    button->setIconSize(QSize(32, 32));
+    button->setIcon(picture);
+    button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+QToolButton* makePictureButton(ToolIcon icon, const QString& name, const QString& toolTip,
+                               QWidget* parent) {
+    QToolButton* button = makePictureButton(toolIcon(icon), name, toolTip, parent);
+    button->setIconSize(QSize(32, 32));
     return button;
 }

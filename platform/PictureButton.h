@@ -2,11 +2,15 @@
 
 #include "platform/ToolIcons.h"
 
-#include <QString>
-
+class QIcon;
+class QString;
 class QToolButton;
 class QWidget;
 
-// A command button that shows a picture only; its tool tip is also its accessible name.
+// A command button that shows a picture and no caption: its tooltip is its only text, and also
+// its accessible name.
+QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
+                               QWidget* parent);
+// The same with one of the program's own pictures, drawn at toolbar size.
 QToolButton* makePictureButton(ToolIcon icon, const QString& name, const QString& toolTip,
                                QWidget* parent);

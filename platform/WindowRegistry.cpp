@@ -84,7 +84,7 @@ QMdiSubWindow* WindowRegistry::wrap(const QString& windowName, QWidget* window) 
     });
     sub->setWidget(window);
     m_area->addSubWindow(sub);
-    if (hasFixedSize(window))
+    if (hasFixedSize(window) || !hasTitleBarButtons(window))
         removeMaximizeButton(sub);
     if (sized)
         resizeClient(window, size);

@@ -415,11 +415,16 @@ CREATE TABLE REMREP (
 );
 
 -- ---------------------------------------------------------------------------
--- Report work tables (emptied and refilled by every run of their report)
+-- Report work tables
 -- ---------------------------------------------------------------------------
+--   Global temporary tables: every transaction sees only the rows it wrote
+--   itself, and they are gone when it ends. A report's build fills its table
+--   and the report is laid out inside that one transaction, so two desks
+--   building the same report at once never see each other's lines, and a
+--   build that fails leaves nothing behind.
 
 -- Lines of the daily report
-CREATE TABLE TMP_DAILY (
+CREATE GLOBAL TEMPORARY TABLE TMP_DAILY (
     ID_ART           INTEGER,
     MEDIA            VARCHAR(200),
     DATES            VARCHAR(30),
@@ -433,16 +438,16 @@ CREATE TABLE TMP_DAILY (
     MEDIA_PAGE       VARCHAR(50),
     ISSUE            VARCHAR(150),
     PERMENS          BLOB SUB_TYPE TEXT,
-    JOURCODE         VARCHAR(2000),
+    JOURCODE         BLOB SUB_TYPE TEXT,
     CIRCULATION      VARCHAR(50),
     KEYMESSAGE       BLOB SUB_TYPE TEXT,
     REGNO            VARCHAR(50),
     MEDIA_FREQ       VARCHAR(100),
     MEDIA_GENRE      VARCHAR(100)
-);
+) ON COMMIT DELETE ROWS;
 
 -- Lines of the monthly report
-CREATE TABLE TMP_MONTLY (
+CREATE GLOBAL TEMPORARY TABLE TMP_MONTLY (
     ID_ART           INTEGER,
     MEDIA            VARCHAR(200),
     DATES            VARCHAR(30),
@@ -461,11 +466,11 @@ CREATE TABLE TMP_MONTLY (
     PICTURE          VARCHAR(10),
     ID_ORIGINATION   INTEGER,
     ORIGINATION      VARCHAR(200)
-);
+) ON COMMIT DELETE ROWS;
 
 -- Lines of the monthly summary: per focus a total, the counts per tone
 -- and the counts per origination
-CREATE TABLE TMP_MONSUM (
+CREATE GLOBAL TEMPORARY TABLE TMP_MONSUM (
     DATES            VARCHAR(30),
     FOC_SORT         VARCHAR(20),
     FOCUS            VARCHAR(500),
@@ -474,10 +479,10 @@ CREATE TABLE TMP_MONSUM (
     SUMNAME          VARCHAR(500),
     SUMNUM           INTEGER,
     COMPANY          VARCHAR(200)
-);
+) ON COMMIT DELETE ROWS;
 
 -- Lines of the clippings report (P_QUOTED holds the article's quotes)
-CREATE TABLE TMP_CLIPPING (
+CREATE GLOBAL TEMPORARY TABLE TMP_CLIPPING (
     ID_ART           INTEGER,
     MEDIA            VARCHAR(200),
     DATES            VARCHAR(30),
@@ -494,7 +499,7 @@ CREATE TABLE TMP_CLIPPING (
     CIRCULATION      VARCHAR(50),
     REGNO            VARCHAR(50),
     ORIGINATION      VARCHAR(200)
-);
+) ON COMMIT DELETE ROWS;
 
 -- ---------------------------------------------------------------------------
 -- Indexes

@@ -156,7 +156,8 @@ QWidget* FrmTblArticles::createArticleWindow(WindowRegistry& windows) {
 
 void FrmTblArticles::buildControls() {
     setClientSizeTwips(this, ClientWidth, ClientHeight);
-    fixToolWindowSize(this);
+    fixSize(this);
+    removeTitleBarButtons(this);
     buildFrame();
 
     // These stand on the window over the frame (their places are the window's); they go into

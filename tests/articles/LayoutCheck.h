@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AppStyle.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -76,15 +78,15 @@ inline void saveShot(QWidget* window, const QString& name) {
         window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-// The 8-point dialog font the program uses, while the object lives.
-struct ProgramFont {
-    QFont before = QApplication::font();
-    ProgramFont() {
-        QFont font = before;
-        font.setPointSizeF(8);
+// The program's look (its font and framed groups) while the object lives.
+struct ProgramLook {
+    QFont font = QApplication::font();
+    QString styleSheet = qApp->styleSheet();
+    ProgramLook() { applyAppStyle(*qApp); }
+    ~ProgramLook() {
+        qApp->setStyleSheet(styleSheet);
         QApplication::setFont(font);
     }
-    ~ProgramFont() { QApplication::setFont(before); }
 };
 
 } // namespace LayoutCheck

@@ -768,7 +768,7 @@ void TestArticle::searchOpensTheSearchWindow() {
 }
 
 void TestArticle::everyPageIsLaidOut() {
-    LayoutCheck::ProgramFont font;
+    LayoutCheck::ProgramLook look;
     ArticleFixture f(storeArticleWithLists);
     f.window->showFoundArticle(5);
     f.d.press(ToolRole::Edit);

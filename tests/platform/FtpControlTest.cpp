@@ -1,10 +1,10 @@
 #include "platform/FtpControl.h"
+#include "tests/support/FtpTestServer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,14 +16,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString User = QStringLiteral("reporter");
-const QString Password = QStringLiteral("S3cret-pa55");
-
-// The system's Python carries Debian's pyftpdlib; another python3 earlier on the PATH may not.
-QString python() {
-    const QString system = QStringLiteral("/usr/bin/python3");
-    return QFileInfo::exists(system) ? system : QStandardPaths::findExecutable("python3");
-}
+const QString User = FtpTestServer::User;
+const QString Password = FtpTestServer::Password;
+using FtpServer = FtpTestServer;
 
 // Runs a program to its end; false with its output in *log when it fails.
 bool run(const QString& program, const QStringList& arguments, QString* log) {
@@ -34,45 +29,6 @@ bool run(const QString& program, const QStringList& arguments, QString* log) {
     *log = QString::fromLocal8Bit(process.readAll());
     return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
-
-// pyftpdlib on 127.0.0.1 serving a temporary folder to User, for as long as the object lives.
-class FtpServer {
-public:
-    ~FtpServer() {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    // Starts the server with the script's extra options; false with the reason in log().
-    bool start(const QStringList& options = {}) {
-        QDir root(m_root.path());
-        root.mkpath("incoming/sub");
-        root.mkpath("readonly");
-        root.mkpath("odd #%?; folder");
-        m_process.start(python(),
-                        QStringList{FTP_SERVER_SCRIPT, "--root", m_root.path(), "--user", User,
-                                    "--password", Password, "--read-only", "readonly"} +
-                            options);
-        QByteArray output;
-        while (!output.contains('\n') && m_process.waitForReadyRead(15000))
-            output += m_process.readAllStandardOutput();
-        const QList<QByteArray> words = output.trimmed().split(' ');
-        if (words.size() == 2 && words.at(0) == "READY")
-            m_port = words.at(1).toUShort();
-        m_log = QString::fromLocal8Bit(output + m_process.readAllStandardError());
-        return m_port != 0;
-    }
-
-    QString log() const { return m_log; }
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    QString path(const QString& relative) const { return m_root.filePath(relative); }
-
-private:
-    QTemporaryDir m_root;
-    QProcess m_process;
-    quint16 m_port = 0;
-    QString m_log;
-};
 
 QByteArray contentOf(const QString& path) {
     QFile file(path);

@@ -173,6 +173,8 @@ void ReportTest::cleanup() {
 
 void ReportTest::groupsAndFormulaValuesInPdf() {
     TestDatabase test;
+    // The work table keeps its lines only within the transaction that wrote them.
+    Transaction lines(test.db());
     addDaily(test.db(), 1, QStringLiteral("Brands"), QStringLiteral("Alpha launch"));
     addDaily(test.db(), 2, QStringLiteral("Competitor"), QStringLiteral("Rival price cut"));
     addDaily(test.db(), 3, QStringLiteral("Brands"), QStringLiteral("Alpha review"));
@@ -288,6 +290,8 @@ void ReportTest::brokenTemplateThrowsAndShowsNothing() {
     QFETCH(QString, text);
     QFETCH(QStringList, described);
     TestDatabase test;
+    // The work table keeps its lines only within the transaction that wrote them.
+    Transaction lines(test.db());
     addDaily(test.db(), 1, QStringLiteral("Brands"), QStringLiteral("Kept"));
     if (!text.isNull())
         writeTemplate(QStringLiteral("rBroken.rpt"), text);
@@ -301,6 +305,8 @@ void ReportTest::brokenTemplateThrowsAndShowsNothing() {
 
 void ReportTest::failedRerunKeepsTheOpenPreview() {
     TestDatabase test;
+    // The work table keeps its lines only within the transaction that wrote them.
+    Transaction lines(test.db());
     addDaily(test.db(), 1, QStringLiteral("Brands"), QStringLiteral("Alpha"));
     writeTemplate(QStringLiteral("rGrouped.rpt"), GroupedTemplate);
     writeTemplate(QStringLiteral("rBroken.rpt"), QStringLiteral("{{#rows}}"));
@@ -319,6 +325,8 @@ void ReportTest::failedRerunKeepsTheOpenPreview() {
 
 void ReportTest::dataIsEscapedAndLineBreaksKept() {
     TestDatabase test;
+    // The work table keeps its lines only within the transaction that wrote them.
+    Transaction lines(test.db());
     const QString markup = QStringLiteral("<b>Bold</b> & \"quoted\" 'single'");
     addDaily(test.db(), 1, QStringLiteral("F"), markup,
              QStringLiteral(
@@ -345,6 +353,8 @@ void ReportTest::dataIsEscapedAndLineBreaksKept() {
 
 void ReportTest::longTextsWrapWithinThePage() {
     TestDatabase test;
+    // The work table keeps its lines only within the transaction that wrote them.
+    Transaction lines(test.db());
     QStringList words;
     for (int i = 0; i < 400; ++i)
         words << QStringLiteral("word%1").arg(i);

@@ -5,7 +5,6 @@
 #include "articles/FrmTSArticle.h"
 #include "articles/search/FrmTblArticles.h"
 #include "common/ModVell.h"
-#include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
@@ -19,7 +18,6 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowDriver.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -189,9 +186,7 @@ private slots:
 };
 
 void TestSearch::layout() {
-    LayoutCheck::ProgramFont font;
-    applyAppStyle(*qApp);
-    const auto plainStyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    LayoutCheck::ProgramLook look;
     SearchFixture f;
     QVERIFY(f.window);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("View Articles"));

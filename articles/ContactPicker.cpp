@@ -1,0 +1,163 @@
+#include "articles/ContactPicker.h"
+
+#include "articles/ArticleLists.h"
+#include "articles/DialogParts.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+QRect toPixels(const QRectF& twips) {
+    return twipsToRect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+} // namespace
+
+const ContactPickerDescription& ContactPicker::journalists() {
+    static const QString head = QStringLiteral("SELECT ID_JOUR,JOUR_NAME,JOUR_CODE FROM JOUR");
+    static const ContactPickerDescription description{
+        .windowName = QStringLiteral("frmTblJour"),
+        .caption = QStringLiteral("View Journalist"),
+        .place = QRectF(6000, 850, 5940, 7050),
+        .searchPlace = {},
+        .frameCaption = QStringLiteral("Search Journalist"),
+        .frameHeight = 1095,
+        .searchBoxes = {{QStringLiteral("TxtJourName"), QStringLiteral("Journalist Name"),
+                         head + QStringLiteral(" WHERE JOUR_NAME STARTING WITH ? "
+                                               "ORDER BY JOUR_NAME"),
+                         240},
+                        {QStringLiteral("TxtJourCode"), QStringLiteral("Journalist Code"),
+                         head + QStringLiteral(" WHERE JOUR_CODE STARTING WITH ? "
+                                               "ORDER BY JOUR_CODE"),
+                         600}},
+        .gridName = QStringLiteral("DGJour"),
+        .gridPlace = QRectF(90, 1320, 5670, 4650),
+        .listQuery = head + QStringLiteral(" ORDER BY JOUR_NAME"),
+        .columns = {{QStringLiteral("ID"), 1005.16},
+                    {QStringLiteral("Name"), 2700.28},
+                    {QStringLiteral("Code"), 1005.16}},
+        .hint = QStringLiteral("Double click the list to select journalist"),
+        .hintPlace = QPointF(120, 6120),
+        .closePlace = QPointF(5040, 6000),
+        .table = QStringLiteral("JOURMEN"),
+        .rowKeyColumn = QStringLiteral("ID_JOUR_MEN"),
+        .pickedColumn = QStringLiteral("ID_JOUR")};
+    return description;
+}
+
+const ContactPickerDescription& ContactPicker::persons() {
+    static const QString head = QStringLiteral("SELECT ID_PER,PER_NAME,PER_TITLE,PER_ORG ");
+    static const ContactPickerDescription description{
+        .windowName = QStringLiteral("FrmTblPerson"),
+        .caption = QStringLiteral("View Person"),
+        .place = QRectF(5000, 850, 9465, 6660),
+        .searchPlace = QRectF(5000, 850, 9495, 6675),
+        .frameCaption = QStringLiteral("Search Person"),
+        .frameHeight = 855,
+        .searchBoxes = {{QStringLiteral("TxtPerName"), QStringLiteral("Person Name"),
+                         head + QStringLiteral("FROM PER WHERE PER_NAME STARTING WITH ? "
+                                               "ORDER BY PER_NAME"),
+                         360}},
+        .gridName = QStringLiteral("DGPerson"),
+        .gridPlace = QRectF(120, 1080, 9135, 4530),
+        .listQuery = head + QStringLiteral("FROM PER ORDER BY PER_NAME"),
+        .columns = {{QStringLiteral("ID"), 1005.16},
+                    {QStringLiteral("Name"), 2550.05},
+                    {QStringLiteral("Title"), 2550.05},
+                    {QStringLiteral("Organization"), 2429.86}},
+        .hint = QStringLiteral("Double click the list to select person"),
+        .hintPlace = QPointF(240, 5685),
+        .closePlace = QPointF(8550, 5670),
+        .table = QStringLiteral("PERMEN"),
+        .rowKeyColumn = QStringLiteral("ID_PER_MEN"),
+        .pickedColumn = QStringLiteral("ID_PER")};
+    return description;
+}
+
+ContactPicker::ContactPicker(const ContactPickerDescription& description, HandOver handOver,
+                             QWidget* parent)
+    : QWidget(parent)
+    , m_description(description)
+    , m_handOver(std::move(handOver)) {
+    setObjectName(description.windowName);
+    setWindowTitle(description.caption);
+    buildControls();
+    ModVell::Guarded([this] { Form_Load(); });
+}
+
+void ContactPicker::buildControls() {
+    const ContactPickerDescription& d = m_description;
+    QGroupBox* frame = DialogParts::makeFrame(QStringLiteral("Frame1"), d.frameCaption, this);
+    frame->setGeometry(twipsToRect(120, 120, 4935, d.frameHeight));
+    // The grid comes first in the tab order, the Close button second.
+    m_grid = DialogParts::makeGrid(d.gridName, d.caption, this);
+    m_grid->setGeometry(toPixels(d.gridPlace));
+    cmdClose = makePictureButton(ToolIcon::Close, QStringLiteral("cmdClose"),
+                                 QStringLiteral("Close"), this);
+    cmdClose->setGeometry(twipsToRect(d.closePlace.x(), d.closePlace.y(), 675, 585));
+    setTabOrder(m_grid, cmdClose);
+    for (const SearchBox& box : d.searchBoxes) {
+        auto* text = new QLineEdit(frame);
+        text->setObjectName(box.name);
+        text->setGeometry(twipsToRect(1680, box.top, 3135, 315));
+        DialogParts::placeLabel(box.label, text, frame, 120, box.top, 1515);
+        connect(text, &QLineEdit::textChanged, this,
+                [this, &box](const QString& prefix) { search(box, prefix); });
+    }
+    DialogParts::makeHint(d.hint, this, d.hintPlace.x(), d.hintPlace.y(), 3795);
+    connect(m_grid, &DataGrid::rowDoubleClicked, this, &ContactPicker::grid_DblClick);
+    connect(cmdClose, &QToolButton::clicked, this, &ContactPicker::cmdClose_Click);
+}
+
+void ContactPicker::Form_Load() {
+    const QRectF& place = m_description.place;
+    DialogParts::placeDialog(this, place.left(), place.top(), place.width(), place.height());
+    m_db.open();
+    showList(m_db.query(m_description.listQuery));
+}
+
+void ContactPicker::showList(const Rows& rows) {
+    m_grid->bind(rows);
+    m_grid->setColumns(m_description.columns);
+}
+
+void ContactPicker::search(const SearchBox& box, const QString& prefix) {
+    ModVell::Guarded([&] {
+        const QRectF& place = m_description.searchPlace;
+        if (!place.isEmpty())
+            DialogParts::placeDialog(this, place.left(), place.top(), place.width(),
+                                     place.height());
+        // The prefix is bound: a quote in it is searched for like any other character. A
+        // failed search leaves the list as it was.
+        showList(m_db.query(box.query, {prefix}));
+    });
+}
+
+void ContactPicker::grid_DblClick(int row) {
+    const bool picked = ModVell::Guarded([this, row] {
+        m_handOver.requireOwnerOpen();
+        const QVariant contact = m_grid->cell(row, 0);
+        const qint32 article = m_handOver.ownerKey;
+        const ContactPickerDescription& d = m_description;
+        ModVell::RecordId =
+            ArticleLists::attachRow(m_db, article, d.table, d.rowKeyColumn, [&](qint32 key) {
+                return Statement{
+                    QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
+                        .arg(d.table, d.rowKeyColumn, d.pickedColumn),
+                    {key, article, contact}};
+            });
+        m_handOver.refresh();
+    });
+    if (picked)
+        closeChild(this);
+}
+
+void ContactPicker::cmdClose_Click() {
+    closeChild(this);
+}

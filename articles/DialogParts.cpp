@@ -1,0 +1,108 @@
+#include "articles/DialogParts.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/Db.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/FieldLabel.h"
+#include "platform/PickList.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace DialogParts {
+
+QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+QComboBox* makePickBox(const QString& name, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    preparePickList(combo, true);
+    return combo;
+}
+
+DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent) {
+    auto* grid = new DataGrid(parent);
+    grid->setObjectName(name);
+    grid->setAccessibleName(accessibleName);
+    return grid;
+}
+
+QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,
+                   double width, double height) {
+    QLabel* label = makeFieldLabel(caption, box, parent);
+    label->setGeometry(twipsToRect(left, top, width, height));
+    return label;
+}
+
+qint32 keyOrZero(const QComboBox* box) {
+    return box->currentText().isEmpty() ? 0 : pickedKey(box);
+}
+
+void showText(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+QString storedEntry(Db& db, const QString& query, const QVariant& key) {
+    if (key.isNull())
+        return {};
+    const Rows rows = db.query(query, {key});
+    return rows.isEmpty() ? QString() : ModVell::EntryText(rows.text(0, 1), rows.value(0, 0));
+}
+
+QLabel* makeHint(const QString& text, QWidget* parent, double left, double top, double width) {
+    auto* hint = new QLabel(text, parent);
+    hint->setObjectName(QStringLiteral("Label1"));
+    QFont font = hint->font();
+    font.setBold(true);
+    font.setItalic(true);
+    hint->setFont(font);
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 64));
+    hint->setPalette(palette);
+    QRect place = twipsToRect(left, top, width, 285);
+    place.setWidth(std::max(place.width(), hint->sizeHint().width()));
+    hint->setGeometry(place);
+    return hint;
+}
+
+void sizeAsDesigned(QWidget* window, double width, double height) {
+    // The title bar and border of a designed dialog.
+    constexpr double DesignedFrameWidth = 90;
+    constexpr double DesignedFrameHeight = 375;
+    setClientSizeTwips(window, width - DesignedFrameWidth, height - DesignedFrameHeight);
+}
+
+void sizeDialog(QWidget* dialog, double width, double height) {
+    sizeAsDesigned(dialog, width, height);
+    fixSize(dialog);
+}
+
+void placeDialog(QWidget* dialog, double left, double top, double width, double height) {
+    sizeDialog(dialog, width, height);
+    placeChild(dialog, left, top);
+}
+
+bool deleteCurrentRow(Db& db, const DataGrid* grid, const QStringList& statements) {
+    ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                                           QStringLiteral("Delete"));
+    if (ModVell::MsgAnswer != Messages::AnswerYes)
+        return false;
+    const QVariant key = grid->currentKey();
+    QList<Statement> deletes;
+    for (const QString& text : statements)
+        deletes << Statement{text, {key}};
+    deletes.first() = mustChangeRow(deletes.first());
+    db.executeLogged(deletes);
+    return true;
+}
+
+} // namespace DialogParts

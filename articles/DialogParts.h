@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class DataGrid;
+class Db;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+// Pieces the article window and its dialogs are built from.
+namespace DialogParts {
+
+// A frame; its caption, if any, is drawn inside its top border (the program's style).
+QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
+// An editable pick list.
+QComboBox* makePickBox(const QString& name, QWidget* parent);
+// A grid; `accessibleName` tells a screen reader what it lists.
+DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent);
+// A blue caption placed for the box it names.
+QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,
+                   double width, double height = 315);
+// The key of a pick list's text: 0 for an empty box; a text that is no entry shows "Error List"
+// and stops the action.
+qint32 keyOrZero(const QComboBox* box);
+// Writes a text into a pick list's box, whether or not it is one of its entries.
+void showText(QComboBox* box, const QString& text);
+// The pick-list entry of a stored key, looked up with a query of the key and the name (one bound
+// value, the key); empty for a NULL key or a row that is gone.
+QString storedEntry(Db& db, const QString& query, const QVariant& key);
+// The bold italic hint under a picker's list; at least `width` wide, wider when its text needs.
+QLabel* makeHint(const QString& text, QWidget* parent, double left, double top, double width);
+// Gives a window its designed outer size, in twips. The design counts a smaller title bar and
+// border than the frame draws, so the client area is the outer size less the designed frame.
+void sizeAsDesigned(QWidget* window, double width, double height);
+// A dialog's place inside the frame and its fixed designed size, in twips.
+void placeDialog(QWidget* dialog, double left, double top, double width, double height);
+void sizeDialog(QWidget* dialog, double width, double height);
+
+// The Delete buttons of the lists: asks "Do you want to delete this data ?" and on Yes runs the
+// statements on the key of the grid's current row, logged, in one transaction. Without a current
+// row (or with the row gone meanwhile) nothing is deleted and the user is told. Returns whether
+// the row was deleted.
+bool deleteCurrentRow(Db& db, const DataGrid* grid, const QStringList& statements);
+
+} // namespace DialogParts

@@ -1,0 +1,380 @@
+#include "articles/FrmTblClientSpec.h"
+
+#include "articles/ArticleLists.h"
+#include "articles/DialogParts.h"
+#include "articles/FrmTSArticle.h"
+#include "articles/ReferenceNumber.h"
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/PickList.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QToolButton>
+
+namespace {
+
+const QString HotTopicCompany = QStringLiteral("Delmara");
+const QString InfoTitle = QStringLiteral("Infomation");
+
+const QList<GridColumn>& keyMessageColumns() {
+    static const QList<GridColumn> columns{{QStringLiteral("ID"), 1005.165},
+                                           {QStringLiteral("Key Messages"), 3000.764}};
+    return columns;
+}
+
+QComboBox* makeChoice(const QString& name, QWidget* parent, double left, double top) {
+    QComboBox* box = DialogParts::makePickBox(name, parent);
+    box->setToolTip(QStringLiteral("Chose Media Type"));
+    box->setGeometry(twipsToRect(left, top, 3150, 315));
+    return box;
+}
+
+QToolButton* makeButton(ToolIcon icon, const QString& name, const QString& toolTip, QWidget* parent,
+                        double left, double top) {
+    QToolButton* button = makePictureButton(icon, name, toolTip, parent);
+    button->setGeometry(twipsToRect(left, top, 675, 585));
+    return button;
+}
+
+// The name part of a pick-list entry.
+QString nameOfEntry(const QString& entry) {
+    return entry.left(entry.lastIndexOf(QStringLiteral(" - ")));
+}
+
+} // namespace
+
+FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, QWidget* parent)
+    : QWidget(parent)
+    , m_windows(windows)
+    , m_handOver(std::move(handOver))
+    , m_article(qobject_cast<FrmTSArticle*>(m_handOver.owner.data())) {
+    setObjectName(WindowName);
+    setWindowTitle(QStringLiteral("Client Specific"));
+    buildControls();
+    ModVell::Guarded([this] { Form_Load(); });
+    // Without a key of its own the dialog has nothing it could save.
+    CmdClientSp->setEnabled(m_key.has_value());
+}
+
+void FrmTblClientSpec::buildControls() {
+    CmbCom = makeChoice(QStringLiteral("CmbCom"), this, 1845, 240);
+    DialogParts::placeLabel(QStringLiteral("Company "), CmbCom, this, 240, 240, 1575);
+    chkHotTopic = new QCheckBox(QStringLiteral("Hot topic of the day"), this);
+    chkHotTopic->setObjectName(QStringLiteral("chkHotTopic"));
+    chkHotTopic->setGeometry(twipsToRect(1800, 600, 2055, 345));
+    CmbFoc = makeChoice(QStringLiteral("CmbFoc"), this, 1845, 960);
+    DialogParts::placeLabel(QStringLiteral("File Under "), CmbFoc, this, 240, 960, 1575);
+    CmbOri = makeChoice(QStringLiteral("CmbOri"), this, 6765, 240);
+    DialogParts::placeLabel(QStringLiteral("Origination"), CmbOri, this, 5160, 240, 1575);
+    CmbTone = makeChoice(QStringLiteral("CmbTone"), this, 6765, 600);
+    DialogParts::placeLabel(QStringLiteral("Tone "), CmbTone, this, 5160, 600, 1575);
+    CmbFlag = makeChoice(QStringLiteral("CmbFlag"), this, 6765, 960);
+    DialogParts::placeLabel(QStringLiteral("Red Flag "), CmbFlag, this, 5160, 960, 1575);
+
+    FrKeyMsgPos = buildKeyMessageFrame(KeyMessagePolarity::Positive, 240, 390);
+    FrKeyMsgNeg = buildKeyMessageFrame(KeyMessagePolarity::Negative, 5160, 360);
+    CmdClientSp = makeButton(ToolIcon::Save, QStringLiteral("CmdClientSp"), QStringLiteral("Save"),
+                             this, 8490, 5640);
+    CmdCancel = makeButton(ToolIcon::Cancel, QStringLiteral("CmdCancel"), QStringLiteral("Cancel"),
+                           this, 9180, 5640);
+
+    const QList<QWidget*> order{CmbCom,   CmbFoc,    CmdAddKeyPos, CmdDelKeyPos, DGKeyPos,
+                                CmbFlag,  CmbTone,   CmdClientSp,  CmdDelKeyNeg, CmdAddKeyNeg,
+                                DGKeyNeg, CmdCancel, CmbOri,       chkHotTopic};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(CmbCom, &QComboBox::activated, this, &FrmTblClientSpec::CmbCom_Click);
+    connect(CmdAddKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyPos_Click);
+    connect(CmdAddKeyNeg, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyNeg_Click);
+    connect(CmdDelKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdDelKeyPos_Click);
+    connect(CmdDelKeyNeg, &QToolButton::clicked, this, &FrmTblClientSpec::CmdDelKeyNeg_Click);
+    connect(CmdClientSp, &QToolButton::clicked, this, &FrmTblClientSpec::CmdClientSp_Click);
+    connect(CmdCancel, &QToolButton::clicked, this, &FrmTblClientSpec::CmdCancel_Click);
+}
+
+QGroupBox* FrmTblClientSpec::buildKeyMessageFrame(KeyMessagePolarity polarity, double left,
+                                                  double gridTop) {
+    const bool positive = polarity == KeyMessagePolarity::Positive;
+    const QString suffix = positive ? QStringLiteral("Pos") : QStringLiteral("Neg");
+    QGroupBox* frame =
+        DialogParts::makeFrame(QStringLiteral("FrKeyMsg") + suffix,
+                               QStringLiteral("Key Messages ") + polarityWord(polarity), this);
+    frame->setGeometry(twipsToRect(left, 1440, 4815, 4095));
+    DataGrid* grid = DialogParts::makeGrid(QStringLiteral("DGKey") + suffix, frame->title(), frame);
+    grid->setGeometry(twipsToRect(120, gridTop, 4575, 3255 - gridTop));
+    QToolButton* add = makeButton(ToolIcon::Add, QStringLiteral("CmdAddKey") + suffix,
+                                  QStringLiteral("Add"), frame, positive ? 3270 : 3330, 3360);
+    QToolButton* remove = makeButton(ToolIcon::Delete, QStringLiteral("CmdDelKey") + suffix,
+                                     QStringLiteral("Delete"), frame, positive ? 3960 : 4020, 3360);
+    (positive ? DGKeyPos : DGKeyNeg) = grid;
+    (positive ? CmdAddKeyPos : CmdAddKeyNeg) = add;
+    (positive ? CmdDelKeyPos : CmdDelKeyNeg) = remove;
+    return frame;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void FrmTblClientSpec::Form_Load() {
+    DialogParts::placeDialog(this, 4500, 850, 10275, 6810);
+    for (DataGrid* grid : {DGKeyPos, DGKeyNeg}) {
+        grid->bind(Rows());
+        grid->setColumns(keyMessageColumns());
+    }
+    m_db.open();
+    // The companies of the article's industry; an empty industry box has the key 0.
+    const QString industry = m_article ? m_article->industryEntry() : QString();
+    const std::optional<qint32> industryKey =
+        industry.isEmpty() ? 0 : ModVell::ParseEntryKey(industry);
+    if (!industryKey)
+        Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
+    fillPickList(CmbCom,
+                 m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM "
+                                           "WHERE ID_IND = ? AND COM_STS = 'ACTIVE'"),
+                            {industryKey ? QVariant(*industryKey) : QVariant()}),
+                 QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    fillPickList(CmbTone,
+                 m_db.query(QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY ID_TONE")),
+                 QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+    fillPlainList(CmbFlag, {QStringLiteral("Yes"), QStringLiteral("No")});
+    m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
+}
+
+void FrmTblClientSpec::Default_add() {
+    chkHotTopic->hide();
+    // Reserved, not written: the row comes with Save.
+    m_key = m_db.nextKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
+    ModVell::SelectedClientSpecId = *m_key;
+    const Rows defaults = m_db.query(QStringLiteral("SELECT TONES,FLAG FROM ASAL"));
+    if (defaults.isEmpty())
+        return;
+    DialogParts::showText(CmbTone, defaults.text(0, "TONES"));
+    DialogParts::showText(CmbFlag, defaults.text(0, "FLAG"));
+}
+
+void FrmTblClientSpec::Default_edit() {
+    if (!m_handOver.recordKey)
+        throw DbError(QStringLiteral("No assessment is chosen: pick one in the list first."));
+    const qint32 key = *m_handOver.recordKey;
+    const Rows row = m_db.query(QStringLiteral("SELECT ID_COM,ID_FOCUS,ID_TONE,RED_FLAG,"
+                                               "ID_ORIGINATION,IS_HOT_TOPIC FROM CLIENTSPEC "
+                                               "WHERE ID_CLIENTSPEC = ?"),
+                                {key});
+    if (row.isEmpty())
+        throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
+                                     "meanwhile."));
+    m_key = key;
+    ModVell::SelectedClientSpecId = key;
+    DialogParts::showText(CmbFlag, row.text(0, "RED_FLAG"));
+    // A company, heading, origination or tone deleted since shows as an empty box.
+    const QString company = DialogParts::storedEntry(
+        m_db, QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
+        row.value(0, "ID_COM"));
+    DialogParts::showText(CmbCom, company);
+    showHotTopicFor(nameOfEntry(company));
+    chkHotTopic->setChecked(row.value(0, "IS_HOT_TOPIC").toInt() == 1);
+    fillFocusAndOrigination(row.value(0, "ID_COM").toInt(), true);
+    DialogParts::showText(
+        CmbFoc, DialogParts::storedEntry(m_db,
+                                         QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC "
+                                                        "WHERE ID_FOCUS = ?"),
+                                         row.value(0, "ID_FOCUS")));
+    DialogParts::showText(
+        CmbOri, DialogParts::storedEntry(m_db,
+                                         QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
+                                                        "WHERE ID_ORIGINATION = ?"),
+                                         row.value(0, "ID_ORIGINATION")));
+    DialogParts::showText(
+        CmbTone, DialogParts::storedEntry(m_db,
+                                          QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE "
+                                                         "WHERE ID_TONE = ?"),
+                                          row.value(0, "ID_TONE")));
+    bindKeyMessages(KeyMessagePolarity::Positive);
+    bindKeyMessages(KeyMessagePolarity::Negative);
+}
+
+void FrmTblClientSpec::showHotTopicFor(const QString& companyName) {
+    chkHotTopic->setVisible(companyName == HotTopicCompany);
+}
+
+void FrmTblClientSpec::fillFocusAndOrigination(qint32 companyKey, bool byName) {
+    fillPickList(CmbFoc,
+                 m_db.query(QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM = ?") +
+                                (byName ? QStringLiteral(" ORDER BY FOC_NAME") : QString()),
+                            {companyKey}),
+                 QStringLiteral("FOC_NAME"), QStringLiteral("ID_FOCUS"));
+    fillPickList(CmbOri,
+                 m_db.query(QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
+                                           "WHERE ID_COM = ?") +
+                                (byName ? QStringLiteral(" ORDER BY DESCRIP") : QString()),
+                            {companyKey}),
+                 QStringLiteral("DESCRIP"), QStringLiteral("ID_ORIGINATION"));
+}
+
+void FrmTblClientSpec::bindKeyMessages(KeyMessagePolarity polarity) {
+    DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
+    grid->bind(m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
+                                         "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
+                                         "(CLIENTKEYMSG.ID_KEYMSG = KEYMSG.ID_KEYMSG) "
+                                         "WHERE CLIENTKEYMSG.ID_CLIENTSPEC = ? "
+                                         "AND KEYMSG.POSNEG = ?"),
+                          {requireKey(), polarityWord(polarity)}));
+    grid->setColumns(keyMessageColumns());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void FrmTblClientSpec::CmbCom_Click() {
+    ModVell::Guarded([this] {
+        const qint32 company = pickedKey(CmbCom);
+        showHotTopicFor(nameOfEntry(CmbCom->currentText()));
+        fillFocusAndOrigination(company, false);
+    });
+}
+
+qint32 FrmTblClientSpec::requireKey() const {
+    if (!m_key)
+        throw DbError(QStringLiteral("This dialog has no assessment: close it and open it again."));
+    return *m_key;
+}
+
+void FrmTblClientSpec::CmdAddKeyPos_Click() {
+    openKeyMessages(KeyMessagePolarity::Positive);
+}
+
+void FrmTblClientSpec::CmdAddKeyNeg_Click() {
+    openKeyMessages(KeyMessagePolarity::Negative);
+}
+
+void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
+    ModVell::Guarded([this, polarity] {
+        const qint32 assessment = requireKey();
+        const qint32 company = pickedKey(CmbCom);
+        ModVell::SelectedId = company;
+        ModVell::KeyMsgPolarity = polarityWord(polarity);
+        const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
+        HandOver handOver{EntryMode::Add, assessment, std::nullopt, this,
+                          [this, polarity] { bindKeyMessages(polarity); }};
+        m_windows.show(FrmTblKeyMsg::WindowName,
+                       [&] { return new FrmTblKeyMsg(pick, std::move(handOver)); });
+    });
+}
+
+void FrmTblClientSpec::CmdDelKeyPos_Click() {
+    deleteKeyMessage(KeyMessagePolarity::Positive);
+}
+
+void FrmTblClientSpec::CmdDelKeyNeg_Click() {
+    deleteKeyMessage(KeyMessagePolarity::Negative);
+}
+
+void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
+    ModVell::Guarded([this, polarity] {
+        DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
+        ModVell::ClientKeyMsgId = grid->currentKey();
+        if (!DialogParts::deleteCurrentRow(
+                m_db, grid, {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'")}))
+            return;
+        Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
+        bindKeyMessages(polarity);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void FrmTblClientSpec::CmdClientSp_Click() {
+    const bool saved = ModVell::Guarded([this] {
+        m_handOver.requireOwnerOpen();
+        requireKey();
+        m_handOver.mode == EntryMode::Add ? Simpan_add() : Simpan_edit();
+    });
+    // A failed save leaves the dialog open with what was typed.
+    if (saved)
+        closeChild(this);
+}
+
+FrmTblClientSpec::Choice FrmTblClientSpec::chosenKeys() const {
+    Choice choice{};
+    choice.company = pickedKey(CmbCom);
+    ModVell::CompanyId = choice.company;
+    choice.focus = pickedKey(CmbFoc);
+    choice.origination = pickedKey(CmbOri);
+    choice.tone = pickedKey(CmbTone);
+    return choice;
+}
+
+void FrmTblClientSpec::Simpan_add() {
+    const Choice choice = chosenKeys();
+    const qint32 article = m_handOver.ownerKey;
+    QString referenceNumber;
+    {
+        Transaction transaction(m_db);
+        ArticleLists::requireArticle(m_db, article);
+        referenceNumber = ReferenceNumber::next(m_db, choice.company, m_article->keyInDate(),
+                                                m_article->mediaDate());
+        m_db.executeLogged(
+            Statement{QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
+                                     "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
+                                     "VALUES ('?','?','?','?','?','?','?','?',?)"),
+                      {*m_key, article, choice.company, choice.focus, choice.origination,
+                       CmbFlag->currentText(), choice.tone, referenceNumber,
+                       chkHotTopic->isChecked() ? 1 : 0}});
+        transaction.commit();
+    }
+    m_saved = true;
+    m_article->showReferenceNumber(referenceNumber);
+    Messages::information(QStringLiteral("Data Saved"), InfoTitle);
+    m_handOver.refresh();
+}
+
+void FrmTblClientSpec::Simpan_edit() {
+    const Choice choice = chosenKeys();
+    m_db.executeLogged(mustChangeRow(Statement{
+        QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '?', ID_FOCUS = '?', RED_FLAG = '?', "
+                       "ID_TONE = '?', ID_ORIGINATION = '?', IS_HOT_TOPIC = ? "
+                       "WHERE ID_CLIENTSPEC = '?'"),
+        {choice.company, choice.focus, CmbFlag->currentText(), choice.tone, choice.origination,
+         chkHotTopic->isChecked() ? 1 : 0, *m_key}}));
+    Messages::information(QStringLiteral("Data Updated"), InfoTitle);
+    m_handOver.refresh();
+}
+
+void FrmTblClientSpec::CmdCancel_Click() {
+    closeChild(this);
+}
+
+void FrmTblClientSpec::closeEvent(QCloseEvent* event) {
+    discardUnsavedKeyMessages();
+    QWidget::closeEvent(event);
+}
+
+void FrmTblClientSpec::discardUnsavedKeyMessages() {
+    if (m_handOver.mode != EntryMode::Add || m_saved || !m_key)
+        return;
+    ModVell::Guarded([this] {
+        Transaction transaction(m_db);
+        // Only when no assessment took the key meanwhile (another desk's save).
+        const bool attachedOnly =
+            m_db.query(QStringLiteral("SELECT ID_CLIENTSPEC FROM CLIENTSPEC "
+                                      "WHERE ID_CLIENTSPEC = ?"),
+                       {*m_key})
+                .isEmpty() &&
+            !m_db.query(QStringLiteral("SELECT FIRST 1 ID_CLIENTKEYMSG FROM CLIENTKEYMSG "
+                                       "WHERE ID_CLIENTSPEC = ? AND ID_ART = ?"),
+                        {*m_key, m_handOver.ownerKey})
+                 .isEmpty();
+        if (attachedOnly)
+            m_db.executeLogged(Statement{QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE "
+                                                        "ID_CLIENTSPEC='?' AND ID_ART='?'"),
+                                         {*m_key, m_handOver.ownerKey}});
+        transaction.commit();
+    });
+}

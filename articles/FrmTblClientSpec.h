@@ -1,0 +1,93 @@
+#pragma once
+
+#include "articles/FrmTblKeyMsg.h"
+#include "common/HandOver.h"
+#include "db/Db.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class DataGrid;
+class FrmTSArticle;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QToolButton;
+class WindowRegistry;
+
+// The client-specific assessment dialog ("Client Specific"): how the article open in the
+// article window (handOver.ownerKey) concerns one client company, with the company's key
+// messages found in it and, for a new assessment, its reference number. In add mode the key is
+// reserved when the dialog opens and the row inserted by Save; key messages attached meanwhile
+// under the reserved key go again when the dialog closes without that Save.
+class FrmTblClientSpec : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString WindowName = QStringLiteral("FrmTblClientSpec");
+
+    // The owner of `handOver` is the article window; its recordKey the assessment to edit.
+    FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, QWidget* parent = nullptr);
+
+    // The assessment in hand: the one edited, or the key reserved for a new one.
+    std::optional<qint32> assessmentKey() const { return m_key; }
+    // Binds the list of the assessment's key messages of one polarity (for the picker too).
+    void bindKeyMessages(KeyMessagePolarity polarity);
+
+public slots:
+    void CmbCom_Click();
+    void CmdAddKeyPos_Click();
+    void CmdAddKeyNeg_Click();
+    void CmdDelKeyPos_Click();
+    void CmdDelKeyNeg_Click();
+    void CmdClientSp_Click();
+    void CmdCancel_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QGroupBox* buildKeyMessageFrame(KeyMessagePolarity polarity, double left, double gridTop);
+    void Form_Load();
+    void Default_add();
+    void Default_edit();
+    void Simpan_add();
+    void Simpan_edit();
+    qint32 requireKey() const;
+    void showHotTopicFor(const QString& companyName);
+    void fillFocusAndOrigination(qint32 companyKey, bool byName);
+    void openKeyMessages(KeyMessagePolarity polarity);
+    void deleteKeyMessage(KeyMessagePolarity polarity);
+    // The keys of the four pick lists; a text that is no entry stops the save.
+    struct Choice {
+        qint32 company, focus, origination, tone;
+    };
+    Choice chosenKeys() const;
+    void discardUnsavedKeyMessages();
+
+    WindowRegistry& m_windows;
+    const HandOver m_handOver;
+    QPointer<FrmTSArticle> m_article;
+    Db m_db;
+    std::optional<qint32> m_key;
+    bool m_saved = false;
+
+    QComboBox* CmbCom = nullptr;
+    QCheckBox* chkHotTopic = nullptr;
+    QComboBox* CmbFoc = nullptr;
+    QComboBox* CmbOri = nullptr;
+    QComboBox* CmbTone = nullptr;
+    QComboBox* CmbFlag = nullptr;
+    QGroupBox* FrKeyMsgPos = nullptr;
+    DataGrid* DGKeyPos = nullptr;
+    QToolButton* CmdAddKeyPos = nullptr;
+    QToolButton* CmdDelKeyPos = nullptr;
+    QGroupBox* FrKeyMsgNeg = nullptr;
+    DataGrid* DGKeyNeg = nullptr;
+    QToolButton* CmdAddKeyNeg = nullptr;
+    QToolButton* CmdDelKeyNeg = nullptr;
+    QToolButton* CmdClientSp = nullptr;
+    QToolButton* CmdCancel = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "articles/ReferenceNumber.h"
+
+#include "db/Db.h"
+
+namespace ReferenceNumber {
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+
+// The number the text begins with, read up to its first character that is no digit.
+int leadingNumber(const QString& text) {
+    int number = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit())
+            break;
+        number = number * 10 + c.digitValue();
+    }
+    return number;
+}
+
+} // namespace
+
+QString make(const QString& shortName, const std::optional<QString>& previous,
+             const QDate& keyInDate, const QDate& mediaDate) {
+    const QString month = keyInDate.toString(DateFormat).mid(5, 2);
+    const QString year = mediaDate.toString(DateFormat).mid(2, 2);
+    int counter = 10001;
+    if (previous && previous->mid(3, 2) == month)
+        counter = leadingNumber(previous->right(4)) + 1 + 10000;
+    return shortName.trimmed() + month + year + QString::number(counter).right(4);
+}
+
+QString next(Db& db, qint32 companyKey, const QDate& keyInDate, const QDate& mediaDate) {
+    const Rows company =
+        db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM = ?"), {companyKey});
+    const Rows last = db.query(QStringLiteral("SELECT FIRST 1 REGNO FROM CLIENTSPEC "
+                                              "WHERE ID_COM = ? ORDER BY ID_CLIENTSPEC DESC"),
+                               {companyKey});
+    std::optional<QString> previous;
+    if (!last.isEmpty() && !last.value(0, 0).isNull())
+        previous = last.text(0, 0);
+    return make(company.isEmpty() ? QString() : company.text(0, 0), previous, keyInDate, mediaDate);
+}
+
+} // namespace ReferenceNumber

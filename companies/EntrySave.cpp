@@ -1,0 +1,76 @@
+#include "companies/EntrySave.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/Db.h"
+
+namespace {
+const QString messageTitle = QStringLiteral("Infomation");
+}
+
+bool guardOn(Db& db, const std::function<void()>& action) {
+    return ModVell::Guarded([&] {
+        if (!db.isOpen())
+            db.open();
+        action();
+    });
+}
+
+QString recordNotFound() {
+    return QStringLiteral("The record was not found (another desk may have deleted it "
+                          "meanwhile).");
+}
+
+EntrySave::EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn)
+    : m_db(db)
+    , m_handOver(std::move(handOver))
+    , m_table(std::move(table))
+    , m_keyColumn(std::move(keyColumn)) {}
+
+void EntrySave::setFieldCaption(const QString& column, const QString& caption) {
+    m_fieldCaptions.insert(column.toUpper(), caption.trimmed());
+}
+
+bool EntrySave::guard(const std::function<void()>& action) {
+    return guardOn(m_db, [&] {
+        try {
+            action();
+        } catch (const TextTooLong& error) {
+            const QString caption = m_fieldCaptions.value(error.column());
+            if (caption.isEmpty())
+                throw;
+            ModVell::ShowErrorMessage(error.messageFor(caption));
+            throw ActionAbandoned();
+        }
+    });
+}
+
+qint32 EntrySave::save(const std::function<Statement(qint32 key)>& insert,
+                       const std::function<Statement(qint32 key)>& update) {
+    m_handOver.requireOwnerOpen();
+    if (m_handOver.mode == EntryMode::Edit) {
+        const qint32 key = m_handOver.recordKey.value_or(0);
+        m_db.executeLogged(mustChangeRow(update(key)));
+        Messages::information(QStringLiteral("Data Updated"), messageTitle);
+        return key;
+    }
+    Transaction transaction(m_db);
+    // Read inside the transaction that writes it.
+    const qint32 key = m_db.nextKey(m_table, m_keyColumn);
+    m_db.executeLogged(insert(key));
+    transaction.commit();
+    Messages::information(QStringLiteral("Data Saved"), messageTitle);
+    return key;
+}
+
+bool EntrySave::saveAndRefresh(const std::function<Statement(qint32 key)>& insert,
+                               const std::function<Statement(qint32 key)>& update) {
+    return guard([&] {
+        save(insert, update);
+        m_handOver.refresh();
+    });
+}
+
+void EntrySave::refreshOwner() {
+    guard([this] { m_handOver.refresh(); });
+}

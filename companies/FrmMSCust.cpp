@@ -1,0 +1,613 @@
+#include "companies/FrmMSCust.h"
+
+#include "companies/Controls.h"
+#include "companies/FrmSubCustBra.h"
+#include "companies/FrmSubCustDiv.h"
+#include "companies/ShortDate.h"
+#include "companies/frmSubCustPro.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/AppStyle.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/EnterToTab.h"
+#include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
+#include "platform/LimitedTextEdit.h"
+#include "platform/PickList.h"
+#include "platform/PictureButton.h"
+#include "platform/RecordToolbar.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+const QString messageTitle = QStringLiteral("Infomation");
+const QString information = QStringLiteral("Information");
+const QString storedDateFormat = QStringLiteral("yyyy-MM-dd");
+// The columns of COM that Save writes after the key, in the order of its statements.
+const QStringList companyColumns{"ID_IND",     "COM_NAME", "COM_ADD",       "COM_CITY", "COM_ZIP",
+                                 "COM_PHONE",  "COM_FAX",  "COM_WEBSITE",   "COM_MAIL", "COM_NOTE",
+                                 "START_DATE", "END_DATE", "COM_SHORTNAME", "COM_STS"};
+// What the window knows of each of its three lists.
+struct CompanyList {
+    QString pageCaption;
+    QString gridName;
+    QString addName, editName, deleteName;
+    QString select; // the rows of one company, its key bound
+    QList<GridColumn> columns;
+    QStringList unboundCaptions;
+    QString deleteRow; // one row by its key
+    QString dialogName;
+};
+
+const CompanyList& companyList(int list) {
+    static const CompanyList lists[] = {
+        {"Company Division",
+         "Dat1",
+         "cmdAddComDiv",
+         "cmdEditComDiv",
+         "cmdDelComDiv",
+         "SELECT ID_COM_DIV,DIV_NAME,DIV_PHONE,DIV_MAIL FROM COMDIV WHERE ID_COM=? "
+         "ORDER BY ID_COM_DIV ASC",
+         {{"ID", 989.8583}, {"Division Name", 3495.118}, {"Phone", 1995.024}, {"E-Mail", 2505.26}},
+         {"ID", "Division Name", "Phone", "E-Mail"},
+         "DELETE FROM COMDIV WHERE ID_COM_DIV= '?'",
+         "FrmSubCustDiv"},
+        {"Company Brands ",
+         "Dat2",
+         "cmdAddComBrand",
+         "cmdEditComBrand",
+         "cmdDelComBrand",
+         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA,BRASEG "
+         "WHERE COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG AND COMBRA.ID_COM=? "
+         "ORDER BY COMBRA.ID_COM_BRA ASC",
+         {{"ID", 800}, {"Brands Name", 2500}, {"Segment Name", 2500}},
+         {"ID", "Brand Name", "Segment Name"},
+         "DELETE FROM COMBRA WHERE ID_COM_BRA= '?'",
+         "FrmSubCustBra"},
+        {"Company Project",
+         "Dat3",
+         "cmdAddComPro",
+         "cmdEditComPro",
+         "cmdDelComPro",
+         "SELECT ID_COM_PRO,PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END FROM COMPRO "
+         "WHERE ID_COM=? ORDER BY ID_COM_PRO ASC",
+         {{"ID", 800},
+          {"Name", 2500},
+          {"Number", 850},
+          {"Leader", 1500},
+          {"Start", 1500},
+          {"End", 1500}},
+         {"ID", "N a m e", "Number", "Leader", "Start", "End"},
+         "DELETE FROM COMPRO WHERE ID_COM_PRO= '?'",
+         "frmSubCustPro"},
+    };
+    return lists[list];
+}
+
+QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+QComboBox* makeCombo(const QString& name, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    preparePickList(combo);
+    return combo;
+}
+
+QDateEdit* makeDate(const QString& name, QWidget* parent) {
+    auto* date = new QDateEdit(QDate::currentDate(), parent);
+    date->setObjectName(name);
+    showShortDates(date);
+    return date;
+}
+
+// A stored company date: "yyyy-MM-dd" as Save writes it, or the machine's short form.
+QDate storedDate(const QString& text, const QString& caption) {
+    if (text.trimmed().isEmpty())
+        return QDate::currentDate();
+    QDate date = QDate::fromString(text.trimmed(), storedDateFormat);
+    if (!date.isValid())
+        date = parseShortDate(text).value_or(QDate());
+    if (!date.isValid())
+        throw DbError(QStringLiteral("The stored %1 \"%2\" is not a date.").arg(caption, text));
+    return date;
+}
+
+} // namespace
+
+FrmMSCust::FrmMSCust(WindowRegistry& windows, QWidget* parent)
+    : QWidget(parent)
+    , m_windows(windows) {
+    setObjectName(QStringLiteral("FrmMSCust"));
+    setWindowTitle(QStringLiteral("Master Company"));
+    buildControls();
+    m_record =
+        new RecordController(this, m_db, tlbr, {QStringLiteral("COM"), QStringLiteral("ID_COM")},
+                             {.title = messageTitle}, hooks());
+    const QList<QPair<QString, QString>> captions{
+        {"COM_NAME", "Company Name"}, {"COM_SHORTNAME", "Sort Name"},
+        {"COM_ADD", "Address"},       {"COM_CITY", "City"},
+        {"COM_ZIP", "Zip"},           {"COM_PHONE", "Phone"},
+        {"COM_FAX", "Fax"},           {"COM_WEBSITE", "Website"},
+        {"COM_MAIL", "Mail"},         {"COM_NOTE", "Note"},
+        {"COM_STS", "Status"}};
+    for (const auto& [column, caption] : captions)
+        m_record->setFieldCaption(column, caption);
+    ModVell::Guarded([this] { Form_Load(); });
+}
+
+void FrmMSCust::buildControls() {
+    setClientSizeTwips(this, 10320, 7200);
+    fixSize(this);
+
+    tlbr = new RecordToolbar(ToolbarLayout::record(), this);
+    tlbr->setObjectName(QStringLiteral("tlbr"));
+    connect(tlbr, &RecordToolbar::buttonClicked, this, &FrmMSCust::tlbr_ButtonClick);
+
+    Frame1 = new QGroupBox(QStringLiteral("Search Company"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    CmbCariCust = makeCombo(QStringLiteral("CmbCariCust"), Frame1);
+    connect(CmbCariCust, &QComboBox::activated, this, &FrmMSCust::CmbCariCust_Click);
+    auto* search = new QHBoxLayout(Frame1);
+    QLabel* searchLabel = makeFieldLabel(QStringLiteral("Company Name "), CmbCariCust, Frame1);
+    searchLabel->setObjectName(QStringLiteral("Label14"));
+    search->addWidget(searchLabel);
+    search->addWidget(CmbCariCust, 1);
+    keepBelowCaption(Frame1, search);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(buildDetailPage(), QStringLiteral("Company Detail"));
+    for (List list : {List::Divisions, List::Brands, List::Projects})
+        SSTab1->addTab(buildListPage(list), companyList(int(list)).pageCaption);
+    // Outside an entry the details are read-only because the tab control is disabled; what
+    // they show stays as dark as when it can be changed.
+    SSTab1->setStyleSheet(
+        QStringLiteral("QLineEdit:disabled, QPlainTextEdit:disabled, QComboBox:disabled, "
+                       "QDateEdit:disabled, QTabBar::tab:disabled { color: %1; }")
+            .arg(palette().color(QPalette::Active, QPalette::Text).name()));
+
+    stackUnderToolbar(this, tlbr, {Frame1, SSTab1});
+}
+
+QWidget* FrmMSCust::buildDetailPage() {
+    auto* page = new QWidget;
+    TxtName = makeBox(QStringLiteral("TxtName"), 200, page);
+    txtShortName = makeBox(QStringLiteral("txtShortName"), 3, page);
+    TxtAddress = makeLinesBox(QStringLiteral("TxtAddress"), 200, page);
+    txtCity = makeBox(QStringLiteral("txtCity"), 50, page);
+    txtZip = makeBox(QStringLiteral("txtZip"), 10, page);
+    TxtPhone = makeBox(QStringLiteral("TxtPhone"), 25, page);
+    TxtFax = makeBox(QStringLiteral("TxtFax"), 25, page);
+    TxtWebsite = makeBox(QStringLiteral("TxtWebsite"), 50, page);
+    TxtMail = makeBox(QStringLiteral("TxtMail"), 50, page);
+    cmbIndustry = makeCombo(QStringLiteral("cmbIndustry"), page);
+    cmbSts = makeCombo(QStringLiteral("cmbSts"), page);
+    dtpSDate = makeDate(QStringLiteral("dtpSDate"), page);
+    dtpEDate = makeDate(QStringLiteral("dtpEDate"), page);
+    TxtNote = makeLinesBox(QStringLiteral("TxtNote"), 200, page);
+
+    auto* grid = new QGridLayout(page);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    // A label as high as its box's first line, at the box's top.
+    const int lineHeight = TxtName->sizeHint().height();
+    auto place = [page, grid, lineHeight](const QString& caption, QWidget* box, int row, int column,
+                                          int rowSpan = 1, int columnSpan = 1) {
+        QLabel* label = makeFieldLabel(caption, box, page);
+        const bool lines = qobject_cast<LimitedTextEdit*>(box) != nullptr;
+        label->setFixedHeight(lines ? lineHeight : box->sizeHint().height());
+        grid->addWidget(label, row, column, Qt::AlignTop);
+        grid->addWidget(box, row, column + 1, rowSpan, columnSpan, Qt::AlignTop);
+    };
+    place(QStringLiteral("Company Name "), TxtName, 0, 0, 1, 3);
+    place(QStringLiteral("Sort Name "), txtShortName, 1, 0);
+    place(QStringLiteral("Address "), TxtAddress, 2, 0, 2);
+    place(QStringLiteral("City "), txtCity, 4, 0);
+    place(QStringLiteral("Zip "), txtZip, 5, 0);
+    place(QStringLiteral("Phone "), TxtPhone, 6, 0);
+    place(QStringLiteral("Fax "), TxtFax, 7, 0);
+    place(QStringLiteral("Industry "), cmbIndustry, 1, 2);
+    place(QStringLiteral("Status"), cmbSts, 2, 2);
+    place(QStringLiteral("Start Date "), dtpSDate, 3, 2);
+    place(QStringLiteral("End Date "), dtpEDate, 4, 2);
+    place(QStringLiteral("Website "), TxtWebsite, 5, 2);
+    place(QStringLiteral("Mail "), TxtMail, 6, 2);
+    place(QStringLiteral("Note "), TxtNote, 8, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(8, 1);
+    txtShortName->setMaximumWidth(60);
+    // The address takes the two rows of the status and the start date beside it.
+    TxtAddress->setFixedHeight(2 * cmbSts->sizeHint().height() + grid->verticalSpacing());
+
+    const QList<QWidget*> order{TxtName,  txtShortName, TxtAddress, txtCity, txtZip,
+                                TxtPhone, TxtFax,       TxtWebsite, TxtMail, cmbIndustry,
+                                cmbSts,   dtpSDate,     dtpEDate,   TxtNote};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // Enter moves on from every box but the dates and the note.
+    for (QWidget* box : order.first(order.indexOf(dtpSDate)))
+        EnterToTab(box);
+    return page;
+}
+
+QWidget* FrmMSCust::buildListPage(List list) {
+    const CompanyList& described = companyList(int(list));
+    auto* page = new QWidget;
+    auto* grid = new DataGrid(page);
+    grid->setObjectName(described.gridName);
+    QList<GridColumn> unbound;
+    for (const QString& caption : described.unboundCaptions)
+        unbound << GridColumn{caption, unboundColumnWidth};
+    grid->setColumns(unbound);
+    m_grids[int(list)] = grid;
+    connect(grid, &DataGrid::rowDoubleClicked, this,
+            [this, list] { m_record->guard([this, list] { openDialog(list, EntryMode::Edit); }); });
+
+    QToolButton* add =
+        makePictureButton(toolIcon(ToolIcon::Add), described.addName, QStringLiteral("Add"), page);
+    QToolButton* edit = makePictureButton(toolIcon(ToolIcon::Edit), described.editName,
+                                          QStringLiteral("Edit"), page);
+    QToolButton* remove = makePictureButton(toolIcon(ToolIcon::Delete), described.deleteName,
+                                            QStringLiteral("Delete"), page);
+    static const std::array<std::array<void (FrmMSCust::*)(), 3>, 3> handlers{{
+        {&FrmMSCust::cmdAddComDiv_Click, &FrmMSCust::cmdEditComDiv_Click,
+         &FrmMSCust::cmdDelComDiv_Click},
+        {&FrmMSCust::cmdAddComBrand_Click, &FrmMSCust::cmdEditComBrand_Click,
+         &FrmMSCust::cmdDelComBrand_Click},
+        {&FrmMSCust::cmdAddComPro_Click, &FrmMSCust::cmdEditComPro_Click,
+         &FrmMSCust::cmdDelComPro_Click},
+    }};
+    connect(add, &QToolButton::clicked, this, handlers[int(list)][0]);
+    connect(edit, &QToolButton::clicked, this, handlers[int(list)][1]);
+    connect(remove, &QToolButton::clicked, this, handlers[int(list)][2]);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(add);
+    buttons->addWidget(edit);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+RecordHooks FrmMSCust::hooks() {
+    RecordHooks hooks;
+    hooks.clearFields = [this] { ClearFields(); };
+    hooks.lockFields = [this](bool locked) { startOrEndEntry(!locked); };
+    hooks.loadRecord = [this](qint32 key) { showCompany(key); };
+    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
+    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
+    hooks.deleteStatements = [](qint32 key) {
+        return QList<Statement>{{QStringLiteral("DELETE FROM COM WHERE ID_COM='?'"), {key}},
+                                {QStringLiteral("DELETE FROM COMDIV WHERE ID_COM='?'"), {key}},
+                                {QStringLiteral("DELETE FROM COMPRO WHERE ID_COM='?'"), {key}},
+                                {QStringLiteral("DELETE FROM COMBRA WHERE ID_COM='?'"), {key}},
+                                {QStringLiteral("DELETE FROM USERS WHERE ID_COM='?'"), {key}}};
+    };
+    hooks.discardStatements = [this](qint32 key) { return discardStatements(key); };
+    hooks.afterSave = [this] { FillCompanyList(); };
+    hooks.afterDelete = [this](bool) {
+        Form_Load();
+        ClearFields();
+        clearLists();
+    };
+    hooks.afterCancel = [this] {
+        ClearFields();
+        clearLists();
+        CmbCariCust->setFocus();
+    };
+    return hooks;
+}
+
+void FrmMSCust::Form_Load() {
+    placeChild(this, 100, 100);
+    SSTab1->setCurrentIndex(0);
+    ShowIdleState();
+    m_db.open();
+    FillCompanyList();
+    fillPickList(
+        cmbIndustry,
+        m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME ASC")),
+        QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
+    fillPlainList(cmbSts, {QStringLiteral("ACTIVE"), QStringLiteral("NOT ACTIVE")});
+}
+
+void FrmMSCust::FillCompanyList() {
+    fillPickList(
+        CmbCariCust,
+        m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC")),
+        QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+}
+
+void FrmMSCust::LoadDivisions(qint32 key) {
+    loadList(List::Divisions, key);
+}
+
+void FrmMSCust::LoadBrands(qint32 key) {
+    loadList(List::Brands, key);
+}
+
+void FrmMSCust::LoadProjects(qint32 key) {
+    loadList(List::Projects, key);
+}
+
+void FrmMSCust::loadList(List list, qint32 key) {
+    const CompanyList& described = companyList(int(list));
+    grid(list)->bind(m_db.query(described.select, {key}));
+    grid(list)->setColumns(described.columns);
+}
+
+void FrmMSCust::loadLists(qint32 key) {
+    LoadDivisions(key);
+    LoadBrands(key);
+    LoadProjects(key);
+}
+
+void FrmMSCust::clearLists() {
+    for (List list : {List::Divisions, List::Brands, List::Projects}) {
+        grid(list)->bind(Rows());
+        grid(list)->setColumns(companyList(int(list)).columns);
+    }
+}
+
+void FrmMSCust::reloadList(List list) {
+    if (const std::optional<qint32> key = companyInHand())
+        loadList(list, *key);
+}
+
+void FrmMSCust::ClearFields() {
+    CmbCariCust->setCurrentIndex(-1);
+    CmbCariCust->clearEditText();
+    for (QLineEdit* box :
+         {TxtName, txtCity, txtZip, TxtPhone, TxtFax, TxtWebsite, TxtMail, txtShortName})
+        box->clear();
+    TxtAddress->clear();
+    TxtNote->clear();
+    cmbIndustry->setCurrentIndex(-1);
+    cmbIndustry->clearEditText();
+    dtpSDate->setDate(QDate::currentDate());
+    dtpEDate->setDate(QDate::currentDate());
+}
+
+void FrmMSCust::ShowIdleState() {
+    m_record->reset();
+}
+
+void FrmMSCust::startOrEndEntry(bool entering) {
+    SSTab1->setEnabled(entering);
+    setFieldReadOnly(CmbCariCust, entering);
+    if (entering && !m_entry)
+        m_entry = new QObject(this);
+    else if (!entering)
+        delete m_entry;
+}
+
+void FrmMSCust::showCompany(qint32 key) {
+    const Rows company = m_db.query(QStringLiteral("SELECT * FROM COM WHERE ID_COM=?"), {key});
+    // A company deleted meanwhile leaves the fields as they were.
+    if (!company.isEmpty()) {
+        TxtName->setText(company.text(0, "COM_NAME"));
+        TxtAddress->setText(company.text(0, "COM_ADD"));
+        txtCity->setText(company.text(0, "COM_CITY"));
+        txtZip->setText(company.text(0, "COM_ZIP"));
+        TxtPhone->setText(company.text(0, "COM_PHONE"));
+        TxtFax->setText(company.text(0, "COM_FAX"));
+        TxtWebsite->setText(company.text(0, "COM_WEBSITE"));
+        TxtMail->setText(company.text(0, "COM_MAIL"));
+        TxtNote->setText(company.text(0, "COM_NOTE"));
+        dtpSDate->setDate(storedDate(company.text(0, "START_DATE"), QStringLiteral("start date")));
+        dtpEDate->setDate(storedDate(company.text(0, "END_DATE"), QStringLiteral("end date")));
+        txtShortName->setText(company.text(0, "COM_SHORTNAME"));
+        cmbSts->setEditText(company.text(0, "COM_STS"));
+        // An industry missing from the list shows as its bare key, to be chosen anew.
+        const QString industry = company.text(0, "ID_IND");
+        const Rows named =
+            m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND WHERE ID_IND=?"),
+                       {company.value(0, "ID_IND")});
+        cmbIndustry->setCurrentIndex(-1);
+        cmbIndustry->setEditText(named.isEmpty() ? industry
+                                                 : ModVell::EntryText(named.text(0, "IND_NAME"),
+                                                                      named.value(0, "ID_IND")));
+    }
+    loadLists(key);
+}
+
+void FrmMSCust::CmbCariCust_Click() {
+    m_record->guard([this] { m_record->pick(pickedKey(CmbCariCust)); });
+}
+
+void FrmMSCust::tlbr_ButtonClick(int index) {
+    switch (tlbr->roleAt(index)) {
+    case ToolRole::Add:
+        m_record->guard([this] { addCompany(); });
+        break;
+    case ToolRole::Edit:
+        m_record->guard([this] { editCompany(); });
+        break;
+    case ToolRole::Delete:
+        m_record->guard([this] { deleteCompany(); });
+        break;
+    default:
+        m_record->buttonClicked(index);
+        break;
+    }
+}
+
+void FrmMSCust::addCompany() {
+    m_record->add();
+    // The lists show what is filed under the reserved key: nothing, or rows left behind.
+    loadLists(*m_record->reservedKey());
+    TxtName->setFocus();
+}
+
+void FrmMSCust::editCompany() {
+    if (CmbCariCust->currentText().isEmpty()) {
+        Messages::information(QStringLiteral("Please Select Company Name !"), information);
+        return;
+    }
+    m_record->edit();
+    TxtName->setFocus();
+}
+
+void FrmMSCust::deleteCompany() {
+    if (TxtName->text().isEmpty()) {
+        Messages::information(QStringLiteral("Please Select Company Name !"), information);
+        return;
+    }
+    m_record->remove();
+}
+
+QVariantList FrmMSCust::companyValues() {
+    if (TxtName->text().isEmpty() || cmbIndustry->currentText().isEmpty()) {
+        Messages::information(QStringLiteral("Company Name and Industry Not Empty Yet"),
+                              information);
+        throw ActionAbandoned();
+    }
+    return {ModVell::EntryKey(cmbIndustry->currentText()),
+            TxtName->text(),
+            TxtAddress->text(),
+            txtCity->text(),
+            txtZip->text(),
+            TxtPhone->text(),
+            TxtFax->text(),
+            TxtWebsite->text(),
+            TxtMail->text(),
+            TxtNote->text(),
+            dtpSDate->date().toString(storedDateFormat),
+            dtpEDate->date().toString(storedDateFormat),
+            txtShortName->text(),
+            cmbSts->currentText()};
+}
+
+QList<Statement> FrmMSCust::insertStatements(qint32 key) {
+    const QStringList placeholders(companyColumns.size() + 1, QStringLiteral("'?'"));
+    return {{QStringLiteral("INSERT INTO COM(ID_COM,%1) VALUES(%2)")
+                 .arg(companyColumns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
+             QVariantList{key} + companyValues()}};
+}
+
+QList<Statement> FrmMSCust::updateStatements(qint32 key) {
+    QStringList assignments;
+    for (const QString& column : companyColumns)
+        assignments << column + QStringLiteral("='?'");
+    return {{QStringLiteral("UPDATE COM SET %1 WHERE ID_COM='?'")
+                 .arg(assignments.join(QLatin1Char(','))),
+             companyValues() << key}};
+}
+
+QList<Statement> FrmMSCust::discardStatements(qint32 key) {
+    // Another desk may have saved a company under this key meanwhile: its rows stay.
+    if (!m_db.query(QStringLiteral("SELECT ID_COM FROM COM WHERE ID_COM=?"), {key}).isEmpty())
+        return {};
+    // Only what is there, so a plain Cancel logs nothing.
+    QList<Statement> statements;
+    for (const QString& table :
+         {QStringLiteral("COMDIV"), QStringLiteral("COMPRO"), QStringLiteral("COMBRA")}) {
+        const QString rows = QStringLiteral("FROM %1 WHERE ID_COM").arg(table);
+        if (!m_db.query(QStringLiteral("SELECT FIRST 1 ID_COM %1=?").arg(rows), {key}).isEmpty())
+            statements << Statement{QStringLiteral("DELETE %1='?'").arg(rows), {key}};
+    }
+    return statements;
+}
+
+HandOver FrmMSCust::handOver(List list, EntryMode mode) {
+    HandOver handOver{
+        mode, companyInHand().value_or(0), {}, m_entry.data(), [this, list] { reloadList(list); }};
+    if (mode == EntryMode::Edit)
+        handOver.recordKey = currentRowKey(grid(list));
+    return handOver;
+}
+
+void FrmMSCust::openDialog(List list, EntryMode mode) {
+    // The lists can be used only while a company is being added or changed.
+    if (!m_entry)
+        return;
+    const HandOver given = handOver(list, mode);
+    const QString name = companyList(int(list)).dialogName;
+    switch (list) {
+    case List::Divisions:
+        m_windows.show(name, [given] { return new FrmSubCustDiv(given); });
+        break;
+    case List::Brands: {
+        QPointer<QComboBox> industry = cmbIndustry;
+        m_windows.show(name, [given, industry] {
+            return new FrmSubCustBra(
+                given, [industry] { return industry ? industry->currentText() : QString(); });
+        });
+        break;
+    }
+    case List::Projects:
+        m_windows.show(name, [given] { return new frmSubCustPro(given); });
+        break;
+    }
+}
+
+void FrmMSCust::deleteListRow(List list) {
+    ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                                           QStringLiteral("Delete"));
+    if (ModVell::MsgAnswer != Messages::AnswerYes)
+        return;
+    const qint32 key = currentRowKey(grid(list));
+    m_db.executeLogged(mustChangeRow({companyList(int(list)).deleteRow, {key}}));
+    reloadList(list);
+}
+
+void FrmMSCust::cmdAddComDiv_Click() {
+    m_record->guard([this] { openDialog(List::Divisions, EntryMode::Add); });
+}
+
+void FrmMSCust::cmdEditComDiv_Click() {
+    m_record->guard([this] { openDialog(List::Divisions, EntryMode::Edit); });
+}
+
+void FrmMSCust::cmdDelComDiv_Click() {
+    m_record->guard([this] { deleteListRow(List::Divisions); });
+}
+
+void FrmMSCust::cmdAddComBrand_Click() {
+    m_record->guard([this] { openDialog(List::Brands, EntryMode::Add); });
+}
+
+void FrmMSCust::cmdEditComBrand_Click() {
+    m_record->guard([this] { openDialog(List::Brands, EntryMode::Edit); });
+}
+
+void FrmMSCust::cmdDelComBrand_Click() {
+    m_record->guard([this] { deleteListRow(List::Brands); });
+}
+
+void FrmMSCust::cmdAddComPro_Click() {
+    m_record->guard([this] { openDialog(List::Projects, EntryMode::Add); });
+}
+
+void FrmMSCust::cmdEditComPro_Click() {
+    m_record->guard([this] { openDialog(List::Projects, EntryMode::Edit); });
+}
+
+void FrmMSCust::cmdDelComPro_Click() {
+    m_record->guard([this] { deleteListRow(List::Projects); });
+}

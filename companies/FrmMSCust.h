@@ -1,0 +1,115 @@
+#pragma once
+
+#include "common/HandOver.h"
+#include "db/Db.h"
+#include "platform/RecordController.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class DataGrid;
+class LimitedTextEdit;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class RecordToolbar;
+class WindowRegistry;
+
+// The company window ("Master Company"): pick a client company, see its details, divisions,
+// brands and projects; add, change or delete companies. Deleting a company deletes its
+// divisions, projects, brands and user accounts with it, all or nothing.
+class FrmMSCust : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmMSCust(WindowRegistry& windows, QWidget* parent = nullptr);
+
+    RecordController* record() const { return m_record; }
+    // The key the rows of the three lists are filed under: the company being added or the one
+    // being changed; none outside an entry.
+    std::optional<qint32> companyInHand() const { return m_record->currentKey(); }
+
+public slots:
+    void tlbr_ButtonClick(int index);
+    void CmbCariCust_Click();
+    void cmdAddComDiv_Click();
+    void cmdEditComDiv_Click();
+    void cmdDelComDiv_Click();
+    void cmdAddComBrand_Click();
+    void cmdEditComBrand_Click();
+    void cmdDelComBrand_Click();
+    void cmdAddComPro_Click();
+    void cmdEditComPro_Click();
+    void cmdDelComPro_Click();
+
+private:
+    // One of the three lists of a company's rows.
+    enum class List { Divisions, Brands, Projects };
+
+    void buildControls();
+    QWidget* buildDetailPage();
+    QWidget* buildListPage(List list);
+    RecordHooks hooks();
+    void Form_Load();
+    void FillCompanyList();
+    void LoadDivisions(qint32 key);
+    void LoadBrands(qint32 key);
+    void LoadProjects(qint32 key);
+    void loadList(List list, qint32 key);
+    void loadLists(qint32 key);
+    // Empties the three lists, keeping their captions.
+    void clearLists();
+    void reloadList(List list);
+    void ClearFields();
+    void ShowIdleState();
+    void showCompany(qint32 key);
+    void startOrEndEntry(bool entering);
+
+    void addCompany();
+    void editCompany();
+    void deleteCompany();
+    QString requireEntry() const;
+    QList<Statement> insertStatements(qint32 key);
+    QList<Statement> updateStatements(qint32 key);
+    QVariantList companyValues();
+    QList<Statement> discardStatements(qint32 key);
+
+    // The hand-over for a dialog of a list; Edit takes the key of the list's current row.
+    HandOver handOver(List list, EntryMode mode);
+    void openDialog(List list, EntryMode mode);
+    void deleteListRow(List list);
+    DataGrid* grid(List list) const { return m_grids[int(list)]; }
+
+    WindowRegistry& m_windows;
+    Db m_db;
+    RecordController* m_record = nullptr;
+    // Lives while a company is being added or changed: the dialogs of its lists save only
+    // while it does, so rows never go under a key the window has let go.
+    QPointer<QObject> m_entry;
+
+    RecordToolbar* tlbr = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* CmbCariCust = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit* TxtName = nullptr;
+    QLineEdit* txtShortName = nullptr;
+    LimitedTextEdit* TxtAddress = nullptr;
+    QLineEdit* txtCity = nullptr;
+    QLineEdit* txtZip = nullptr;
+    QLineEdit* TxtPhone = nullptr;
+    QLineEdit* TxtFax = nullptr;
+    QLineEdit* TxtWebsite = nullptr;
+    QLineEdit* TxtMail = nullptr;
+    QComboBox* cmbIndustry = nullptr;
+    QComboBox* cmbSts = nullptr;
+    QDateEdit* dtpSDate = nullptr;
+    QDateEdit* dtpEDate = nullptr;
+    LimitedTextEdit* TxtNote = nullptr;
+    // Dat1 (divisions), Dat2 (brands) and Dat3 (projects).
+    std::array<DataGrid*, 3> m_grids{};
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/HandOver.h"
+#include "companies/EntrySave.h"
+#include "db/Db.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+
+// The company brand dialog ("Company Brand"): adds a brand to the company in hand of the company
+// window, in one of the brand segments of the company's industry, or changes the brand chosen in
+// its list (and stays open for further changes).
+class FrmSubCustBra : public QWidget {
+    Q_OBJECT
+public:
+    // `companyIndustry` reads the company window's industry entry, "name - key" or empty.
+    FrmSubCustBra(HandOver handOver, std::function<QString()> companyIndustry,
+                  QWidget* parent = nullptr);
+
+public slots:
+    // 0 Save, 1 Cancel.
+    void cmdButton_Click(int index);
+
+private:
+    void buildControls();
+    void Form_Load();
+    void listSegments();
+    void showBrand();
+    Statement insertStatement(qint32 key) const;
+    Statement updateStatement(qint32 key) const;
+
+    Db m_db;
+    EntrySave m_save;
+    std::function<QString()> m_companyIndustry;
+    QComboBox* cbBrandSeg = nullptr;
+    QLineEdit* txtBrandsName = nullptr;
+};

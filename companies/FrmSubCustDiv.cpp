@@ -1,0 +1,96 @@
+#include "companies/FrmSubCustDiv.h"
+
+#include "companies/Controls.h"
+
+#include "platform/ChildWindow.h"
+#include "platform/DivisionFields.h"
+#include "platform/Twips.h"
+
+namespace {
+
+const std::array<DivisionFieldSpec, DivisionColumnCount> divisionFields{{
+    {"TxtName", "Division Name "},
+    {"TxtContact", "Contact Person"},
+    {"TxtAddress", "Address ", true, true},
+    {"txtCity", "City "},
+    {"txtZip", "Zip "},
+    {"TxtPhone", "Phone "},
+    {"TxtFax", "Fax "},
+    {"TxtMail", "Mail "},
+    {"TxtWebsite", "Website "},
+}};
+
+constexpr DivisionFieldsPlaces divisionPlaces{.labelLeft = 120,
+                                              .labelWidth = 1680,
+                                              .boxLeft = 1860,
+                                              .boxWidth = 2955,
+                                              .top = 120,
+                                              .rowHeight = 315,
+                                              .multiLineHeight = 735,
+                                              .gap = 60};
+
+} // namespace
+
+FrmSubCustDiv::FrmSubCustDiv(HandOver handOver, QWidget* parent)
+    : QWidget(parent)
+    , m_save(m_db, std::move(handOver), QStringLiteral("COMDIV"), QStringLiteral("ID_COM_DIV")) {
+    setObjectName(QStringLiteral("FrmSubCustDiv"));
+    setWindowTitle(QStringLiteral("Company Division"));
+    buildControls();
+    m_save.guard([this] { Form_Load(); });
+}
+
+void FrmSubCustDiv::buildControls() {
+    setClientSizeTwips(this, 4935, 4830);
+    fixSize(this);
+    removeTitleBarButtons(this);
+    m_fields = new DivisionFields(divisionFields, divisionPlaces, this);
+    const QHash<QString, QString> captions = m_fields->captionsByColumn();
+    for (auto caption = captions.cbegin(); caption != captions.cend(); ++caption)
+        m_save.setFieldCaption(caption.key(), caption.value());
+    const double buttonsTop = m_fields->heightTwips() + 180;
+    placeButtonArray(this, QStringLiteral("cmdButton"), {SaveButton, CancelButton}, 3630,
+                     buttonsTop, [this](int index) { cmdButton_Click(index); });
+}
+
+void FrmSubCustDiv::Form_Load() {
+    placeChild(this, 6000, 1000);
+    m_db.open();
+    if (m_save.mode() == EntryMode::Add) {
+        m_fields->clear();
+        return;
+    }
+    const Rows rows = m_db.query(QStringLiteral("SELECT %1 FROM COMDIV WHERE ID_COM_DIV=?")
+                                     .arg(DivisionFields::columnNames().join(QLatin1Char(','))),
+                                 {m_save.handOver().recordKey.value_or(0)});
+    if (rows.isEmpty())
+        throw DbError(recordNotFound());
+    m_fields->showRow(rows, 0);
+}
+
+void FrmSubCustDiv::cmdButton_Click(int index) {
+    if (index == CancelButton) {
+        m_save.refreshOwner();
+        closeChild(this);
+        return;
+    }
+    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
+                              [this](qint32 key) { return updateStatement(key); }))
+        closeChild(this);
+}
+
+Statement FrmSubCustDiv::insertStatement(qint32 key) const {
+    return {QStringLiteral("INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME,DIV_CONT,DIV_ADD,"
+                           "DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB) VALUES('?','?',"
+                           "'?','?','?', '?','?', '?','?','?','?')"),
+            QVariantList{key, m_save.handOver().ownerKey} + m_fields->values()};
+}
+
+Statement FrmSubCustDiv::updateStatement(qint32 key) const {
+    QStringList assignments;
+    for (const QString& column : DivisionFields::columnNames())
+        assignments << column + QStringLiteral("='?'");
+    return {QStringLiteral("UPDATE COMDIV SET %1 WHERE ID_COM_DIV='?'")
+                .arg(assignments.join(QLatin1Char(','))),
+            m_fields->values() << key};
+}

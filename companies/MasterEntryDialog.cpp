@@ -1,0 +1,152 @@
+#include "companies/MasterEntryDialog.h"
+
+#include "companies/Controls.h"
+
+#include "platform/ChildWindow.h"
+#include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
+#include "platform/Twips.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MasterEntryDialog::MasterEntryDialog(const MasterListDescription& description, HandOver handOver,
+                                     MasterOwner owner, QWidget* parent)
+    : QWidget(parent)
+    , m_description(description)
+    , m_owner(std::move(owner))
+    , m_save(m_db, std::move(handOver), description.table, description.keyColumn) {
+    setObjectName(description.dialogName);
+    setWindowTitle(description.dialogCaption);
+    for (const MasterField& field : description.fields)
+        m_save.setFieldCaption(field.column, field.label);
+    buildControls();
+    m_save.guard([this] { Form_Load(); });
+}
+
+void MasterEntryDialog::buildControls() {
+    // Made in their tab order, which the focus chain follows.
+    QHash<QString, QWidget*> controls;
+    for (const QString& name : m_description.dialogTabOrder) {
+        if (name == QLatin1String("CmdSave"))
+            controls.insert(name, CmdSave = makeDialogButton(SaveButton, name, this));
+        else if (name == QLatin1String("CmdCancel"))
+            controls.insert(name, CmdCancel = makeDialogButton(CancelButton, name, this));
+        else
+            controls.insert(name, new QLineEdit(this));
+        controls.value(name)->setObjectName(name);
+    }
+    connect(CmdSave, &QToolButton::clicked, this, &MasterEntryDialog::CmdSave_Click);
+    connect(CmdCancel, &QToolButton::clicked, this, &MasterEntryDialog::CmdCancel_Click);
+
+    auto* fields = new QGridLayout;
+    auto addRow = [this, fields, &controls](const QString& name, const QString& label) {
+        auto* box = static_cast<QLineEdit*>(controls.value(name));
+        const int row = fields->rowCount();
+        fields->addWidget(makeFieldLabel(label, box, this), row, 0);
+        fields->addWidget(box, row, 1);
+        return box;
+    };
+    m_parentBox = addRow(m_description.parentBoxName, m_description.parentBoxLabel);
+    setFieldReadOnly(m_parentBox, true);
+    if (m_description.byPolarity()) {
+        m_polarityBox = addRow(m_description.polarityBoxName, m_description.polarityBoxLabel);
+        setFieldReadOnly(m_polarityBox, true);
+    }
+    for (const MasterField& field : m_description.fields)
+        m_fieldBoxes << addRow(field.boxName, field.label);
+    fields->setColumnStretch(1, 1);
+    fields->setRowStretch(fields->rowCount(), 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(CmdSave);
+    buttons->addWidget(CmdCancel);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(fields, 1);
+    layout->addLayout(buttons);
+}
+
+void MasterEntryDialog::Form_Load() {
+    const WindowFrame& frame = m_description.dialog;
+    if (frame.placement == Placement::AtLoad)
+        placeChild(this, frame.leftTwips, frame.topTwips);
+    setWindowSizeTwips(this, frame.widthTwips, frame.heightTwips);
+    if (!frame.sizable)
+        fixSize(this);
+    if (!frame.titleBarButtons)
+        removeTitleBarButtons(this);
+    // The first box of the tab order has the focus when the dialog opens.
+    if (auto* first = findChild<QWidget*>(m_description.dialogTabOrder.value(0)))
+        first->setFocus();
+
+    m_parentBox->setText(m_owner.entry);
+    if (m_polarityBox)
+        m_polarityBox->setText(m_owner.polarity);
+    m_db.open();
+    if (m_save.mode() == EntryMode::Edit)
+        showRow();
+}
+
+void MasterEntryDialog::showRow() {
+    QStringList columns;
+    for (const MasterField& field : m_description.fields)
+        columns << field.column;
+    const Rows rows = m_db.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+            .arg(columns.join(QLatin1Char(',')), m_description.table, m_description.keyColumn),
+        {m_save.handOver().recordKey.value_or(0)});
+    if (rows.isEmpty())
+        throw DbError(recordNotFound());
+    for (int field = 0; field < m_fieldBoxes.size(); ++field)
+        m_fieldBoxes[field]->setText(rows.text(0, columns[field]));
+}
+
+void MasterEntryDialog::CmdSave_Click() {
+    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
+                              [this](qint32 key) { return updateStatement(key); }))
+        closeChild(this);
+}
+
+void MasterEntryDialog::CmdCancel_Click() {
+    closeChild(this);
+}
+
+Statement MasterEntryDialog::insertStatement(qint32 key) const {
+    QStringList columns{m_description.keyColumn, m_description.parentColumn()};
+    QVariantList values{key, m_save.handOver().ownerKey};
+    if (m_polarityBox) {
+        columns << QStringLiteral("POSNEG");
+        values << m_polarityBox->text();
+    }
+    for (int field = 0; field < m_fieldBoxes.size(); ++field) {
+        columns << m_description.fields[field].column;
+        values << m_fieldBoxes[field]->text();
+    }
+    return {QStringLiteral("INSERT INTO %1 (%2) VALUES%3(%4)")
+                .arg(m_description.table, columns.join(QLatin1Char(',')),
+                     m_description.blankInValues ? QStringLiteral(" ") : QString(),
+                     QStringList(values.size(), QStringLiteral("'?'")).join(QLatin1Char(','))),
+            values};
+}
+
+Statement MasterEntryDialog::updateStatement(qint32 key) const {
+    QStringList assignments;
+    QVariantList values;
+    for (int field = 0; field < m_fieldBoxes.size(); ++field) {
+        assignments << m_description.fields[field].column + QStringLiteral(" ='?'");
+        values << m_fieldBoxes[field]->text();
+    }
+    values << key;
+    return {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = '?'")
+                .arg(m_description.table, assignments.join(QStringLiteral(", ")),
+                     m_description.keyColumn),
+            values};
+}

@@ -1,0 +1,234 @@
+#include "companies/MasterListWindow.h"
+
+#include "companies/Controls.h"
+#include "companies/EntrySave.h"
+#include "companies/MasterEntryDialog.h"
+#include "companies/MasterLists.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/AppStyle.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/FieldLabel.h"
+#include "platform/PickList.h"
+#include "platform/RecordToolbar.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString positive = QStringLiteral("Positive");
+const QString negative = QStringLiteral("Negative");
+
+QString parentQuery(ListParent parent) {
+    return parent == ListParent::Company
+               ? QStringLiteral("SELECT ID_COM,COM_NAME FROM COM ORDER BY COM_NAME ASC")
+               : QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME ASC");
+}
+
+} // namespace
+
+MasterListWindow::MasterListWindow(const MasterListDescription& description,
+                                   WindowRegistry& windows, QWidget* parent)
+    : QWidget(parent)
+    , m_description(description)
+    , m_windows(windows) {
+    setObjectName(description.windowName);
+    setWindowTitle(description.caption);
+    buildControls();
+    Form_Load();
+}
+
+std::function<QWidget*(WindowRegistry&)> MasterListWindow::factory(const QString& windowName) {
+    const MasterListDescription& description = masterList(windowName);
+    return [&description](WindowRegistry& windows) {
+        return new MasterListWindow(description, windows);
+    };
+}
+
+void MasterListWindow::buildControls() {
+    tlbr = new RecordToolbar(ToolbarLayout::list(), this);
+    tlbr->setObjectName(QStringLiteral("tlbr"));
+    connect(tlbr, &RecordToolbar::buttonClicked, this, &MasterListWindow::tlbr_ButtonClick);
+
+    Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* search = new QGridLayout(Frame1);
+    m_parentList = new QComboBox(Frame1);
+    m_parentList->setObjectName(m_description.parentListName);
+    preparePickList(m_parentList);
+    search->addWidget(makeFieldLabel(m_description.parentListLabel, m_parentList, Frame1), 0, 0);
+    search->addWidget(m_parentList, 0, 1);
+    connect(m_parentList, &QComboBox::activated, this, &MasterListWindow::CmbParent_Click);
+    if (m_description.byPolarity()) {
+        CmbPosNeg = new QComboBox(Frame1);
+        CmbPosNeg->setObjectName(m_description.polarityListName);
+        // Only the two words: a typed polarity would list nothing and file rows under it.
+        preparePickList(CmbPosNeg, false);
+        search->addWidget(makeFieldLabel(m_description.polarityListLabel, CmbPosNeg, Frame1), 1, 0);
+        search->addWidget(CmbPosNeg, 1, 1);
+        connect(CmbPosNeg, &QComboBox::activated, this, &MasterListWindow::CmbPosNeg_Click);
+    }
+    search->setColumnStretch(1, 1);
+    keepBelowCaption(Frame1, search);
+
+    m_grid = new DataGrid(this);
+    m_grid->setObjectName(m_description.gridName);
+    connect(m_grid, &DataGrid::rowDoubleClicked, this,
+            [this] { guardOn(m_db, [this] { openDialog(EntryMode::Edit); }); });
+
+    stackUnderToolbar(this, tlbr, {Frame1, m_grid});
+}
+
+void MasterListWindow::Form_Load() {
+    const WindowFrame& frame = m_description.window;
+    setWindowSizeTwips(this, frame.widthTwips, frame.heightTwips);
+    if (!frame.sizable)
+        fixSize(this);
+    if (frame.placement == Placement::AtLoad)
+        placeChild(this, frame.leftTwips, frame.topTwips);
+    DisableRowButtons();
+    showFirstGrid();
+    ModVell::Guarded([this] {
+        m_db.open();
+        listParent();
+        if (CmbPosNeg)
+            fillPlainList(CmbPosNeg, {positive, negative});
+    });
+}
+
+void MasterListWindow::showFirstGrid() {
+    QList<GridColumn> columns = m_description.columns;
+    if (m_description.firstGrid == FirstGrid::EqualWidths) {
+        for (GridColumn& column : columns)
+            column.widthTwips = unboundColumnWidth;
+    }
+    m_grid->setColumns(columns);
+}
+
+void MasterListWindow::listParent() {
+    const Rows rows = m_db.query(parentQuery(m_description.parent));
+    const bool company = m_description.parent == ListParent::Company;
+    fillPickList(m_parentList, rows,
+                 company ? QStringLiteral("COM_NAME") : QStringLiteral("IND_NAME"),
+                 company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND"));
+}
+
+void MasterListWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    QMdiSubWindow* sub = subWindowOf(this);
+    if (m_placedOnActivate || !sub || m_description.window.placement != Placement::OnActivate)
+        return;
+    // Back at its place whenever the user comes back to it.
+    m_placedOnActivate = true;
+    const WindowFrame& frame = m_description.window;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this, frame](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+                    placeChild(this, frame.leftTwips, frame.topTwips);
+            });
+    placeChild(this, frame.leftTwips, frame.topTwips);
+}
+
+void MasterListWindow::CmbParent_Click() {
+    // Key messages are listed once a polarity is chosen, and again whenever the company changes.
+    if (CmbPosNeg && CmbPosNeg->currentIndex() < 0)
+        return;
+    guardOn(m_db, [this] {
+        viewdata();
+        EnableRowButtons();
+    });
+}
+
+void MasterListWindow::CmbPosNeg_Click() {
+    guardOn(m_db, [this] {
+        viewdata();
+        EnableRowButtons();
+    });
+}
+
+void MasterListWindow::viewdata() {
+    ShownParent shown{pickedKey(m_parentList), m_parentList->currentText(), {}};
+    if (CmbPosNeg)
+        shown.polarity = CmbPosNeg->currentText();
+    m_shown = shown;
+    rebind();
+}
+
+void MasterListWindow::rebind() {
+    if (!m_shown)
+        return;
+    QStringList selected{m_description.keyColumn};
+    for (const MasterField& field : m_description.fields)
+        selected << field.column;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                      .arg(selected.join(QLatin1Char(',')), m_description.table,
+                           m_description.parentColumn());
+    QVariantList values{m_shown->key};
+    if (CmbPosNeg) {
+        sql += QStringLiteral(" AND POSNEG=?");
+        values << m_shown->polarity;
+    }
+    m_grid->bind(m_db.query(sql, values));
+    m_grid->setColumns(m_description.columns);
+}
+
+void MasterListWindow::DisableRowButtons() {
+    tlbr->showState(ToolbarState::Idle);
+}
+
+void MasterListWindow::EnableRowButtons() {
+    tlbr->showState(ToolbarState::Loaded);
+}
+
+void MasterListWindow::tlbr_ButtonClick(int index) {
+    switch (tlbr->roleAt(index)) {
+    case ToolRole::Add:
+        guardOn(m_db, [this] { openDialog(EntryMode::Add); });
+        break;
+    case ToolRole::Edit:
+        guardOn(m_db, [this] { openDialog(EntryMode::Edit); });
+        break;
+    case ToolRole::Delete:
+        guardOn(m_db, [this] { deleteRow(); });
+        break;
+    case ToolRole::Close:
+        closeChild(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void MasterListWindow::openDialog(EntryMode mode) {
+    // Enabled only once a pick has listed rows.
+    if (!m_shown)
+        return;
+    HandOver handOver{mode, m_shown->key, {}, this, [this] { rebind(); }};
+    if (mode == EntryMode::Edit)
+        handOver.recordKey = currentRowKey(m_grid);
+    const MasterOwner owner{m_shown->entry, m_shown->polarity};
+    m_windows.show(m_description.dialogName, [this, handOver, owner] {
+        return new MasterEntryDialog(m_description, handOver, owner);
+    });
+}
+
+void MasterListWindow::deleteRow() {
+    const qint32 key = currentRowKey(m_grid);
+    ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                                           QStringLiteral("Delete"));
+    if (ModVell::MsgAnswer == Messages::AnswerYes) {
+        m_db.executeLogged(mustChangeRow({QStringLiteral("DELETE FROM %1 WHERE %2='?'")
+                                              .arg(m_description.table, m_description.keyColumn),
+                                          {key}}));
+        Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
+    }
+    rebind();
+}

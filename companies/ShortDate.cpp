@@ -1,0 +1,38 @@
+#include "companies/ShortDate.h"
+
+#include <QDateEdit>
+#include <QLocale>
+
+namespace {
+
+QString shortFormat() {
+    return QLocale::system().dateFormat(QLocale::ShortFormat);
+}
+
+bool hasTwoDigitYear(const QString& format) {
+    return format.contains(QStringLiteral("yy")) && !format.contains(QStringLiteral("yyyy"));
+}
+
+} // namespace
+
+QString shortDateText(const QDate& date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+std::optional<QDate> parseShortDate(const QString& text) {
+    QDate date = QLocale::system().toDate(text.trimmed(), QLocale::ShortFormat);
+    if (!date.isValid())
+        return std::nullopt;
+    // Qt reads "yy" as 19yy; the desktop's own rule puts 00 to 29 in this century.
+    if (hasTwoDigitYear(shortFormat()) && date.year() < 1930)
+        date = date.addYears(100);
+    return date;
+}
+
+void showShortDates(QDateEdit* box) {
+    QString format = shortFormat();
+    if (hasTwoDigitYear(format))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    box->setDisplayFormat(format);
+    box->setCalendarPopup(true);
+}

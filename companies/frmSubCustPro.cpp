@@ -1,0 +1,142 @@
+#include "companies/frmSubCustPro.h"
+
+#include "companies/Controls.h"
+#include "companies/ShortDate.h"
+
+#include "platform/ChildWindow.h"
+#include "platform/EnterToTab.h"
+#include "platform/FieldLabel.h"
+#include "platform/LimitedTextEdit.h"
+#include "platform/Twips.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+constexpr double labelLeft = 120;
+constexpr double labelWidth = 1680;
+constexpr double boxLeft = 1860;
+constexpr double boxWidth = 2985;
+constexpr double rowHeight = 315;
+constexpr double rowPitch = 375;
+
+template <class Box>
+Box* placeBox(Box* box, const QString& name, const QString& caption, int row, QWidget* dialog,
+              double height = rowHeight) {
+    const double top = 120 + row * rowPitch;
+    box->setObjectName(name);
+    box->setGeometry(twipsToRect(boxLeft, top, boxWidth, height));
+    makeFieldLabel(caption, box, dialog)
+        ->setGeometry(twipsToRect(labelLeft, top, labelWidth, rowHeight));
+    return box;
+}
+
+// A stored project date; an empty or unreadable text stops the load.
+QDate storedDate(const QString& text) {
+    if (const std::optional<QDate> date = parseShortDate(text))
+        return *date;
+    throw DbError(QStringLiteral("The stored date \"%1\" is not a date in this computer's short "
+                                 "date form.")
+                      .arg(text));
+}
+
+} // namespace
+
+frmSubCustPro::frmSubCustPro(HandOver handOver, QWidget* parent)
+    : QWidget(parent)
+    , m_save(m_db, std::move(handOver), QStringLiteral("COMPRO"), QStringLiteral("ID_COM_PRO")) {
+    setObjectName(QStringLiteral("frmSubCustPro"));
+    setWindowTitle(QStringLiteral("Company Project"));
+    const QList<QPair<QString, QString>> captions{{"PRO_NAME", "Project Name"},
+                                                  {"PRO_NUMBER", "Project Number"},
+                                                  {"PRO_LEADER", "Project Leader"},
+                                                  {"PRO_NOTE", "Note"}};
+    for (const auto& [column, caption] : captions)
+        m_save.setFieldCaption(column, caption);
+    buildControls();
+    m_save.guard([this] { Form_Load(); });
+}
+
+void frmSubCustPro::buildControls() {
+    setClientSizeTwips(this, 4965, 4200);
+    fixSize(this);
+    removeTitleBarButtons(this);
+    TxtName = placeBox(new QLineEdit(this), "TxtName", "Project Name ", 0, this);
+    txtProjectNum = placeBox(new QLineEdit(this), "txtProjectNum", "Project Number ", 1, this);
+    txtPLeader = placeBox(new QLineEdit(this), "txtPLeader", "Project Leader ", 2, this);
+    dtpSDate = placeBox(new QDateEdit(this), "dtpSDate", "Start Date ", 3, this);
+    dtpEDate = placeBox(new QDateEdit(this), "dtpEDate", "End Date ", 4, this);
+    txtNote = placeBox(makeLinesBox(QString(), 0, this), "txtNote", "Note ", 5, this, 1440);
+    for (QDateEdit* date : {dtpSDate, dtpEDate})
+        showShortDates(date);
+    for (QWidget* box : QList<QWidget*>{TxtName, txtProjectNum, txtPLeader})
+        EnterToTab(box);
+    placeButtonArray(this, QStringLiteral("cmdPro"), {SaveButton, CancelButton}, 3660, 3555,
+                     [this](int index) { cmdPro_Click(index); });
+}
+
+void frmSubCustPro::Form_Load() {
+    placeChild(this, 6000, 1000);
+    m_db.open();
+    if (m_save.mode() == EntryMode::Add)
+        ClearProjectFields();
+    else
+        showProject();
+}
+
+void frmSubCustPro::ClearProjectFields() {
+    for (QLineEdit* box : {TxtName, txtProjectNum, txtPLeader})
+        box->clear();
+    txtNote->clear();
+    dtpSDate->setDate(QDate::currentDate());
+    dtpEDate->setDate(QDate::currentDate());
+}
+
+void frmSubCustPro::showProject() {
+    const Rows rows =
+        m_db.query(QStringLiteral("SELECT PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END,"
+                                  "PRO_NOTE FROM COMPRO WHERE ID_COM_PRO=?"),
+                   {m_save.handOver().recordKey.value_or(0)});
+    if (rows.isEmpty())
+        throw DbError(recordNotFound());
+    TxtName->setText(rows.text(0, "PRO_NAME"));
+    txtProjectNum->setText(rows.text(0, "PRO_NUMBER"));
+    txtPLeader->setText(rows.text(0, "PRO_LEADER"));
+    txtNote->setText(rows.text(0, "PRO_NOTE"));
+    dtpSDate->setDate(storedDate(rows.text(0, "PRO_START")));
+    dtpEDate->setDate(storedDate(rows.text(0, "PRO_END")));
+}
+
+QVariantList frmSubCustPro::projectValues() const {
+    return {TxtName->text(),
+            txtProjectNum->text(),
+            txtPLeader->text(),
+            shortDateText(dtpSDate->date()),
+            shortDateText(dtpEDate->date()),
+            txtNote->text()};
+}
+
+void frmSubCustPro::cmdPro_Click(int index) {
+    if (index == CancelButton) {
+        closeChild(this);
+        return;
+    }
+    const bool saved = m_save.saveAndRefresh(
+        [this](qint32 key) {
+            return Statement{
+                QStringLiteral("INSERT INTO COMPRO(ID_COM_PRO,ID_COM,PRO_NAME,PRO_NUMBER,"
+                               "PRO_LEADER,PRO_START,PRO_END,PRO_NOTE) VALUES('?','?','?',"
+                               "'?','?', '?','?', '?')"),
+                QVariantList{key, m_save.handOver().ownerKey} + projectValues()};
+        },
+        [this](qint32 key) {
+            return Statement{
+                QStringLiteral("UPDATE COMPRO SET PRO_NAME='?',PRO_NUMBER='?',PRO_LEADER='?',"
+                               "PRO_START='?',PRO_END='?',PRO_NOTE='?' WHERE ID_COM_pro='?'"),
+                projectValues() << key};
+        });
+    if (saved)
+        closeChild(this);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/HandOver.h"
+#include "companies/EntrySave.h"
+#include "db/Db.h"
+
+#include <QWidget>
+
+class LimitedTextEdit;
+class QDateEdit;
+class QLineEdit;
+
+// The company project dialog ("Company Project"): adds a project to the company in hand of the
+// company window, or changes the project chosen in its list. Start and end are stored in the
+// machine's short date form.
+class frmSubCustPro : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmSubCustPro(HandOver handOver, QWidget* parent = nullptr);
+
+public slots:
+    // 0 Save, 1 Cancel.
+    void cmdPro_Click(int index);
+
+private:
+    void buildControls();
+    void Form_Load();
+    void ClearProjectFields();
+    void showProject();
+    QVariantList projectValues() const;
+
+    Db m_db;
+    EntrySave m_save;
+    QLineEdit* TxtName = nullptr;
+    QLineEdit* txtProjectNum = nullptr;
+    QLineEdit* txtPLeader = nullptr;
+    QDateEdit* dtpSDate = nullptr;
+    QDateEdit* dtpEDate = nullptr;
+    LimitedTextEdit* txtNote = nullptr;
+};

@@ -1,0 +1,98 @@
+#include "platform/DivisionFields.h"
+
+#include "db/Rows.h"
+#include "platform/EnterToTab.h"
+#include "platform/FieldLabel.h"
+#include "platform/LimitedTextEdit.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextDocument>
+
+namespace {
+
+QString textOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    return static_cast<const LimitedTextEdit*>(box)->text();
+}
+
+} // namespace
+
+DivisionFields::DivisionFields(const std::array<DivisionFieldSpec, DivisionColumnCount>& fields,
+                               const DivisionFieldsPlaces& places, QWidget* parent)
+    : QWidget(parent) {
+    double top = places.top;
+    for (int column = 0; column < DivisionColumnCount; ++column) {
+        const DivisionFieldSpec& field = fields[column];
+        QWidget* box = nullptr;
+        double height = places.rowHeight;
+        if (field.multiLine) {
+            auto* lines = new LimitedTextEdit(this);
+            lines->setVerticalScrollBarPolicy(field.scrollBar ? Qt::ScrollBarAlwaysOn
+                                                              : Qt::ScrollBarAsNeeded);
+            lines->setTabChangesFocus(true);
+            // A box of little more than one line still shows its line whole.
+            lines->document()->setDocumentMargin(1);
+            box = lines;
+            height = places.multiLineHeight;
+        } else {
+            box = new QLineEdit(this);
+        }
+        box->setObjectName(field.boxName);
+        box->setGeometry(twipsToRect(places.boxLeft, top, places.boxWidth, height));
+        EnterToTab(box);
+        QLabel* label = makeFieldLabel(field.caption, box, this);
+        label->setGeometry(twipsToRect(places.labelLeft, top, places.labelWidth, places.rowHeight));
+        m_boxes[column] = box;
+        m_captions[column] = field.caption.trimmed();
+        top += height + places.gap;
+    }
+    m_heightTwips = top - places.gap;
+    resize(twipsToSize(places.boxLeft + places.boxWidth, m_heightTwips));
+}
+
+QStringList DivisionFields::columnNames() {
+    return {QStringLiteral("DIV_NAME"), QStringLiteral("DIV_CONT"), QStringLiteral("DIV_ADD"),
+            QStringLiteral("DIV_CITY"), QStringLiteral("DIV_ZIP"),  QStringLiteral("DIV_PHONE"),
+            QStringLiteral("DIV_FAX"),  QStringLiteral("DIV_MAIL"), QStringLiteral("DIV_WEB")};
+}
+
+QString DivisionFields::value(DivisionColumn column) const {
+    return textOf(box(column));
+}
+
+QHash<QString, QString> DivisionFields::captionsByColumn() const {
+    QHash<QString, QString> captions;
+    const QStringList columns = columnNames();
+    for (int column = 0; column < DivisionColumnCount; ++column)
+        captions.insert(columns[column], m_captions[column]);
+    return captions;
+}
+
+QVariantList DivisionFields::values() const {
+    QVariantList texts;
+    for (const QWidget* box : m_boxes)
+        texts << textOf(box);
+    return texts;
+}
+
+void DivisionFields::setValue(DivisionColumn column, const QString& text) {
+    QWidget* target = box(column);
+    if (auto* line = qobject_cast<QLineEdit*>(target))
+        line->setText(text);
+    else
+        static_cast<LimitedTextEdit*>(target)->setText(text);
+}
+
+void DivisionFields::showRow(const Rows& rows, int row) {
+    const QStringList columns = columnNames();
+    for (int column = 0; column < DivisionColumnCount; ++column)
+        setValue(DivisionColumn(column), rows.text(row, columns[column]));
+}
+
+void DivisionFields::clear() {
+    for (int column = 0; column < DivisionColumnCount; ++column)
+        setValue(DivisionColumn(column), QString());
+}

@@ -1,0 +1,109 @@
+#include "reports/ReportRows.h"
+
+#include "reports/ReportSource.h"
+#include "reports/ReportTexts.h"
+
+#include "common/Messages.h"
+#include "db/Db.h"
+#include "db/DbError.h"
+
+namespace {
+
+const QString DailyInsert = QStringLiteral(
+    "INSERT INTO TMP_DAILY(ID_ART,MEDIA,DATES,COMPANY,TONES,COVERAGE,"
+    "HEADLINE,SUMMARY,FOCUS,FOC_SORT,MEDIA_PAGE,ISSUE,PERMENS,JOURCODE,CIRCULATION,KEYMESSAGE,"
+    "REGNO,MEDIA_FREQ,MEDIA_GENRE) "
+    "VALUES('?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?')");
+
+const QString ClippingInsert = QStringLiteral(
+    "INSERT INTO TMP_CLIPPING(ID_ART,MEDIA,DATES,COMPANY,TONES,P_QUOTED,"
+    "HEADLINE,SUMMARY,FOCUS,FOC_SORT,MEDIA_PAGE,ISSUE,MEDIA_COLUMN,CIRCULATION,REGNO,ORIGINATION) "
+    "VALUES('?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?')");
+
+const QString InformationTitle = QStringLiteral("Information");
+
+// An article without media outlet cannot be reported: the user is told which one, and the
+// build stops with nothing written.
+void requireMedia(const AssessedLine& line) {
+    if (line.hasMedia())
+        return;
+    Messages::information(QStringLiteral("Media belum diisi untuk artikel nomor: %1 dengan "
+                                         "judul: %2")
+                              .arg(line.article)
+                              .arg(line.title),
+                          InformationTitle);
+    throw ActionAbandoned();
+}
+
+QString dateText(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+} // namespace
+
+int buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
+    Transaction transaction(db);
+    db.execute({QStringLiteral("DELETE FROM TMP_DAILY"), {}});
+    const Selection selection = dailySelection(company, keyInDate);
+    const QList<AssessedLine> lines = readAssessedLines(db, selection);
+    for (const AssessedLine& line : lines)
+        requireMedia(line);
+    const QHash<qint32, QStringList> persons = personLines(db, selection);
+    const QHash<qint32, QStringList> journalists = journalistCodes(db, selection);
+    const QHash<qint32, QStringList> keyMessages = keyMessageLines(db, selection);
+
+    // The company is the same on every line: its missing name is told once.
+    bool companyTold = false;
+    QList<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const AssessedLine& line : lines) {
+        if (line.company.isEmpty() && !companyTold) {
+            Messages::information(QStringLiteral("v_Company kosong"), InformationTitle);
+            companyTold = true;
+        }
+        if (line.issueFound && line.issue.isEmpty())
+            Messages::information(QStringLiteral("v_Issue kosong"), InformationTitle);
+        rows << QVariantList{line.article,
+                             line.mediaName,
+                             dateText(line.mediaDate),
+                             line.company,
+                             line.tone,
+                             line.distribution,
+                             line.title + CarriageReturn,
+                             line.summary + CarriageReturn,
+                             line.focus,
+                             line.focusSort,
+                             line.mediaPage,
+                             line.issueFound ? line.issue : NoneText,
+                             linesText(persons.value(line.article), NoneText),
+                             codesText(journalists.value(line.article)),
+                             line.circulation,
+                             linesText(keyMessages.value(line.article), NoneText),
+                             line.regNo,
+                             line.frequency,
+                             line.genre};
+    }
+    const int written = db.executeMany(DailyInsert, rows);
+    transaction.commit();
+    return written;
+}
+
+int buildClippingRows(Db& db, const Selection& selection) {
+    Transaction transaction(db);
+    db.execute({QStringLiteral("DELETE FROM TMP_CLIPPING"), {}});
+    QList<QVariantList> rows;
+    for (const AssessedLine& line : readAssessedLines(db, selection, Quotes::Read))
+        rows << QVariantList{line.article,     line.mediaName,   dateText(line.mediaDate),
+                             line.company,     line.tone,        line.quotes,
+                             line.title,       line.summary,     line.focus,
+                             line.focusSort,   line.mediaPage,   line.issue,
+                             line.mediaColumn, line.circulation, line.regNo,
+                             line.origination};
+    const int written = db.executeMany(ClippingInsert, rows);
+    transaction.commit();
+    return written;
+}
+
+int buildClippingRows(Db& db, qint32 company, const QDate& keyInDate) {
+    return buildClippingRows(db, clippingSelection(company, keyInDate));
+}

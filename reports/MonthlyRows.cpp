@@ -1,0 +1,240 @@
+#include "reports/ReportRows.h"
+
+#include "reports/ReportSource.h"
+#include "reports/ReportTexts.h"
+
+#include "common/Messages.h"
+#include "db/Db.h"
+#include "db/DbError.h"
+
+#include <QLocale>
+
+namespace {
+
+const QString MonthlyInsert = QStringLiteral(
+    "INSERT INTO TMP_MONTLY(ID_ART,MEDIA,DATES,COMPANY,TONES,RED_FLAG,"
+    "HEADLINE,SUMMARY,FOCUS,FOC_SORT,CIRCULATION,PERMENS,JOURMEN,REGNO,"
+    "LOGO,PICTURE,ID_ORIGINATION,ORIGINATION) "
+    "VALUES('?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?')");
+
+const QString SummaryInsert = QStringLiteral(
+    "INSERT INTO TMP_MONSUM (DATES,FOC_SORT,FOCUS,FOCUS_ND_SORT,FOCUS_ND,SUMNAME,SUMNUM,COMPANY) "
+    "VALUES('?','?','?','?','?','?','?','?')");
+
+const QString BrandsFocus = QStringLiteral("Brands");
+const QString CompetitorFocus = QStringLiteral("Competitor");
+const QString PersonsNone = QStringLiteral("- None");
+
+// The machine's short date form, as the monthly lines show their dates.
+QString shortDate(const QDate& date) {
+    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString();
+}
+
+// One line of an assessment: its heading, and whether it carries the article's date.
+struct Heading {
+    QString focus;
+    bool dated = true;
+};
+
+[[noreturn]] void missingBrand(qint32 article, const BrandMention& mention) {
+    throw DbError(QStringLiteral("Article number %1 mentions the brand number %2, which does not "
+                                 "exist. Please fix the data.")
+                      .arg(article)
+                      .arg(mention.storedKey.toString()));
+}
+
+QList<Heading> brandHeadings(qint32 article, const QList<BrandMention>& brands) {
+    QList<Heading> headings;
+    for (const BrandMention& brand : brands) {
+        if (!brand.found)
+            missingBrand(article, brand);
+        headings << Heading{BrandsFocus + QStringLiteral(" - ") + brand.brand};
+    }
+    return headings;
+}
+
+QList<Heading> competitorHeadings(qint32 article, const QList<CompanyMention>& companies,
+                                  const QList<BrandMention>& brands) {
+    QList<Heading> headings;
+    for (const CompanyMention& company : companies) {
+        if (company.storedKey.toLongLong() == 0) {
+            Messages::show({QStringLiteral("Company number do not exists for article number %1. "
+                                           "Please fix the data.")
+                                .arg(article),
+                            Messages::applicationTitle()});
+            throw ActionAbandoned();
+        }
+        if (!company.found)
+            throw DbError(QStringLiteral("Article number %1 mentions the company number %2, "
+                                         "which does not exist. Please fix the data.")
+                              .arg(article)
+                              .arg(company.storedKey.toString()));
+        headings << Heading{CompetitorFocus + QStringLiteral(" - ") + company.company};
+    }
+    for (const BrandMention& brand : brands) {
+        if (!brand.found)
+            missingBrand(article, brand);
+        if (!brand.companyFound)
+            throw DbError(QStringLiteral("The brand %1 mentioned in article number %2 belongs "
+                                         "to the company number %3, which does not exist. "
+                                         "Please fix the data.")
+                              .arg(brand.brand)
+                              .arg(article)
+                              .arg(brand.companyKey.toString()));
+        // A competitor's brand line carries no date.
+        headings << Heading{CompetitorFocus + QStringLiteral(" - ") + brand.company +
+                                QStringLiteral(" - ") + brand.brand,
+                            false};
+    }
+    return headings;
+}
+
+QList<Heading> headingsOf(const AssessedLine& line, const QList<BrandMention>& brands,
+                          const QList<CompanyMention>& companies) {
+    QList<Heading> headings;
+    if (line.focus == BrandsFocus)
+        headings = brandHeadings(line.article, brands);
+    else if (line.focus == CompetitorFocus)
+        headings = competitorHeadings(line.article, companies, brands);
+    if (headings.isEmpty())
+        headings << Heading{line.focus};
+    return headings;
+}
+
+// Firebird compares texts without their trailing blanks; so do the summary's groups.
+QString groupKey(const QString& focus) {
+    qsizetype end = focus.size();
+    while (end > 0 && focus[end - 1] == QLatin1Char(' '))
+        --end;
+    return focus.left(end);
+}
+
+// The lines of one heading per tone and per origination text.
+struct HeadingCounts {
+    QHash<QString, qint64> perTone;
+    QHash<QString, qint64> perOrigination;
+};
+
+// Read with one grouping of the monthly lines; texts are compared as the database compares them.
+QHash<QString, HeadingCounts> countsPerHeading(Db& db) {
+    QHash<QString, HeadingCounts> counts;
+    const Rows rows = db.query(
+        QStringLiteral("SELECT FOCUS, TONES, ORIGINATION, COUNT(*) AS LINE_COUNT FROM TMP_MONTLY "
+                       "GROUP BY FOCUS, TONES, ORIGINATION"));
+    for (int row = 0; row < rows.size(); ++row) {
+        HeadingCounts& heading = counts[groupKey(rows.text(row, "FOCUS"))];
+        const qint64 lines = rows.value(row, "LINE_COUNT").toLongLong();
+        if (!rows.value(row, "TONES").isNull())
+            heading.perTone[groupKey(rows.text(row, "TONES"))] += lines;
+        if (!rows.value(row, "ORIGINATION").isNull())
+            heading.perOrigination[groupKey(rows.text(row, "ORIGINATION"))] += lines;
+    }
+    return counts;
+}
+
+} // namespace
+
+const QStringList& monthNames() {
+    static const QStringList names{
+        QStringLiteral("January"), QStringLiteral("Febuary"),  QStringLiteral("March"),
+        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
+        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
+        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+    return names;
+}
+
+std::optional<int> monthNumber(const QString& name) {
+    const qsizetype index = monthNames().indexOf(name);
+    if (index < 0)
+        return std::nullopt;
+    return int(index) + 1;
+}
+
+QString monthCode(const QString& name) {
+    const std::optional<int> month = monthNumber(name);
+    return month ? QStringLiteral("%1").arg(*month, 2, 10, QLatin1Char('0')) : QString();
+}
+
+int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
+    Transaction transaction(db);
+    db.execute({QStringLiteral("DELETE FROM TMP_MONTLY"), {}});
+    const Selection selection = monthlySelection(company, year, month);
+    const QList<AssessedLine> lines = readAssessedLines(db, selection);
+    const QHash<qint32, QStringList> persons = personLines(db, selection);
+    const QHash<qint32, QStringList> journalists = journalistCodes(db, selection);
+    const QHash<qint32, QList<BrandMention>> brands = brandMentions(db, selection);
+    const QHash<qint32, QList<CompanyMention>> companies = companyMentions(db, selection);
+
+    QList<QVariantList> rows;
+    for (const AssessedLine& line : lines) {
+        const QString personsText = linesText(persons.value(line.article), PersonsNone);
+        const QString journalistsText = codesText(journalists.value(line.article));
+        for (const Heading& heading :
+             headingsOf(line, brands.value(line.article), companies.value(line.article)))
+            rows << QVariantList{line.article,
+                                 line.mediaName,
+                                 heading.dated ? QVariant(shortDate(line.mediaDate)) : QVariant(),
+                                 line.company,
+                                 line.tone,
+                                 line.redFlag,
+                                 line.title,
+                                 line.summary,
+                                 heading.focus,
+                                 line.focusSort,
+                                 line.circulation,
+                                 personsText,
+                                 journalistsText,
+                                 line.regNo,
+                                 line.logo,
+                                 line.picture,
+                                 line.originationKey,
+                                 line.origination};
+    }
+    const int written = db.executeMany(MonthlyInsert, rows);
+    // The summary carries the date and company of the month's last article.
+    buildMonthlySummary(db, company,
+                        lines.isEmpty() ? QString() : shortDate(lines.last().mediaDate),
+                        lines.isEmpty() ? QString() : lines.last().company);
+    transaction.commit();
+    return written;
+}
+
+int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName) {
+    Transaction transaction(db);
+    db.execute({QStringLiteral("DELETE FROM TMP_MONSUM"), {}});
+    const Rows headings =
+        db.query(QStringLiteral("SELECT FOCUS, MIN(FOC_SORT) AS FOC_SORT, COUNT(*) AS LINE_COUNT "
+                                "FROM TMP_MONTLY GROUP BY FOCUS ORDER BY FOCUS"));
+    const Rows tones = db.query(QStringLiteral("SELECT DESCRIP FROM TONE ORDER BY ID_TONE"));
+    const Rows originations = db.query(QStringLiteral("SELECT DESCRIP FROM ORI "
+                                                      "WHERE ID_COM = ? ORDER BY ID_ORIGINATION"),
+                                       {company});
+    const QHash<QString, HeadingCounts> counts = countsPerHeading(db);
+
+    QList<QVariantList> rows;
+    int sort = 0;
+    for (int h = 0; h < headings.size(); ++h) {
+        const QString focus = headings.text(h, "FOCUS");
+        const QString focusSort = headings.text(h, "FOC_SORT");
+        const auto line = [&](const QString& kind, const QString& name, qint64 count) {
+            rows << QVariantList{dates, focusSort, focus, sort, kind, name, count, companyName};
+        };
+        ++sort;
+        line(focus, focus, headings.value(h, "LINE_COUNT").toLongLong());
+        const HeadingCounts heading = counts.value(groupKey(focus));
+        ++sort;
+        for (int t = 0; t < tones.size(); ++t) {
+            const QString tone = tones.text(t, "DESCRIP");
+            line(QStringLiteral("Tone"), tone, heading.perTone.value(groupKey(tone)));
+        }
+        ++sort;
+        for (int o = 0; o < originations.size(); ++o) {
+            const QString origination = originations.text(o, "DESCRIP");
+            line(QStringLiteral("Origination"), origination,
+                 heading.perOrigination.value(groupKey(origination)));
+        }
+    }
+    const int written = db.executeMany(SummaryInsert, rows);
+    transaction.commit();
+    return written;
+}

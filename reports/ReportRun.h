@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+
+class Db;
+class WindowRegistry;
+
+// A named value the report template shows, e.g. vDate='09 September 2004'.
+struct Formula {
+    QString name;
+    QString value;
+
+    // The formula as the report control takes it: name='value'.
+    QString text() const { return name + QStringLiteral("='") + value + QLatin1Char('\''); }
+    bool operator==(const Formula&) const = default;
+};
+
+// One run of the report control: the template (a literal such as "\rDaily.rpt": a backslash and
+// the file name), its formula values in order, and the preview window's title.
+struct ReportRun {
+    QString reportFile;
+    QList<Formula> formulas;
+    QString title;
+
+    QMap<QString, QString> formulaValues() const;
+};
+
+// Performs a run over the window's connection, inside the transaction that holds the work
+// table's lines: the report is laid out before the function returns.
+using ReportRunner = std::function<void(Db& db, const ReportRun& run)>;
+
+// Runs the report into a preview window of the frame.
+ReportRunner previewRunner(WindowRegistry& windows);

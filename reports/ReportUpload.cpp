@@ -1,0 +1,51 @@
+#include "reports/ReportUpload.h"
+
+#include "db/Db.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace ReportUpload {
+
+QString namePart(const QString& shortName) {
+    return shortName.trimmed().toLower();
+}
+
+bool isSafeNamePart(const QString& shortName) {
+    for (const QChar c : namePart(shortName))
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+QString dailyRemoteName(const QString& shortName, const QDate& reportDate) {
+    return QStringLiteral("daily_report_") + namePart(shortName) +
+           reportDate.toString(QStringLiteral("ddMMyy")) + QStringLiteral(".pdf");
+}
+
+QString monthlyRemoteName(const QString& shortName, int month, const QString& year) {
+    return QStringLiteral("monthly_report_") + namePart(shortName) +
+           QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) + year.right(2) +
+           QStringLiteral(".pdf");
+}
+
+std::optional<Settings> findSettings(Db& db, qint32 company, const QString& report) {
+    const Rows rows = db.query(QStringLiteral("SELECT REMOTEUSER, REMOTEPASS, REMOTEPATH, "
+                                              "REMOTESERVER, LOCALPATH, LOCALFILE FROM REMREP "
+                                              "WHERE ID_COM=? AND REPORT=?"),
+                               {company, report});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return Settings{rows.text(0, "REMOTESERVER"), rows.text(0, "REMOTEUSER"),
+                    rows.text(0, "REMOTEPASS"),   rows.text(0, "REMOTEPATH"),
+                    rows.text(0, "LOCALPATH"),    rows.text(0, "LOCALFILE")};
+}
+
+bool deleteSentFile(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || file.isSymLink())
+        return false;
+    return QFile::remove(path);
+}
+
+} // namespace ReportUpload

@@ -1,0 +1,213 @@
+#include "reports/ReportWindow.h"
+
+#include "reports/ReportIcons.h"
+#include "reports/ReportUpload.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/DatePicker.h"
+#include "platform/FieldLabel.h"
+#include "platform/FtpControl.h"
+#include "platform/PickList.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+constexpr int IconSize = 32;
+const QString InformationTitle = QStringLiteral("Information");
+
+} // namespace
+
+ReportWindow::ReportWindow(WindowRegistry& windows, const QString& windowName,
+                           const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , m_windows(windows)
+    , m_runner(previewRunner(windows)) {
+    setObjectName(windowName);
+    setWindowTitle(caption);
+}
+
+void ReportWindow::makeSharedControls(QWidget* frame) {
+    cbComp = new QComboBox(frame);
+    cbComp->setObjectName(QStringLiteral("cbComp"));
+    preparePickList(cbComp);
+    cmdView =
+        makePictureButton(viewIcon(), QStringLiteral("cmdView"), QStringLiteral("View"), frame);
+    cmdView->setIconSize(QSize(IconSize, IconSize));
+    connect(cmdView, &QToolButton::clicked, this, &ReportWindow::cmdView_Click);
+    pb = new QProgressBar(frame);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setRange(0, 100);
+    pb->setValue(0);
+    pb->setTextVisible(false);
+    pb->hide();
+}
+
+void ReportWindow::makeUploadControls(QWidget* frame) {
+    cmdUpload = makePictureButton(uploadIcon(), QStringLiteral("cmdUpload"),
+                                  QStringLiteral("Upload"), frame);
+    cmdUpload->setIconSize(QSize(IconSize, IconSize));
+    FtpOcx1 = new FtpControl(this);
+    FtpOcx1->setObjectName(QStringLiteral("FtpOcx1"));
+}
+
+void ReportWindow::place(QWidget* control, double left, double top, double width, double height) {
+    QRect rect = twipsToRect(left, top, width, height);
+    const QSize needed = control->sizeHint();
+    if (needed.height() > rect.height())
+        rect.adjust(0, -(needed.height() - rect.height()) / 2, 0,
+                    (needed.height() - rect.height() + 1) / 2);
+    if (needed.width() > rect.width() && !qobject_cast<QComboBox*>(control))
+        rect.setWidth(needed.width());
+    control->setGeometry(rect);
+}
+
+QGroupBox* ReportWindow::makeFrame(const QString& name, const QString& caption, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    return frame;
+}
+
+QLabel* ReportWindow::makeLabel(const QString& name, const QString& caption, QWidget* buddy,
+                                QWidget* parent) {
+    QLabel* label = makeFieldLabel(caption, buddy, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QRadioButton* ReportWindow::makeOption(const QString& name, const QString& caption,
+                                       QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+DatePicker* ReportWindow::makeDatePicker(QWidget* parent) {
+    auto* picker = new DatePicker(parent);
+    picker->setObjectName(QStringLiteral("dtDaily"));
+    return picker;
+}
+
+bool ReportWindow::requireCompany(const QString& message) {
+    if (!cbComp->currentText().isEmpty())
+        return true;
+    Messages::information(message, InformationTitle);
+    return false;
+}
+
+void ReportWindow::loadWindow() {
+    placeChild(this, 100, 100);
+    m_db.open();
+    fillPickList(cbComp,
+                 m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM "
+                                           "WHERE COM_STS ='ACTIVE' ORDER BY COM_NAME ASC ")),
+                 QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+}
+
+qint32 ReportWindow::companyKey() const {
+    return pickedKey(cbComp);
+}
+
+void ReportWindow::ensureOpen() {
+    if (!m_db.isOpen())
+        m_db.open();
+}
+
+void ReportWindow::cmdView_Click() {
+    cmdView->setEnabled(false);
+    bool shown = false;
+    ModVell::Guarded([&] { shown = view(); });
+    pb->setValue(shown ? 100 : 0);
+    pb->hide();
+    cmdView->setEnabled(true);
+}
+
+bool ReportWindow::view() {
+    if (!checkInput())
+        return false;
+    ensureOpen();
+    // The lines live only in this transaction: the report is laid out before it ends.
+    Transaction transaction(m_db);
+    pb->setValue(progressBeforeBuild());
+    pb->show();
+    build();
+    pb->setValue(25);
+    const Rows lines = m_db.query(QStringLiteral("SELECT FIRST 1 ID_ART FROM ") + workTable() +
+                                  QStringLiteral(" ORDER BY ID_ART ASC"));
+    if (lines.isEmpty()) {
+        Messages::information(QStringLiteral("No article yet"), emptyReportTitle());
+        return false;
+    }
+    pb->setValue(50);
+    for (const ReportRun& run : reportRuns())
+        m_runner(m_db, run);
+    transaction.commit();
+    return true;
+}
+
+void ReportWindow::runUpload(const QString& report, const RemoteName& remoteName) {
+    cmdUpload->setEnabled(false);
+    ModVell::Guarded([&] { upload(report, remoteName); });
+    cmdUpload->setEnabled(true);
+}
+
+void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
+    if (!checkInput())
+        return;
+    ensureOpen();
+    // The short name and the settings belong to the company the list shows now.
+    const qint32 company = companyKey();
+    const Rows found =
+        m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM=?"), {company});
+    if (found.isEmpty()) {
+        Messages::information(QStringLiteral("The chosen company was not found; it may have been "
+                                             "deleted meanwhile."),
+                              InformationTitle);
+        return;
+    }
+    const QString shortName = found.text(0, "COM_SHORTNAME");
+    if (!ReportUpload::isSafeNamePart(shortName)) {
+        Messages::information(QStringLiteral("The short name \"%1\" of this company cannot be part "
+                                             "of a file name: it holds \"/\", \"\\\" or a "
+                                             "control character. Please correct it in the "
+                                             "company window.")
+                                  .arg(shortName.trimmed()),
+                              InformationTitle);
+        return;
+    }
+    const std::optional<ReportUpload::Settings> settings =
+        ReportUpload::findSettings(m_db, company, report);
+    if (!settings) {
+        Messages::information(QStringLiteral("Please configure your data information"),
+                              InformationTitle);
+        return;
+    }
+    const QString name = remoteName(shortName);
+    FtpOcx1->setServer(settings->server);
+    FtpOcx1->setUser(settings->user);
+    FtpOcx1->setPassword(settings->password);
+    FtpOcx1->setLocalFile(settings->localFilePath());
+    FtpOcx1->setRemoteFolder(settings->remoteFolder);
+    FtpOcx1->setRemoteName(name);
+    const FtpResult result = FtpOcx1->transfer();
+    if (!result.ok) {
+        Messages::exclamation(QStringLiteral("The report was not sent. %1 The local file was kept.")
+                                  .arg(result.message),
+                              InformationTitle);
+        return;
+    }
+    QString sent = QStringLiteral("The report was sent to %1 as %2.").arg(settings->server, name);
+    if (!ReportUpload::deleteSentFile(settings->localFilePath()))
+        sent += QStringLiteral(" The local file %1 could not be deleted.")
+                    .arg(settings->localFilePath());
+    Messages::information(sent, InformationTitle);
+}

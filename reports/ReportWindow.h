@@ -1,0 +1,100 @@
+#pragma once
+
+#include "db/Db.h"
+#include "reports/ReportRun.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class DatePicker;
+class FtpControl;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+class QRadioButton;
+class WindowRegistry;
+
+// What the daily, monthly and clippings windows share: a connection of their own, the list of
+// active client companies `cbComp`, the View button `cmdView` and the progress bar `pb`.
+//
+// View checks the window's input, then in one transaction empties and refills the window's
+// work table, answers an empty table with "No article yet", and runs the report templates
+// over the lines (the bar stands at 25 after the build, 50 before the runs, 100 at the end).
+// A failure rolls the whole build back and shows no report; the button and bar return to
+// rest however View ends.
+class ReportWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Replaces the preview of the report runs (tests record them instead).
+    void setReportRunner(ReportRunner runner) { m_runner = std::move(runner); }
+
+    QProgressBar* progressBar() const { return pb; }
+    // The FTP control of a window with an upload, else nullptr.
+    FtpControl* ftpControl() const { return FtpOcx1; }
+
+    // The Click of cmdView.
+    void cmdView_Click();
+
+protected:
+    ReportWindow(WindowRegistry& windows, const QString& windowName, const QString& caption,
+                 QWidget* parent);
+
+    // Tells the user what is missing or wrong (information box) and returns false.
+    virtual bool checkInput() = 0;
+    // Empties and refills the work table (the View's transaction is open).
+    virtual void build() = 0;
+    // The table whose lines the report shows.
+    virtual QString workTable() const = 0;
+    // The title of the "No article yet" box.
+    virtual QString emptyReportTitle() const = 0;
+    // The template runs, in order, once the table holds lines.
+    virtual QList<ReportRun> reportRuns() = 0;
+    // Where the bar stands while the build runs.
+    virtual int progressBeforeBuild() const { return 0; }
+
+    // The Load's common part: the window's place, its connection and the company list.
+    void loadWindow();
+    // The key of the company in cbComp ("Error List" and the action ends for another text).
+    qint32 companyKey() const;
+    // Opens the connection again when it could not be opened at the Load.
+    void ensureOpen();
+    // True when cbComp holds a text; else shows the message and returns false.
+    bool requireCompany(const QString& message);
+
+    // Builders of the controls, placed in twips inside their parent; a control whose text
+    // needs more room than the place gives grows around its centre.
+    static void place(QWidget* control, double left, double top, double width, double height);
+    static QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
+    static QLabel* makeLabel(const QString& name, const QString& caption, QWidget* buddy,
+                             QWidget* parent);
+    static QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent);
+    // The report date `dtDaily`.
+    static DatePicker* makeDatePicker(QWidget* parent);
+    // Creates cbComp, cmdView and pb inside the frame; the window places them.
+    void makeSharedControls(QWidget* frame);
+    // Creates cmdUpload inside the frame and the FTP control FtpOcx1.
+    void makeUploadControls(QWidget* frame);
+
+    // Upload: after the window's checks, sends the chosen company's report file of that kind
+    // ("daily", "monthly") under the remote name made from the company's short name, deletes the
+    // local file once it has arrived, and says whether it was sent or why not.
+    using RemoteName = std::function<QString(const QString& shortName)>;
+    void runUpload(const QString& report, const RemoteName& remoteName);
+
+    Db m_db;
+    WindowRegistry& m_windows;
+    QComboBox* cbComp = nullptr;
+    QToolButton* cmdView = nullptr;
+    QProgressBar* pb = nullptr;
+    QToolButton* cmdUpload = nullptr;
+    FtpControl* FtpOcx1 = nullptr;
+
+private:
+    bool view();
+    void upload(const QString& report, const RemoteName& remoteName);
+
+    ReportRunner m_runner;
+};

@@ -1,0 +1,114 @@
+#include "reports/frmMontlyReport.h"
+
+#include "reports/ReportRows.h"
+#include "reports/ReportUpload.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/PickList.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace {
+
+constexpr int YearBoxLength = 5;
+
+bool refuse(const QString& message) {
+    Messages::information(message, QStringLiteral("Information"));
+    return false;
+}
+
+} // namespace
+
+frmMontlyReport::frmMontlyReport(WindowRegistry& windows, QWidget* parent)
+    : ReportWindow(windows, QStringLiteral("frmMontlyReport"), QStringLiteral("Montly Report"),
+                   parent) {
+    buildControls();
+    ModVell::Guarded([this] { Form_Load(); });
+}
+
+void frmMontlyReport::buildControls() {
+    setClientSizeTwips(this, 6600, 2145);
+    fixSize(this);
+    QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
+    place(Frame1, 60, 45, 6495, 2010);
+    makeSharedControls(Frame1);
+    cmbMonth = new QComboBox(Frame1);
+    cmbMonth->setObjectName(QStringLiteral("cmbMonth"));
+    preparePickList(cmbMonth);
+    txtYear = new QLineEdit(Frame1);
+    txtYear->setObjectName(QStringLiteral("txtYear"));
+    txtYear->setMaxLength(YearBoxLength);
+    makeUploadControls(Frame1);
+    connect(cmdUpload, &QToolButton::clicked, this, &frmMontlyReport::cmdUpload_Click);
+
+    place(makeLabel(QStringLiteral("Label3"), QStringLiteral("Company Name "), cbComp, Frame1), 240,
+          330, 1575, 315);
+    place(cbComp, 1830, 330, 4425, 315);
+    place(makeLabel(QStringLiteral("Label1"), QStringLiteral("Report Month "), cmbMonth, Frame1),
+          225, 675, 1575, 315);
+    place(cmbMonth, 1830, 675, 1365, 315);
+    place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Year "), txtYear, Frame1), 3270, 660,
+          555, 315);
+    place(txtYear, 3870, 660, 930, 330);
+    place(cmdView, 4920, 960, 675, 585);
+    place(cmdUpload, 5640, 960, 675, 585);
+    place(pb, 360, 1680, 5955, 255);
+
+    setTabOrder(cbComp, cmbMonth);
+    setTabOrder(cmbMonth, txtYear);
+    setTabOrder(txtYear, cmdView);
+    setTabOrder(cmdView, cmdUpload);
+    connect(cmbMonth, &QComboBox::activated, this, &frmMontlyReport::cmbMonth_Click);
+}
+
+void frmMontlyReport::Form_Load() {
+    fillPlainList(cmbMonth, monthNames());
+    loadWindow();
+}
+
+void frmMontlyReport::cmbMonth_Click() {
+    txtYear->setFocus();
+}
+
+bool frmMontlyReport::checkInput() {
+    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
+    if (txtYear->text().isEmpty())
+        return refuse(QStringLiteral("year not empty"));
+    if (!requireCompany(QStringLiteral("Company Name not empty")))
+        return false;
+    if (cmbMonth->currentText().isEmpty())
+        return refuse(QStringLiteral("Month not empty"));
+    // The year makes a date: four digits, and no year 0.
+    if (!fourDigits.match(txtYear->text()).hasMatch() || txtYear->text().toInt() == 0)
+        return refuse(QStringLiteral("Year format must 4 digit"));
+    if (!monthNumber(cmbMonth->currentText()))
+        return refuse(QStringLiteral("Please choose the month from the list."));
+    return true;
+}
+
+void frmMontlyReport::build() {
+    buildMonthlyRows(m_db, companyKey(), txtYear->text().toInt(),
+                     *monthNumber(cmbMonth->currentText()));
+}
+
+QList<ReportRun> frmMontlyReport::reportRuns() {
+    return {
+        {QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report")},
+        {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
+}
+
+void frmMontlyReport::cmdUpload_Click() {
+    runUpload(ReportUpload::Monthly, [this](const QString& shortName) {
+        return ReportUpload::monthlyRemoteName(shortName, *monthNumber(cmbMonth->currentText()),
+                                               txtYear->text());
+    });
+}

@@ -1,0 +1,321 @@
+#include "reports/frmOptUpload.h"
+
+#include "reports/ReportUpload.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "db/DbError.h"
+#include "platform/ChildWindow.h"
+#include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
+#include "platform/PasswordBox.h"
+#include "platform/PickList.h"
+#include "platform/RecordToolbar.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString InformationTitle = QStringLiteral("Information");
+const QString ListToolTip = QStringLiteral("Chose Media Type");
+
+// The captions of the fields by the column they fill, for a text too long for its column.
+const QHash<QString, QString>& fieldCaptions() {
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("REPORT"), QStringLiteral("Report")},
+        {QStringLiteral("REMOTESERVER"), QStringLiteral("Remote Server")},
+        {QStringLiteral("REMOTEUSER"), QStringLiteral("Remote User")},
+        {QStringLiteral("REMOTEPASS"), QStringLiteral("Remote Password")},
+        {QStringLiteral("REMOTEPATH"), QStringLiteral("Remote Path")},
+        {QStringLiteral("LOCALPATH"), QStringLiteral("Local Path")},
+        {QStringLiteral("LOCALFILE"), QStringLiteral("Local File Name")}};
+    return captions;
+}
+
+QComboBox* makeList(const QString& name, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setToolTip(ListToolTip);
+    preparePickList(list);
+    return list;
+}
+
+QLineEdit* makeBox(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// A field and its caption in a row of the window (twips).
+void placeField(QWidget* field, const QString& labelName, const QString& caption, double left,
+                double fieldLeft, double top, QWidget* parent) {
+    QLabel* label = makeFieldLabel(caption, field, parent);
+    label->setObjectName(labelName);
+    label->setGeometry(twipsToRect(left, top, 1575, 315));
+    field->setGeometry(twipsToRect(fieldLeft, top, 2895, 315));
+}
+
+} // namespace
+
+frmOptUpload::frmOptUpload(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("frmOptUpload"));
+    setWindowTitle(QStringLiteral("Upload Report Option"));
+    buildControls();
+    showState(State::Idle);
+    ModVell::Guarded([this] { Form_Load(); });
+}
+
+void frmOptUpload::buildControls() {
+    tlbr = new RecordToolbar(ToolbarLayout::record(), this);
+    tlbr->setObjectName(QStringLiteral("tlbr"));
+    tlbr->setGeometry(twipsToRect(0, 0, 5175, 870));
+    connect(tlbr, &RecordToolbar::buttonClicked, this, &frmOptUpload::tlbr_ButtonClick);
+
+    auto* Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsToRect(120, 960, 4785, 1035));
+    CmbCariCom = makeList(QStringLiteral("CmbCariCom"), Frame1);
+    placeField(CmbCariCom, QStringLiteral("Label14"), QStringLiteral("Choose Company "), 120, 1745,
+               240, Frame1);
+    CmbCariRep = makeList(QStringLiteral("CmbCariRep"), Frame1);
+    placeField(CmbCariRep, QStringLiteral("Label6"), QStringLiteral("Choose Report"), 120, 1745,
+               600, Frame1);
+
+    cmbCompany = makeList(QStringLiteral("cmbCompany"), this);
+    CmbReport = makeList(QStringLiteral("CmbReport"), this);
+    TxtServerName = makeBox(QStringLiteral("TxtServerName"), this);
+    TxtUserName = makeBox(QStringLiteral("TxtUserName"), this);
+    TxtUserPassword = makeBox(QStringLiteral("TxtUserPassword"), this);
+    makePasswordBox(TxtUserPassword);
+    TxtRemotePath = makeBox(QStringLiteral("TxtRemotePath"), this);
+    TxtLocalPath = makeBox(QStringLiteral("TxtLocalPath"), this);
+    TxtFileName = makeBox(QStringLiteral("TxtFileName"), this);
+    const QList<std::tuple<QWidget*, QString, QString>> rows{
+        {cmbCompany, QStringLiteral("Label7"), QStringLiteral("Company")},
+        {CmbReport, QStringLiteral("Label8"), QStringLiteral("Report")},
+        {TxtServerName, QStringLiteral("Label3"), QStringLiteral("Remote Server")},
+        {TxtUserName, QStringLiteral("LblName"), QStringLiteral("Remote User")},
+        {TxtUserPassword, QStringLiteral("Label1"), QStringLiteral("Remote Password")},
+        {TxtRemotePath, QStringLiteral("Label2"), QStringLiteral("Remote Path")},
+        {TxtLocalPath, QStringLiteral("Label4"), QStringLiteral("Local Path")},
+        {TxtFileName, QStringLiteral("Label5"), QStringLiteral("Local File Name ")}};
+    double top = 2040;
+    QWidget* previous = CmbCariRep;
+    setTabOrder(CmbCariCom, CmbCariRep);
+    for (const auto& [field, labelName, caption] : rows) {
+        placeField(field, labelName, caption, 240, 1845, top, this);
+        setTabOrder(previous, field);
+        previous = field;
+        top += 360;
+    }
+
+    connect(CmbCariCom, &QComboBox::activated, this,
+            [this] { ModVell::Guarded([this] { CmbCariCom_Click(); }); });
+    connect(CmbCariRep, &QComboBox::activated, this,
+            [this] { ModVell::Guarded([this] { CmbCariRep_Click(); }); });
+}
+
+void frmOptUpload::Form_Load() {
+    setWindowSizeTwips(this, 5175, 5655);
+    placeChild(this, 100, 100);
+    m_db.open();
+    const Rows companies = m_db.query(QStringLiteral(
+        "SELECT ID_COM,COM_NAME FROM COM WHERE COM_STS='ACTIVE' ORDER BY COM_NAME ASC"));
+    fillPickList(CmbCariCom, companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    fillPickList(cmbCompany, companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    fillPlainList(CmbReport, {ReportUpload::Daily, ReportUpload::Monthly});
+    CmbCariRep->clear();
+    showState(State::Idle);
+}
+
+void frmOptUpload::CmbCariCom_Click() {
+    const qint32 company = pickedKey(CmbCariCom);
+    const Rows kinds = m_db.query(
+        QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? ORDER BY REPORT"), {company});
+    QStringList words;
+    for (int row = 0; row < kinds.size(); ++row)
+        words << kinds.text(row, "REPORT");
+    fillPlainList(CmbCariRep, words);
+}
+
+void frmOptUpload::CmbCariRep_Click() {
+    const SettingKey key{pickedKey(CmbCariCom), CmbCariRep->currentText()};
+    const Rows rows = m_db.query(
+        QStringLiteral("SELECT REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,REMOTESERVER,"
+                       "LOCALPATH,LOCALFILE FROM REMREP WHERE ID_COM=? AND REPORT=?"),
+        {key.company, key.report});
+    if (rows.isEmpty())
+        throw DbError(QStringLiteral("This upload setting was not found; it may have been "
+                                     "deleted meanwhile."));
+    cmbCompany->setCurrentText(CmbCariCom->currentText());
+    CmbReport->setCurrentText(key.report);
+    TxtServerName->setText(rows.text(0, "REMOTESERVER"));
+    TxtUserName->setText(rows.text(0, "REMOTEUSER"));
+    TxtUserPassword->setText(rows.text(0, "REMOTEPASS"));
+    TxtRemotePath->setText(rows.text(0, "REMOTEPATH"));
+    TxtLocalPath->setText(rows.text(0, "LOCALPATH"));
+    TxtFileName->setText(rows.text(0, "LOCALFILE"));
+    m_loaded = key;
+    showState(State::Loaded);
+}
+
+void frmOptUpload::tlbr_ButtonClick(int index) {
+    switch (tlbr->roleAt(index)) {
+    case ToolRole::Add:
+        add();
+        break;
+    case ToolRole::Edit:
+        ModVell::Guarded([this] { edit(); });
+        break;
+    case ToolRole::Delete:
+        ModVell::Guarded([this] { remove(); });
+        break;
+    case ToolRole::Save:
+        ModVell::Guarded([this] { save(); });
+        break;
+    case ToolRole::Cancel:
+        cancel();
+        break;
+    case ToolRole::Close:
+        closeChild(this);
+        break;
+    default:
+        break;
+    }
+}
+
+QList<QWidget*> frmOptUpload::fields() const {
+    return {cmbCompany,      CmbReport,     TxtServerName, TxtUserName,
+            TxtUserPassword, TxtRemotePath, TxtLocalPath,  TxtFileName};
+}
+
+void frmOptUpload::disable_fields() {
+    for (QWidget* field : fields())
+        setFieldReadOnly(field, true);
+}
+
+void frmOptUpload::enable_fields() {
+    for (QWidget* field : fields())
+        setFieldReadOnly(field, false);
+}
+
+void frmOptUpload::bersih_fields() {
+    for (QComboBox* list : {cmbCompany, CmbReport}) {
+        list->setCurrentIndex(-1);
+        list->setEditText(QString());
+    }
+    for (QLineEdit* box :
+         {TxtServerName, TxtUserName, TxtUserPassword, TxtRemotePath, TxtLocalPath, TxtFileName})
+        box->clear();
+}
+
+void frmOptUpload::SetToolbarIdle() {
+    tlbr->setEnabledRoles({ToolRole::Add, ToolRole::Close});
+}
+
+void frmOptUpload::SetToolbarLoaded() {
+    tlbr->setEnabledRoles({ToolRole::Edit, ToolRole::Delete, ToolRole::Cancel, ToolRole::Close});
+}
+
+void frmOptUpload::SetToolbarEntering() {
+    tlbr->setEnabledRoles({ToolRole::Save, ToolRole::Cancel, ToolRole::Close});
+}
+
+void frmOptUpload::showState(State state) {
+    switch (state) {
+    case State::Idle:
+        m_loaded.reset();
+        SetToolbarIdle();
+        disable_fields();
+        break;
+    case State::Loaded:
+        SetToolbarLoaded();
+        enable_fields();
+        // The company and report name the loaded row: Edit and Delete act on that row.
+        setFieldReadOnly(cmbCompany, true);
+        setFieldReadOnly(CmbReport, true);
+        break;
+    case State::Entering:
+        SetToolbarEntering();
+        enable_fields();
+        break;
+    }
+}
+
+void frmOptUpload::add() {
+    // The fields keep what they show: a picked setting can start a new one.
+    m_loaded.reset();
+    showState(State::Entering);
+}
+
+void frmOptUpload::cancel() {
+    showState(State::Idle);
+}
+
+QVariantList frmOptUpload::settingTexts() const {
+    return {TxtUserName->text(),   TxtUserPassword->text(), TxtRemotePath->text(),
+            TxtServerName->text(), TxtLocalPath->text(),    TxtFileName->text()};
+}
+
+int frmOptUpload::run(const Statement& statement) {
+    try {
+        return m_db.execute(statement);
+    } catch (const TextTooLong& tooLong) {
+        throw DbError(tooLong.messageFor(fieldCaptions().value(tooLong.column())));
+    }
+}
+
+void frmOptUpload::save() {
+    const qint32 company = pickedKey(cmbCompany);
+    const QString report = CmbReport->currentText();
+    if (report != ReportUpload::Daily && report != ReportUpload::Monthly) {
+        Messages::information(QStringLiteral("Please choose the report from the list."),
+                              InformationTitle);
+        return;
+    }
+    const Rows existing = m_db.query(
+        QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? AND REPORT=?"), {company, report});
+    if (!existing.isEmpty()) {
+        Messages::information(QStringLiteral("This company has its %1 upload setting already; "
+                                             "pick it under Search Data to change it.")
+                                  .arg(report),
+                              InformationTitle);
+        return;
+    }
+    run({QStringLiteral("INSERT INTO REMREP (REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,"
+                        "REMOTESERVER,LOCALPATH,LOCALFILE) VALUES "
+                        "('?','?','?','?','?','?','?','?')"),
+         QVariantList{report, company} + settingTexts()});
+    Messages::information(QStringLiteral("Data Saved !"), InformationTitle);
+    showState(State::Idle);
+}
+
+void frmOptUpload::edit() {
+    if (!m_loaded)
+        return;
+    run(mustChangeRow({QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
+                                      "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
+                                      "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
+                       settingTexts() + QVariantList{m_loaded->company, m_loaded->report}}));
+    Messages::information(QStringLiteral("Data Updated !"), InformationTitle);
+    showState(State::Idle);
+}
+
+void frmOptUpload::remove() {
+    if (!m_loaded)
+        return;
+    if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                          QStringLiteral("Delete")) == Messages::AnswerYes) {
+        run(mustChangeRow({QStringLiteral("DELETE FROM REMREP WHERE ID_COM='?'AND REPORT ='?'"),
+                           {m_loaded->company, m_loaded->report}}));
+        Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);
+    }
+    // Whatever the answer; the buttons stay as they are.
+    bersih_fields();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "db/Db.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class RecordToolbar;
+
+// The upload settings ("Upload Report Option"): per client company and report kind the FTP
+// server, user, password and folder, and the local report file that Upload sends.
+//
+// A setting is picked through the two search lists; its fields can then be changed at once and
+// Edit saves them. The company and report of a picked setting name its row and stay as they
+// are; Add starts a new setting from what the fields show.
+class frmOptUpload : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmOptUpload(QWidget* parent = nullptr);
+
+    RecordToolbar* toolbar() const { return tlbr; }
+
+    void disable_fields();
+    void enable_fields();
+    void bersih_fields();
+
+private:
+    // The company key and report kind that name a row of REMREP.
+    struct SettingKey {
+        qint32 company = 0;
+        QString report;
+    };
+    enum class State { Idle, Loaded, Entering };
+
+    void buildControls();
+    void Form_Load();
+    void CmbCariCom_Click();
+    void CmbCariRep_Click();
+    void tlbr_ButtonClick(int index);
+
+    void SetToolbarIdle();
+    void SetToolbarLoaded();
+    void SetToolbarEntering();
+    void showState(State state);
+    QList<QWidget*> fields() const;
+
+    void add();
+    void save();
+    void edit();
+    void remove();
+    void cancel();
+    // The six texts of a setting, in the order the statements name them.
+    QVariantList settingTexts() const;
+    // Runs a statement; a text too long for its column is told with its field's caption.
+    int run(const Statement& statement);
+
+    Db m_db;
+    // The setting the last pick loaded.
+    std::optional<SettingKey> m_loaded;
+
+    RecordToolbar* tlbr = nullptr;
+    QComboBox* CmbCariCom = nullptr;
+    QComboBox* CmbCariRep = nullptr;
+    QComboBox* cmbCompany = nullptr;
+    QComboBox* CmbReport = nullptr;
+    QLineEdit* TxtServerName = nullptr;
+    QLineEdit* TxtUserName = nullptr;
+    QLineEdit* TxtUserPassword = nullptr;
+    QLineEdit* TxtRemotePath = nullptr;
+    QLineEdit* TxtLocalPath = nullptr;
+    QLineEdit* TxtFileName = nullptr;
+};

@@ -1,0 +1,737 @@
+// The dialogs of the article window driven as a clerk would: assessments with their key messages
+// and reference numbers, company and brand mentions, the journalist and person pickers, and the
+// default values that pre-fill a new article.
+#include "tests/articles/ArticleFixture.h"
+#include "tests/articles/LayoutCheck.h"
+
+#include "app/Menu.h"
+#include "articles/ReferenceNumber.h"
+#include "articles/frmMSDefault.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/DatePicker.h"
+#include "platform/Twips.h"
+#include "tests/support/FrameDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+
+#include <optional>
+
+using OptionalText = std::optional<QString>;
+Q_DECLARE_METATYPE(OptionalText)
+
+namespace {
+
+const QString closedOwner =
+    QStringLiteral("The window this entry belongs to has been closed; nothing was saved.");
+
+// The article window after Add (article 8, keyed in on 2024-03-07 for a media date 2024-03-05),
+// with article 5 and its rows beside it.
+struct DialogFixture : ArticleFixture {
+    DialogFixture()
+        : ArticleFixture([](Db& db) {
+            seedDefaults(db);
+            db.execute({"INSERT INTO ART(ID_ART,ID_IND,STATUS) VALUES(5,1,'1')", {}});
+            db.execute({"INSERT INTO ART(ID_ART) VALUES(7)", {}});
+            db.execute({"INSERT INTO CLIENTSPEC VALUES(11,5,1,1,1,'Yes',2,'ABC03240001',1)", {}});
+            db.execute({"INSERT INTO CLIENTKEYMSG VALUES(21,11,5,1)", {}});
+            db.execute({"INSERT INTO CLIENTKEYMSG VALUES(22,11,5,3)", {}});
+            db.execute({"INSERT INTO MENCLIENT VALUES(31,5,2,'Yes','No')", {}});
+        }) {
+        d.press(ToolRole::Add);
+        d.control<DatePicker>("DPKeyInDate")->setDate(QDate(2024, 3, 7));
+        d.control<DatePicker>("DPMediaDate")->setDate(QDate(2024, 3, 5));
+    }
+
+    // The open dialog of that name, for a driver of its own.
+    QWidget* dialog(const QString& name) const { return windows.find(name); }
+    WindowDriver driver(const QString& name) const { return WindowDriver(dialog(name)); }
+    void click(const QString& button) { d.control<QToolButton>(button)->click(); }
+    static void click(const WindowDriver& driver, const QString& button) {
+        driver.control<QToolButton>(button)->click();
+    }
+    static void doubleClick(const WindowDriver& driver, const QString& grid, int row) {
+        emit driver.control<DataGrid>(grid)->rowDoubleClicked(row);
+    }
+    int count(const QString& sql, const QVariantList& values = {}) {
+        return database.query(sql, values).value(0, 0).toInt();
+    }
+
+    // Opens the assessment dialog for a new assessment of Delmara (heading Competitor,
+    // origination Interview).
+    WindowDriver newDelmaraAssessment() {
+        click("CmdAddComSp");
+        WindowDriver spec = driver("FrmTblClientSpec");
+        spec.choose("CmbCom", "Delmara - 2");
+        spec.choose("CmbFoc", "Competitor - 3");
+        spec.choose("CmbOri", "Interview - 2");
+        return spec;
+    }
+    // Attaches the company's first key message of the polarity through the picker.
+    void attachKeyMessage(const WindowDriver& spec, const QString& addButton) {
+        click(spec, addButton);
+        doubleClick(driver("FrmTblKeyMsg"), "DGKeyMsg", 0);
+        settle();
+    }
+};
+
+} // namespace
+
+class TestArticleDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void referenceNumbers_data();
+    void referenceNumbers();
+    void referenceNumberCountsPerCompanyAcrossArticles();
+    void newAssessmentWithKeyMessages();
+    void editAssessment();
+    void unsavedAssessmentLeavesNoKeyMessages_data();
+    void unsavedAssessmentLeavesNoKeyMessages();
+    void failedSaveKeepsTheAssessmentDialog();
+    void pickerAttachesNothingOnceItsDialogClosed();
+    void mentions_data();
+    void mentions();
+    void mentionOfAClosedArticleWindow();
+    void pickerSearches_data();
+    void pickerSearches();
+    void pickerAttachesAndMayRepeat_data();
+    void pickerAttachesAndMayRepeat();
+    void pickOfACancelledArticle();
+    void defaultValuesReadBackByANewArticle();
+    void defaultValuesWithoutTheirRow();
+    void defaultIndustryBeyondSixteenBits();
+    void defaultValuesFromTheMenu();
+    void dialogsAreLaidOut();
+};
+
+// ---------------------------------------------------------------------------------------------
+
+void TestArticleDialogs::referenceNumbers_data() {
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<OptionalText>("previous");
+    QTest::addColumn<QDate>("keyIn");
+    QTest::addColumn<QDate>("media");
+    QTest::addColumn<QString>("number");
+    const QDate march7(2005, 3, 7);
+    QTest::newRow("first of the company")
+        << "ABC" << OptionalText() << march7 << QDate(2005, 3, 5) << "ABC03050001";
+    QTest::newRow("a NULL previous number")
+        << "ABC" << OptionalText(QString()) << march7 << QDate(2005, 3, 5) << "ABC03050001";
+    QTest::newRow("next in the same month, media year 2004")
+        << "ABC" << OptionalText("ABC03050001") << QDate(2005, 3, 20) << QDate(2004, 12, 30)
+        << "ABC03040002";
+    QTest::newRow("a new key-in month") << "ABC" << OptionalText("ABC03040002") << QDate(2005, 4, 2)
+                                        << QDate(2005, 4, 1) << "ABC04050001";
+    QTest::newRow("only the month counts, not the year")
+        << "ABC" << OptionalText("ABC03050007") << QDate(2006, 3, 10) << QDate(2006, 3, 9)
+        << "ABC03060008";
+    QTest::newRow("after 9999") << "ABC" << OptionalText("ABC04059999") << QDate(2005, 4, 20)
+                                << QDate(2005, 4, 19) << "ABC04050000";
+    QTest::newRow("after 0000") << "ABC" << OptionalText("ABC04050000") << QDate(2005, 4, 21)
+                                << QDate(2005, 4, 19) << "ABC04050001";
+    QTest::newRow("short name with blanks")
+        << " AB " << OptionalText() << march7 << QDate(2005, 3, 5) << "AB03050001";
+    // Characters 4 and 5 of a two-letter prefix hold "30": the counter starts again.
+    QTest::newRow("two-letter name, same month")
+        << "AB" << OptionalText("AB03050004") << march7 << QDate(2005, 3, 5) << "AB03050001";
+    QTest::newRow("empty short name")
+        << "" << OptionalText() << march7 << QDate(2005, 3, 5) << "03050001";
+    QTest::newRow("last four no number")
+        << "ABC" << OptionalText("ABC030512x4") << march7 << QDate(2005, 3, 5) << "ABC03050013";
+}
+
+void TestArticleDialogs::referenceNumbers() {
+    QFETCH(QString, shortName);
+    QFETCH(OptionalText, previous);
+    QFETCH(QDate, keyIn);
+    QFETCH(QDate, media);
+    QFETCH(QString, number);
+    QCOMPARE(ReferenceNumber::make(shortName, previous, keyIn, media), number);
+}
+
+void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
+    TestDatabase database;
+    seedMasterData(database.db());
+    Db& db = database.db();
+    const QDate keyIn(2024, 3, 7);
+    QCOMPARE(ReferenceNumber::next(db, 1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
+    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                "VALUES(3,9,1,'ABC03240041')",
+                {}});
+    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                "VALUES(2,8,1,'ABC03249000')",
+                {}});
+    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                "VALUES(4,9,2,'DLM03240077')",
+                {}});
+    // The company's assessment with the highest key counts, whatever its article.
+    QCOMPARE(ReferenceNumber::next(db, 1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
+    QCOMPARE(ReferenceNumber::next(db, 2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestArticleDialogs::newAssessmentWithKeyMessages() {
+    DialogFixture f;
+    f.d.control<QTabWidget>("SSTArticle")->setCurrentIndex(2);
+    f.click("CmdAddComSp");
+    QCOMPARE(ModVell::DialogMode, QStringLiteral("add"));
+    WindowDriver spec = f.driver("FrmTblClientSpec");
+    QVERIFY(spec.window());
+    QCOMPARE(spec.window()->windowTitle(), QStringLiteral("Client Specific"));
+    // Active companies of the article's industry; the defaults of a new assessment.
+    QCOMPARE(spec.entries("CmbCom"), (QStringList{"Bank Alpha - 1", "Delmara - 2"}));
+    QCOMPARE(spec.entries("CmbTone"), (QStringList{"Positive - 1", "Neutral - 2"}));
+    QCOMPARE(spec.text("CmbTone"), QStringLiteral("Neutral - 2"));
+    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("No"));
+    QCOMPARE(spec.text("CmbCom"), QString());
+    auto* hotTopic = spec.control<QCheckBox>("chkHotTopic");
+    QVERIFY(hotTopic->isHidden());
+    QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 12); // reserved, not written
+    QCOMPARE(f.database.count("CLIENTSPEC"), 1);
+
+    spec.choose("CmbCom", "Delmara - 2");
+    QVERIFY(!hotTopic->isHidden());
+    QCOMPARE(spec.entries("CmbFoc"), QStringList{"Competitor - 3"});
+    QCOMPARE(spec.entries("CmbOri"), QStringList{"Interview - 2"});
+    spec.choose("CmbCom", "Bank Alpha - 1");
+    QVERIFY(hotTopic->isHidden());
+    spec.choose("CmbCom", "Delmara - 2");
+    hotTopic->setChecked(true);
+    spec.choose("CmbFoc", "Competitor - 3");
+    spec.choose("CmbOri", "Interview - 2");
+
+    // A key message attached at once under the reserved key; the picker lists the company's
+    // positive messages and closes after the pick.
+    f.click(spec, "CmdAddKeyPos");
+    QCOMPARE(ModVell::KeyMsgPolarity, QStringLiteral("Positive"));
+    QCOMPARE(ModVell::SelectedId, 2);
+    WindowDriver picker = f.driver("FrmTblKeyMsg");
+    QCOMPARE(picker.window()->windowTitle(), QStringLiteral("View Key Messages"));
+    QCOMPARE(ArticleFixture::captions(picker.control<DataGrid>("DGKeyMsg")),
+             (QStringList{"ID", "Key Messages"}));
+    QCOMPARE(picker.control<DataGrid>("DGKeyMsg")->rowCount(), 1);
+    f.doubleClick(picker, "DGKeyMsg", 0);
+    ArticleFixture::settle();
+    QVERIFY(!f.dialog("FrmTblKeyMsg"));
+    QCOMPARE(f.log().last(), QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
+                                            "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
+                                            "VALUES ('23','12','8','4')"));
+    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->rowCount(), 1);
+    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->cell(0, 1).toString(),
+             QStringLiteral("Fast growth"));
+    // The same message again gives a second row.
+    f.attachKeyMessage(spec, "CmdAddKeyPos");
+    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->rowCount(), 2);
+
+    f.messages.clear();
+    f.click(spec, "CmdClientSp");
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Infomation"));
+    ArticleFixture::settle();
+    QVERIFY(!f.dialog("FrmTblClientSpec"));
+    QCOMPARE(f.log().last(), QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,"
+                                            "ID_FOCUS,ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,"
+                                            "IS_HOT_TOPIC) VALUES ('12','8','2','3','2','No','2',"
+                                            "'DLM03240001',1)"));
+    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: DLM03240001"));
+    DataGrid* list = f.grid("DGClient");
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->cell(0, 1).toString(), QStringLiteral("Delmara"));
+    QCOMPARE(list->cell(0, 4).toInt(), 1);
+    QCOMPARE(ArticleFixture::captions(list),
+             (QStringList{"ID", "Company Name", "File Under", "Red Flag", "HotTopic"}));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 2);
+}
+
+void TestArticleDialogs::editAssessment() {
+    DialogFixture f;
+    f.window->showFoundArticle(5);
+    f.d.press(ToolRole::Edit);
+    f.click("CmdEdComSp");
+    QCOMPARE(ModVell::DialogMode, QStringLiteral("edit"));
+    WindowDriver spec = f.driver("FrmTblClientSpec");
+    QCOMPARE(spec.text("CmbCom"), QStringLiteral("Bank Alpha - 1"));
+    QCOMPARE(spec.text("CmbFoc"), QStringLiteral("Corporate - 1"));
+    QCOMPARE(spec.text("CmbOri"), QStringLiteral("Press release - 1"));
+    QCOMPARE(spec.text("CmbTone"), QStringLiteral("Neutral - 2"));
+    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("Yes"));
+    QCOMPARE(spec.entries("CmbFoc"), (QStringList{"Brands - 2", "Corporate - 1"}));
+    auto* hotTopic = spec.control<QCheckBox>("chkHotTopic");
+    QVERIFY(hotTopic->isHidden());
+    QVERIFY(hotTopic->isChecked());
+    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->rowCount(), 1);
+    QCOMPARE(spec.control<DataGrid>("DGKeyNeg")->cell(0, 1).toString(),
+             QStringLiteral("High fees"));
+
+    // A key message detached in edit mode goes at once.
+    f.messages.queueAnswer(Messages::AnswerYes);
+    f.click(spec, "CmdDelKeyNeg");
+    QCOMPARE(f.messages.texts(),
+             (QStringList{"Do you want to delete this data ?", "Data Deleted !"}));
+    QCOMPARE(f.log().last(), QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='22'"));
+    QCOMPARE(spec.control<DataGrid>("DGKeyNeg")->rowCount(), 0);
+
+    spec.choose("CmbCom", "Delmara - 2");
+    spec.choose("CmbFoc", "Competitor - 3");
+    spec.choose("CmbOri", "Interview - 2");
+    spec.choose("CmbFlag", "No");
+    f.messages.clear();
+    f.click(spec, "CmdClientSp");
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QCOMPARE(f.log().last(), QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '2', ID_FOCUS = '3', "
+                                            "RED_FLAG = 'No', ID_TONE = '2', ID_ORIGINATION = "
+                                            "'2', IS_HOT_TOPIC = 1 WHERE ID_CLIENTSPEC = '11'"));
+    // The reference number stays, with the first company's short name.
+    QCOMPARE(f.database.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_CLIENTSPEC=11").text(0, 0),
+             QStringLiteral("ABC03240001"));
+    QCOMPARE(f.grid("DGClient")->cell(0, 2).toString(), QStringLiteral("Competitor"));
+    ArticleFixture::settle();
+    QVERIFY(!f.dialog("FrmTblClientSpec"));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=11"), 1);
+}
+
+void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("title bar") << "title bar";
+    QTest::newRow("after a failed save") << "failed save";
+}
+
+void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
+    QFETCH(QString, how);
+    DialogFixture f;
+    WindowDriver spec = f.newDelmaraAssessment();
+    f.attachKeyMessage(spec, "CmdAddKeyPos");
+    QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 1);
+    if (how == "failed save") {
+        spec.type("CmbOri", "");
+        f.click(spec, "CmdClientSp");
+        QCOMPARE(f.messages.last().text, QStringLiteral("Error List"));
+    }
+    if (how == "title bar")
+        subWindowOf(spec.window())->close();
+    else
+        f.click(spec, "CmdCancel");
+    ArticleFixture::settle();
+    QVERIFY(!f.dialog("FrmTblClientSpec"));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 0);
+    QCOMPARE(f.database.count("CLIENTSPEC"), 1);
+    QCOMPARE(f.log().last(),
+             QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='12' AND ID_ART='8'"));
+
+    // The next new assessment reserves the same key and starts without key messages.
+    f.click("CmdAddComSp");
+    QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 12);
+    QCOMPARE(f.driver("FrmTblClientSpec").control<DataGrid>("DGKeyPos")->rowCount(), 0);
+}
+
+void TestArticleDialogs::failedSaveKeepsTheAssessmentDialog() {
+    DialogFixture f;
+    WindowDriver spec = f.newDelmaraAssessment();
+    spec.type("CmbFlag", "Definitely yes"); // longer than the column
+    const int logged = f.logSize();
+    f.click(spec, "CmdClientSp");
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    ArticleFixture::settle();
+    QVERIFY(f.dialog("FrmTblClientSpec"));
+    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("Definitely yes"));
+    QCOMPARE(spec.text("CmbCom"), QStringLiteral("Delmara - 2"));
+    QCOMPARE(f.logSize(), logged);
+    QCOMPARE(f.database.count("CLIENTSPEC"), 1);
+    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article :"));
+
+    // Corrected, the same dialog saves.
+    spec.choose("CmbFlag", "Yes");
+    f.click(spec, "CmdClientSp");
+    QCOMPARE(f.messages.last().text, QStringLiteral("Data Saved"));
+    QCOMPARE(f.database.count("CLIENTSPEC"), 2);
+}
+
+void TestArticleDialogs::pickerAttachesNothingOnceItsDialogClosed() {
+    DialogFixture f;
+    WindowDriver spec = f.newDelmaraAssessment();
+    f.click(spec, "CmdAddKeyNeg");
+    WindowDriver picker = f.driver("FrmTblKeyMsg");
+    QCOMPARE(picker.control<DataGrid>("DGKeyMsg")->rowCount(), 0); // Delmara has none
+    // The positive Add brings back the same picker, still negative.
+    f.click(spec, "CmdAddKeyPos");
+    QCOMPARE(f.driver("FrmTblKeyMsg").window(), picker.window());
+    QCOMPARE(picker.control<DataGrid>("DGKeyMsg")->rowCount(), 0);
+    f.click(spec, "CmdCancel");
+    ArticleFixture::settle();
+    QVERIFY(f.dialog("FrmTblKeyMsg"));
+    // A click on a row that is not there does nothing; a row of another company neither.
+    picker.control<DataGrid>("DGKeyMsg")
+        ->bind(f.database.query("SELECT ID_KEYMSG,DESCRIP FROM KEYMSG"));
+    const int logged = f.logSize();
+    f.doubleClick(picker, "DGKeyMsg", 0);
+    QCOMPARE(f.messages.last().text, closedOwner);
+    QCOMPARE(f.logSize(), logged);
+    QCOMPARE(f.database.count("CLIENTKEYMSG"), 2);
+    QVERIFY(f.dialog("FrmTblKeyMsg"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestArticleDialogs::mentions_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("shown"); // pick box, mentioned, quoted
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("quoted");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("company, Add")
+        << "CmdAddComMen"
+        << "FrmTblMenCom"
+        << "Add" << QStringList{"Bank Alpha - 1", "Delmara - 2", "Old Bank - 3"}
+        << QStringList{"", "No", "Yes"} << "Old Bank - 3"
+        << "It's"
+        << "INSERT INTO MENCLIENT (ID_MENCLIENT,ID_ART,ID_COM,MENTIONED,QUOTED) "
+           "VALUES ('32','8','3','No','It''s')"
+        << "DGClientMen";
+    QTest::newRow("company, Edit")
+        << "DGClientMen"
+        << "FrmTblMenCom"
+        << "Edit" << QStringList{"Bank Alpha - 1", "Delmara - 2", "Old Bank - 3"}
+        << QStringList{"Delmara - 2", "Yes", "No"} << "Bank Alpha - 1"
+        << "Yes"
+        << "UPDATE MENCLIENT SET ID_COM = '1', MENTIONED = 'Yes', QUOTED = 'Yes' "
+           "WHERE ID_MENCLIENT = '31'"
+        << "DGClientMen";
+    QTest::newRow("brand, Add")
+        << "CmdAddBraMen"
+        << "FrmTblMenBrand"
+        << "Add" << QStringList{"Alpha Card - 1", "Delmara Saver - 2"}
+        << QStringList{"", "No", "Yes"} << "Delmara Saver - 2"
+        << "No"
+        << "INSERT INTO MENBRAND (ID_MENBRAND,ID_ART,ID_COM_BRA,MENTIONED,QUOTED) "
+           "VALUES ('1','8','2','No','No')"
+        << "DGBrandMen";
+}
+
+void TestArticleDialogs::mentions() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, word);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, choice);
+    QFETCH(QString, quoted);
+    QFETCH(QString, logged);
+    QFETCH(QString, list);
+    DialogFixture f;
+    if (word == "Edit") {
+        f.window->showFoundArticle(5);
+        f.d.press(ToolRole::Edit);
+        emit f.grid(opener)->rowDoubleClicked(0);
+    } else {
+        f.click(opener);
+    }
+    QCOMPARE(ModVell::DialogMode, word);
+    WindowDriver mention = f.driver(window);
+    QVERIFY(mention.window());
+    const QString box = window == "FrmTblMenCom" ? "CmbCom" : "CmbComBra";
+    QCOMPARE(mention.entries(box), entries);
+    QCOMPARE(
+        (QStringList{mention.text(box), mention.text("CmbMentioned"), mention.text("CmbQuoted")}),
+        shown);
+    QCOMPARE(mention.entries("CmbQuoted"), (QStringList{"Yes", "No"}));
+
+    mention.choose(box, choice);
+    mention.type("CmbQuoted", quoted);
+    f.click(mention, "CmdClientSp");
+    QVERIFY(f.messages.texts().isEmpty());
+    QCOMPARE(f.log().last(), logged);
+    ArticleFixture::settle();
+    QVERIFY(!f.dialog(window));
+    const DataGrid* rebound = f.grid(list);
+    QCOMPARE(rebound->rowCount(), 1);
+    QCOMPARE(rebound->cell(0, 1).toString(), choice.section(" - ", 0, 0));
+    QCOMPARE(rebound->cell(0, 3).toString(), quoted);
+}
+
+void TestArticleDialogs::mentionOfAClosedArticleWindow() {
+    DialogFixture f;
+    f.click("CmdAddComMen");
+    WindowDriver mention = f.driver("FrmTblMenCom");
+    // An empty pick box is no error: the key 0.
+    f.click(mention, "CmdClientSp");
+    QCOMPARE(f.log().last(), QStringLiteral("INSERT INTO MENCLIENT (ID_MENCLIENT,ID_ART,ID_COM,"
+                                            "MENTIONED,QUOTED) VALUES ('32','8','0','No','Yes')"));
+    QCOMPARE(f.grid("DGClientMen")->rowCount(), 0); // not listed
+    ArticleFixture::settle();
+
+    f.click("CmdAddComMen");
+    mention.setWindow(f.dialog("FrmTblMenCom"));
+    closeChild(f.window);
+    ArticleFixture::settle();
+    const int logged = f.logSize();
+    f.click(mention, "CmdClientSp");
+    QCOMPARE(f.messages.last().text, closedOwner);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+    QCOMPARE(f.logSize(), logged);
+    QVERIFY(f.dialog("FrmTblMenCom"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestArticleDialogs::pickerSearches_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("names");
+    const QStringList everyJournalist{"Ani", "Budi", "O'Brien", "budiman"};
+    QTest::newRow("journalists at load") << "CmdAddJourMen"
+                                         << "frmTblJour"
+                                         << ""
+                                         << "" << everyJournalist;
+    QTest::newRow("name, case counts") << "CmdAddJourMen"
+                                       << "frmTblJour"
+                                       << "TxtJourName"
+                                       << "Bu" << QStringList{"Budi"};
+    QTest::newRow("name with a quote") << "CmdAddJourMen"
+                                       << "frmTblJour"
+                                       << "TxtJourName"
+                                       << "O'" << QStringList{"O'Brien"};
+    QTest::newRow("code, ordered by code")
+        << "CmdAddJourMen"
+        << "frmTblJour"
+        << "TxtJourCode"
+        << "" << QStringList{"Ani", "Budi", "O'Brien", "budiman"};
+    QTest::newRow("code") << "CmdAddJourMen"
+                          << "frmTblJour"
+                          << "TxtJourCode"
+                          << "X" << QStringList{"budiman"};
+    QTest::newRow("persons at load") << "CmdAddPerMen"
+                                     << "FrmTblPerson"
+                                     << ""
+                                     << "" << QStringList{"D'Arcy", "Joko", "Sri"};
+    QTest::newRow("person with a quote") << "CmdAddPerMen"
+                                         << "FrmTblPerson"
+                                         << "TxtPerName"
+                                         << "D'" << QStringList{"D'Arcy"};
+    QTest::newRow("person, nothing found") << "CmdAddPerMen"
+                                           << "FrmTblPerson"
+                                           << "TxtPerName"
+                                           << "s" << QStringList{};
+}
+
+void TestArticleDialogs::pickerSearches() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, names);
+    DialogFixture f;
+    f.click(opener);
+    WindowDriver picker = f.driver(window);
+    QVERIFY(picker.window());
+    const QString gridName = window == "frmTblJour" ? "DGJour" : "DGPerson";
+    if (!box.isEmpty()) {
+        // Typing then emptying the box: every keystroke searches.
+        picker.type(box, "zz");
+        picker.control<QLineEdit>(box)->clear();
+        picker.type(box, prefix);
+    }
+    const DataGrid* grid = picker.control<DataGrid>(gridName);
+    QStringList found;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        found << grid->cell(row, 1).toString();
+    QCOMPARE(found, names);
+    QCOMPARE(ArticleFixture::captions(grid).first(), QStringLiteral("ID"));
+    QCOMPARE(ArticleFixture::captions(grid).at(1), QStringLiteral("Name"));
+}
+
+void TestArticleDialogs::pickerAttachesAndMayRepeat_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("nameWidth");
+    QTest::newRow("journalist") << "CmdAddJourMen"
+                                << "frmTblJour"
+                                << "DGJour"
+                                << "INSERT INTO JOURMEN (ID_JOUR_MEN,ID_ART,ID_JOUR) "
+                                   "VALUES ('%1','8','2')"
+                                << QStringList{"ID", "Journalis Name", "Journalist Code"} << 180;
+    QTest::newRow("person") << "CmdAddPerMen"
+                            << "FrmTblPerson"
+                            << "DGPerMen"
+                            << "INSERT INTO PERMEN (ID_PER_MEN,ID_ART,ID_PER) "
+                               "VALUES ('%1','8','3')"
+                            << QStringList{"ID", "Person Name", "Title", "Organization"}
+                            << 167; // 2505.26 twips
+}
+
+void TestArticleDialogs::pickerAttachesAndMayRepeat() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(QString, insert);
+    QFETCH(QStringList, captions);
+    QFETCH(int, nameWidth);
+    DialogFixture f;
+    for (int key = 1; key <= 2; ++key) {
+        f.click(opener);
+        f.doubleClick(f.driver(window), window == "frmTblJour" ? "DGJour" : "DGPerson", 0);
+        ArticleFixture::settle();
+        QVERIFY(!f.dialog(window));
+        QCOMPARE(f.log().last(), insert.arg(key));
+    }
+    QVERIFY(f.messages.texts().isEmpty());
+    DataGrid* attached = f.grid(list);
+    QCOMPARE(attached->rowCount(), 2);
+    QCOMPARE(ArticleFixture::captions(attached), captions);
+    QCOMPARE(attached->columnWidth(1), nameWidth);
+}
+
+void TestArticleDialogs::pickOfACancelledArticle() {
+    DialogFixture f;
+    f.click("CmdAddPerMen");
+    WindowDriver picker = f.driver("FrmTblPerson");
+    const QSize before = subWindowOf(picker.window())->size();
+    picker.type("TxtPerName", "S");
+    // Every search places and sizes the window again.
+    QCOMPARE(subWindowOf(picker.window())->pos(), twipsToPoint(5000, 850));
+    QCOMPARE(subWindowOf(picker.window())->size() - before,
+             twipsToSize(9495, 6675) - twipsToSize(9465, 6660));
+    f.d.press(ToolRole::Cancel); // the article goes
+    const int logged = f.logSize();
+    f.doubleClick(picker, "DGPerson", 0);
+    QVERIFY(f.messages.last().text.startsWith("The article was not found"));
+    QCOMPARE(f.logSize(), logged);
+    QCOMPARE(f.database.count("PERMEN"), 0);
+    QVERIFY(f.dialog("FrmTblPerson"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
+    ArticleFixture f;
+    auto* defaults = static_cast<frmMSDefault*>(
+        f.windows.show(frmMSDefault::WindowName, [] { return new frmMSDefault; }));
+    WindowDriver d(defaults);
+    QCOMPARE(defaults->windowTitle(), QStringLiteral("Default Data Option"));
+    QCOMPARE(d.text("CmbInd"), QStringLiteral("Banking - 1"));
+    QCOMPARE(d.text("CmbIss"), QStringLiteral("Loans - 1"));
+    QVERIFY(d.entries("CmbIss").isEmpty());
+    QCOMPARE(d.text("CmbQuoted"), QStringLiteral("Yes"));
+    QVERIFY(!d.control<QGroupBox>("Frame1")->isEnabled());
+    QVERIFY(d.entries("CmbCom").isEmpty());
+    QCOMPARE(d.enabledPositions(), (QList<int>{1, 3}));
+
+    d.choose("CmbInd", "Automotive - 2");
+    QCOMPARE(d.text("CmbIss"), QString());
+    QCOMPARE(d.entries("CmbIss"), QStringList{"Electric cars - 3"});
+    d.choose("CmbIss", "Electric cars - 3");
+    d.choose("CmbTipe", "Opinion - 1");
+    d.choose("CmbTone", "Positive - 1");
+    d.choose("CmbLogo", "No");
+    d.choose("CmbPhoto", "Yes");
+    d.choose("CmbFlag", "Yes");
+    d.choose("CmbMention", "Yes");
+    d.type("CmbQuoted", "N'o"); // typed, quote and all
+    d.press(ToolRole::Save);
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated !"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+    QCOMPARE(f.logSize(), 0);
+    const Rows stored = f.database.query("SELECT * FROM ASAL");
+    QCOMPARE(stored.text(0, "TIPE"), QStringLiteral("Opinion - 1"));
+    QCOMPARE(stored.text(0, "QUOTED"), QStringLiteral("N'o"));
+
+    f.d.press(ToolRole::Add);
+    QCOMPARE(f.d.text("CmbInd"), QStringLiteral("Automotive - 2"));
+    QCOMPARE(f.d.text("cmdIssue"), QStringLiteral("Electric cars - 3"));
+    QCOMPARE(f.d.text("cmbType"), QStringLiteral("Opinion - 1"));
+    QCOMPARE(f.d.text("CmbLogo"), QStringLiteral("No"));
+    QCOMPARE(f.d.text("cmbPicture"), QStringLiteral("Yes"));
+    f.d.control<QToolButton>("CmdAddComSp")->click();
+    WindowDriver spec(f.windows.find("FrmTblClientSpec"));
+    QCOMPARE(spec.text("CmbTone"), QStringLiteral("Positive - 1"));
+    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("Yes"));
+    QCOMPARE(spec.entries("CmbCom"), QStringList{"Motor Co - 4"});
+    f.d.control<QToolButton>("CmdAddComMen")->click();
+    WindowDriver mention(f.windows.find("FrmTblMenCom"));
+    QCOMPARE(mention.text("CmbMentioned"), QStringLiteral("Yes"));
+    QCOMPARE(mention.text("CmbQuoted"), QStringLiteral("N'o"));
+}
+
+void TestArticleDialogs::defaultValuesWithoutTheirRow() {
+    ArticleFixture f;
+    f.db().execute({"DELETE FROM ASAL", {}});
+    WindowDriver d(f.windows.show(frmMSDefault::WindowName, [] { return new frmMSDefault; }));
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(d.entries("CmbInd").size(), 3);
+    f.messages.clear();
+    d.choose("CmbLogo", "Yes");
+    d.press(ToolRole::Save);
+    QCOMPARE(f.messages.texts().size(), 1);
+    QVERIFY(f.messages.last().text.startsWith("The record was not found"));
+    QCOMPARE(f.database.count("ASAL"), 0);
+}
+
+void TestArticleDialogs::defaultIndustryBeyondSixteenBits() {
+    ArticleFixture f([](Db& db) {
+        db.execute({"INSERT INTO IND VALUES(40000,'Mining')", {}});
+        db.execute({"INSERT INTO ISS VALUES(9,40000,'Coal')", {}});
+    });
+    WindowDriver d(f.windows.show(frmMSDefault::WindowName, [] { return new frmMSDefault; }));
+    d.choose("CmbInd", "Mining - 40000");
+    QVERIFY(f.messages.texts().isEmpty());
+    QCOMPARE(d.entries("CmbIss"), QStringList{"Coal - 9"});
+}
+
+void TestArticleDialogs::defaultValuesFromTheMenu() {
+    TestDatabase database;
+    ScriptedMessages messages;
+    std::unique_ptr<Menu> frame = showActiveFrame();
+    typeSignIn(*frame, TestDatabase::adminName(), TestDatabase::adminPassword());
+    QVERIFY(frame->isReachable("mnuDefaultValue"));
+    frame->item("mnuDefaultValue")->trigger();
+    auto* window = frame->windows().instance<frmMSDefault>(frmMSDefault::WindowName);
+    QVERIFY(window);
+    QVERIFY(messages.texts().isEmpty());
+    // Sizable, at 100, 100.
+    QCOMPARE(subWindowOf(window)->pos(), twipsToPoint(100, 100));
+    QVERIFY(!hasFixedSize(window));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TestArticleDialogs::dialogsAreLaidOut() {
+    LayoutCheck::ProgramLook look;
+    DialogFixture f;
+    f.window->showFoundArticle(5);
+    f.d.press(ToolRole::Edit);
+    f.click("CmdEdComSp");
+    emit f.grid("DGClientMen")->rowDoubleClicked(0);
+    f.click("CmdAddBraMen");
+    f.click("CmdAddJourMen");
+    f.click("CmdAddPerMen");
+    f.driver("FrmTblClientSpec").control<QCheckBox>("chkHotTopic")->show();
+    f.click(f.driver("FrmTblClientSpec"), "CmdAddKeyPos");
+    f.windows.show(frmMSDefault::WindowName, [] { return new frmMSDefault; });
+    for (const char* name : {"FrmTblClientSpec", "FrmTblKeyMsg", "FrmTblMenCom", "FrmTblMenBrand",
+                             "frmTblJour", "FrmTblPerson", "frmMSDefault"}) {
+        QWidget* dialog = f.dialog(name);
+        QVERIFY2(dialog, name);
+        LayoutCheck::saveShot(dialog, name);
+        QCOMPARE(LayoutCheck::faults(dialog).join("; "), QString());
+    }
+}
+
+QTEST_MAIN(TestArticleDialogs)
+#include "tst_article_dialogs.moc"

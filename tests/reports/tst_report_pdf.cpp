@@ -1,0 +1,233 @@
+// Every report template rendered to PDF from the lines its window builds, and its text read
+// back with pdftotext: the headings in their sort order, each article with its columns.
+#include "reports/ReportRows.h"
+#include "reports/ReportRun.h"
+#include "reports/ReportSource.h"
+#include "tests/reports/ReportData.h"
+
+#include "platform/DatePicker.h"
+#include "platform/ReportControl.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
+#include "platform/WindowRegistry.h"
+#include "reports/frmDailyReport.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+const QDate Day(2004, 9, 9);
+
+QString pdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qFatal("pdftotext failed on %s", qPrintable(path));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The texts in the given order (each found after the one before).
+bool inOrder(const QString& text, const QStringList& parts, QString* missing) {
+    qsizetype from = 0;
+    for (const QString& part : parts) {
+        const qsizetype at = text.indexOf(part, from);
+        if (at < 0) {
+            *missing = part;
+            return false;
+        }
+        from = at + part.size();
+    }
+    return true;
+}
+
+// The day's articles of Acme under three headings whose sort numbers order differently as
+// numbers and as texts: "Corporate" (1), "Product launch" (2), "Brands" (10).
+void seedDay(Db& db) {
+    addAssessedArticle(db,
+                       {.key = 51,
+                        .title = "Acme's plant opens",
+                        .summary = "The plant opens.",
+                        .page = "A4",
+                        .quotes = "\"We grow\", said Ann Lee.",
+                        .column = "3"},
+                       {.focus = 1, .tone = 2, .regNo = "ACM09040051", .hotTopic = 1});
+    mentionPerson(db, 1, 51, 1);
+    mentionPerson(db, 2, 51, 2);
+    mentionJournalist(db, 1, 51, 1);
+    mentionJournalist(db, 2, 51, 2);
+    attachKeyMessage(db, 1, 51, 51, 1);
+    attachKeyMessage(db, 2, 51, 51, 2);
+    addAssessedArticle(db, {.key = 52, .title = "Board renewed", .page = "B1"},
+                       {.focus = 4, .origination = 2, .regNo = "ACM09040052"});
+    addAssessedArticle(db, {.key = 53, .title = "Acme Max sells out", .page = "C2"},
+                       {.focus = 2, .regNo = "ACM09040053"});
+    mentionBrand(db, 1, 53, 1);
+}
+
+} // namespace
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTemplateRenders_data();
+    void everyTemplateRenders();
+    void viewShowsThePreview();
+};
+
+void TestReportPdf::everyTemplateRenders_data() {
+    QTest::addColumn<QString>("reportFile");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<int>("kind");
+    // The page's title lines and headings, in this order.
+    QTest::addColumn<QStringList>("ordered");
+    // What the articles show, anywhere on the page.
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList headings{"Corporate",          "Board renewed", "Product launch",
+                               "Acme's plant opens", "Brands",        "Acme Max sells out"};
+    const QStringList daily{"Daily Herald", "2004-09-09",  "A4",       "B1",
+                            "C2",           "Negative",    "National", "ACM09040051",
+                            "ACM09040052",  "ACM09040053", "AL, BT",   "The plant opens."};
+    const QStringList dailyDetails{"120,000",
+                                   "Daily",
+                                   "Business",
+                                   "Pricing",
+                                   "Ann Lee, CEO, Acme",
+                                   "Bo Tan, Analyst, Acme",
+                                   "Good service (Positive)",
+                                   "Late delivery (Negative)"};
+    QTest::newRow("rDaily") << "\\rDaily.rpt"
+                            << "Daily Report" << QStringList{"vDate", "09 September 2004"} << 0
+                            << QStringList{"Daily Report", "Acme", "09 September 2004"} + headings
+                            << daily + dailyDetails;
+    QTest::newRow("rDailyCorvane")
+        << "\\rDailyCorvane.rpt"
+        << "Daily Report"
+        << QStringList{"vDate", "09 September 2004", "vHotTopic", "Acme's plant opens"} << 0
+        << QStringList{"Daily Report", "Acme", "09 September 2004", "Hot topic",
+                       "Acme's plant opens"} +
+               headings
+        << daily;
+    const QStringList clippings{"Daily Herald", "2004-09-09",    "A4",
+                                "Negative",     "Press release", "Interview",
+                                "Pricing",      "ACM09040051",   "The plant opens."};
+    for (const QString file : {"rClippings", "rClippings2", "rClippings3"})
+        QTest::newRow(qPrintable(file))
+            << "\\" + file + ".rpt"
+            << "Article Clippings" << QStringList{"vdate", "9/9/04"} << 1
+            << QStringList{"Article Clippings", "Acme", "9/9/04"} + headings << clippings;
+    QTest::newRow("rMonthly") << "\\rMonthly.rpt"
+                              << "Monthly Report" << QStringList{} << 2
+                              << QStringList{"Monthly Report",    "Acme",
+                                             "Corporate",         "Board renewed",
+                                             "Product launch",    "Acme's plant opens",
+                                             "Brands - Acme Max", "Acme Max sells out"}
+                              << QStringList{"Daily Herald",    "Negative", "Press release",
+                                             "ACM09040051",     "AL, BT",   "Ann Lee, CEO, Acme",
+                                             "The plant opens."};
+    QTest::newRow("rMonthlySummary") << "\\rMonthlySummary.rpt"
+                                     << "Monthly Report Summary" << QStringList{} << 2
+                                     << QStringList{"Monthly Report Summary",
+                                                    "Acme",
+                                                    "Corporate",
+                                                    "Total",
+                                                    "1",
+                                                    "Negative",
+                                                    "0",
+                                                    "Positive",
+                                                    "1",
+                                                    "Interview",
+                                                    "1",
+                                                    "Press release",
+                                                    "0",
+                                                    "Product launch",
+                                                    "Total",
+                                                    "1",
+                                                    "Negative",
+                                                    "1",
+                                                    "Positive",
+                                                    "0",
+                                                    "Interview",
+                                                    "0",
+                                                    "Press release",
+                                                    "1",
+                                                    "Brands - Acme Max",
+                                                    "Total",
+                                                    "1"}
+                                     << QStringList{};
+}
+
+void TestReportPdf::everyTemplateRenders() {
+    QFETCH(QString, reportFile);
+    QFETCH(QString, title);
+    QFETCH(QStringList, formulas);
+    QFETCH(int, kind);
+    QFETCH(QStringList, ordered);
+    QFETCH(QStringList, shown);
+    ReportWorld world;
+    seedDay(world.db);
+    QTemporaryDir folder;
+    const QString keep = qEnvironmentVariable("KAVOLTA_KEEP_REPORTS");
+    const QString pdf = QDir(keep.isEmpty() ? folder.path() : keep)
+                            .filePath(reportFile.mid(1).replace(".rpt", ".pdf"));
+
+    QMap<QString, QString> values;
+    for (int i = 0; i + 1 < formulas.size(); i += 2)
+        values.insert(formulas[i], formulas[i + 1]);
+    {
+        Transaction transaction(world.db);
+        if (kind == 0)
+            buildDailyRows(world.db, 1, Day);
+        else if (kind == 1)
+            buildClippingRows(world.db, 1, Day);
+        else
+            buildMonthlyRows(world.db, 1, 2004, 9);
+        ReportControl(world.db).renderToPdf(reportFile, values, title, pdf);
+    }
+    const QString text = pdfText(pdf);
+    QString missing;
+    QVERIFY2(
+        inOrder(text, ordered, &missing),
+        qPrintable(QStringLiteral("\"%1\" missing or out of order in:\n%2").arg(missing, text)));
+    for (const QString& part : shown)
+        QVERIFY2(text.contains(part),
+                 qPrintable(QStringLiteral("\"%1\" missing in:\n%2").arg(part, text)));
+    // Nothing of the markup or of a tag reaches the page.
+    QVERIFY2(!text.contains("{{") && !text.contains("<"), qPrintable(text));
+}
+
+void TestReportPdf::viewShowsThePreview() {
+    ReportWorld world;
+    seedDay(world.db);
+    QMdiArea area;
+    WindowRegistry windows(&area);
+    auto* window = static_cast<frmDailyReport*>(
+        windows.show("frmDailyReport", [&] { return new frmDailyReport(windows); }));
+    WindowDriver driver(window);
+    driver.choose("cbComp", "Acme - 1");
+    driver.control<DatePicker>("dtDaily")->setDate(Day);
+    driver.control<QToolButton>("cmdView")->click();
+    QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
+
+    // The preview keeps the laid-out pages after the lines are gone with their transaction.
+    auto* preview = windows.instance<ReportPreview>(ReportPreview::windowName("Daily Report"));
+    QVERIFY(preview);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("Daily Report"));
+    QVERIFY(preview->pageCount() >= 1);
+    const QString text = preview->document().textDocument().toPlainText();
+    QVERIFY2(text.contains("Acme's plant opens") && text.contains("09 September 2004"),
+             qPrintable(text));
+    QCOMPARE(world.database.count("TMP_DAILY"), 0);
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "tst_report_pdf.moc"

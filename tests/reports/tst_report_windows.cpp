@@ -1,0 +1,459 @@
+// The daily, monthly and clippings windows driven as a user does: their checks and messages,
+// the progress bar, and the report runs (template, formula values, title) of every option,
+// recorded together with the work-table lines they see.
+#include "reports/frmArticleClippings.h"
+#include "reports/frmDailyReport.h"
+#include "reports/frmMontlyReport.h"
+#include "tests/reports/ReportData.h"
+#include "tests/support/WindowDriver.h"
+
+#include "app/Menu.h"
+#include "db/DbError.h"
+#include "platform/DatePicker.h"
+#include "platform/WindowRegistry.h"
+#include "tests/support/FrameDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QDate Day(2004, 9, 9);
+
+// What a report run was asked to show, and what it saw.
+struct RecordedRun {
+    ReportRun run;
+    QList<int> lines; // the article keys of the work table, read during the run
+    bool viewEnabled = true;
+    bool barShown = false;
+    int barValue = 0;
+};
+
+// A report window in a frame area of its own, its runs recorded instead of previewed.
+template <class Window> struct WindowFixture : ReportWorld {
+    QMdiArea area;
+    WindowRegistry windows{&area};
+    Window* window = nullptr;
+    WindowDriver driver;
+    QList<RecordedRun> runs;
+    QList<int> barValues;
+    // Makes the next run fail as a broken template would.
+    bool failRuns = false;
+
+    explicit WindowFixture(const QString& workTable) {
+        window = static_cast<Window*>(windows.show(Window::staticMetaObject.className(),
+                                                   [this] { return new Window(windows); }));
+        driver.setWindow(window);
+        QObject::connect(window->progressBar(), &QProgressBar::valueChanged,
+                         [this](int value) { barValues << value; });
+        window->setReportRunner([this, workTable](Db& db, const ReportRun& run) {
+            if (failRuns)
+                throw DbError("Report template rDaily.rpt: line 3: query lines failed");
+            RecordedRun recorded{run,
+                                 {},
+                                 button("cmdView")->isEnabled(),
+                                 !window->progressBar()->isHidden(),
+                                 window->progressBar()->value()};
+            const Rows rows = db.query("SELECT ID_ART FROM " + workTable + " ORDER BY ID_ART");
+            for (int row = 0; row < rows.size(); ++row)
+                recorded.lines << rows.value(row, 0).toInt();
+            runs << recorded;
+        });
+    }
+
+    QToolButton* button(const QString& name) { return driver.control<QToolButton>(name); }
+    void check(const QString& option) { driver.control<QRadioButton>(option)->setChecked(true); }
+    void setDay(const QDate& day) { driver.control<DatePicker>("dtDaily")->setDate(day); }
+
+    void view() {
+        barValues.clear();
+        button("cmdView")->click();
+    }
+
+    // However View ended, the window is back at rest.
+    void expectRest() {
+        QVERIFY(button("cmdView")->isEnabled());
+        QVERIFY(window->progressBar()->isHidden());
+    }
+};
+
+struct DailyFixture : WindowFixture<frmDailyReport> {
+    DailyFixture()
+        : WindowFixture("TMP_DAILY") {}
+};
+struct MonthlyFixture : WindowFixture<frmMontlyReport> {
+    MonthlyFixture()
+        : WindowFixture("TMP_MONTLY") {}
+};
+struct ClippingsFixture : WindowFixture<frmArticleClippings> {
+    ClippingsFixture()
+        : WindowFixture("TMP_CLIPPING") {}
+};
+
+QString dateFormula(const QDate& day) {
+    return "vDate='" + QLocale::system().toString(day, "dd MMMM yyyy") + "'";
+}
+
+QStringList formulaTexts(const ReportRun& run) {
+    QStringList texts;
+    for (const Formula& formula : run.formulas)
+        texts << formula.text();
+    return texts;
+}
+
+} // namespace
+
+class TestReportWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsOpenReady();
+    void menuOpensTheReportWindows();
+
+    void dailyNeedsACompany();
+    void dailyWithoutArticles();
+    void dailyTemplates_data();
+    void dailyTemplates();
+    void dailyRunsInsideTheBuild();
+    void qeltShowsTheDailySelection();
+    void hotTopicIsTheLowestKey();
+    void failedBuildShowsNoReport();
+    void failedRunEndsView();
+    void typedCompanyWithoutKey();
+
+    void monthlyChecks_data();
+    void monthlyChecks();
+    void monthlyRunsBothTemplates();
+    void monthlyWithoutArticles();
+    void monthlyBuildFailureShowsNoReport();
+    void monthChoiceMovesToTheYear();
+
+    void clippingsNeedACompany();
+    void clippingTemplates_data();
+    void clippingTemplates();
+    void clippingsWithoutArticles();
+};
+
+void TestReportWindows::windowsOpenReady() {
+    DailyFixture daily;
+    QCOMPARE(daily.window->windowTitle(), QStringLiteral("Daily Report."));
+    QCOMPARE(daily.driver.entries("cbComp"), (QStringList{"Acme - 1", "Rival Corp - 2"}));
+    QCOMPARE(daily.driver.text("cbComp"), QString());
+    QCOMPARE(daily.driver.control<DatePicker>("dtDaily")->date(), QDate::currentDate());
+    QVERIFY(daily.driver.control<QRadioButton>("rbuttonDefault")->isChecked());
+    QCOMPARE(daily.button("cmdView")->toolTip(), QStringLiteral("View"));
+    QCOMPARE(daily.button("cmdUpload")->toolTip(), QStringLiteral("Upload"));
+    QVERIFY(daily.window->progressBar()->isHidden());
+
+    MonthlyFixture monthly;
+    QCOMPARE(monthly.window->windowTitle(), QStringLiteral("Montly Report"));
+    QCOMPARE(monthly.driver.entries("cmbMonth"),
+             (QStringList{"January", "Febuary", "March", "April", "May", "June", "July", "August",
+                          "September", "October", "November", "December"}));
+    QCOMPARE(monthly.driver.text("cmbMonth"), QString());
+    QCOMPARE(monthly.driver.text("txtYear"), QString());
+    QCOMPARE(monthly.driver.control<QLineEdit>("txtYear")->maxLength(), 5);
+
+    ClippingsFixture clippings;
+    QCOMPARE(clippings.window->windowTitle(), QStringLiteral("Article Clippings."));
+    QVERIFY(clippings.driver.control<QRadioButton>("rbuttonTemplate1")->isChecked());
+    QCOMPARE(clippings.driver.control<QRadioButton>("rbuttonTemplate3")->text(),
+             QStringLiteral("Template 1"));
+    QCOMPARE(clippings.driver.control<DatePicker>("dtDaily")->date(), QDate::currentDate());
+    QVERIFY(daily.messages.boxes().isEmpty());
+}
+
+void TestReportWindows::menuOpensTheReportWindows() {
+    ReportWorld world;
+    const std::unique_ptr<Menu> frame = showActiveFrame();
+    typeSignIn(*frame, TestDatabase::adminName(), TestDatabase::adminPassword());
+    QVERIFY(qobject_cast<frmDailyReport*>(frame->openItemWindow("mnuDailyReport")));
+    QVERIFY(qobject_cast<frmMontlyReport*>(frame->openItemWindow("mnuMontlyReport")));
+    QVERIFY(qobject_cast<frmArticleClippings*>(frame->openItemWindow("mnuArticleClippings")));
+}
+
+void TestReportWindows::dailyNeedsACompany() {
+    DailyFixture f;
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{"Company Name not None"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Information);
+    QVERIFY(f.runs.isEmpty());
+    QCOMPARE(f.window->progressBar()->value(), 0);
+    f.expectRest();
+}
+
+void TestReportWindows::dailyWithoutArticles() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .status = "1"});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{"No article yet"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("None Report"));
+    QVERIFY(f.runs.isEmpty());
+    QCOMPARE(f.barValues, (QList<int>{25, 0}));
+    f.expectRest();
+}
+
+void TestReportWindows::dailyTemplates_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("reportFile");
+    QTest::addColumn<QStringList>("formulas");
+    QTest::newRow("Default") << "rbuttonDefault"
+                             << "\\rDaily.rpt" << QStringList{dateFormula(Day)};
+    QTest::newRow("Qelt") << "rbuttonQelt"
+                          << "\\rClippings3.rpt" << QStringList{};
+    QTest::newRow("Corvane, no hot topic")
+        << "rbuttonCorvane"
+        << "\\rDailyCorvane.rpt" << QStringList{dateFormula(Day)};
+}
+
+void TestReportWindows::dailyTemplates() {
+    QFETCH(QString, option);
+    QFETCH(QString, reportFile);
+    QFETCH(QStringList, formulas);
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 3});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.check(option);
+    f.view();
+    QVERIFY2(f.messages.boxes().isEmpty(), qPrintable(f.messages.texts().join(" | ")));
+    QCOMPARE(f.runs.size(), 1);
+    QCOMPARE(f.runs[0].run.reportFile, reportFile);
+    QCOMPARE(formulaTexts(f.runs[0].run), formulas);
+    QCOMPARE(f.runs[0].run.title, QStringLiteral("Daily Report"));
+    QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
+    f.expectRest();
+}
+
+void TestReportWindows::dailyRunsInsideTheBuild() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 3});
+    addAssessedArticle(f.db, {.key = 4});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.view();
+    QCOMPARE(f.runs.size(), 1);
+    // The run sees the lines just built, while View holds the button and shows the bar.
+    QCOMPARE(f.runs[0].lines, (QList<int>{3, 4}));
+    QVERIFY(!f.runs[0].viewEnabled);
+    QVERIFY(f.runs[0].barShown);
+    QCOMPARE(f.runs[0].barValue, 50);
+    // Nobody else, and no later transaction, sees them.
+    QCOMPARE(f.database.count("TMP_DAILY"), 0);
+}
+
+void TestReportWindows::qeltShowsTheDailySelection() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    addAssessedArticle(f.db, {.key = 2, .status = "1"});  // not in the daily report
+    addAssessedArticle(f.db, {.key = 3}, {.company = 2}); // another company
+    addAssessedArticle(f.db, {.key = 4, .keyInDate = "2004-09-10"});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.check("rbuttonQelt");
+    // The clippings template reads TMP_CLIPPING: during the run it holds the daily selection.
+    QList<int> clippings;
+    f.window->setReportRunner([&](Db& db, const ReportRun&) {
+        const Rows rows = db.query("SELECT ID_ART FROM TMP_CLIPPING ORDER BY ID_ART");
+        for (int row = 0; row < rows.size(); ++row)
+            clippings << rows.value(row, 0).toInt();
+    });
+    f.view();
+    QCOMPARE(clippings, QList<int>{1});
+}
+
+void TestReportWindows::hotTopicIsTheLowestKey() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 7, .title = "Second 'hot'"}, {.hotTopic = 1});
+    addAssessedArticle(f.db, {.key = 5, .title = "First 'hot'"}, {.hotTopic = 1});
+    addAssessedArticle(f.db, {.key = 2, .title = "Cold"});
+    addAssessedArticle(f.db, {.key = 1, .status = "1", .title = "Draft"}, {.hotTopic = 1});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.check("rbuttonCorvane");
+    f.view();
+    QCOMPARE(f.runs.size(), 1);
+    QCOMPARE(formulaTexts(f.runs[0].run),
+             (QStringList{dateFormula(Day), "vHotTopic='First 'hot''"}));
+    QCOMPARE(f.runs[0].run.formulas[1].value, QStringLiteral("First 'hot'"));
+}
+
+void TestReportWindows::failedBuildShowsNoReport() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    addAssessedArticle(f.db, {.key = 2, .title = "Lost", .media = 0});
+    addAssessedArticle(f.db, {.key = 3});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.view();
+    QCOMPARE(f.messages.texts(),
+             QStringList{"Media belum diisi untuk artikel nomor: 2 dengan judul: Lost"});
+    QVERIFY(f.runs.isEmpty());
+    QCOMPARE(f.window->progressBar()->value(), 0);
+    f.expectRest();
+}
+
+void TestReportWindows::failedRunEndsView() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.failRuns = true;
+    f.view();
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("rDaily.rpt"));
+    QCOMPARE(f.window->progressBar()->value(), 0);
+    f.expectRest();
+}
+
+void TestReportWindows::typedCompanyWithoutKey() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    f.driver.type("cbComp", "Acme");
+    f.setDay(Day);
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QVERIFY(f.runs.isEmpty());
+    f.expectRest();
+}
+
+void TestReportWindows::monthlyChecks_data() {
+    addMonthlyCheckRows();
+}
+
+void TestReportWindows::monthlyChecks() {
+    QFETCH(QString, company);
+    QFETCH(QString, month);
+    QFETCH(QString, year);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    MonthlyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 5, 3)});
+    f.driver.type("cbComp", company);
+    f.driver.type("cmbMonth", month);
+    f.driver.type("txtYear", year);
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{message});
+    QCOMPARE(f.messages.last().title, title);
+    QVERIFY(f.runs.isEmpty());
+    f.expectRest();
+}
+
+void TestReportWindows::monthlyRunsBothTemplates() {
+    MonthlyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 2, 29), .status = "1"});
+    addAssessedArticle(f.db, {.key = 2, .mediaDate = QDate(2004, 3, 1)});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.driver.choose("cmbMonth", "Febuary");
+    f.driver.type("txtYear", "2004");
+    f.view();
+    QVERIFY2(f.messages.boxes().isEmpty(), qPrintable(f.messages.texts().join(" | ")));
+    QCOMPARE(f.runs.size(), 2);
+    QCOMPARE(f.runs[0].run.reportFile, QStringLiteral("\\rMonthly.rpt"));
+    QCOMPARE(f.runs[0].run.title, QStringLiteral("Monthly Report"));
+    QCOMPARE(f.runs[1].run.reportFile, QStringLiteral("\\rMonthlySummary.rpt"));
+    QCOMPARE(f.runs[1].run.title, QStringLiteral("Monthly Report Summary"));
+    QVERIFY(f.runs[0].run.formulas.isEmpty());
+    QVERIFY(f.runs[1].run.formulas.isEmpty());
+    QCOMPARE(f.runs[0].lines, QList<int>{1});
+    QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
+    f.expectRest();
+}
+
+void TestReportWindows::monthlyWithoutArticles() {
+    MonthlyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 3, 1)});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.driver.choose("cmbMonth", "Febuary");
+    f.driver.type("txtYear", "2004");
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{"No article yet"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Empty Report"));
+    QVERIFY(f.runs.isEmpty());
+    f.expectRest();
+}
+
+void TestReportWindows::monthlyBuildFailureShowsNoReport() {
+    MonthlyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 9, 1)});
+    addAssessedArticle(f.db, {.key = 2, .mediaDate = QDate(2004, 9, 2)}, {.focus = 2});
+    mentionBrand(f.db, 1, 2, 0);
+    f.driver.choose("cbComp", "Acme - 1");
+    f.driver.choose("cmbMonth", "September");
+    f.driver.type("txtYear", "2004");
+    f.view();
+    QCOMPARE(f.messages.boxes().size(), 1);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QVERIFY(f.messages.last().text.contains("Article number 2 mentions the brand number 0"));
+    QVERIFY(f.runs.isEmpty());
+    f.expectRest();
+}
+
+void TestReportWindows::monthChoiceMovesToTheYear() {
+    MonthlyFixture f;
+    f.area.show();
+    f.area.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.area));
+    f.driver.choose("cmbMonth", "May");
+    QCOMPARE(QApplication::focusWidget(), f.driver.control<QWidget>("txtYear"));
+}
+
+void TestReportWindows::clippingsNeedACompany() {
+    ClippingsFixture f;
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{"Company Name not empty"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+    QVERIFY(f.runs.isEmpty());
+    f.expectRest();
+}
+
+void TestReportWindows::clippingTemplates_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("reportFile");
+    QTest::newRow("Default") << "rbuttonTemplate1"
+                             << "\\rClippings.rpt";
+    QTest::newRow("Template 2") << "rbuttonTemplate2"
+                                << "\\rClippings2.rpt";
+    QTest::newRow("Template 1") << "rbuttonTemplate3"
+                                << "\\rClippings3.rpt";
+}
+
+void TestReportWindows::clippingTemplates() {
+    QFETCH(QString, option);
+    QFETCH(QString, reportFile);
+    ClippingsFixture f;
+    addAssessedArticle(f.db, {.key = 1, .status = "1"});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.check(option);
+    f.view();
+    QCOMPARE(f.runs.size(), 1);
+    QCOMPARE(f.runs[0].run.reportFile, reportFile);
+    QCOMPARE(formulaTexts(f.runs[0].run),
+             QStringList{"vdate='" + QLocale::system().toString(Day, QLocale::ShortFormat) + "'"});
+    QCOMPARE(f.runs[0].run.title, QStringLiteral("Article Clippings"));
+    QCOMPARE(f.runs[0].lines, QList<int>{1});
+    QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
+    f.expectRest();
+}
+
+void TestReportWindows::clippingsWithoutArticles() {
+    ClippingsFixture f;
+    f.driver.choose("cbComp", "Rival Corp - 2");
+    f.setDay(Day);
+    f.view();
+    QCOMPARE(f.messages.texts(), QStringList{"No article yet"});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Empty Report"));
+    f.expectRest();
+}
+
+QTEST_MAIN(TestReportWindows)
+#include "tst_report_windows.moc"

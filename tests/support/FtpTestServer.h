@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// pyftpdlib on 127.0.0.1 serving a temporary folder to one user, for as long as the object
+// lives (tests/platform/ftp_server.py). Its folders "incoming", "incoming/sub",
+// "odd #%?; folder" and the read-only "readonly" exist from the start.
+class FtpTestServer {
+public:
+    static inline const QString User = QStringLiteral("reporter");
+    static inline const QString Password = QStringLiteral("S3cret-pa55");
+
+    FtpTestServer() = default;
+    ~FtpTestServer();
+    FtpTestServer(const FtpTestServer&) = delete;
+    FtpTestServer& operator=(const FtpTestServer&) = delete;
+
+    // Starts the server with the script's extra options; false with the reason in log().
+    bool start(const QStringList& options = {});
+
+    QString log() const { return m_log; }
+    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    QString path(const QString& relative) const { return m_root.filePath(relative); }
+
+    // The system's Python, which carries Debian's pyftpdlib.
+    static QString python();
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_log;
+};
