@@ -5,6 +5,7 @@
 
 #include "articles/FrmTSArticle.h"
 #include "articles/frmMSDefault.h"
+#include "articles/search/FrmTblArticles.h"
 #include "companies/FrmMSCust.h"
 #include "companies/MasterListWindow.h"
 #include "lookups/VocabularyWindow.h"
@@ -50,9 +51,8 @@ const QList<WindowEntry>& windowCatalog() {
         {"Industry", "frmIndustry", vocabularyWindow("frmIndustry")},
         {"Issue", "frmMSIssue", MasterListWindow::factory("frmMSIssue")},
         {"BraSeg", "frmMSBraSeg", MasterListWindow::factory("frmMSBraSeg")},
-        {"Articles", "FrmTSArticle",
-         [](WindowRegistry& windows) { return new FrmTSArticle(windows); }},
-        {"search_art", "FrmTblArticles", {}},
+        {"Articles", "FrmTSArticle", &FrmTblArticles::createArticleWindow},
+        {"search_art", "FrmTblArticles", &FrmTblArticles::create},
         {"mnuDailyReport", "frmDailyReport",
          [](WindowRegistry& windows) { return new frmDailyReport(windows); }},
         {"mnuMontlyReport", "frmMontlyReport",

@@ -4,7 +4,15 @@
 #include "db/DbError.h"
 
 void ListBinding::bind(DataGrid* grid, Db& db, qint32 articleKey) const {
-    grid->bind(db.query(query, {articleKey}));
+    show(grid, rows(db, articleKey));
+}
+
+Rows ListBinding::rows(Db& db, qint32 articleKey) const {
+    return db.query(query, {articleKey});
+}
+
+void ListBinding::show(DataGrid* grid, const Rows& rows) const {
+    grid->bind(rows);
     grid->setColumns(columns);
 }
 

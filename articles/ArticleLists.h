@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Rows.h"
 #include "db/Statement.h"
 #include "platform/DataGrid.h"
 
@@ -18,6 +19,10 @@ struct ListBinding {
 
     // Binds the grid to the article's rows, then captions it.
     void bind(DataGrid* grid, Db& db, qint32 articleKey) const;
+    // The article's rows, read to be shown later.
+    Rows rows(Db& db, qint32 articleKey) const;
+    // Binds the grid to rows read before, then captions it.
+    void show(DataGrid* grid, const Rows& rows) const;
     // Shows the captions over no rows.
     void showEmpty(DataGrid* grid) const;
 };

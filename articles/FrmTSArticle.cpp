@@ -83,6 +83,16 @@ void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolB
         twipsToRect(210 + gridWidth, 240 + ButtonHeight + 45, ButtonWidth, ButtonHeight));
 }
 
+Rows issuesOf(Db& db, qint32 industryKey) {
+    return db.query(QStringLiteral("SELECT ID_ISSUE,ISSUE_NAME FROM ISS "
+                                   "WHERE ID_IND = ? ORDER BY ISSUE_NAME"),
+                    {industryKey});
+}
+
+void showIssues(QComboBox* box, const Rows& issues) {
+    fillPickList(box, issues, QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
+}
+
 // A stored date; a missing or unreadable one shows as today.
 QDate storedDate(const QVariant& value) {
     const QDate date = value.typeId() == QMetaType::QDate
@@ -314,7 +324,6 @@ RecordHooks FrmTSArticle::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { clear_fields(); };
     hooks.lockFields = [this](bool locked) { setFieldsLocked(locked); };
-    hooks.loadRecord = [this](qint32 key) { showArticle(key); };
     hooks.addStatements = [](qint32 key) {
         return QList<Statement>{{QStringLiteral("INSERT INTO ART (ID_ART) VALUES ('?')"), {key}}};
     };
@@ -380,11 +389,7 @@ void FrmTSArticle::fillPickLists() {
 }
 
 void FrmTSArticle::fillIssues(qint32 industryKey) {
-    fillPickList(cmdIssue,
-                 m_db.query(QStringLiteral("SELECT ID_ISSUE,ISSUE_NAME FROM ISS "
-                                           "WHERE ID_IND = ? ORDER BY ISSUE_NAME"),
-                            {industryKey}),
-                 QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
+    showIssues(cmdIssue, issuesOf(m_db, industryKey));
 }
 
 void FrmTSArticle::fillSections(qint32 mediaKey) {
@@ -748,54 +753,58 @@ QList<Statement> FrmTSArticle::saveStatements(qint32 articleKey) {
 // A found article
 
 void FrmTSArticle::showFoundArticle(qint32 articleKey) {
-    ArticleLists::requireArticle(m_db, articleKey);
-    m_record->pick(articleKey);
-    ModVell::CurrentArticleId = articleKey;
+    showFoundArticle(readFoundArticle(m_db, articleKey));
+}
+
+void FrmTSArticle::showFoundArticle(const FoundArticle& article) {
+    showArticle(article);
+    m_record->pick(article.key);
+    ModVell::CurrentArticleId = article.key;
     ModVell::ArticleMode = QStringLiteral("edit");
     SSTArticle->setCurrentIndex(0);
 }
 
-void FrmTSArticle::showArticle(qint32 articleKey) {
-    const Rows article = m_db.query(
+FrmTSArticle::FoundArticle FrmTSArticle::readFoundArticle(Db& db, qint32 articleKey) {
+    FoundArticle found;
+    found.key = articleKey;
+    found.article = db.query(
         QStringLiteral("SELECT ID_ART, ID_IND,ID_MEDIA, ID_MEDIA_SEC,"
                        "ID_ISSUE, ID_ART_TP, KEY_IN_DATE, MEDIA_DATE, PUBLISH_DATE, MEDIA_PAGE,"
                        "TITLE, SUMMARY,SUMMARY_ENG, SIZES, COMMENT, QUOTES, LOGO, PICTURE, "
                        "RED_FLAG, STATUS,MEDIA_COLUMN FROM ART Where ID_ART = ?"),
         {articleKey});
-    if (article.isEmpty())
+    if (found.article.isEmpty())
         throw DbError(QStringLiteral("The article was not found; it may have been deleted."));
-    const auto stored = [&](const char* column) { return article.value(0, column); };
-    const auto text = [&](const char* column) { return article.text(0, column); };
+    const auto stored = [&](const char* column) { return found.article.value(0, column); };
+    const auto entry = [&](const char* query, const char* column) {
+        return DialogParts::storedEntry(db, QLatin1String(query), stored(column));
+    };
+    found.industry = entry("SELECT ID_IND, IND_NAME FROM IND Where ID_IND = ?", "ID_IND");
+    found.issues = issuesOf(db, stored("ID_IND").toInt());
+    found.issue = entry("SELECT ID_ISSUE, ISSUE_NAME FROM ISS Where ID_ISSUE = ?", "ID_ISSUE");
+    found.type = entry("SELECT ID_ART_TP, TP_NAME FROM ARTTP Where ID_ART_TP = ?", "ID_ART_TP");
+    found.media = entry("SELECT ID_MEDIA, MEDIA_NAME FROM MED Where ID_MEDIA = ?", "ID_MEDIA");
+    found.section =
+        entry("SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC Where ID_MEDIA_SEC = ?", "ID_MEDIA_SEC");
+    found.journalists = ArticleLists::journalists().rows(db, articleKey);
+    found.persons = ArticleLists::persons().rows(db, articleKey);
+    found.clientSpecific = ArticleLists::clientSpecific().rows(db, articleKey);
+    found.companyMentions = ArticleLists::companyMentions().rows(db, articleKey);
+    found.brandMentions = ArticleLists::brandMentions().rows(db, articleKey);
+    return found;
+}
 
-    DialogParts::showText(
-        CmbInd, DialogParts::storedEntry(m_db,
-                                         QStringLiteral("SELECT ID_IND, IND_NAME FROM IND "
-                                                        "Where ID_IND = ?"),
-                                         stored("ID_IND")));
-    fillIssues(stored("ID_IND").toInt());
-    DialogParts::showText(
-        cmdIssue, DialogParts::storedEntry(m_db,
-                                           QStringLiteral("SELECT ID_ISSUE, ISSUE_NAME FROM ISS "
-                                                          "Where ID_ISSUE = ?"),
-                                           stored("ID_ISSUE")));
-    DialogParts::showText(
-        cmbType, DialogParts::storedEntry(m_db,
-                                          QStringLiteral("SELECT ID_ART_TP, TP_NAME FROM ARTTP "
-                                                         "Where ID_ART_TP = ?"),
-                                          stored("ID_ART_TP")));
+void FrmTSArticle::showArticle(const FoundArticle& found) {
+    const auto stored = [&](const char* column) { return found.article.value(0, column); };
+    const auto text = [&](const char* column) { return found.article.text(0, column); };
+    DialogParts::showText(CmbInd, found.industry);
+    showIssues(cmdIssue, found.issues);
+    DialogParts::showText(cmdIssue, found.issue);
+    DialogParts::showText(cmbType, found.type);
     DialogParts::showText(CmbLogo, text("LOGO"));
     DialogParts::showText(cmbPicture, text("PICTURE"));
-    DialogParts::showText(
-        cmbMediaName, DialogParts::storedEntry(m_db,
-                                               QStringLiteral("SELECT ID_MEDIA, MEDIA_NAME FROM "
-                                                              "MED Where ID_MEDIA = ?"),
-                                               stored("ID_MEDIA")));
-    DialogParts::showText(
-        cmdMediaSection,
-        DialogParts::storedEntry(m_db,
-                                 QStringLiteral("SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC "
-                                                "Where ID_MEDIA_SEC = ?"),
-                                 stored("ID_MEDIA_SEC")));
+    DialogParts::showText(cmbMediaName, found.media);
+    DialogParts::showText(cmdMediaSection, found.section);
     DPKeyInDate->setDate(storedDate(stored("KEY_IN_DATE")));
     DPMediaDate->setDate(storedDate(stored("MEDIA_DATE")));
     txtMediaPage->setText(text("MEDIA_PAGE"));
@@ -810,7 +819,11 @@ void FrmTSArticle::showArticle(qint32 articleKey) {
         OptReady->setChecked(true);
     else if (status == Published)
         OptPublish->setChecked(true);
-    bindAttachedLists(articleKey);
+    ArticleLists::journalists().show(DGJour, found.journalists);
+    ArticleLists::persons().show(DGPerMen, found.persons);
+    ArticleLists::clientSpecific().show(DGClient, found.clientSpecific);
+    ArticleLists::companyMentions().show(DGClientMen, found.companyMentions);
+    ArticleLists::brandMentions().show(DGBrandMen, found.brandMentions);
 }
 
 void FrmTSArticle::showLongText(LimitedTextEdit* box, const QString& text, int limit) {

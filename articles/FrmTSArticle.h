@@ -41,8 +41,29 @@ public:
                           QWidget* parent = nullptr);
 
     // --- For the article search ---
+    // Everything the window shows of a found article, read before any of it is shown, so that
+    // a failure while reading leaves the window as it was.
+    struct FoundArticle {
+        qint32 key = 0;
+        Rows article;     // the article's row
+        QString industry; // the entries of its stored keys; empty for a key that is gone
+        QString issue;
+        QString type;
+        QString media;
+        QString section;
+        Rows issues; // the issues of its industry
+        Rows journalists;
+        Rows persons;
+        Rows clientSpecific;
+        Rows companyMentions;
+        Rows brandMentions;
+    };
+    // Reads a found article over the given connection; throws DbError when it is gone.
+    static FoundArticle readFoundArticle(Db& db, qint32 articleKey);
     // Shows a found article ready to be edited: its fields, its five lists, the first page and
-    // the record-selected toolbar. Throws DbError, changing nothing, when the article is gone.
+    // the record-selected toolbar. Reads nothing.
+    void showFoundArticle(const FoundArticle& article);
+    // Reads and shows; throws DbError, changing nothing, when the article is gone.
     void showFoundArticle(qint32 articleKey);
 
     // Toolbar states: idle (Add, Search, Close), entering (Save, Cancel), record selected
@@ -117,7 +138,7 @@ private:
     void addArticle();
     void cancelArticle();
     void openSearch();
-    void showArticle(qint32 articleKey);
+    void showArticle(const FoundArticle& found);
     void showLongText(LimitedTextEdit* box, const QString& text, int limit);
     QList<Statement> saveStatements(qint32 articleKey);
     // The status Save writes and whether it publishes the article afresh.

@@ -1,6 +1,7 @@
 // The article search on a realistic database: the count and the list that a search runs, with
 // no filter and with the filters users tick most, each timed as the count, the first page the
 // grid shows, and the whole list.
+#include "articles/search/ArticleSearchQuery.h"
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunner.h"
 #include "db/Db.h"
@@ -89,6 +90,28 @@ SearchQueries rawSearchQueries(const SearchFilters& f) {
             {QStringLiteral("SELECT C.REGNO, A.MEDIA_DATE, A.TITLE, A.STATUS, A.ID_ART ") + from +
                  where + order,
              values}};
+}
+
+// The search window's own statements for the same filters.
+SearchQueries windowSearchQueries(const SearchFilters& f) {
+    ArticleSearchFilters filters;
+    filters.industry = f.industry;
+    filters.company = f.company;
+    filters.focus = f.focus;
+    filters.origination = f.origination;
+    filters.coverage = f.coverage;
+    filters.tone = f.tone;
+    filters.media = f.media;
+    const auto range = [](const std::optional<DateRange>& dates) {
+        return dates ? std::optional(ArticleSearchFilters::Range{dates->from, dates->to})
+                     : std::nullopt;
+    };
+    filters.keyInDates = range(f.keyInDates);
+    filters.mediaDates = range(f.mediaDates);
+    filters.titlePrefix = f.titlePrefix;
+    filters.sort = articleSortFromText(f.sortOrder).value_or(ArticleSort::RefNo);
+    const ArticleSearchQuery query(filters);
+    return {{query.count().sql, query.count().values}, {query.list().sql, query.list().values}};
 }
 
 struct SearchCase {
@@ -248,8 +271,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QList<BenchVariant> variants = prepareBenchDatabases(BenchConfig::fromEnvironment());
 
-    // The search window's builder joins here: {"window", ...}.
-    const QList<SearchSource> sources{{QStringLiteral("raw"), rawSearchQueries}};
+    const QList<SearchSource> sources{{QStringLiteral("raw"), rawSearchQueries},
+                                      {QStringLiteral("window"), windowSearchQueries}};
 
     QList<NamedQuery> queries;
     {

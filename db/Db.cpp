@@ -279,31 +279,57 @@ template <typename Step> auto Db::withReconnect(Step&& step) -> decltype(step())
     }
 }
 
+std::unique_ptr<QSqlQuery> Db::run(const QString& sql, const QVariantList& values) {
+    auto query = std::make_unique<QSqlQuery>(database());
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        fail(query->lastError());
+    QVariantList boundValues;
+    for (const QVariant& value : values)
+        boundValues << SqlValue::bound(value);
+    bindAll(*query, boundValues);
+    if (!query->exec())
+        fail(query->lastError());
+    return query;
+}
+
 Rows Db::query(const QString& sql, const QVariantList& values) {
-    return withReconnect([&] {
-        QSqlQuery query(database());
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            fail(query.lastError());
-        QVariantList boundValues;
-        for (const QVariant& value : values)
-            boundValues << SqlValue::bound(value);
-        bindAll(query, boundValues);
-        if (!query.exec())
-            fail(query.lastError());
-        QVector<QVariantList> data;
-        const int columns = query.record().count();
-        while (query.next()) {
-            QVariantList row;
-            row.reserve(columns);
-            for (int i = 0; i < columns; ++i)
-                row << normalised(query.value(i));
-            data << row;
-        }
-        if (query.lastError().isValid())
-            fail(query.lastError());
-        return Rows(query.record(), std::move(data));
-    });
+    return withReconnect([&] { return RowCursor(*this, run(sql, values)).next(-1); });
+}
+
+RowCursor Db::cursor(const QString& sql, const QVariantList& values) {
+    return withReconnect([&] { return RowCursor(*this, run(sql, values)); });
+}
+
+RowCursor::RowCursor(Db& db, std::unique_ptr<QSqlQuery> query)
+    : m_db(&db)
+    , m_query(std::move(query)) {}
+
+RowCursor::RowCursor(RowCursor&&) noexcept = default;
+RowCursor& RowCursor::operator=(RowCursor&&) noexcept = default;
+RowCursor::~RowCursor() = default;
+
+Rows RowCursor::next(int maxRows) {
+    if (!m_query)
+        return {};
+    QVector<QVariantList> data;
+    const QSqlRecord header = m_query->record();
+    const int columns = header.count();
+    bool more = true;
+    while ((maxRows < 0 || data.size() < maxRows) && (more = m_query->next())) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row << normalised(m_query->value(i));
+        data << row;
+    }
+    if (!more) {
+        const QSqlError error = m_query->lastError();
+        m_query.reset();
+        if (error.isValid())
+            m_db->fail(error);
+    }
+    return Rows(header, std::move(data));
 }
 
 const QHash<QString, int>& Db::textColumnLengths(const QString& table) {

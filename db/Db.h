@@ -8,7 +8,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
 class QSqlError;
+class QSqlQuery;
+class RowCursor;
 
 // One database connection, owned by one window (or one action). Opened with the installation's
 // connection settings; every failure is thrown as DbError with a description for the user.
@@ -36,6 +40,8 @@ public:
 
     // Runs a query and fetches its whole result.
     Rows query(const QString& sql, const QVariantList& values = {});
+    // Runs a query whose rows are then read a batch at a time (RowCursor).
+    RowCursor cursor(const QString& sql, const QVariantList& values = {});
     // Runs one statement, unlogged, in the current transaction (or one of its own); returns the
     // number of rows it changed. A text longer than its column fails with TextTooLong before
     // anything is written; a key taken already fails with DuplicateKey.
@@ -61,6 +67,9 @@ public:
 
 private:
     friend class Transaction;
+    friend class RowCursor;
+    // Prepares, binds and runs a query; fails with DbError.
+    std::unique_ptr<QSqlQuery> run(const QString& sql, const QVariantList& values);
     void begin();
     void commitOuter();
     void rollbackOuter();
@@ -97,4 +106,25 @@ public:
 private:
     Db& m_db;
     bool m_done = false;
+};
+
+// A running query whose rows are read a batch at a time, so that a long result can be shown
+// before its last row has been read. It keeps its statement open on the connection until it has
+// been read to the end or is destroyed, which must happen before the connection closes.
+class RowCursor {
+public:
+    RowCursor(RowCursor&&) noexcept;
+    RowCursor& operator=(RowCursor&&) noexcept;
+    ~RowCursor();
+
+    // The next rows, at most maxRows (all that are left when negative); none at the end.
+    Rows next(int maxRows);
+    bool atEnd() const { return !m_query; }
+
+private:
+    friend class Db;
+    RowCursor(Db& db, std::unique_ptr<QSqlQuery> query);
+
+    Db* m_db;
+    std::unique_ptr<QSqlQuery> m_query;
 };

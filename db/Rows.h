@@ -23,6 +23,8 @@ public:
     QString text(int row, const QString& column) const { return textOf(value(row, column)); }
     QString text(int row, int column) const { return textOf(value(row, column)); }
     const QVariantList& row(int row) const { return m_data[row]; }
+    // Adds the rows of a later batch of the same query.
+    void append(const Rows& more) { m_data += more.m_data; }
 
 private:
     // A NULL number would read "0" through QVariant::toString.

@@ -22,6 +22,10 @@ void DataGrid::bind(const Rows& rows) {
     setCurrentRow(0);
 }
 
+void DataGrid::appendRows(const Rows& rows) {
+    m_model->appendRows(rows);
+}
+
 void DataGrid::setColumns(const QList<GridColumn>& columns) {
     QStringList captions;
     QStringList formats;

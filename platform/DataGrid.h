@@ -24,6 +24,8 @@ public:
     // Shows the result with the query's field names and default widths; the first row, if any,
     // becomes the current row. Give the columns their layout afterwards with setColumns.
     void bind(const Rows& rows);
+    // Adds a later batch of rows of the bound query; the current row stays.
+    void appendRows(const Rows& rows);
     // Captions, widths and formats of the columns from the first on. Before any binding the
     // captions alone make the columns of an empty grid.
     void setColumns(const QList<GridColumn>& columns);

@@ -53,6 +53,14 @@ void RowsModel::setRows(const Rows& rows) {
     endResetModel();
 }
 
+void RowsModel::appendRows(const Rows& more) {
+    if (more.isEmpty())
+        return;
+    beginInsertRows({}, m_rows.size(), m_rows.size() + more.size() - 1);
+    m_rows.append(more);
+    endInsertRows();
+}
+
 void RowsModel::setCaptions(const QStringList& captions) {
     if (m_rows.columnCount() == 0) {
         beginResetModel();

@@ -15,6 +15,8 @@ public:
     // Shows the result with the query's field names and no formats.
     void setRows(const Rows& rows);
     const Rows& rows() const { return m_rows; }
+    // Adds a later batch of rows of the same query below the rows shown.
+    void appendRows(const Rows& more);
     // Without a result, the captions alone make the columns of an empty table.
     void setCaptions(const QStringList& captions);
     void setFormats(const QStringList& formats);

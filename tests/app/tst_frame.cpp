@@ -1,6 +1,7 @@
 // The frame and the sign-in window driven as a user would: typing, Enter, clicks, menus.
 #include "app/IndonesianDate.h"
 #include "app/Menu.h"
+#include "app/WindowCatalog.h"
 #include "app/frmLogin.h"
 #include "db/Password.h"
 #include "platform/WindowRegistry.h"
@@ -293,8 +294,9 @@ void TestFrame::singleInstance() {
     QCOMPARE(fixture.openLogin(), first);
     QCOMPARE(first->userNameBox()->text(), QStringLiteral("typed"));
     QCOMPARE(fixture.frame->workspace()->subWindowList().size(), 1);
-    // Windows not built yet cannot be opened.
-    QVERIFY(!fixture.frame->item("search_art")->isEnabled());
+    // Every window of the menus is built: each item opens one.
+    for (const WindowEntry& entry : windowCatalog())
+        QVERIFY2(fixture.frame->item(entry.item)->isEnabled(), qPrintable(entry.item));
 }
 
 void TestFrame::unreachableDatabase() {

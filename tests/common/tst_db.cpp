@@ -36,6 +36,7 @@ private slots:
     void overlongTextIsRefusedBeforeWriting();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
+    void cursorReadsInBatches();
 };
 
 void TestDb::nextKey_data() {
@@ -377,6 +378,27 @@ void TestDb::twoDesksTakingTheSameKey() {
     QCOMPARE(test.query("SELECT TP_NAME FROM MEDTP").text(0, 0), QStringLiteral("first desk"));
     QCOMPARE(test.count("MEDGEN"), 0);
     QCOMPARE(test.count("SQL_LOG"), 1);
+}
+
+void TestDb::cursorReadsInBatches() {
+    TestDatabase test;
+    for (int key = 1; key <= 5; ++key)
+        test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(?,?)", {key, "t"}});
+    RowCursor cursor = test.db().cursor("SELECT ID_MEDIA_TP FROM MEDTP WHERE ID_MEDIA_TP > ? "
+                                        "ORDER BY ID_MEDIA_TP",
+                                        {1});
+    const Rows first = cursor.next(3);
+    QCOMPARE(first.size(), 3);
+    QCOMPARE(first.value(0, "ID_MEDIA_TP").toInt(), 2);
+    QVERIFY(!cursor.atEnd());
+    // Other statements run on the connection while the cursor is open.
+    QCOMPARE(test.db().query("SELECT COUNT(*) FROM MEDTP").value(0, 0).toInt(), 5);
+    const Rows rest = cursor.next(3);
+    QCOMPARE(rest.size(), 1);
+    QCOMPARE(rest.value(0, 0).toInt(), 5);
+    QVERIFY(cursor.atEnd());
+    QVERIFY(cursor.next(3).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(DbError, test.db().cursor("SELECT NOTHING FROM MEDTP"));
 }
 
 QTEST_MAIN(TestDb)

@@ -35,6 +35,7 @@ private slots:
     void captionsWithoutBinding();
     void currentRow();
     void emptyResult();
+    void appendedRowsKeepCaptionsAndCurrentRow();
     void doubleClickReportsRow();
     void formatCell_data();
     void formatCell();
@@ -100,6 +101,19 @@ void DataGridTest::emptyResult() {
     QCOMPARE(grid.model()->columnCount(), 2);
     QVERIFY(!grid.hasCurrentRow());
     QVERIFY(!grid.currentKey().isValid());
+}
+
+void DataGridTest::appendedRowsKeepCaptionsAndCurrentRow() {
+    DataGrid grid;
+    grid.bind(companies());
+    grid.setColumns(CompanyColumns);
+    grid.setCurrentRow(1);
+    grid.appendRows(makeRows({"ID_COM", "COM_NAME", "AMOUNT"}, {{14, "Later", 7}}));
+    QCOMPARE(grid.rowCount(), 4);
+    QCOMPARE(grid.cell(3, 1), QVariant("Later"));
+    QCOMPARE(grid.currentRow(), 1);
+    QCOMPARE(captions(grid), QStringList({"ID", "Company Name", "Amount"}));
+    QCOMPARE(grid.model()->index(3, 2).data().toString(), QStringLiteral("7"));
 }
 
 void DataGridTest::doubleClickReportsRow() {

@@ -1,0 +1,477 @@
+#include "articles/search/FrmTblArticles.h"
+
+#include "articles/FrmTSArticle.h"
+#include "articles/search/ArticleSearchQuery.h"
+
+#include "common/Messages.h"
+#include "common/ModVell.h"
+#include "platform/ChildWindow.h"
+#include "platform/DataGrid.h"
+#include "platform/DatePicker.h"
+#include "platform/FieldLabel.h"
+#include "platform/LostFocus.h"
+#include "platform/PickList.h"
+#include "platform/PictureButton.h"
+#include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+constexpr double ClientWidth = 10485;
+constexpr double ClientHeight = 8955;
+constexpr double BoxHeight = 315;
+constexpr double CheckHeight = 255;
+// The window measures its grid in pixels.
+constexpr double Pixels = TwipsPerPixel;
+// The list's columns: C.REGNO, A.MEDIA_DATE, A.TITLE, A.STATUS, A.ID_ART.
+constexpr int ArticleKeyColumn = 4;
+
+const QString ListTip = QStringLiteral("Chose Media Type");
+
+QFont arial(bool bold, bool italic = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// A captioned control at its place. A caption that does not fit is drawn smaller, never below
+// 7.5 points; one that still does not fit gets the room it needs.
+template <class W> W* place(W* control, double left, double top, double width, double height) {
+    constexpr double MinimumPointSize = 7.5;
+    QRect rect = twipsToRect(left, top, width, height);
+    QFont font = control->font();
+    while (control->sizeHint().width() > rect.width() && font.pointSizeF() > MinimumPointSize) {
+        font.setPointSizeF(std::max(MinimumPointSize, font.pointSizeF() - 0.5));
+        control->setFont(font);
+    }
+    rect.setWidth(std::max(rect.width(), control->sizeHint().width()));
+    control->setGeometry(rect);
+    return control;
+}
+
+QComboBox* makeList(const QString& name, const QString& toolTip, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(toolTip);
+    preparePickList(box);
+    return box;
+}
+
+QCheckBox* makeCheck(const QString& name, const QString& caption, QWidget* parent) {
+    auto* check = new QCheckBox(caption, parent);
+    check->setObjectName(name);
+    // The narrow face the window was drawn with; the places leave the captions little room.
+    check->setFont(arial(false));
+    return check;
+}
+
+QLabel* makeLabel(const QString& name, const QString& caption, const QFont& font, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    return label;
+}
+
+DatePicker* makeDate(const QString& name, QWidget* parent) {
+    auto* date = new DatePicker(parent);
+    date->setObjectName(name);
+    return date;
+}
+
+// A button users click from a box: it takes the focus, so the box's lost-focus refill runs
+// before the click's action.
+QToolButton* makeButton(ToolIcon icon, const QString& name, const QString& toolTip,
+                        QWidget* parent) {
+    QToolButton* button = makePictureButton(icon, name, toolTip, parent);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+[[noreturn]] void failNoEntry(const QComboBox* box, const char* what) {
+    throw DbError(QStringLiteral("Type mismatch: \"%1\" is no %2 entry (name - key).")
+                      .arg(box->currentText(), QLatin1String(what)));
+}
+
+// The key of a box's entry: a text without "-" shows "Error List" and has none; a text whose key
+// is no whole number fails the action.
+std::optional<qint32> readEntryKey(const QComboBox* box, const char* what) {
+    const QString text = box->currentText();
+    if (!text.contains(QLatin1Char('-'))) {
+        ModVell::GetIdLength(text);
+        return std::nullopt;
+    }
+    if (const auto key = ModVell::ParseEntryKey(text))
+        return key;
+    failNoEntry(box, what);
+}
+
+// As readEntryKey, but a text without a key fails the action too.
+qint32 requireEntryKey(const QComboBox* box, const char* what) {
+    if (const auto key = readEntryKey(box, what))
+        return *key;
+    failNoEntry(box, what);
+}
+
+void fillFrom(QComboBox* box, Db& db, const QString& sql, const QVariantList& values,
+              const QString& nameColumn, const QString& keyColumn) {
+    fillPickList(box, db.query(sql, values), nameColumn, keyColumn);
+}
+
+} // namespace
+
+FrmTblArticles::FrmTblArticles(WindowRegistry& windows, QWidget* parent)
+    : QWidget(parent)
+    , m_windows(windows) {
+    setObjectName(WindowName);
+    setWindowTitle(QStringLiteral("View Articles"));
+    buildControls();
+    m_rows = std::make_unique<GridFeed>(DGArticles);
+    Form_Load();
+    CmbInd->setFocus();
+}
+
+FrmTblArticles::~FrmTblArticles() = default;
+
+QWidget* FrmTblArticles::create(WindowRegistry& windows) {
+    return new FrmTblArticles(windows);
+}
+
+QWidget* FrmTblArticles::createArticleWindow(WindowRegistry& windows) {
+    return new FrmTSArticle(windows, &FrmTblArticles::create);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+void FrmTblArticles::buildControls() {
+    setClientSizeTwips(this, ClientWidth, ClientHeight);
+    fixSize(this);
+    removeTitleBarButtons(this);
+    buildFrame();
+
+    // These stand on the window over the frame (their places are the window's); they go into
+    // the frame, which draws them the same.
+    constexpr double FrameLeft = 120;
+    ChkMedia = place(makeCheck(QStringLiteral("ChkMedia"), QStringLiteral("Media"), Frame1),
+                     240 - FrameLeft, 540, 855, CheckHeight);
+    ChkKeyInDate =
+        place(makeCheck(QStringLiteral("ChkKeyInDate"), QStringLiteral("Key In Date"), Frame1),
+              240 - FrameLeft, 855, 1320, CheckHeight);
+    ChkMediaDate =
+        place(makeCheck(QStringLiteral("ChkMediaDate"), QStringLiteral("Media Date"), Frame1),
+              240 - FrameLeft, 1170, 1215, CheckHeight);
+    ChkTitle = place(makeCheck(QStringLiteral("ChkTitle"), QStringLiteral("Starting With"), Frame1),
+                     240 - FrameLeft, 1545, 1215, CheckHeight);
+    CmbOrderBy = makeList(QStringLiteral("CmbOrderBy"), ListTip, Frame1);
+    CmbOrderBy->setGeometry(twipsToRect(1560 - FrameLeft, 1920, 1335, BoxHeight));
+    lblOrderBy->setBuddy(CmbOrderBy);
+    buildFilterRow(ChkCompany, cmbCompany, QStringLiteral("Company"), 5400 - FrameLeft, 1080,
+                   6480 - FrameLeft, 2895, 600);
+
+    CmbMedia->setAccessibleName(ChkMedia->text());
+    DPAwalKeyInDate->setAccessibleName(ChkKeyInDate->text());
+    DPAwalMediaDate->setAccessibleName(ChkMediaDate->text());
+    TxtTitle->setAccessibleName(ChkTitle->text());
+
+    buildGridAndNotes();
+    setTabOrder();
+
+    onLostFocus(CmbInd, [this] { CmbInd_LostFocus(); });
+    onLostFocus(cmbCompany, [this] { cmbCompany_LostFocus(); });
+    connect(CmdCari, &QToolButton::clicked, this, &FrmTblArticles::CmdCari_Click);
+    connect(cmdClose, &QToolButton::clicked, this, &FrmTblArticles::cmdClose_Click);
+    connect(DGArticles, &DataGrid::rowDoubleClicked, this, &FrmTblArticles::DGArticles_DblClick);
+}
+
+void FrmTblArticles::buildFrame() {
+    Frame1 = new QGroupBox(QStringLiteral("Search Articles"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twipsToRect(120, 0, 10215, 2655));
+
+    CmbInd = makeList(QStringLiteral("CmbInd"), QStringLiteral("Choose Company"), Frame1);
+    // The next list begins 300 twips lower.
+    CmbInd->setGeometry(twipsToRect(1440, 180, 3255, 300));
+    Label14 = makeFieldLabel(QStringLiteral("Industry Name "), CmbInd, Frame1);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    // A pixel narrower and lower than drawn, so it ends where the lists begin.
+    Label14->setGeometry(twipsToRect(120, 180, 1320, 300));
+
+    CmbMedia = makeList(QStringLiteral("CmbMedia"), ListTip, Frame1);
+    CmbMedia->setGeometry(twipsToRect(1440, 480, 2535, BoxHeight));
+
+    const auto dateRange = [this](DatePicker*& from, DatePicker*& to, QLabel*& toLabel,
+                                  const QString& name, const QString& labelName, double top) {
+        from = makeDate(QStringLiteral("DPAwal") + name, Frame1);
+        from->setGeometry(twipsToRect(1440, top, 1335, BoxHeight));
+        to = makeDate(QStringLiteral("DPAkhir") + name, Frame1);
+        to->setGeometry(twipsToRect(3360, top, 1335, BoxHeight));
+        toLabel = makeFieldLabel(QStringLiteral("To "), to, Frame1);
+        toLabel->setObjectName(labelName);
+        toLabel->setGeometry(twipsToRect(2880, top, 375, BoxHeight));
+    };
+    dateRange(DPAwalKeyInDate, DPAkhirKeyInDate, Label3, QStringLiteral("KeyInDate"),
+              QStringLiteral("Label3"), 840);
+    dateRange(DPAwalMediaDate, DPAkhirMediaDate, Label4, QStringLiteral("MediaDate"),
+              QStringLiteral("Label4"), 1200);
+
+    TxtTitle = new QLineEdit(Frame1);
+    TxtTitle->setObjectName(QStringLiteral("TxtTitle"));
+    TxtTitle->setGeometry(twipsToRect(1440, 1560, 3255, BoxHeight));
+
+    lblOrderBy = place(
+        makeLabel(QStringLiteral("lblOrderBy"), QStringLiteral("Sort By"), Frame1->font(), Frame1),
+        720, 1965, 660, CheckHeight);
+
+    buildFilterRow(ChkFocus, CmbFocus, QStringLiteral("Focus"), 5640, 855, 6840, 2415, 960);
+    buildFilterRow(ChkOrigination, CmbOrigination, QStringLiteral("Origination"), 5640, 1095, 6840,
+                   2415, 1320);
+    buildFilterRow(ChkCoverage, CmbCoverage, QStringLiteral("Coverage"), 5280, 1095, 6480, 2415,
+                   1680);
+    buildFilterRow(ChkTone, CmbTone, QStringLiteral("Tone"), 5280, 1095, 6480, 2415, 2040);
+
+    CmdCari =
+        makeButton(ToolIcon::Search, QStringLiteral("CmdCari"), QStringLiteral("Search"), Frame1);
+    CmdCari->setGeometry(twipsToRect(9360, 1080, 675, 585));
+
+    Label9 = place(makeLabel(QStringLiteral("Label9"), QStringLiteral("Total Articles Found :"),
+                             arial(true, true), Frame1),
+                   3360, 2340, 1935, 285);
+    // The count stands after its caption and ends before the tone list above it reaches down.
+    LblTotArt = makeLabel(QStringLiteral("LblTotArt"), QString(), arial(true), Frame1);
+    const QRect count = twipsToRect(5280, 2340, 1455, 255);
+    LblTotArt->setGeometry(
+        QRect(QPoint(std::max(count.left(), Label9->geometry().right() + 4), count.top()),
+              QPoint(CmbTone->x() - 3, count.bottom())));
+}
+
+// A ticked filter: its check box and the list it reads, which carries the check box's caption.
+void FrmTblArticles::buildFilterRow(QCheckBox*& check, QComboBox*& box, const QString& caption,
+                                    double checkLeft, double checkWidth, double boxLeft,
+                                    double boxWidth, double top) {
+    check = place(makeCheck(QStringLiteral("Chk") + caption, caption, Frame1), checkLeft, top,
+                  checkWidth, CheckHeight);
+    const QString boxName = caption == QStringLiteral("Company") ? QStringLiteral("cmbCompany")
+                                                                 : QStringLiteral("Cmb") + caption;
+    box = makeList(boxName, ListTip, Frame1);
+    box->setGeometry(twipsToRect(boxLeft, top, boxWidth, BoxHeight));
+    box->setAccessibleName(caption);
+}
+
+void FrmTblArticles::buildGridAndNotes() {
+    DGArticles = new DataGrid(this);
+    DGArticles->setObjectName(QStringLiteral("DGArticles"));
+    DGArticles->setGeometry(twipsToRect(120, 2760, 10215, 5565));
+    DGArticles->setFont(arial(false));
+    DGArticles->horizontalHeader()->setFont(arial(true));
+
+    Label1 = place(makeLabel(QStringLiteral("Label1"),
+                             QStringLiteral("Double click the list to select Article"),
+                             arial(true, true), this),
+                   120, 8400, 3495, 285);
+    Label6 = place(makeLabel(QStringLiteral("Label6"), QStringLiteral("Note : 1 = Ready to edit"),
+                             arial(true, true), this),
+                   3840, 8400, 2055, 240); // ends where the second line begins
+    Label7 = place(makeLabel(QStringLiteral("Label7"), QStringLiteral("         2 = Published"),
+                             arial(true, true), this),
+                   3960, 8640, 1815, 285);
+    cmdClose =
+        makeButton(ToolIcon::Close, QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    cmdClose->setGeometry(twipsToRect(9000, 8400, 510, 480));
+    cmdClose->setIconSize(cmdClose->size() - QSize(6, 6));
+}
+
+void FrmTblArticles::setTabOrder() {
+    const QList<QWidget*> order{
+        CmbInd,           ChkMedia,       CmbMedia,        ChkKeyInDate,     DPAwalKeyInDate,
+        DPAkhirKeyInDate, ChkMediaDate,   DPAwalMediaDate, DPAkhirMediaDate, ChkTitle,
+        TxtTitle,         CmbOrderBy,     ChkCompany,      cmbCompany,       ChkFocus,
+        CmbFocus,         ChkOrigination, CmbOrigination,  ChkCoverage,      CmbCoverage,
+        ChkTone,          CmbTone,        CmdCari,         DGArticles,       cmdClose};
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load and the lists
+
+void FrmTblArticles::Form_Load() {
+    fillPlainList(CmbOrderBy, articleSortTexts());
+    CmbOrderBy->setCurrentIndex(0);
+    showGridColumns(100, 100, 100);
+    ModVell::Guarded([this] {
+        m_db.open();
+        fillFrom(CmbInd, m_db, QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY ID_IND"),
+                 {}, QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
+        FillMedia();
+        FillCoverage();
+        FillTone();
+        const Rows defaults = m_db.query(QStringLiteral("SELECT INDUSTRY FROM ASAL"));
+        CmbInd->setEditText(defaults.isEmpty() ? QString() : defaults.text(0, "INDUSTRY"));
+        // The company list belongs to the industry shown; with none shown it stays empty.
+        if (const auto industry = pickedKeyIfAny(CmbInd))
+            FillCompanies(*industry);
+    });
+}
+
+void FrmTblArticles::FillCompanies(std::optional<qint32> industryKey) {
+    const qint32 industry = industryKey ? *industryKey : requireEntryKey(CmbInd, "industry");
+    fillFrom(cmbCompany, m_db,
+             QStringLiteral("SELECT COM_NAME,ID_COM FROM COM WHERE ID_IND=? ORDER BY COM_NAME"),
+             {industry}, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+}
+
+void FrmTblArticles::FillMedia() {
+    fillFrom(CmbMedia, m_db,
+             QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED ORDER BY MEDIA_NAME"), {},
+             QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+}
+
+void FrmTblArticles::FillCoverage() {
+    fillFrom(CmbCoverage, m_db,
+             QStringLiteral("SELECT ID_MEDIA_DIS,DIS_NAME FROM MEDDIS ORDER BY DIS_NAME"), {},
+             QStringLiteral("DIS_NAME"), QStringLiteral("ID_MEDIA_DIS"));
+}
+
+void FrmTblArticles::FillTone() {
+    fillFrom(CmbTone, m_db, QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY DESCRIP"), {},
+             QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+}
+
+void FrmTblArticles::FillFocus(std::optional<qint32> companyKey) {
+    // Without a company entry the list keeps what it holds.
+    const auto company = companyKey ? companyKey : readEntryKey(cmbCompany, "company");
+    if (!company)
+        return;
+    fillFrom(CmbFocus, m_db,
+             QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM=? ORDER BY FOC_NAME"),
+             {*company}, QStringLiteral("FOC_NAME"), QStringLiteral("ID_FOCUS"));
+}
+
+void FrmTblArticles::FillOrigination() {
+    const auto company = readEntryKey(cmbCompany, "company");
+    if (!company)
+        return;
+    fillFrom(CmbOrigination, m_db,
+             QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI WHERE ID_COM=? "
+                            "ORDER BY DESCRIP"),
+             {*company}, QStringLiteral("DESCRIP"), QStringLiteral("ID_ORIGINATION"));
+}
+
+void FrmTblArticles::CmbInd_LostFocus() {
+    ModVell::Guarded([this] { FillCompanies(std::nullopt); });
+}
+
+void FrmTblArticles::cmbCompany_LostFocus() {
+    ModVell::Guarded([this] {
+        FillFocus(std::nullopt);
+        FillOrigination();
+    });
+}
+
+void FrmTblArticles::showGridColumns(double mediaDateWidth, double titleWidth, double statusWidth) {
+    DGArticles->setColumns(
+        {{QStringLiteral("Ref No."), 100 * Pixels},
+         {QStringLiteral("Media Date"), mediaDateWidth * Pixels, DatePicker::DateFormat},
+         {QStringLiteral("Title"), titleWidth * Pixels},
+         {QStringLiteral("Status"), statusWidth * Pixels},
+         {QStringLiteral("ID"), 100 * Pixels}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The search
+
+void FrmTblArticles::CmdCari_Click() {
+    ModVell::Guarded([this] { search(); });
+}
+
+std::optional<qint32> FrmTblArticles::listFilter(const QCheckBox* check, const QComboBox* box,
+                                                 const QString& emptyMessage,
+                                                 const char* what) const {
+    if (!check->isChecked())
+        return std::nullopt;
+    if (box->currentText().isEmpty()) {
+        // The prompt alone: no icon, no title of its own.
+        Messages::Box prompt;
+        prompt.text = emptyMessage;
+        Messages::show(prompt);
+        throw ActionAbandoned();
+    }
+    return requireEntryKey(box, what);
+}
+
+ArticleSearchFilters FrmTblArticles::readFilters() {
+    ArticleSearchFilters f;
+    f.industry = requireEntryKey(CmbInd, "industry");
+    ModVell::SelectedId = f.industry;
+    f.company = listFilter(ChkCompany, cmbCompany,
+                           QStringLiteral("Company is empty, please choose one"), "company");
+    f.focus = listFilter(ChkFocus, CmbFocus, QStringLiteral("Focus is empty, please choose one"),
+                         "focus");
+    f.origination =
+        listFilter(ChkOrigination, CmbOrigination,
+                   QStringLiteral("Origination is empty, please choose one"), "origination");
+    f.coverage = listFilter(ChkCoverage, CmbCoverage,
+                            QStringLiteral("Coverage is empty, please choose one"), "coverage");
+    f.tone =
+        listFilter(ChkTone, CmbTone, QStringLiteral("Tone is empty, please choose one"), "tone");
+    f.media = listFilter(ChkMedia, CmbMedia, QStringLiteral("Media is empty, please choose one"),
+                         "media");
+    if (ChkKeyInDate->isChecked())
+        f.keyInDates = {DPAwalKeyInDate->date(), DPAkhirKeyInDate->date()};
+    if (ChkMediaDate->isChecked())
+        f.mediaDates = {DPAwalMediaDate->date(), DPAkhirMediaDate->date()};
+    if (ChkTitle->isChecked())
+        f.titlePrefix = TxtTitle->text();
+    // A sort text of its own would make the list fail after the count had changed.
+    const auto sort = articleSortFromText(CmbOrderBy->currentText());
+    if (!sort) {
+        Messages::information(QStringLiteral("Please choose the sort order from the list: Ref "
+                                             "No., Media Date, Title or Status. Nothing was "
+                                             "searched."),
+                              QStringLiteral("Information"));
+        throw ActionAbandoned();
+    }
+    f.sort = *sort;
+    return f;
+}
+
+void FrmTblArticles::search() {
+    const ArticleSearchQuery query(readFilters());
+    const Rows count = m_db.query(query.count().sql, query.count().values);
+    LblTotArt->setText(count.text(0, 0));
+    m_rows->bind(m_db.cursor(query.list().sql, query.list().values));
+    showGridColumns(70, 400, 50);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening a found article
+
+void FrmTblArticles::DGArticles_DblClick() {
+    ModVell::Guarded([this] { openArticle(); });
+}
+
+void FrmTblArticles::openArticle() {
+    const QVariant key = DGArticles->currentCell(ArticleKeyColumn);
+    if (key.isNull())
+        throw DbError(QStringLiteral("There is no article in the list to open."));
+    // Everything is read before the article window shows any of it.
+    const FrmTSArticle::FoundArticle found = FrmTSArticle::readFoundArticle(m_db, key.toInt());
+    auto* article = qobject_cast<FrmTSArticle*>(m_windows.show(
+        FrmTSArticle::WindowName, [this] { return createArticleWindow(m_windows); }));
+    article->showFoundArticle(found);
+}
+
+void FrmTblArticles::cmdClose_Click() {
+    closeChild(this);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+// Runs `handler` whenever the control loses the focus to another control of its window, as a
+// user leaves a box with Tab or a click. Opening the control's own drop-down list, turning to
+// another window or to another program is no leaving.
+void onLostFocus(QWidget* control, std::function<void()> handler);
