@@ -72,10 +72,10 @@ void JournalistEntryDialog::buildControls() {
     grid->addWidget(makeFieldLabel(QStringLiteral("Journalist ID "), TxtJourId, this), idRow, 0);
     grid->addWidget(TxtJourId, idRow, 1);
 
-    CmdSave = makePictureButton(QStringLiteral("CmdSave"), toolIcon(ToolIcon::Save),
-                                QStringLiteral("Save"), {}, this);
-    CmdCancel = makePictureButton(QStringLiteral("CmdCancel"), toolIcon(ToolIcon::Cancel),
-                                  QStringLiteral("Cancel"), {}, this);
+    CmdSave = makePictureButton(toolIcon(ToolIcon::Save), QStringLiteral("CmdSave"),
+                                QStringLiteral("Save"), this);
+    CmdCancel = makePictureButton(toolIcon(ToolIcon::Cancel), QStringLiteral("CmdCancel"),
+                                  QStringLiteral("Cancel"), this);
     connect(CmdSave, &QToolButton::clicked, this, &JournalistEntryDialog::CmdSave_Click);
     connect(CmdCancel, &QToolButton::clicked, this, &JournalistEntryDialog::CmdCancel_Click);
     auto* buttons = new QHBoxLayout;

@@ -138,17 +138,6 @@ QString quotedPlaceholders(qsizetype count) {
     return QStringList(count, QStringLiteral("'?'")).join(QLatin1Char(','));
 }
 
-QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
-                               const QString& name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(icon);
-    button->setIconSize(QSize(24, 24));
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip.isEmpty() ? name : toolTip);
-    return button;
-}
-
 SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
                             const QString& printToolTip, const QString& printName,
                             QWidget* parent) {
@@ -158,8 +147,8 @@ SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
     search.list = new QComboBox(search.frame);
     search.list->setObjectName(listName);
     preparePickList(search.list);
-    search.print = makePictureButton(QStringLiteral("CmdPrint"), toolIcon(ToolIcon::Print),
-                                     printToolTip, printName, search.frame);
+    search.print = makePictureButton(toolIcon(ToolIcon::Print), QStringLiteral("CmdPrint"),
+                                     printToolTip, search.frame, printName);
     auto* row = new QHBoxLayout(search.frame);
     row->addWidget(makeFieldLabel(listLabel, search.list, search.frame));
     row->addWidget(search.list, 1);

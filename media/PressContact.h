@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureButton.h"
+
 #include "platform/AppStyle.h"
 #include "platform/RecordController.h"
 
@@ -67,10 +69,6 @@ private:
     QList<TextField> m_fields;
     QList<QWidget*> m_boxes;
 };
-
-// A button that shows a picture only; its tooltip (or, without one, `name`) names it.
-QToolButton* makePictureButton(const QString& objectName, const QIcon& icon, const QString& toolTip,
-                               const QString& name, QWidget* parent);
 
 // The frame "Search Data": the pick list with its label and the Print button.
 struct SearchFrame {

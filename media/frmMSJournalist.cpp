@@ -126,13 +126,12 @@ frmMSJournalist::ListPage frmMSJournalist::buildListPage(const JournalistList& k
     kind.bind(list.grid, {});
 
     auto* buttons = new QHBoxLayout;
-    auto* add = makePictureButton(kind.addButton, toolIcon(ToolIcon::Add), QStringLiteral("Add"),
-                                  {}, list.page);
-    auto* remove = makePictureButton(kind.deleteButton, toolIcon(ToolIcon::Delete),
-                                     QStringLiteral("Delete"), {}, list.page);
-    auto* refresh =
-        makePictureButton(kind.refreshButton, style()->standardIcon(QStyle::SP_BrowserReload),
-                          QStringLiteral("Refresh"), {}, list.page);
+    auto* add = makePictureButton(toolIcon(ToolIcon::Add), kind.addButton, QStringLiteral("Add"),
+                                  list.page);
+    auto* remove = makePictureButton(toolIcon(ToolIcon::Delete), kind.deleteButton,
+                                     QStringLiteral("Delete"), list.page);
+    auto* refresh = makePictureButton(style()->standardIcon(QStyle::SP_BrowserReload),
+                                      kind.refreshButton, QStringLiteral("Refresh"), list.page);
     for (QToolButton* button : {add, remove, refresh})
         buttons->addWidget(button);
     buttons->addStretch();

@@ -3,13 +3,13 @@
 #include <QToolButton>
 
 QToolButton* makePictureButton(const QIcon& picture, const QString& name, const QString& toolTip,
-                               QWidget* parent) {
+                               QWidget* parent, const QString& accessibleName) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setIcon(picture);
     button->setIconSize(QSize(24, 24));
     button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
+    button->setAccessibleName(toolTip.isEmpty() ? accessibleName : toolTip);
     button->setAutoRaise(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
