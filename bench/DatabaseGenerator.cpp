@@ -402,7 +402,7 @@ void DatabaseGenerator::Impl::assessment(qint32 article, Company& company, const
     const int tone = tonePick.pick(random); // 0 Positive, 1 Neutral, 2 Negative
     const bool redFlag = random.chance(tone == 2 ? 0.3 : 0.03);
     const bool hotTopic = company.name == QLatin1String("Delmara") && random.chance(0.05);
-    const qint32 spec =
+    const qint32 assessmentKey =
         clientSpec->add({article, company.id, company.focus[company.focusPick.pick(random)],
                          random.pick(company.originations), yesNo(redFlag), tone + 1,
                          regNo(company, keyIn, mediaDate), hotTopic ? 1 : 0});
@@ -411,7 +411,7 @@ void DatabaseGenerator::Impl::assessment(qint32 article, Company& company, const
     for (int i = 0; i < messages; ++i) {
         const bool positive = tone == 0 || (tone == 1 && random.chance(0.5));
         clientKeyMsg->add(
-            {spec, article,
+            {assessmentKey, article,
              random.pick(positive ? company.positiveMessages : company.negativeMessages)});
         ++summary.keyMessages;
     }

@@ -68,15 +68,15 @@ struct DialogFixture : ArticleFixture {
     // origination Interview).
     WindowDriver newDelmaraAssessment() {
         click("CmdAddComSp");
-        WindowDriver spec = driver("FrmTblClientSpec");
-        spec.choose("CmbCom", "Delmara - 2");
-        spec.choose("CmbFoc", "Competitor - 3");
-        spec.choose("CmbOri", "Interview - 2");
-        return spec;
+        WindowDriver assessment = driver("FrmTblClientSpec");
+        assessment.choose("CmbCom", "Delmara - 2");
+        assessment.choose("CmbFoc", "Competitor - 3");
+        assessment.choose("CmbOri", "Interview - 2");
+        return assessment;
     }
     // Attaches the company's first key message of the polarity through the picker.
-    void attachKeyMessage(const WindowDriver& spec, const QString& addButton) {
-        click(spec, addButton);
+    void attachKeyMessage(const WindowDriver& assessment, const QString& addButton) {
+        click(assessment, addButton);
         doubleClick(driver("FrmTblKeyMsg"), "DGKeyMsg", 0);
         settle();
     }
@@ -183,34 +183,34 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     f.d.control<QTabWidget>("SSTArticle")->setCurrentIndex(2);
     f.click("CmdAddComSp");
     QCOMPARE(ModVell::DialogMode, QStringLiteral("add"));
-    WindowDriver spec = f.driver("FrmTblClientSpec");
-    QVERIFY(spec.window());
-    QCOMPARE(spec.window()->windowTitle(), QStringLiteral("Client Specific"));
+    WindowDriver assessment = f.driver("FrmTblClientSpec");
+    QVERIFY(assessment.window());
+    QCOMPARE(assessment.window()->windowTitle(), QStringLiteral("Client Specific"));
     // Active companies of the article's industry; the defaults of a new assessment.
-    QCOMPARE(spec.entries("CmbCom"), (QStringList{"Bank Alpha - 1", "Delmara - 2"}));
-    QCOMPARE(spec.entries("CmbTone"), (QStringList{"Positive - 1", "Neutral - 2"}));
-    QCOMPARE(spec.text("CmbTone"), QStringLiteral("Neutral - 2"));
-    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("No"));
-    QCOMPARE(spec.text("CmbCom"), QString());
-    auto* hotTopic = spec.control<QCheckBox>("chkHotTopic");
+    QCOMPARE(assessment.entries("CmbCom"), (QStringList{"Bank Alpha - 1", "Delmara - 2"}));
+    QCOMPARE(assessment.entries("CmbTone"), (QStringList{"Positive - 1", "Neutral - 2"}));
+    QCOMPARE(assessment.text("CmbTone"), QStringLiteral("Neutral - 2"));
+    QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("No"));
+    QCOMPARE(assessment.text("CmbCom"), QString());
+    auto* hotTopic = assessment.control<QCheckBox>("chkHotTopic");
     QVERIFY(hotTopic->isHidden());
     QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 12); // reserved, not written
     QCOMPARE(f.database.count("CLIENTSPEC"), 1);
 
-    spec.choose("CmbCom", "Delmara - 2");
+    assessment.choose("CmbCom", "Delmara - 2");
     QVERIFY(!hotTopic->isHidden());
-    QCOMPARE(spec.entries("CmbFoc"), QStringList{"Competitor - 3"});
-    QCOMPARE(spec.entries("CmbOri"), QStringList{"Interview - 2"});
-    spec.choose("CmbCom", "Bank Alpha - 1");
+    QCOMPARE(assessment.entries("CmbFoc"), QStringList{"Competitor - 3"});
+    QCOMPARE(assessment.entries("CmbOri"), QStringList{"Interview - 2"});
+    assessment.choose("CmbCom", "Bank Alpha - 1");
     QVERIFY(hotTopic->isHidden());
-    spec.choose("CmbCom", "Delmara - 2");
+    assessment.choose("CmbCom", "Delmara - 2");
     hotTopic->setChecked(true);
-    spec.choose("CmbFoc", "Competitor - 3");
-    spec.choose("CmbOri", "Interview - 2");
+    assessment.choose("CmbFoc", "Competitor - 3");
+    assessment.choose("CmbOri", "Interview - 2");
 
     // A key message attached at once under the reserved key; the picker lists the company's
     // positive messages and closes after the pick.
-    f.click(spec, "CmdAddKeyPos");
+    f.click(assessment, "CmdAddKeyPos");
     QCOMPARE(ModVell::KeyMsgPolarity, QStringLiteral("Positive"));
     QCOMPARE(ModVell::SelectedId, 2);
     WindowDriver picker = f.driver("FrmTblKeyMsg");
@@ -224,15 +224,15 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     QCOMPARE(f.log().last(), QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
                                             "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
                                             "VALUES ('23','12','8','4')"));
-    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->rowCount(), 1);
-    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->cell(0, 1).toString(),
+    QCOMPARE(assessment.control<DataGrid>("DGKeyPos")->rowCount(), 1);
+    QCOMPARE(assessment.control<DataGrid>("DGKeyPos")->cell(0, 1).toString(),
              QStringLiteral("Fast growth"));
     // The same message again gives a second row.
-    f.attachKeyMessage(spec, "CmdAddKeyPos");
-    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->rowCount(), 2);
+    f.attachKeyMessage(assessment, "CmdAddKeyPos");
+    QCOMPARE(assessment.control<DataGrid>("DGKeyPos")->rowCount(), 2);
 
     f.messages.clear();
-    f.click(spec, "CmdClientSp");
+    f.click(assessment, "CmdClientSp");
     QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
     QCOMPARE(f.messages.last().title, QStringLiteral("Infomation"));
     ArticleFixture::settle();
@@ -257,34 +257,34 @@ void TestArticleDialogs::editAssessment() {
     f.d.press(ToolRole::Edit);
     f.click("CmdEdComSp");
     QCOMPARE(ModVell::DialogMode, QStringLiteral("edit"));
-    WindowDriver spec = f.driver("FrmTblClientSpec");
-    QCOMPARE(spec.text("CmbCom"), QStringLiteral("Bank Alpha - 1"));
-    QCOMPARE(spec.text("CmbFoc"), QStringLiteral("Corporate - 1"));
-    QCOMPARE(spec.text("CmbOri"), QStringLiteral("Press release - 1"));
-    QCOMPARE(spec.text("CmbTone"), QStringLiteral("Neutral - 2"));
-    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("Yes"));
-    QCOMPARE(spec.entries("CmbFoc"), (QStringList{"Brands - 2", "Corporate - 1"}));
-    auto* hotTopic = spec.control<QCheckBox>("chkHotTopic");
+    WindowDriver assessment = f.driver("FrmTblClientSpec");
+    QCOMPARE(assessment.text("CmbCom"), QStringLiteral("Bank Alpha - 1"));
+    QCOMPARE(assessment.text("CmbFoc"), QStringLiteral("Corporate - 1"));
+    QCOMPARE(assessment.text("CmbOri"), QStringLiteral("Press release - 1"));
+    QCOMPARE(assessment.text("CmbTone"), QStringLiteral("Neutral - 2"));
+    QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Yes"));
+    QCOMPARE(assessment.entries("CmbFoc"), (QStringList{"Brands - 2", "Corporate - 1"}));
+    auto* hotTopic = assessment.control<QCheckBox>("chkHotTopic");
     QVERIFY(hotTopic->isHidden());
     QVERIFY(hotTopic->isChecked());
-    QCOMPARE(spec.control<DataGrid>("DGKeyPos")->rowCount(), 1);
-    QCOMPARE(spec.control<DataGrid>("DGKeyNeg")->cell(0, 1).toString(),
+    QCOMPARE(assessment.control<DataGrid>("DGKeyPos")->rowCount(), 1);
+    QCOMPARE(assessment.control<DataGrid>("DGKeyNeg")->cell(0, 1).toString(),
              QStringLiteral("High fees"));
 
     // A key message detached in edit mode goes at once.
     f.messages.queueAnswer(Messages::AnswerYes);
-    f.click(spec, "CmdDelKeyNeg");
+    f.click(assessment, "CmdDelKeyNeg");
     QCOMPARE(f.messages.texts(),
              (QStringList{"Do you want to delete this data ?", "Data Deleted !"}));
     QCOMPARE(f.log().last(), QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='22'"));
-    QCOMPARE(spec.control<DataGrid>("DGKeyNeg")->rowCount(), 0);
+    QCOMPARE(assessment.control<DataGrid>("DGKeyNeg")->rowCount(), 0);
 
-    spec.choose("CmbCom", "Delmara - 2");
-    spec.choose("CmbFoc", "Competitor - 3");
-    spec.choose("CmbOri", "Interview - 2");
-    spec.choose("CmbFlag", "No");
+    assessment.choose("CmbCom", "Delmara - 2");
+    assessment.choose("CmbFoc", "Competitor - 3");
+    assessment.choose("CmbOri", "Interview - 2");
+    assessment.choose("CmbFlag", "No");
     f.messages.clear();
-    f.click(spec, "CmdClientSp");
+    f.click(assessment, "CmdClientSp");
     QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
     QCOMPARE(f.log().last(), QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '2', ID_FOCUS = '3', "
                                             "RED_FLAG = 'No', ID_TONE = '2', ID_ORIGINATION = "
@@ -308,18 +308,18 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages_data() {
 void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
     QFETCH(QString, how);
     DialogFixture f;
-    WindowDriver spec = f.newDelmaraAssessment();
-    f.attachKeyMessage(spec, "CmdAddKeyPos");
+    WindowDriver assessment = f.newDelmaraAssessment();
+    f.attachKeyMessage(assessment, "CmdAddKeyPos");
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 1);
     if (how == "failed save") {
-        spec.type("CmbOri", "");
-        f.click(spec, "CmdClientSp");
+        assessment.type("CmbOri", "");
+        f.click(assessment, "CmdClientSp");
         QCOMPARE(f.messages.last().text, QStringLiteral("Error List"));
     }
     if (how == "title bar")
-        subWindowOf(spec.window())->close();
+        subWindowOf(assessment.window())->close();
     else
-        f.click(spec, "CmdCancel");
+        f.click(assessment, "CmdCancel");
     ArticleFixture::settle();
     QVERIFY(!f.dialog("FrmTblClientSpec"));
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 0);
@@ -335,37 +335,37 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
 
 void TestArticleDialogs::failedSaveKeepsTheAssessmentDialog() {
     DialogFixture f;
-    WindowDriver spec = f.newDelmaraAssessment();
-    spec.type("CmbFlag", "Definitely yes"); // longer than the column
+    WindowDriver assessment = f.newDelmaraAssessment();
+    assessment.type("CmbFlag", "Definitely yes"); // longer than the column
     const int logged = f.logSize();
-    f.click(spec, "CmdClientSp");
+    f.click(assessment, "CmdClientSp");
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     ArticleFixture::settle();
     QVERIFY(f.dialog("FrmTblClientSpec"));
-    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("Definitely yes"));
-    QCOMPARE(spec.text("CmbCom"), QStringLiteral("Delmara - 2"));
+    QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Definitely yes"));
+    QCOMPARE(assessment.text("CmbCom"), QStringLiteral("Delmara - 2"));
     QCOMPARE(f.logSize(), logged);
     QCOMPARE(f.database.count("CLIENTSPEC"), 1);
     QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article :"));
 
     // Corrected, the same dialog saves.
-    spec.choose("CmbFlag", "Yes");
-    f.click(spec, "CmdClientSp");
+    assessment.choose("CmbFlag", "Yes");
+    f.click(assessment, "CmdClientSp");
     QCOMPARE(f.messages.last().text, QStringLiteral("Data Saved"));
     QCOMPARE(f.database.count("CLIENTSPEC"), 2);
 }
 
 void TestArticleDialogs::pickerAttachesNothingOnceItsDialogClosed() {
     DialogFixture f;
-    WindowDriver spec = f.newDelmaraAssessment();
-    f.click(spec, "CmdAddKeyNeg");
+    WindowDriver assessment = f.newDelmaraAssessment();
+    f.click(assessment, "CmdAddKeyNeg");
     WindowDriver picker = f.driver("FrmTblKeyMsg");
     QCOMPARE(picker.control<DataGrid>("DGKeyMsg")->rowCount(), 0); // Delmara has none
     // The positive Add brings back the same picker, still negative.
-    f.click(spec, "CmdAddKeyPos");
+    f.click(assessment, "CmdAddKeyPos");
     QCOMPARE(f.driver("FrmTblKeyMsg").window(), picker.window());
     QCOMPARE(picker.control<DataGrid>("DGKeyMsg")->rowCount(), 0);
-    f.click(spec, "CmdCancel");
+    f.click(assessment, "CmdCancel");
     ArticleFixture::settle();
     QVERIFY(f.dialog("FrmTblKeyMsg"));
     // A click on a row that is not there does nothing; a row of another company neither.
@@ -659,10 +659,10 @@ void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
     QCOMPARE(f.d.text("CmbLogo"), QStringLiteral("No"));
     QCOMPARE(f.d.text("cmbPicture"), QStringLiteral("Yes"));
     f.d.control<QToolButton>("CmdAddComSp")->click();
-    WindowDriver spec(f.windows.find("FrmTblClientSpec"));
-    QCOMPARE(spec.text("CmbTone"), QStringLiteral("Positive - 1"));
-    QCOMPARE(spec.text("CmbFlag"), QStringLiteral("Yes"));
-    QCOMPARE(spec.entries("CmbCom"), QStringList{"Motor Co - 4"});
+    WindowDriver assessment(f.windows.find("FrmTblClientSpec"));
+    QCOMPARE(assessment.text("CmbTone"), QStringLiteral("Positive - 1"));
+    QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Yes"));
+    QCOMPARE(assessment.entries("CmbCom"), QStringList{"Motor Co - 4"});
     f.d.control<QToolButton>("CmdAddComMen")->click();
     WindowDriver mention(f.windows.find("FrmTblMenCom"));
     QCOMPARE(mention.text("CmbMentioned"), QStringLiteral("Yes"));
