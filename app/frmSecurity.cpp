@@ -271,15 +271,13 @@ void frmSecurity::requireWriter() {
 void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
     if (remainsActiveSupervisor)
         return;
-    const Rows others = m_db.query(
-        QStringLiteral("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE=? AND ACT='1' AND ID_USER<>?"),
-        {supervisorPrivilege, key});
-    if (others.value(0, 0).toInt() > 0)
-        return;
-    const Rows account = m_db.query(
-        QStringLiteral("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE=? AND ACT='1' AND ID_USER=?"),
-        {supervisorPrivilege, key});
-    if (account.value(0, 0).toInt() == 0)
+    // One read: is this account an active Supervisor, and is it the only one?
+    const Rows supervisors =
+        m_db.query(QStringLiteral("SELECT SUM(CASE WHEN ID_USER=? THEN 1 ELSE 0 END) AS THIS_ONE, "
+                                  "SUM(CASE WHEN ID_USER<>? THEN 1 ELSE 0 END) AS OTHERS "
+                                  "FROM USERS WHERE PRIVILEGE=? AND ACT='1'"),
+                   {key, key, supervisorPrivilege});
+    if (supervisors.value(0, "THIS_ONE").toInt() == 0 || supervisors.value(0, "OTHERS").toInt() > 0)
         return;
     Messages::stop(QStringLiteral("This is the last active Supervisor: it cannot be deleted, "
                                   "demoted or deactivated, or nobody could manage the users."),
