@@ -1,5 +1,7 @@
 #include "companies/EntrySave.h"
 
+#include "platform/ActionGuard.h"
+
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Db.h"
@@ -9,11 +11,7 @@ const QString messageTitle = QStringLiteral("Infomation");
 }
 
 bool guardOn(Db& db, const std::function<void()>& action) {
-    return ModVell::Guarded([&] {
-        if (!db.isOpen())
-            db.open();
-        action();
-    });
+    return guardAction(db, {}, action);
 }
 
 QString recordNotFound() {
@@ -32,17 +30,7 @@ void EntrySave::setFieldCaption(const QString& column, const QString& caption) {
 }
 
 bool EntrySave::guard(const std::function<void()>& action) {
-    return guardOn(m_db, [&] {
-        try {
-            action();
-        } catch (const TextTooLong& error) {
-            const QString caption = m_fieldCaptions.value(error.column());
-            if (caption.isEmpty())
-                throw;
-            ModVell::ShowErrorMessage(error.messageFor(caption));
-            throw ActionAbandoned();
-        }
-    });
+    return guardAction(m_db, m_fieldCaptions, action);
 }
 
 qint32 EntrySave::save(const std::function<Statement(qint32 key)>& insert,

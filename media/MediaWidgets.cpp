@@ -1,5 +1,7 @@
 #include "media/MediaWidgets.h"
 
+#include "platform/ActionGuard.h"
+
 #include "common/HandOver.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -67,20 +69,7 @@ qint32 currentRowKey(const DataGrid* grid) {
 
 bool guardEntry(Db& db, const QHash<QString, QString>& captions,
                 const std::function<void()>& action) {
-    try {
-        if (!db.isOpen())
-            db.open();
-        action();
-        return true;
-    } catch (const ActionAbandoned&) {
-    } catch (const TextTooLong& error) {
-        const QString caption = captions.value(error.column());
-        ModVell::ShowErrorMessage(caption.isEmpty() ? error.description()
-                                                    : error.messageFor(caption));
-    } catch (const std::exception& error) {
-        ModVell::ShowErrorMessage(error);
-    }
-    return false;
+    return guardAction(db, captions, action);
 }
 
 void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statements,

@@ -1,5 +1,7 @@
 #include "media/PressContact.h"
 
+#include "platform/ActionGuard.h"
+
 #include "common/ModVell.h"
 #include "db/Db.h"
 #include "platform/FieldLabel.h"
@@ -86,10 +88,14 @@ TextFieldSet::TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout
 }
 
 QString TextFieldSet::caption(const QString& column) const {
+    return captions().value(column.toUpper());
+}
+
+QHash<QString, QString> TextFieldSet::captions() const {
+    QHash<QString, QString> byColumn;
     for (const TextField& field : m_fields)
-        if (field.column.compare(column, Qt::CaseInsensitive) == 0)
-            return field.label.trimmed();
-    return {};
+        byColumn.insert(field.column.toUpper(), field.label.trimmed());
+    return byColumn;
 }
 
 void TextFieldSet::clear() {
@@ -317,14 +323,5 @@ QList<Statement> ContactCycle::deleteStatements(qint32 key) const {
 }
 
 bool guardEntry(Db& db, const TextFieldSet& fields, const std::function<void()>& action) {
-    return ModVell::Guarded([&] {
-        try {
-            if (!db.isOpen())
-                db.open();
-            action();
-        } catch (const TextTooLong& error) {
-            const QString caption = fields.caption(error.column());
-            throw DbError(caption.isEmpty() ? error.description() : error.messageFor(caption));
-        }
-    });
+    return guardAction(db, fields.captions(), action);
 }

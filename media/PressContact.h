@@ -2,6 +2,8 @@
 
 #include "platform/PictureButton.h"
 
+#include <QHash>
+
 #include "platform/AppStyle.h"
 #include "platform/RecordController.h"
 
@@ -52,6 +54,8 @@ public:
     const QList<QWidget*>& boxes() const { return m_boxes; }
     QWidget* first() const { return m_boxes.value(0); }
     QString caption(const QString& column) const;
+    // The captions by column (upper case), for the message about a text too long.
+    QHash<QString, QString> captions() const;
 
     void clear();
     // Fills the boxes from the row's columns (a missing value gives an empty box). A stored text

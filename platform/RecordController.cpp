@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 
 #include <QWidget>
@@ -38,27 +39,18 @@ void RecordController::setFieldCaption(const QString& column, const QString& cap
 }
 
 bool RecordController::guard(const std::function<void()>& action) {
-    try {
-        // A window whose load could not connect tries again, and says why if it still can't.
-        if (!m_db.isOpen())
-            m_db.open();
-        action();
-        return true;
-    } catch (const ActionAbandoned&) {
-    } catch (const TextTooLong& error) {
-        const QString caption = m_fieldCaptions.value(error.column());
-        ModVell::ShowErrorMessage(caption.isEmpty() ? error.description()
-                                                    : error.messageFor(caption));
-    } catch (const DuplicateKey& error) {
-        // A plain record takes a fresh key, so saving again works; a record with rows attached
-        // under its reserved key keeps it, and the clash is shown.
-        if (m_mode == RecordMode::Adding && !m_keyRule.takenAtSave && !m_hooks.discardStatements)
-            ModVell::Guarded([this] { reserveKey(); });
-        ModVell::ShowErrorMessage(error);
-    } catch (const std::exception& error) {
-        ModVell::ShowErrorMessage(error);
-    }
-    return false;
+    return guardAction(m_db, m_fieldCaptions, [&] {
+        try {
+            action();
+        } catch (const DuplicateKey&) {
+            // A plain record takes a fresh key, so saving again works; a record with rows
+            // attached under its reserved key keeps it, and the clash is shown.
+            if (m_mode == RecordMode::Adding && !m_keyRule.takenAtSave &&
+                !m_hooks.discardStatements)
+                ModVell::Guarded([this] { reserveKey(); });
+            throw;
+        }
+    });
 }
 
 void RecordController::buttonClicked(int index) {
