@@ -296,8 +296,17 @@ void frmOptUpload::save() {
     showState(State::Idle);
 }
 
+bool frmOptUpload::requireLoaded(const QString& nothingDone) {
+    if (m_loaded)
+        return true;
+    Messages::information(
+        QStringLiteral("Please pick the setting under Search Data first; %1.").arg(nothingDone),
+        InformationTitle);
+    return false;
+}
+
 void frmOptUpload::edit() {
-    if (!m_loaded)
+    if (!requireLoaded(QStringLiteral("nothing was changed")))
         return;
     run(mustChangeRow({QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
                                       "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
@@ -308,7 +317,7 @@ void frmOptUpload::edit() {
 }
 
 void frmOptUpload::remove() {
-    if (!m_loaded)
+    if (!requireLoaded(QStringLiteral("nothing was deleted")))
         return;
     if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                           QStringLiteral("Delete")) == Messages::AnswerYes) {
@@ -316,6 +325,8 @@ void frmOptUpload::remove() {
                            {m_loaded->company, m_loaded->report}}));
         Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);
     }
-    // Whatever the answer; the buttons stay as they are.
+    // Whatever the answer; the buttons stay as they are. The emptied fields no longer show the
+    // row, so neither Edit nor Delete may act on it any more.
     bersih_fields();
+    m_loaded.reset();
 }

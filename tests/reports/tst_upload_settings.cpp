@@ -221,6 +221,23 @@ void TestUploadSettings::deleteAsksAndEmptiesTheFields() {
     // Whatever the answer the fields are emptied; the buttons stay.
     QCOMPARE(f.fieldTexts(), QStringList(FieldNames.size(), QString()));
     QCOMPARE(f.enabled(), (QList<int>{2, 3, 5, 7}));
+
+    // Nothing writes over the row the fields showed, not even what is typed into them now.
+    const Rows kept = f.setting(1, "monthly");
+    f.driver.type("TxtServerName", "ftp.typed.example");
+    const QList<std::pair<ToolRole, QString>> refusals{{ToolRole::Edit, "nothing was changed"},
+                                                       {ToolRole::Delete, "nothing was deleted"}};
+    for (const auto& [role, nothingDone] : refusals) {
+        f.messages.clear();
+        QVERIFY(f.driver.press(role));
+        QCOMPARE(
+            f.messages.texts(),
+            QStringList{"Please pick the setting under Search Data first; " + nothingDone + "."});
+    }
+    QCOMPARE(f.database.count("REMREP"), left);
+    QCOMPARE(f.setting(1, "monthly").size(), kept.size());
+    if (!kept.isEmpty())
+        QCOMPARE(f.setting(1, "monthly").text(0, "REMOTESERVER"), kept.text(0, "REMOTESERVER"));
 }
 
 void TestUploadSettings::changesToAVanishedSettingSayNothingChanged_data() {
