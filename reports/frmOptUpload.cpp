@@ -74,7 +74,6 @@ frmOptUpload::frmOptUpload(QWidget* parent)
 void frmOptUpload::buildControls() {
     tlbr = new RecordToolbar(ToolbarLayout::record(), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    tlbr->setGeometry(twipsToRect(0, 0, 5175, 870));
     connect(tlbr, &RecordToolbar::buttonClicked, this, &frmOptUpload::tlbr_ButtonClick);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
@@ -123,6 +122,8 @@ void frmOptUpload::buildControls() {
 
 void frmOptUpload::Form_Load() {
     setWindowSizeTwips(this, 5175, 5655);
+    // Along the top edge of what the border leaves.
+    tlbr->setGeometry(0, 0, width(), twipsToPixels(870));
     placeChild(this, 100, 100);
     m_db.open();
     const Rows companies = m_db.query(QStringLiteral(

@@ -1,6 +1,7 @@
 // The upload settings window driven as a Supervisor would: picking a setting, adding, changing
 // and deleting settings, the toolbar states and locked fields, and what reaches REMREP.
 #include "reports/frmOptUpload.h"
+#include "tests/articles/LayoutCheck.h"
 #include "tests/reports/ReportData.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/WindowDriver.h"
@@ -63,6 +64,7 @@ class TestUploadSettings : public QObject {
     Q_OBJECT
 private slots:
     void opensIdle();
+    void isLaidOut();
     void menuOpensItForASupervisor();
     void pickLoadsTheSetting();
     void editSavesTheShownFields();
@@ -91,6 +93,14 @@ void TestUploadSettings::opensIdle() {
     QCOMPARE(f.driver.control<QComboBox>("CmbCariCom")->toolTip(),
              QStringLiteral("Chose Media Type"));
     QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestUploadSettings::isLaidOut() {
+    LayoutCheck::ProgramLook look;
+    SettingsFixture f;
+    f.pick("Acme - 1", "monthly");
+    LayoutCheck::saveShot(&f.window, "upload-settings");
+    QCOMPARE(LayoutCheck::faults(&f.window).join("; "), QString());
 }
 
 void TestUploadSettings::menuOpensItForASupervisor() {
