@@ -173,7 +173,7 @@ void TestUploadSettings::saveRefusesWhatWouldNotBeOneRowPerKind_data() {
     QTest::newRow("report kind not in the list") << "Rival Corp - 2"
                                                  << "weekly"
                                                  << "Please choose the report from the list.";
-    QTest::newRow("company without key") << "Rival"
+    QTest::newRow("company without key") << "Rival Ltd"
                                          << "daily"
                                          << "Error List";
 }
