@@ -37,9 +37,7 @@ ReportWindow::ReportWindow(WindowRegistry& windows, const QString& windowName,
 }
 
 void ReportWindow::makeSharedControls(QWidget* frame) {
-    cbComp = new QComboBox(frame);
-    cbComp->setObjectName(QStringLiteral("cbComp"));
-    preparePickList(cbComp);
+    cbComp = new PickList(QStringLiteral("cbComp"), frame);
     cmdView =
         makePictureButton(viewIcon(), QStringLiteral("cmdView"), QStringLiteral("View"), frame);
     cmdView->setIconSize(QSize(IconSize, IconSize));
@@ -107,14 +105,13 @@ bool ReportWindow::requireCompany(const QString& message) {
 void ReportWindow::loadWindow() {
     placeChild(this, 100, 100);
     m_db.open();
-    fillPickList(cbComp,
-                 m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM "
+    cbComp->fill(m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM "
                                            "WHERE COM_STS ='ACTIVE' ORDER BY COM_NAME ASC ")),
                  QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
 }
 
 qint32 ReportWindow::companyKey() const {
-    return pickedKey(cbComp);
+    return cbComp->pickedKey();
 }
 
 void ReportWindow::ensureOpen() {

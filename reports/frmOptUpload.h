@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class QComboBox;
+class PickList;
 class QLineEdit;
 class RecordToolbar;
 
@@ -64,10 +64,10 @@ private:
     std::optional<SettingKey> m_loaded;
 
     RecordToolbar* tlbr = nullptr;
-    QComboBox* CmbCariCom = nullptr;
-    QComboBox* CmbCariRep = nullptr;
-    QComboBox* cmbCompany = nullptr;
-    QComboBox* CmbReport = nullptr;
+    PickList* CmbCariCom = nullptr;
+    PickList* CmbCariRep = nullptr;
+    PickList* cmbCompany = nullptr;
+    PickList* CmbReport = nullptr;
     QLineEdit* TxtServerName = nullptr;
     QLineEdit* TxtUserName = nullptr;
     QLineEdit* TxtUserPassword = nullptr;

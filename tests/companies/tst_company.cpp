@@ -5,8 +5,10 @@
 #include "companies/ShortDate.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/DatePicker.h"
 #include "platform/FieldLock.h"
 #include "platform/LimitedTextEdit.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
@@ -234,10 +236,7 @@ void TestCompany::layout() {
     for (const auto& [name, caption, limit] : details) {
         QWidget* box = f.d.control<QWidget>(name);
         QCOMPARE(labelOf(f.window, box), caption);
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            QCOMPARE(line->maxLength(), limit);
-        if (auto* lines = qobject_cast<LimitedTextEdit*>(box))
-            QCOMPARE(lines->maxLength(), limit);
+        QCOMPARE(typingLimit(box), limit);
         if (previous)
             QCOMPARE(nextTabStop(previous), box);
         previous = box;
@@ -467,7 +466,8 @@ void TestCompany::companyWithUnknownIndustry() {
     f.pick("Orphan - 12");
     QVERIFY(f.messages.texts().isEmpty());
     QCOMPARE(f.d.text("cmbIndustry"), QStringLiteral("99"));
-    QCOMPARE(f.d.control<QDateEdit>("dtpSDate")->date(), QDate::currentDate());
+    // An empty date shows no date.
+    QVERIFY(!f.d.control<DatePicker>("dtpSDate")->hasDate());
     QCOMPARE(f.d.enabledPositions(), loaded);
     // Saved as it stands, the bare key is no entry: the industry must be chosen.
     f.d.press(ToolRole::Edit);

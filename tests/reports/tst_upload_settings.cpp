@@ -183,7 +183,7 @@ void TestUploadSettings::saveRefusesWhatWouldNotBeOneRowPerKind_data() {
     QTest::newRow("report kind not in the list") << "Rival Corp - 2"
                                                  << "weekly"
                                                  << "Please choose the report from the list.";
-    QTest::newRow("company without key") << "Rival"
+    QTest::newRow("company without key") << "Rival Ltd"
                                          << "daily"
                                          << "Error List";
 }
