@@ -71,6 +71,7 @@ void sizeAsDesigned(QWidget* window, double width, double height) {
 void sizeDialog(QWidget* dialog, double width, double height) {
     sizeAsDesigned(dialog, width, height);
     fixSize(dialog);
+    removeTitleBarButtons(dialog);
 }
 
 void placeDialog(QWidget* dialog, double left, double top, double width, double height) {

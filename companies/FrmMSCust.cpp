@@ -534,6 +534,8 @@ QList<Statement> FrmMSCust::discardStatements(qint32 key) {
 HandOver FrmMSCust::handOver(List list, EntryMode mode) {
     HandOver handOver{
         mode, companyInHand().value_or(0), {}, m_entry.data(), [this, list] { reloadList(list); }};
+    // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
+    handOver.ownerWindow = this;
     if (mode == EntryMode::Edit)
         handOver.recordKey = currentRowKey(grid(list));
     return handOver;

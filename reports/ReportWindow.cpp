@@ -197,9 +197,9 @@ void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
     FtpOcx1->setRemoteName(name);
     const FtpResult result = FtpOcx1->transfer();
     if (!result.ok) {
-        Messages::exclamation(QStringLiteral("The report was not sent. %1 The local file was kept.")
-                                  .arg(result.message),
-                              InformationTitle);
+        Messages::exclamation(
+            ReportUpload::notSentMessage(result.message, settings->localFilePath()),
+            InformationTitle);
         return;
     }
     QString sent = QStringLiteral("The report was sent to %1 as %2.").arg(settings->server, name);

@@ -71,7 +71,6 @@ frmOptUpload::frmOptUpload(QWidget* parent)
 void frmOptUpload::buildControls() {
     tlbr = new RecordToolbar(ToolbarLayout::record(), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    tlbr->setGeometry(twipsToRect(0, 0, 5175, 870));
     connect(tlbr, &RecordToolbar::buttonClicked, this, &frmOptUpload::tlbr_ButtonClick);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
@@ -122,6 +121,8 @@ void frmOptUpload::buildControls() {
 
 void frmOptUpload::Form_Load() {
     setWindowSizeTwips(this, 5175, 5655);
+    // Along the top edge of what the border leaves.
+    tlbr->setGeometry(0, 0, width(), twipsToPixels(870));
     placeChild(this, 100, 100);
     m_db.open();
     const Rows companies = m_db.query(QStringLiteral(
@@ -293,8 +294,17 @@ void frmOptUpload::save() {
     showState(State::Idle);
 }
 
+bool frmOptUpload::requireLoaded(const QString& nothingDone) {
+    if (m_loaded)
+        return true;
+    Messages::information(
+        QStringLiteral("Please pick the setting under Search Data first; %1.").arg(nothingDone),
+        InformationTitle);
+    return false;
+}
+
 void frmOptUpload::edit() {
-    if (!m_loaded)
+    if (!requireLoaded(QStringLiteral("nothing was changed")))
         return;
     run(mustChangeRow({QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
                                       "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
@@ -305,7 +315,7 @@ void frmOptUpload::edit() {
 }
 
 void frmOptUpload::remove() {
-    if (!m_loaded)
+    if (!requireLoaded(QStringLiteral("nothing was deleted")))
         return;
     if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                           QStringLiteral("Delete")) == Messages::AnswerYes) {
@@ -313,6 +323,8 @@ void frmOptUpload::remove() {
                            {m_loaded->company, m_loaded->report}}));
         Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);
     }
-    // Whatever the answer; the buttons stay as they are.
+    // Whatever the answer; the buttons stay as they are. The emptied fields no longer show the
+    // row, so neither Edit nor Delete may act on it any more.
     bersih_fields();
+    m_loaded.reset();
 }

@@ -52,6 +52,8 @@ private:
     void edit();
     void remove();
     void cancel();
+    // True when the fields show a picked setting; else tells the user so (what was not done).
+    bool requireLoaded(const QString& nothingDone);
     // The six texts of a setting, in the order the statements name them.
     QVariantList settingTexts() const;
     // Runs a statement; a text too long for its column is told with its field's caption.

@@ -192,6 +192,9 @@ void FrmTblArticles::buildControls() {
     connect(CmdCari, &QToolButton::clicked, this, &FrmTblArticles::CmdCari_Click);
     connect(cmdClose, &QToolButton::clicked, this, &FrmTblArticles::cmdClose_Click);
     connect(DGArticles, &DataGrid::rowDoubleClicked, this, &FrmTblArticles::DGArticles_DblClick);
+    // Also on an empty grid, which then says it has no article to open.
+    connect(DGArticles, &DataGrid::doubleClickedOutsideRows, this,
+            &FrmTblArticles::DGArticles_DblClick);
 }
 
 void FrmTblArticles::buildFrame() {

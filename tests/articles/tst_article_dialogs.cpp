@@ -737,6 +737,12 @@ void TestArticleDialogs::dialogsAreLaidOut() {
         QVERIFY2(dialog, name);
         LayoutCheck::saveShot(dialog, name);
         QCOMPARE(LayoutCheck::faults(dialog).join("; "), QString());
+        // The dialogs and pickers of an article can be neither minimised nor maximised; the
+        // default values window is an ordinary sizable window.
+        const bool ordinary = QByteArray(name) == "frmMSDefault";
+        const Qt::WindowFlags flags = subWindowOf(dialog)->windowFlags();
+        QVERIFY2(bool(flags & Qt::WindowMinimizeButtonHint) == ordinary, name);
+        QVERIFY2(bool(flags & Qt::WindowMaximizeButtonHint) == ordinary, name);
     }
 }
 

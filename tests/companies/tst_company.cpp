@@ -34,6 +34,8 @@ const QList<int> idle{1, 7};
 const QList<int> loaded{2, 3, 5, 7};
 const QList<int> entering{4, 5};
 const QString closedOwner = "The window this entry belongs to has been closed; nothing was saved.";
+const QString endedEntry = "The record this entry belongs to is no longer being added or changed "
+                           "(it was saved or cancelled); nothing was saved.";
 const QDate projectStart(2024, 3, 1);
 const QDate projectEnd(2024, 6, 30);
 
@@ -805,7 +807,8 @@ void TestCompany::dialogOfAnEndedEntrySavesNothing() {
     f.d.press(ToolRole::Cancel);
     Fixture::click(dialog, "cmdButton(0)");
     Fixture::click(dialog, "cmdButton(0)");
-    QCOMPARE(f.messages.texts(), (QStringList{closedOwner, closedOwner}));
+    // The company window is still open: the message names the ended entry.
+    QCOMPARE(f.messages.texts(), (QStringList{endedEntry, endedEntry}));
     QCOMPARE(f.count("COMDIV", 8), 0);
     QVERIFY(f.log().isEmpty());
     QCOMPARE(WindowDriver(dialog).text("TxtName"), QStringLiteral("Too late"));

@@ -671,11 +671,16 @@ void TestSearch::openSecondArticleAndWhileAdding() {
 
 void TestSearch::openingFailsChangingNothing() {
     SearchFixture f;
-    // No row yet: nothing to open, and no article window.
+    // No row yet: a double-click on the empty grid finds nothing to open, and no article window.
     ModVell::ArticleMode = QStringLiteral("add");
     ModVell::CurrentArticleId = 99;
-    f.window->DGArticles_DblClick();
+    QWidget* emptyGrid = f.grid()->viewport();
+    const QPoint inside = emptyGrid->rect().center();
+    QTest::mouseClick(emptyGrid, Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(emptyGrid, Qt::LeftButton, {}, inside);
+    QCOMPARE(f.messages.texts(), QStringList{"There is no article in the list to open."});
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Stop);
     QVERIFY(!f.articleWindow());
 
     // An article deleted since the search.
