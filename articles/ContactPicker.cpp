@@ -109,8 +109,7 @@ void ContactPicker::buildControls() {
         text->setGeometry(twipsToRect(1680, box.top, 3135, 315));
         setTypingLimit(text, box.limit);
         DialogParts::placeLabel(box.label, text, frame, 120, box.top, 1515);
-        connect(text, &QLineEdit::textChanged, this,
-                [this, &box](const QString& prefix) { search(box, prefix); });
+        onTextChanged(text, this, [this, &box](const QString& prefix) { search(box, prefix); });
     }
     DialogParts::makeHint(d.hint, this, d.hintPlace.x(), d.hintPlace.y(), 3795);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &ContactPicker::grid_DblClick);

@@ -32,13 +32,20 @@ std::optional<QDate> parseShortDate(const QString& text) {
     const QDate full = QLocale::system().toDate(trimmed, fourDigitYearFormat());
     if (full.isValid())
         return full;
-    QDate date = QLocale::system().toDate(trimmed, QLocale::ShortFormat);
+    const QDate date = QLocale::system().toDate(trimmed, QLocale::ShortFormat);
     if (!date.isValid())
         return std::nullopt;
-    // Qt reads "yy" as 19yy; the desktop's own rule puts 00 to 29 in this century.
-    if (hasTwoDigitYear(shortFormat()) && date.year() < 1930)
-        date = date.addYears(100);
-    return date;
+    if (!hasTwoDigitYear(shortFormat()))
+        return date;
+    // Qt reads "yy" as 19yy. Projects run near the present: the year is the one of those
+    // digits nearest to this year ("35" is 2035, not 1935).
+    const int thisYear = QDate::currentDate().year();
+    int year = thisYear - thisYear % 100 + date.year() % 100;
+    if (year > thisYear + 50)
+        year -= 100;
+    else if (year <= thisYear - 50)
+        year += 100;
+    return QDate(year, date.month(), date.day());
 }
 
 void showShortDates(QDateEdit* box) {

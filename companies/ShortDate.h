@@ -12,7 +12,7 @@ class QDateEdit;
 // year would read back in the wrong century.
 QString shortDateText(const QDate& date);
 // A date in the machine's short date form, with a four-digit year or, as older rows hold it, a
-// two-digit one (read as 1930 to 2029).
+// two-digit one (read as the year with those last digits nearest to this year).
 std::optional<QDate> parseShortDate(const QString& text);
 // Makes a date box show the machine's short date form, with the year in four digits.
 void showShortDates(QDateEdit* box);

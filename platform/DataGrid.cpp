@@ -13,6 +13,9 @@ DataGrid::DataGrid(QWidget* parent)
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
+    // Tab moves on to the next control, so a list with rows never keeps the keyboard user in it;
+    // the arrow keys move through the rows.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });

@@ -23,6 +23,14 @@ bool DatePicker::hasDate() const {
     return specialValueText().isEmpty() || date() != noDate();
 }
 
+bool DatePicker::focusNextPrevChild(bool next) {
+    // Tab steps through the parts of a date; a box showing none has no parts, and would keep
+    // the focus for ever.
+    if (!hasDate())
+        return QWidget::focusNextPrevChild(next);
+    return QDateEdit::focusNextPrevChild(next);
+}
+
 void DatePicker::showStored(const QVariant& stored, const QDate& date) {
     showDate(date);
     // A NULL stays NULL.

@@ -35,6 +35,9 @@ public:
     // date written by `format`, or a missing value (NULL) when the box shows none.
     QVariant valueToSave(const std::function<QString(const QDate&)>& format) const;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QDate noDate() const;
 

@@ -98,10 +98,18 @@ QString PickList::wordOrEmpty() const {
 
 void PickList::focusOutEvent(QFocusEvent* event) {
     // The box hands the focus change to its text box, which may report a matching text as
-    // activated while the focus leaves.
+    // activated while the focus leaves; it also makes an entry that matches the text but for
+    // its case current, which would turn a stored "tracker" into "Tracker". Leaving keeps both.
+    const QString text = currentText();
+    const int index = currentIndex();
     m_leaving = true;
     QComboBox::focusOutEvent(event);
     m_leaving = false;
+    if (currentText() != text) {
+        setCurrentIndex(index);
+        if (isEditable())
+            setEditText(text);
+    }
 }
 
 void PickList::onActivated(int index) {

@@ -13,10 +13,10 @@ class Rows;
 //
 // What the user picks arrives as `picked`, and only when it is an entry other than the one
 // shown: choosing it from the list, stepping to it with the arrow keys or the wheel, or typing it
-// and pressing Enter. Leaving the box never picks (Qt makes an entry whose text was typed or
-// shown current when an editable box loses the focus, and says it was activated), and neither
-// does anything the program writes into the box. A search list, whose pick loads a record,
-// counts the shown entry picked again too (searchList()).
+// and pressing Enter. Leaving the box never picks and never changes its text (Qt makes an entry
+// whose text was typed or shown, in any case, current when an editable box loses the focus, and
+// says it was activated), and neither does anything the program writes into the box. A search
+// list, whose pick loads a record, counts the shown entry picked again too (searchList()).
 class PickList : public QComboBox {
     Q_OBJECT
 public:

@@ -128,3 +128,11 @@ QString boxText(const QWidget* box) {
         return list->currentText();
     return {};
 }
+
+void onTextChanged(QLineEdit* box, QObject* context,
+                   const std::function<void(const QString&)>& changed) {
+    QObject::connect(box, &QLineEdit::textChanged, context, [box, changed](const QString& text) {
+        if (text == box->text())
+            changed(text);
+    });
+}

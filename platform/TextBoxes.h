@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QLineEdit;
+class QObject;
 class QWidget;
 
 // The text boxes of the entry windows: a line (QLineEdit) or several lines (LimitedTextEdit);
@@ -22,3 +26,8 @@ int typingLimit(const QWidget* box);
 void showStoredText(QWidget* box, const QString& text);
 // What the box (or pick list) holds.
 QString boxText(const QWidget* box);
+// Runs `changed` with the box's text whenever it changes, once its typing limit has had its
+// say: a paste past the limit arrives cut. (Qt's own textChanged goes on to report the text as it
+// was pasted after the cut; a search on it would pass the database a text too long.)
+void onTextChanged(QLineEdit* box, QObject* context,
+                   const std::function<void(const QString&)>& changed);

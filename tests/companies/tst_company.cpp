@@ -173,6 +173,8 @@ private slots:
     void layout();
     void addCompany();
     void editCompany();
+    void storedValuesKeptByAnEditOfTheName_data();
+    void storedValuesKeptByAnEditOfTheName();
     void editAndDeleteRefusedWithoutCompany();
     void deleteTakesDivisionsProjectsBrandsAndUsers_data();
     void deleteTakesDivisionsProjectsBrandsAndUsers();
@@ -328,9 +330,12 @@ void TestCompany::editCompany() {
     QCOMPARE(captionsOf(f.grid("Dat3")),
              (QStringList{"ID", "Name", "Number", "Leader", "Start", "End"}));
 
-    // Text typed over the search list does not change which company is edited.
-    f.search()->setEditText("Typed - 1");
+    // The full entry of another company typed over the search list loads nothing, and the
+    // company shown is the one edited.
+    f.d.type("CmbCariCust", "Beta - 1");
     f.d.press(ToolRole::Edit);
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("O'Brien-Smith"));
+    QCOMPARE(f.keys("Dat1"), (QStringList{"4", "9"}));
     QCOMPARE(f.d.enabledPositions(), entering);
     QVERIFY(f.tabs()->isEnabled());
     QVERIFY(isFieldReadOnly(f.search()));
@@ -349,6 +354,53 @@ void TestCompany::editCompany() {
                          "COM_NOTE='Weekly',START_DATE='2024-01-02',END_DATE='2025-12-31',"
                          "COM_SHORTNAME='OBS',COM_STS='NOT ACTIVE' WHERE ID_COM='7'"});
     QCOMPARE(f.d.enabledPositions(), idle);
+}
+
+// What a company stores beyond what its boxes take from the user, and its missing dates, show
+// as stored and go back unchanged with an Edit that changes only the name.
+void TestCompany::storedValuesKeptByAnEditOfTheName_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    const QString city = QString("Kota Jakarta Selatan, D.K.I. ").repeated(2);
+    const QString address = QString("Jl. Jend. Sudirman Kav. 52-53, ").repeated(8).left(230);
+    const QString phone = QString("+62 21 555 0101 ext 7 ").repeated(2).left(40);
+    QTest::newRow("city of 60") << "COM_CITY" << QVariant(city) << "txtCity" << city;
+    QTest::newRow("address of 230") << "COM_ADD" << QVariant(address) << "TxtAddress" << address;
+    QTest::newRow("phone of 40") << "COM_PHONE" << QVariant(phone) << "TxtPhone" << phone;
+    QTest::newRow("short name of 5") << "COM_SHORTNAME" << QVariant("ABCDE") << "txtShortName"
+                                     << "ABCDE";
+    QTest::newRow("no start date") << "START_DATE" << QVariant() << "dtpSDate"
+                                   << " ";
+    QTest::newRow("no end date") << "END_DATE" << QVariant() << "dtpEDate"
+                                 << " ";
+    QTest::newRow("empty end date") << "END_DATE" << QVariant("") << "dtpEDate"
+                                    << " ";
+}
+
+void TestCompany::storedValuesKeptByAnEditOfTheName() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    Fixture f;
+    f.database.db().execute(
+        {QStringLiteral("UPDATE COM SET %1=? WHERE ID_COM=7").arg(column), {stored}});
+    f.pick("O'Brien-Smith - 7");
+    QCOMPARE(f.d.text(box), shown);
+    f.d.press(ToolRole::Edit);
+    f.d.type("TxtName", "O'Brien-Smith Group");
+    // The user goes through the box without changing it.
+    f.d.click(box);
+    WindowDriver::leave();
+    f.d.press(ToolRole::Save);
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    const Rows row =
+        f.database.query(QStringLiteral("SELECT COM_NAME,%1 FROM COM WHERE ID_COM=7").arg(column));
+    QCOMPARE(row.text(0, "COM_NAME"), QStringLiteral("O'Brien-Smith Group"));
+    QCOMPARE(row.value(0, column).isNull(), stored.isNull());
+    QCOMPARE(row.text(0, column), stored.toString());
 }
 
 void TestCompany::editAndDeleteRefusedWithoutCompany() {

@@ -898,6 +898,13 @@ void TestJournalists::personTextTooLongForItsColumn() {
     f.d.type("TxtName", QString(150, QChar('p')));
     f.press(4);
     QCOMPARE(f.database.count("PER"), 1);
+    // Characters are counted as the column counts them: 150 emoji fit.
+    const QString smiles = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(150);
+    f.press(1);
+    f.d.type("TxtName", smiles);
+    f.press(4);
+    QCOMPARE(f.messages.last().text, QStringLiteral("Data Saved"));
+    QCOMPARE(f.database.query("SELECT PER_NAME FROM PER WHERE ID_PER=2").text(0, 0), smiles);
 }
 
 void TestJournalists::awkwardNames_data() {

@@ -3,8 +3,10 @@
 #include "tests/platform/MakeRows.h"
 
 #include <QDate>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -39,6 +41,7 @@ private slots:
     void doubleClickReportsRow();
     void doubleClickOutsideRows_data();
     void doubleClickOutsideRows();
+    void tabLeavesTheList();
     void formatCell_data();
     void formatCell();
 };
@@ -116,6 +119,28 @@ void DataGridTest::appendedRowsKeepCaptionsAndCurrentRow() {
     QCOMPARE(grid.currentRow(), 1);
     QCOMPARE(captions(grid), QStringList({"ID", "Company Name", "Amount"}));
     QCOMPARE(grid.model()->index(3, 2).data().toString(), QStringLiteral("7"));
+}
+
+// A keyboard user moves through the rows with the arrow keys and on to the next control with Tab.
+void DataGridTest::tabLeavesTheList() {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new DataGrid(&window);
+    auto* next = new QLineEdit(&window);
+    layout->addWidget(grid);
+    layout->addWidget(next);
+    grid->bind(companies());
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 1)).center());
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentRow(), 1);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QVERIFY(next->hasFocus());
+    QCOMPARE(grid->currentRow(), 1);
 }
 
 void DataGridTest::doubleClickReportsRow() {

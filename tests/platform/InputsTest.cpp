@@ -62,6 +62,8 @@ private slots:
     void storedTextStaysWhole();
     void dates_data();
     void dates();
+    void tabLeavesADateBox_data();
+    void tabLeavesADateBox();
 
     void passwordShowsStars();
     void fieldLabel_data();
@@ -194,42 +196,55 @@ void InputsTest::emptyListIsZeroOrEmpty() {
 }
 
 // Only a pick of another entry is a pick: leaving the box, or the program writing into it, is
-// none, whatever Qt makes of it.
+// none, whatever Qt makes of it; and leaving never changes what the box shows.
 void InputsTest::picks_data() {
     QTest::addColumn<QString>("shownBefore");
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("picked");
-    QTest::newRow("pick another from the list") << "Star-Post - 12"
-                                                << "list:Daily - 14" << QStringList{"Daily - 14"};
-    QTest::newRow("pick the shown one from the list") << "Star-Post - 12"
-                                                      << "list:Star-Post - 12" << QStringList{};
+    QTest::addColumn<QString>("textAfter");
+    QTest::newRow("pick another from the list")
+        << "Star-Post - 12"
+        << "list:Daily - 14" << QStringList{"Daily - 14"} << "Daily - 14";
+    QTest::newRow("pick the shown one from the list")
+        << "Star-Post - 12"
+        << "list:Star-Post - 12" << QStringList{} << "Star-Post - 12";
     QTest::newRow("leave a shown entry") << "Star-Post - 12"
-                                         << "leave" << QStringList{};
-    QTest::newRow("leave a typed entry") << "Star-Post - 12"
-                                         << "type:Daily - 14,leave" << QStringList{};
-    QTest::newRow("Enter on a typed entry") << "Star-Post - 12"
-                                            << "type:Daily - 14,enter" << QStringList{"Daily - 14"};
+                                         << "leave" << QStringList{} << "Star-Post - 12";
+    QTest::newRow("leave a typed entry")
+        << "Star-Post - 12"
+        << "type:Daily - 14,leave" << QStringList{} << "Daily - 14";
+    QTest::newRow("leave a typed entry in another case")
+        << "Star-Post - 12"
+        << "type:daily - 14,leave" << QStringList{} << "daily - 14";
+    QTest::newRow("leave a stored text in another case")
+        << "daily - 14"
+        << "leave" << QStringList{} << "daily - 14";
+    QTest::newRow("Enter on a typed entry")
+        << "Star-Post - 12"
+        << "type:Daily - 14,enter" << QStringList{"Daily - 14"} << "Daily - 14";
     QTest::newRow("Enter on the shown entry") << "Star-Post - 12"
-                                              << "enter" << QStringList{};
+                                              << "enter" << QStringList{} << "Star-Post - 12";
     QTest::newRow("arrow key") << "Star-Post - 12"
-                               << "down" << QStringList{" - 13"};
-    QTest::newRow("program shows another") << "Star-Post - 12"
-                                           << "show:Daily - 14,leave" << QStringList{};
+                               << "down" << QStringList{" - 13"} << " - 13";
+    QTest::newRow("program shows another")
+        << "Star-Post - 12"
+        << "show:Daily - 14,leave" << QStringList{} << "Daily - 14";
     QTest::newRow("pick after the program showed")
         << ""
-        << "show:Daily - 14,list:Daily - 14" << QStringList{};
+        << "show:Daily - 14,list:Daily - 14" << QStringList{} << "Daily - 14";
     QTest::newRow("search list: pick the shown one again")
         << "Star-Post - 12"
-        << "search,list:Star-Post - 12" << QStringList{"Star-Post - 12"};
+        << "search,list:Star-Post - 12" << QStringList{"Star-Post - 12"} << "Star-Post - 12";
     QTest::newRow("search list: leave a typed entry")
         << "Star-Post - 12"
-        << "search,type:Daily - 14,leave" << QStringList{};
+        << "search,type:Daily - 14,leave" << QStringList{} << "Daily - 14";
 }
 
 void InputsTest::picks() {
     QFETCH(QString, shownBefore);
     QFETCH(QString, action);
     QFETCH(QStringList, picked);
+    QFETCH(QString, textAfter);
     QWidget window;
     auto* layout = new QGridLayout(&window);
     auto* combo = new PickList(&window);
@@ -262,6 +277,7 @@ void InputsTest::picks() {
             combo->searchList();
     }
     QCOMPARE(seen, picked);
+    QCOMPARE(combo->currentText(), textAfter);
 }
 
 void InputsTest::lockedListDropsTyping() {
@@ -471,6 +487,41 @@ void InputsTest::dates() {
         box.valueToSave([](const QDate& date) { return date.toString(DatePicker::DateFormat); });
     QCOMPARE(value.isValid(), saved.isValid());
     QCOMPARE(value.toString(), saved.toString());
+}
+
+// Tab steps through the parts of a date and then on to the next box, also from a box that shows
+// no date.
+void InputsTest::tabLeavesADateBox_data() {
+    QTest::addColumn<QDate>("shown");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("tabs");
+    QTest::newRow("a date, Tab") << QDate(2024, 3, 7) << true << 3;
+    QTest::newRow("a date, Shift+Tab") << QDate(2024, 3, 7) << false << 3;
+    QTest::newRow("no date, Tab") << QDate() << true << 1;
+    QTest::newRow("no date, Shift+Tab") << QDate() << false << 1;
+}
+
+void InputsTest::tabLeavesADateBox() {
+    QFETCH(QDate, shown);
+    QFETCH(bool, forward);
+    QFETCH(int, tabs);
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    auto* before = new QLineEdit(&window);
+    auto* box = new DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    layout->addWidget(before, 0, 0);
+    layout->addWidget(box, 1, 0);
+    layout->addWidget(after, 2, 0);
+    box->allowNoDate();
+    box->showStored(QVariant(), shown);
+    WindowDriver::activate(&window);
+    WindowDriver::click(forward ? before : after);
+    forward ? WindowDriver::tab() : WindowDriver::backtab();
+    QVERIFY(box->hasFocus());
+    forward ? WindowDriver::tab(tabs) : WindowDriver::backtab(tabs);
+    QVERIFY((forward ? after : before)->hasFocus());
+    QCOMPARE(box->hasDate(), shown.isValid());
 }
 
 void InputsTest::passwordShowsStars() {

@@ -1,6 +1,7 @@
 #include "tests/support/WindowDriver.h"
 
 #include "db/Db.h"
+#include "platform/DataGrid.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -155,7 +158,22 @@ void WindowDriver::type(QWidget* box, const QString& text) {
             : box;
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_Delete);
-    QTest::keyClicks(target, text);
+    typeKeys(target, text);
+}
+
+void WindowDriver::typeKeys(QWidget* target, const QString& text) {
+    // One key per character; a character beyond ASCII (an emoji: two UTF-16 units) comes as the
+    // text of its key, as a keyboard layout or an input method sends it.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+        if (text[i].unicode() < 128) {
+            QTest::keyClick(target, text[i].toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, text.mid(i, pair ? 2 : 1),
+                            Qt::NoModifier);
+        i += pair ? 1 : 0;
+    }
 }
 
 void WindowDriver::click(const QString& controlName) const {
@@ -175,6 +193,45 @@ void WindowDriver::click(QWidget* control) {
     if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isEditable())
         return;
     closePopup();
+}
+
+bool WindowDriver::showPage(const QString& tabsName, const QString& caption) const {
+    return showPage(control<QTabWidget>(tabsName), caption);
+}
+
+bool WindowDriver::showPage(QTabWidget* tabs, const QString& caption) {
+    QTabBar* bar = tabs ? tabs->tabBar() : nullptr;
+    int index = -1;
+    for (int i = 0; bar && i < bar->count(); ++i)
+        if (bar->tabText(i) == caption)
+            index = i;
+    if (index < 0 || !bar->isEnabled() || !bar->isTabEnabled(index)) {
+        qWarning("WindowDriver: no page %s to show", qPrintable(caption));
+        return false;
+    }
+    activate(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    return tabs->currentIndex() == index;
+}
+
+bool WindowDriver::clickRow(const QString& gridName, int row, bool twice) const {
+    return clickRow(control<DataGrid>(gridName), row, twice);
+}
+
+bool WindowDriver::clickRow(DataGrid* grid, int row, bool twice) {
+    if (!grid || row >= grid->rowCount()) {
+        qWarning("WindowDriver: no row %d to click", row);
+        return false;
+    }
+    activate(grid);
+    const QModelIndex cell = grid->model()->index(row, 0);
+    grid->scrollTo(cell);
+    const QPoint centre = grid->visualRect(cell).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    // A double-click is a click followed by the second press.
+    if (twice)
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    return true;
 }
 
 void WindowDriver::tab(int times) {

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 class Db;
+class DataGrid;
 class QComboBox;
+class QTabWidget;
 class QWidget;
 
 // Drives a window as a user does, with the mouse and the keyboard on an active window: clicks
@@ -45,9 +47,17 @@ public:
     // text or list box). A locked box keeps its text.
     void type(const QString& boxName, const QString& text) const;
     static void type(QWidget* box, const QString& text);
+    // Types the text key by key into the focused control, at its cursor.
+    static void typeKeys(QWidget* target, const QString& text);
     // Clicks into a control, as the mouse moves the focus there.
     void click(const QString& controlName) const;
     static void click(QWidget* control);
+    // Clicks the caption of a page of a tab control; false when there is none or it is disabled.
+    bool showPage(const QString& tabsName, const QString& caption) const;
+    static bool showPage(QTabWidget* tabs, const QString& caption);
+    // Clicks a row of a grid (twice for a double-click); false when the grid has no such row.
+    bool clickRow(const QString& gridName, int row, bool twice = false) const;
+    static bool clickRow(DataGrid* grid, int row, bool twice = false);
     // Moves the focus on from the focused control with Tab (Shift+Tab backwards), `times` times.
     static void tab(int times = 1);
     static void backtab(int times = 1);
