@@ -7,6 +7,7 @@
 #include "db/Password.h"
 #include "platform/ChildWindow.h"
 #include "platform/PasswordBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -17,6 +18,9 @@
 #include <QToolButton>
 
 namespace {
+
+// USERS.USERNAME
+constexpr int UserNameLength = 50;
 
 QToolButton* pictureButton(QStyle::StandardPixmap picture, const QString& name,
                            const QString& tooltip, QWidget* parent) {
@@ -48,6 +52,8 @@ void frmLogin::buildControls() {
 
     TxtUserName = new QLineEdit(this);
     TxtUserName->setObjectName(QStringLiteral("TxtUserName"));
+    // No account name is longer than its column.
+    setTypingLimit(TxtUserName, UserNameLength);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     makePasswordBox(txtPassword);

@@ -12,9 +12,9 @@
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,11 +29,8 @@ const QString inactiveEntry = QStringLiteral("Non Aktif - 0");
 const QString activeEntry = QStringLiteral("Aktif - 1");
 constexpr int NameAndPasswordLength = 10;
 
-QComboBox* makeCombo(const QString& name, bool editable, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    preparePickList(combo, editable);
-    return combo;
+PickList* makeCombo(const QString& name, bool editable, QWidget* parent) {
+    return new PickList(name, parent, editable);
 }
 
 } // namespace
@@ -59,12 +56,13 @@ void frmSecurity::buildControls() {
         this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
     cmbIDUser = makeCombo(QStringLiteral("cmbIDUser"), true, this);
+    cmbIDUser->searchList();
     txtUsername = new QLineEdit(this);
     txtUsername->setObjectName(QStringLiteral("txtUsername"));
-    txtUsername->setMaxLength(NameAndPasswordLength);
+    setTypingLimit(txtUsername, NameAndPasswordLength);
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
-    txtPassword->setMaxLength(NameAndPasswordLength);
+    setTypingLimit(txtPassword, NameAndPasswordLength);
     makePasswordBox(txtPassword);
     txtPrivilege = makeCombo(QStringLiteral("txtPrivilege"), true, this);
     cbIDCustomer = makeCombo(QStringLiteral("cbIDCustomer"), true, this);
@@ -102,8 +100,8 @@ void frmSecurity::buildControls() {
     for (QWidget* box : QList<QWidget*>{txtUsername, txtPassword, txtPrivilege})
         EnterToTab(box);
 
-    connect(cmbIDUser, &QComboBox::activated, this, &frmSecurity::cmbIDUser_Click);
-    connect(txtPrivilege, &QComboBox::activated, this, &frmSecurity::txtPrivilege_Click);
+    connect(cmbIDUser, &PickList::picked, this, &frmSecurity::cmbIDUser_Click);
+    connect(txtPrivilege, &PickList::picked, this, &frmSecurity::txtPrivilege_Click);
     connect(tlbr, &RecordToolbar::buttonClicked, this, &frmSecurity::tlbr_ButtonClick);
 }
 
@@ -115,17 +113,15 @@ void frmSecurity::Form_Load() {
     LockUserFields();
     showCompanyList(false);
     m_record->guard([this] {
-        fillPickList(
-            cmbIDUser,
+        cmbIDUser->fill(
             m_db.query(QStringLiteral("SELECT USERNAME,ID_USER FROM USERS ORDER BY USERNAME ASC")),
             QStringLiteral("USERNAME"), QStringLiteral("ID_USER"));
-        fillPickList(
-            cbIDCustomer,
+        cbIDCustomer->fill(
             m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC")),
             QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
-        fillPlainList(txtPrivilege, {QStringLiteral("Tracker"), QStringLiteral("Editor"),
-                                     clientPrivilege, supervisorPrivilege});
-        fillPlainList(cmbActive, {inactiveEntry, activeEntry});
+        txtPrivilege->fillWords({QStringLiteral("Tracker"), QStringLiteral("Editor"),
+                                 clientPrivilege, supervisorPrivilege});
+        cmbActive->fillWords({inactiveEntry, activeEntry});
     });
 }
 
@@ -178,14 +174,10 @@ void frmSecurity::UnlockUserFields() {
 }
 
 void frmSecurity::ClearUserFields() {
-    txtUsername->setMaxLength(NameAndPasswordLength);
     txtUsername->clear();
     txtPassword->clear();
-    txtPrivilege->setCurrentIndex(-1);
-    txtPrivilege->setEditText(QString());
-    cbIDCustomer->setCurrentIndex(-1);
-    cbIDCustomer->setEditText(QString());
-    cmbActive->setCurrentIndex(-1);
+    for (PickList* list : {txtPrivilege, cbIDCustomer, cmbActive})
+        list->showNothing();
 }
 
 void frmSecurity::showCompanyList(bool shown) {
@@ -204,30 +196,28 @@ void frmSecurity::showActiveFlag(const QString& stored) {
         throw DbError(
             QStringLiteral("Type mismatch: the stored active flag \"%1\" is not a number.")
                 .arg(stored));
-    cmbActive->setCurrentText(value == 0 ? inactiveEntry : activeEntry);
+    cmbActive->showText(value == 0 ? inactiveEntry : activeEntry);
 }
 
 void frmSecurity::showUser(const Rows& user) {
-    // A name stored longer than the box (made elsewhere) shows whole, so Save never cuts it.
-    const QString name = user.text(0, "USERNAME");
-    txtUsername->setMaxLength(std::max(NameAndPasswordLength, int(name.size())));
-    txtUsername->setText(name);
+    // A name stored longer than the box takes (made elsewhere) shows whole.
+    txtUsername->setText(user.text(0, "USERNAME"));
     // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
     txtPassword->clear();
-    txtPrivilege->setEditText(user.text(0, "PRIVILEGE"));
+    txtPrivilege->showText(user.text(0, "PRIVILEGE"));
     // A company that no longer exists shows as its bare number.
     const QString company = user.text(0, "ID_COM");
     bool isNumber = false;
     const qint32 companyKey = company.toInt(&isNumber);
-    if (!isNumber || !selectEntryByKey(cbIDCustomer, companyKey))
-        cbIDCustomer->setEditText(company);
+    if (!isNumber || !cbIDCustomer->showKey(companyKey))
+        cbIDCustomer->showText(company);
     showActiveFlag(user.text(0, "ACT"));
     showCompanyList(txtPrivilege->currentText() == clientPrivilege);
 }
 
 void frmSecurity::cmbIDUser_Click() {
     m_record->guard([this] {
-        m_record->pick(pickedKey(cmbIDUser));
+        m_record->pick(cmbIDUser->pickedKey());
         setFieldReadOnly(cbIDCustomer, false);
     });
 }
@@ -298,10 +288,9 @@ void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
 
 frmSecurity::Entry frmSecurity::readEntry(qint32 key) {
     Entry entry;
-    entry.active = ModVell::EntryKey(cmbActive->currentText());
-    entry.privilege = txtPrivilege->currentText();
-    entry.company =
-        entry.privilege == clientPrivilege ? ModVell::EntryKey(cbIDCustomer->currentText()) : 0;
+    entry.active = cmbActive->pickedKey();
+    entry.privilege = txtPrivilege->wordOrEmpty();
+    entry.company = entry.privilege == clientPrivilege ? cbIDCustomer->pickedKey() : 0;
     entry.name = txtUsername->text().toLower();
     entry.password = txtPassword->text();
     refuseTakenName(entry.name, key);

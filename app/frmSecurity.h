@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QComboBox;
+class PickList;
 class QLabel;
 class QLineEdit;
 class RecordToolbar;
@@ -53,11 +53,11 @@ private:
     RecordController* m_record = nullptr;
 
     RecordToolbar* tlbr = nullptr;
-    QComboBox* cmbIDUser = nullptr;
+    PickList* cmbIDUser = nullptr;
     QLineEdit* txtUsername = nullptr;
     QLineEdit* txtPassword = nullptr;
-    QComboBox* txtPrivilege = nullptr;
+    PickList* txtPrivilege = nullptr;
     QLabel* Label8 = nullptr;
-    QComboBox* cbIDCustomer = nullptr;
-    QComboBox* cmbActive = nullptr;
+    PickList* cbIDCustomer = nullptr;
+    PickList* cmbActive = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/PictureButton.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -31,11 +32,11 @@ const ContactPickerDescription& ContactPicker::journalists() {
         .searchBoxes = {{QStringLiteral("TxtJourName"), QStringLiteral("Journalist Name"),
                          head + QStringLiteral(" WHERE JOUR_NAME STARTING WITH ? "
                                                "ORDER BY JOUR_NAME"),
-                         240},
+                         240, 150},
                         {QStringLiteral("TxtJourCode"), QStringLiteral("Journalist Code"),
                          head + QStringLiteral(" WHERE JOUR_CODE STARTING WITH ? "
                                                "ORDER BY JOUR_CODE"),
-                         600}},
+                         600, 50}},
         .gridName = QStringLiteral("DGJour"),
         .gridPlace = QRectF(90, 1320, 5670, 4650),
         .listQuery = head + QStringLiteral(" ORDER BY JOUR_NAME"),
@@ -63,7 +64,7 @@ const ContactPickerDescription& ContactPicker::persons() {
         .searchBoxes = {{QStringLiteral("TxtPerName"), QStringLiteral("Person Name"),
                          head + QStringLiteral("FROM PER WHERE PER_NAME STARTING WITH ? "
                                                "ORDER BY PER_NAME"),
-                         360}},
+                         360, 150}},
         .gridName = QStringLiteral("DGPerson"),
         .gridPlace = QRectF(120, 1080, 9135, 4530),
         .listQuery = head + QStringLiteral("FROM PER ORDER BY PER_NAME"),
@@ -106,6 +107,7 @@ void ContactPicker::buildControls() {
         auto* text = new QLineEdit(frame);
         text->setObjectName(box.name);
         text->setGeometry(twipsToRect(1680, box.top, 3135, 315));
+        setTypingLimit(text, box.limit);
         DialogParts::placeLabel(box.label, text, frame, 120, box.top, 1515);
         connect(text, &QLineEdit::textChanged, this,
                 [this, &box](const QString& prefix) { search(box, prefix); });

@@ -17,6 +17,7 @@ struct SearchBox {
     QString label;
     QString query; // one bound value, the typed prefix
     double top = 0;
+    int limit = 0; // as long as the column it searches
 };
 
 // What sets the journalist picker and the person picker apart.

@@ -9,7 +9,6 @@
 #include "platform/PickList.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -21,11 +20,8 @@ QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* paren
     return frame;
 }
 
-QComboBox* makePickBox(const QString& name, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    preparePickList(combo, true);
-    return combo;
+PickList* makePickBox(const QString& name, QWidget* parent) {
+    return new PickList(name, parent);
 }
 
 DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent) {
@@ -40,15 +36,6 @@ QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double
     QLabel* label = makeFieldLabel(caption, box, parent);
     label->setGeometry(twipsToRect(left, top, width, height));
     return label;
-}
-
-qint32 keyOrZero(const QComboBox* box) {
-    return box->currentText().isEmpty() ? 0 : pickedKey(box);
-}
-
-void showText(QComboBox* box, const QString& text) {
-    box->setCurrentIndex(-1);
-    box->setEditText(text);
 }
 
 QString storedEntry(Db& db, const QString& query, const QVariant& key) {
@@ -84,6 +71,7 @@ void sizeAsDesigned(QWidget* window, double width, double height) {
 void sizeDialog(QWidget* dialog, double width, double height) {
     sizeAsDesigned(dialog, width, height);
     fixSize(dialog);
+    removeTitleBarButtons(dialog);
 }
 
 void placeDialog(QWidget* dialog, double left, double top, double width, double height) {

@@ -6,7 +6,7 @@
 
 class DataGrid;
 class Db;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLabel;
 class QWidget;
@@ -17,17 +17,12 @@ namespace DialogParts {
 // A frame; its caption, if any, is drawn inside its top border (the program's style).
 QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
 // An editable pick list.
-QComboBox* makePickBox(const QString& name, QWidget* parent);
+PickList* makePickBox(const QString& name, QWidget* parent);
 // A grid; `accessibleName` tells a screen reader what it lists.
 DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent);
 // A blue caption placed for the box it names.
 QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,
                    double width, double height = 315);
-// The key of a pick list's text: 0 for an empty box; a text that is no entry shows "Error List"
-// and stops the action.
-qint32 keyOrZero(const QComboBox* box);
-// Writes a text into a pick list's box, whether or not it is one of its entries.
-void showText(QComboBox* box, const QString& text);
 // The pick-list entry of a stored key, looked up with a query of the key and the name (one bound
 // value, the key); empty for a NULL key or a row that is gone.
 QString storedEntry(Db& db, const QString& query, const QVariant& key);

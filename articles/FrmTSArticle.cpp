@@ -18,7 +18,6 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,8 +88,8 @@ Rows issuesOf(Db& db, qint32 industryKey) {
                     {industryKey});
 }
 
-void showIssues(QComboBox* box, const Rows& issues) {
-    fillPickList(box, issues, QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
+void showIssues(PickList* box, const Rows& issues) {
+    box->fill(issues, QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
 }
 
 // A stored date; a missing or unreadable one shows as today.
@@ -171,8 +170,8 @@ void FrmTSArticle::buildControls() {
     buildStatusBar();
     setTabOrder();
 
-    connect(CmbInd, &QComboBox::activated, this, &FrmTSArticle::CmbInd_Click);
-    connect(cmbMediaName, &QComboBox::activated, this, &FrmTSArticle::cmbMediaName_Click);
+    connect(CmbInd, &PickList::picked, this, &FrmTSArticle::CmbInd_Click);
+    connect(cmbMediaName, &PickList::picked, this, &FrmTSArticle::cmbMediaName_Click);
     connect(CmdAddComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdAddComSp_Click);
     connect(CmdEdComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdEdComSp_Click);
     connect(CmdAddComMen, &QToolButton::clicked, this, &FrmTSArticle::CmdAddComMen_Click);
@@ -360,30 +359,27 @@ void FrmTSArticle::Form_Load() {
 }
 
 void FrmTSArticle::fillPickLists() {
-    fillPickList(CmbInd,
-                 m_db.query(QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME")),
+    CmbInd->fill(m_db.query(QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME")),
                  QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
     const Rows defaults = m_db.query(QStringLiteral("SELECT INDUSTRY,ISSUE,TIPE FROM ASAL"));
     if (defaults.isEmpty())
         throw DbError(QStringLiteral("The default values of article entry are missing "
                                      "(the table ASAL has no row)."));
-    DialogParts::showText(CmbInd, defaults.text(0, "INDUSTRY"));
+    CmbInd->showText(defaults.text(0, "INDUSTRY"));
     // The issues of the default industry; a default that names no industry (a new database)
     // offers none.
-    if (const auto industry = ModVell::ParseEntryKey(CmbInd->currentText()))
+    if (const auto industry = CmbInd->keyIfAny())
         fillIssues(*industry);
     else
-        fillPlainList(cmdIssue, {});
-    DialogParts::showText(cmdIssue, defaults.text(0, "ISSUE"));
-    fillPickList(
-        cmbType,
+        cmdIssue->fillWords({});
+    cmdIssue->showText(defaults.text(0, "ISSUE"));
+    cmbType->fill(
         m_db.query(QStringLiteral("SELECT ID_ART_TP,TP_NAME FROM ARTTP ORDER BY ID_ART_TP")),
         QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));
-    DialogParts::showText(cmbType, defaults.text(0, "TIPE"));
-    fillPlainList(CmbLogo, YesNo);
-    fillPlainList(cmbPicture, YesNo);
-    fillPickList(
-        cmbMediaName,
+    cmbType->showText(defaults.text(0, "TIPE"));
+    CmbLogo->fillWords(YesNo);
+    cmbPicture->fillWords(YesNo);
+    cmbMediaName->fill(
         m_db.query(QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED ORDER BY MEDIA_NAME")),
         QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
 }
@@ -393,36 +389,32 @@ void FrmTSArticle::fillIssues(qint32 industryKey) {
 }
 
 void FrmTSArticle::fillSections(qint32 mediaKey) {
-    fillPickList(cmdMediaSection,
-                 m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC "
-                                           "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
-                            {mediaKey}),
-                 QStringLiteral("SEC_NAME"), QStringLiteral("ID_MEDIA_SEC"));
+    cmdMediaSection->fill(m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC "
+                                                    "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
+                                     {mediaKey}),
+                          QStringLiteral("SEC_NAME"), QStringLiteral("ID_MEDIA_SEC"));
 }
 
 void FrmTSArticle::CmbInd_Click() {
     m_record->guard([this] {
-        ModVell::SelectedId = pickedKey(CmbInd);
+        ModVell::SelectedId = CmbInd->pickedKey();
         fillIssues(ModVell::SelectedId);
     });
 }
 
 void FrmTSArticle::cmbMediaName_Click() {
     m_record->guard([this] {
-        ModVell::SelectedId = pickedKey(cmbMediaName);
+        ModVell::SelectedId = cmbMediaName->pickedKey();
         fillSections(ModVell::SelectedId);
     });
 }
 
 void FrmTSArticle::clear_fields() {
-    for (QComboBox* box :
+    for (PickList* box :
          {CmbInd, cmdIssue, cmbType, CmbLogo, cmbPicture, cmbMediaName, cmdMediaSection})
-        DialogParts::showText(box, QString());
+        box->showNothing();
     for (QLineEdit* box : {txtMediaPage, txtMediaColumn, TxtSize})
         box->clear();
-    // A long text shown from the search raised the limits; typing keeps to them again.
-    TxtTitle->setMaxLength(TitleLimit);
-    TxtSummary->setMaxLength(SummaryLimit);
     for (LimitedTextEdit* box : {TxtTitle, TxtSummary, TxtComment, txtQuotes})
         box->clear();
     DPKeyInDate->setDate(QDate::currentDate());
@@ -453,14 +445,14 @@ void FrmTSArticle::load_defaults() {
     if (defaults.isEmpty())
         throw DbError(QStringLiteral("The default values of article entry are missing "
                                      "(the table ASAL has no row)."));
-    DialogParts::showText(CmbInd, defaults.text(0, "INDUSTRY"));
+    CmbInd->showText(defaults.text(0, "INDUSTRY"));
     // The issue list offers the issues of the industry shown.
-    if (const auto industry = ModVell::ParseEntryKey(CmbInd->currentText()))
+    if (const auto industry = CmbInd->keyIfAny())
         fillIssues(*industry);
-    DialogParts::showText(cmdIssue, defaults.text(0, "ISSUE"));
-    DialogParts::showText(cmbType, defaults.text(0, "TIPE"));
-    DialogParts::showText(CmbLogo, defaults.text(0, "LOGO"));
-    DialogParts::showText(cmbPicture, defaults.text(0, "PHOTO"));
+    cmdIssue->showText(defaults.text(0, "ISSUE"));
+    cmbType->showText(defaults.text(0, "TIPE"));
+    CmbLogo->showText(defaults.text(0, "LOGO"));
+    cmbPicture->showText(defaults.text(0, "PHOTO"));
 }
 
 void FrmTSArticle::Tombol_Awal() {
@@ -723,11 +715,11 @@ QString FrmTSArticle::statusToSave(qint32 articleKey, bool& publishesAfresh) {
 
 QList<Statement> FrmTSArticle::saveStatements(qint32 articleKey) {
     // Every key first: a text that is no entry stops Save before anything is read or written.
-    const qint32 industry = DialogParts::keyOrZero(CmbInd);
-    const qint32 media = DialogParts::keyOrZero(cmbMediaName);
-    const qint32 section = DialogParts::keyOrZero(cmdMediaSection);
-    const qint32 issue = DialogParts::keyOrZero(cmdIssue);
-    const qint32 type = DialogParts::keyOrZero(cmbType);
+    const qint32 industry = CmbInd->keyOrZero();
+    const qint32 media = cmbMediaName->keyOrZero();
+    const qint32 section = cmdMediaSection->keyOrZero();
+    const qint32 issue = cmdIssue->keyOrZero();
+    const qint32 type = cmbType->keyOrZero();
     bool publishesAfresh = false;
     const QString status = statusToSave(articleKey, publishesAfresh);
 
@@ -744,7 +736,7 @@ QList<Statement> FrmTSArticle::saveStatements(qint32 articleKey) {
                            "LOGO = '?', PICTURE = '?', MEDIA_PAGE = '?', STATUS ='?', "
                            "MEDIA_COLUMN = '?' WHERE ID_ART ='?'");
     values << TxtTitle->text() << TxtSummary->text() << TxtSize->text() << TxtComment->text()
-           << txtQuotes->text() << CmbLogo->currentText() << cmbPicture->currentText()
+           << txtQuotes->text() << CmbLogo->wordOrEmpty() << cmbPicture->wordOrEmpty()
            << txtMediaPage->text() << status << txtMediaColumn->text() << articleKey;
     return {{text, values}};
 }
@@ -797,21 +789,21 @@ FrmTSArticle::FoundArticle FrmTSArticle::readFoundArticle(Db& db, qint32 article
 void FrmTSArticle::showArticle(const FoundArticle& found) {
     const auto stored = [&](const char* column) { return found.article.value(0, column); };
     const auto text = [&](const char* column) { return found.article.text(0, column); };
-    DialogParts::showText(CmbInd, found.industry);
+    CmbInd->showText(found.industry);
     showIssues(cmdIssue, found.issues);
-    DialogParts::showText(cmdIssue, found.issue);
-    DialogParts::showText(cmbType, found.type);
-    DialogParts::showText(CmbLogo, text("LOGO"));
-    DialogParts::showText(cmbPicture, text("PICTURE"));
-    DialogParts::showText(cmbMediaName, found.media);
-    DialogParts::showText(cmdMediaSection, found.section);
+    cmdIssue->showText(found.issue);
+    cmbType->showText(found.type);
+    CmbLogo->showText(text("LOGO"));
+    cmbPicture->showText(text("PICTURE"));
+    cmbMediaName->showText(found.media);
+    cmdMediaSection->showText(found.section);
     DPKeyInDate->setDate(storedDate(stored("KEY_IN_DATE")));
     DPMediaDate->setDate(storedDate(stored("MEDIA_DATE")));
     txtMediaPage->setText(text("MEDIA_PAGE"));
     txtMediaColumn->setText(text("MEDIA_COLUMN"));
     TxtSize->setText(text("SIZES"));
-    showLongText(TxtTitle, text("TITLE"), TitleLimit);
-    showLongText(TxtSummary, text("SUMMARY"), SummaryLimit);
+    TxtTitle->setText(text("TITLE"));
+    TxtSummary->setText(text("SUMMARY"));
     TxtComment->setText(text("COMMENT"));
     txtQuotes->setText(text("QUOTES"));
     const QString status = text("STATUS").trimmed();
@@ -824,12 +816,6 @@ void FrmTSArticle::showArticle(const FoundArticle& found) {
     ArticleLists::clientSpecific().show(DGClient, found.clientSpecific);
     ArticleLists::companyMentions().show(DGClientMen, found.companyMentions);
     ArticleLists::brandMentions().show(DGBrandMen, found.brandMentions);
-}
-
-void FrmTSArticle::showLongText(LimitedTextEdit* box, const QString& text, int limit) {
-    // A stored text longer than the box takes shows whole, so a Save does not cut it.
-    box->setMaxLength(std::max(limit, int(text.size())));
-    box->setText(text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,7 +14,7 @@
 class DataGrid;
 class DatePicker;
 class LimitedTextEdit;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -139,7 +139,6 @@ private:
     void cancelArticle();
     void openSearch();
     void showArticle(const FoundArticle& found);
-    void showLongText(LimitedTextEdit* box, const QString& text, int limit);
     QList<Statement> saveStatements(qint32 articleKey);
     // The status Save writes and whether it publishes the article afresh.
     QString statusToSave(qint32 articleKey, bool& publishesAfresh);
@@ -167,13 +166,13 @@ private:
     QStatusBar* sb = nullptr;
 
     DatePicker* DPKeyInDate = nullptr;
-    QComboBox* CmbInd = nullptr;
-    QComboBox* cmdIssue = nullptr;
-    QComboBox* cmbType = nullptr;
-    QComboBox* CmbLogo = nullptr;
-    QComboBox* cmbPicture = nullptr;
-    QComboBox* cmbMediaName = nullptr;
-    QComboBox* cmdMediaSection = nullptr;
+    PickList* CmbInd = nullptr;
+    PickList* cmdIssue = nullptr;
+    PickList* cmbType = nullptr;
+    PickList* CmbLogo = nullptr;
+    PickList* cmbPicture = nullptr;
+    PickList* cmbMediaName = nullptr;
+    PickList* cmdMediaSection = nullptr;
     DatePicker* DPMediaDate = nullptr;
     QLineEdit* txtMediaPage = nullptr;
     QLineEdit* txtMediaColumn = nullptr;

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QToolButton>
 
@@ -30,8 +29,8 @@ const QList<GridColumn>& keyMessageColumns() {
     return columns;
 }
 
-QComboBox* makeChoice(const QString& name, QWidget* parent, double left, double top) {
-    QComboBox* box = DialogParts::makePickBox(name, parent);
+PickList* makeChoice(const QString& name, QWidget* parent, double left, double top) {
+    PickList* box = DialogParts::makePickBox(name, parent);
     box->setToolTip(QStringLiteral("Chose Media Type"));
     box->setGeometry(twipsToRect(left, top, 3150, 315));
     return box;
@@ -92,7 +91,7 @@ void FrmTblClientSpec::buildControls() {
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(CmbCom, &QComboBox::activated, this, &FrmTblClientSpec::CmbCom_Click);
+    connect(CmbCom, &PickList::picked, this, &FrmTblClientSpec::CmbCom_Click);
     connect(CmdAddKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyPos_Click);
     connect(CmdAddKeyNeg, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyNeg_Click);
     connect(CmdDelKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdDelKeyPos_Click);
@@ -136,15 +135,13 @@ void FrmTblClientSpec::Form_Load() {
         industry.isEmpty() ? 0 : ModVell::ParseEntryKey(industry);
     if (!industryKey)
         Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
-    fillPickList(CmbCom,
-                 m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM "
+    CmbCom->fill(m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM "
                                            "WHERE ID_IND = ? AND COM_STS = 'ACTIVE'"),
                             {industryKey ? QVariant(*industryKey) : QVariant()}),
                  QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
-    fillPickList(CmbTone,
-                 m_db.query(QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY ID_TONE")),
-                 QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
-    fillPlainList(CmbFlag, {QStringLiteral("Yes"), QStringLiteral("No")});
+    CmbTone->fill(m_db.query(QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY ID_TONE")),
+                  QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+    CmbFlag->fillWords({QStringLiteral("Yes"), QStringLiteral("No")});
     m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
 }
 
@@ -156,8 +153,8 @@ void FrmTblClientSpec::Default_add() {
     const Rows defaults = m_db.query(QStringLiteral("SELECT TONES,FLAG FROM ASAL"));
     if (defaults.isEmpty())
         return;
-    DialogParts::showText(CmbTone, defaults.text(0, "TONES"));
-    DialogParts::showText(CmbFlag, defaults.text(0, "FLAG"));
+    CmbTone->showText(defaults.text(0, "TONES"));
+    CmbFlag->showText(defaults.text(0, "FLAG"));
 }
 
 void FrmTblClientSpec::Default_edit() {
@@ -173,30 +170,28 @@ void FrmTblClientSpec::Default_edit() {
                                      "meanwhile."));
     m_key = key;
     ModVell::SelectedClientSpecId = key;
-    DialogParts::showText(CmbFlag, row.text(0, "RED_FLAG"));
+    CmbFlag->showText(row.text(0, "RED_FLAG"));
     // A company, heading, origination or tone deleted since shows as an empty box.
     const QString company = DialogParts::storedEntry(
         m_db, QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
         row.value(0, "ID_COM"));
-    DialogParts::showText(CmbCom, company);
+    CmbCom->showText(company);
     showHotTopicFor(nameOfEntry(company));
     chkHotTopic->setChecked(row.value(0, "IS_HOT_TOPIC").toInt() == 1);
     fillFocusAndOrigination(row.value(0, "ID_COM").toInt(), true);
-    DialogParts::showText(
-        CmbFoc, DialogParts::storedEntry(m_db,
-                                         QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC "
-                                                        "WHERE ID_FOCUS = ?"),
-                                         row.value(0, "ID_FOCUS")));
-    DialogParts::showText(
-        CmbOri, DialogParts::storedEntry(m_db,
-                                         QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
-                                                        "WHERE ID_ORIGINATION = ?"),
-                                         row.value(0, "ID_ORIGINATION")));
-    DialogParts::showText(
-        CmbTone, DialogParts::storedEntry(m_db,
-                                          QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE "
-                                                         "WHERE ID_TONE = ?"),
-                                          row.value(0, "ID_TONE")));
+    CmbFoc->showText(DialogParts::storedEntry(m_db,
+                                              QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC "
+                                                             "WHERE ID_FOCUS = ?"),
+                                              row.value(0, "ID_FOCUS")));
+    CmbOri->showText(
+        DialogParts::storedEntry(m_db,
+                                 QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
+                                                "WHERE ID_ORIGINATION = ?"),
+                                 row.value(0, "ID_ORIGINATION")));
+    CmbTone->showText(DialogParts::storedEntry(m_db,
+                                               QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE "
+                                                              "WHERE ID_TONE = ?"),
+                                               row.value(0, "ID_TONE")));
     bindKeyMessages(KeyMessagePolarity::Positive);
     bindKeyMessages(KeyMessagePolarity::Negative);
 }
@@ -206,13 +201,11 @@ void FrmTblClientSpec::showHotTopicFor(const QString& companyName) {
 }
 
 void FrmTblClientSpec::fillFocusAndOrigination(qint32 companyKey, bool byName) {
-    fillPickList(CmbFoc,
-                 m_db.query(QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM = ?") +
+    CmbFoc->fill(m_db.query(QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM = ?") +
                                 (byName ? QStringLiteral(" ORDER BY FOC_NAME") : QString()),
                             {companyKey}),
                  QStringLiteral("FOC_NAME"), QStringLiteral("ID_FOCUS"));
-    fillPickList(CmbOri,
-                 m_db.query(QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
+    CmbOri->fill(m_db.query(QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
                                            "WHERE ID_COM = ?") +
                                 (byName ? QStringLiteral(" ORDER BY DESCRIP") : QString()),
                             {companyKey}),
@@ -234,7 +227,7 @@ void FrmTblClientSpec::bindKeyMessages(KeyMessagePolarity polarity) {
 
 void FrmTblClientSpec::CmbCom_Click() {
     ModVell::Guarded([this] {
-        const qint32 company = pickedKey(CmbCom);
+        const qint32 company = CmbCom->pickedKey();
         showHotTopicFor(nameOfEntry(CmbCom->currentText()));
         fillFocusAndOrigination(company, false);
     });
@@ -257,7 +250,7 @@ void FrmTblClientSpec::CmdAddKeyNeg_Click() {
 void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
     ModVell::Guarded([this, polarity] {
         const qint32 assessment = requireKey();
-        const qint32 company = pickedKey(CmbCom);
+        const qint32 company = CmbCom->pickedKey();
         ModVell::SelectedId = company;
         ModVell::KeyMsgPolarity = polarityWord(polarity);
         const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
@@ -303,11 +296,12 @@ void FrmTblClientSpec::CmdClientSp_Click() {
 
 FrmTblClientSpec::Choice FrmTblClientSpec::chosenKeys() const {
     Choice choice{};
-    choice.company = pickedKey(CmbCom);
+    choice.company = CmbCom->pickedKey();
     ModVell::CompanyId = choice.company;
-    choice.focus = pickedKey(CmbFoc);
-    choice.origination = pickedKey(CmbOri);
-    choice.tone = pickedKey(CmbTone);
+    choice.focus = CmbFoc->pickedKey();
+    choice.origination = CmbOri->pickedKey();
+    choice.tone = CmbTone->pickedKey();
+    choice.redFlag = CmbFlag->wordOrEmpty();
     return choice;
 }
 
@@ -320,13 +314,12 @@ void FrmTblClientSpec::Simpan_add() {
         ArticleLists::requireArticle(m_db, article);
         referenceNumber = ReferenceNumber::next(m_db, choice.company, m_article->keyInDate(),
                                                 m_article->mediaDate());
-        m_db.executeLogged(
-            Statement{QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
-                                     "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
-                                     "VALUES ('?','?','?','?','?','?','?','?',?)"),
-                      {*m_key, article, choice.company, choice.focus, choice.origination,
-                       CmbFlag->currentText(), choice.tone, referenceNumber,
-                       chkHotTopic->isChecked() ? 1 : 0}});
+        m_db.executeLogged(Statement{
+            QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
+                           "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
+                           "VALUES ('?','?','?','?','?','?','?','?',?)"),
+            {*m_key, article, choice.company, choice.focus, choice.origination, choice.redFlag,
+             choice.tone, referenceNumber, chkHotTopic->isChecked() ? 1 : 0}});
         transaction.commit();
     }
     m_saved = true;
@@ -341,7 +334,7 @@ void FrmTblClientSpec::Simpan_edit() {
         QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '?', ID_FOCUS = '?', RED_FLAG = '?', "
                        "ID_TONE = '?', ID_ORIGINATION = '?', IS_HOT_TOPIC = ? "
                        "WHERE ID_CLIENTSPEC = '?'"),
-        {choice.company, choice.focus, CmbFlag->currentText(), choice.tone, choice.origination,
+        {choice.company, choice.focus, choice.redFlag, choice.tone, choice.origination,
          chkHotTopic->isChecked() ? 1 : 0, *m_key}}));
     Messages::information(QStringLiteral("Data Updated"), InfoTitle);
     m_handOver.refresh();

@@ -12,7 +12,7 @@
 class DataGrid;
 class FrmTSArticle;
 class QCheckBox;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QToolButton;
 class WindowRegistry;
@@ -63,6 +63,7 @@ private:
     // The keys of the four pick lists; a text that is no entry stops the save.
     struct Choice {
         qint32 company, focus, origination, tone;
+        QString redFlag;
     };
     Choice chosenKeys() const;
     void discardUnsavedKeyMessages();
@@ -74,12 +75,12 @@ private:
     std::optional<qint32> m_key;
     bool m_saved = false;
 
-    QComboBox* CmbCom = nullptr;
+    PickList* CmbCom = nullptr;
     QCheckBox* chkHotTopic = nullptr;
-    QComboBox* CmbFoc = nullptr;
-    QComboBox* CmbOri = nullptr;
-    QComboBox* CmbTone = nullptr;
-    QComboBox* CmbFlag = nullptr;
+    PickList* CmbFoc = nullptr;
+    PickList* CmbOri = nullptr;
+    PickList* CmbTone = nullptr;
+    PickList* CmbFlag = nullptr;
     QGroupBox* FrKeyMsgPos = nullptr;
     DataGrid* DGKeyPos = nullptr;
     QToolButton* CmdAddKeyPos = nullptr;

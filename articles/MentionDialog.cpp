@@ -10,7 +10,6 @@
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QToolButton>
 
 namespace {
@@ -90,10 +89,10 @@ void MentionDialog::buildControls() {
         {d.boxName, d.boxLabel},
         {QStringLiteral("CmbMentioned"), QStringLiteral("Mentioned ")},
         {QStringLiteral("CmbQuoted"), QStringLiteral("Quoted ")}};
-    QList<QComboBox*> boxes;
+    QList<PickList*> boxes;
     for (int row = 0; row < rows.size(); ++row) {
         const double top = d.firstTop + row * RowStep;
-        QComboBox* box = DialogParts::makePickBox(rows[row].first, this);
+        PickList* box = DialogParts::makePickBox(rows[row].first, this);
         box->setToolTip(QStringLiteral("Chose Media Type"));
         box->setGeometry(twipsToRect(d.boxLeft, top, d.boxWidth, BoxHeight));
         DialogParts::placeLabel(rows[row].second, box, this, d.labelLeft, top, d.labelWidth);
@@ -118,16 +117,16 @@ void MentionDialog::Form_Load() {
     // An empty industry box has the key 0; a text that is no entry stops the load.
     const qint32 industry = m_industryEntry.isEmpty() ? 0 : ModVell::EntryKey(m_industryEntry);
     ModVell::ChosenIndustryId = QString::number(industry);
-    fillPickList(m_pickBox, m_db.query(m_description.listQuery, {industry}),
-                 m_description.nameColumn, m_description.keyColumn);
+    m_pickBox->fill(m_db.query(m_description.listQuery, {industry}), m_description.nameColumn,
+                    m_description.keyColumn);
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
-    fillPlainList(CmbMentioned, yesNo);
-    fillPlainList(CmbQuoted, yesNo);
+    CmbMentioned->fillWords(yesNo);
+    CmbQuoted->fillWords(yesNo);
     if (m_handOver.mode == EntryMode::Add) {
         const Rows defaults = m_db.query(QStringLiteral("SELECT MENTIONED,QUOTED FROM ASAL"));
         if (!defaults.isEmpty()) {
-            DialogParts::showText(CmbMentioned, defaults.text(0, "MENTIONED"));
-            DialogParts::showText(CmbQuoted, defaults.text(0, "QUOTED"));
+            CmbMentioned->showText(defaults.text(0, "MENTIONED"));
+            CmbQuoted->showText(defaults.text(0, "QUOTED"));
         }
     } else if (m_handOver.recordKey) {
         showMention(*m_handOver.recordKey);
@@ -141,22 +140,22 @@ void MentionDialog::showMention(qint32 key) {
     if (mention.isEmpty())
         throw DbError(QStringLiteral("The mention was not found; it may have been deleted "
                                      "meanwhile."));
-    DialogParts::showText(CmbMentioned, mention.text(0, "MENTIONED"));
-    DialogParts::showText(CmbQuoted, mention.text(0, "QUOTED"));
+    CmbMentioned->showText(mention.text(0, "MENTIONED"));
+    CmbQuoted->showText(mention.text(0, "QUOTED"));
     // The company shows even when it is not in the industry's list.
     const Rows company =
         m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
                    {mention.value(0, "ID_COM")});
     if (!company.isEmpty())
-        DialogParts::showText(
-            m_pickBox, ModVell::EntryText(company.text(0, "COM_NAME"), company.value(0, "ID_COM")));
+        m_pickBox->showText(
+            ModVell::EntryText(company.text(0, "COM_NAME"), company.value(0, "ID_COM")));
 }
 
 void MentionDialog::CmdClientSp_Click() {
     const bool saved = ModVell::Guarded([this] {
         m_handOver.requireOwnerOpen();
         // An empty box is no error: the mention is written with the key 0.
-        const qint32 chosen = DialogParts::keyOrZero(m_pickBox);
+        const qint32 chosen = m_pickBox->keyOrZero();
         const MentionDescription& d = m_description;
         const qint32 article = m_handOver.ownerKey;
         if (m_handOver.mode == EntryMode::Add) {
@@ -165,7 +164,7 @@ void MentionDialog::CmdClientSp_Click() {
                     QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3,MENTIONED,QUOTED) "
                                    "VALUES ('?','?','?','?','?')")
                         .arg(d.table, d.rowKeyColumn, d.chosenColumn),
-                    {key, article, chosen, CmbMentioned->currentText(), CmbQuoted->currentText()}};
+                    {key, article, chosen, CmbMentioned->wordOrEmpty(), CmbQuoted->wordOrEmpty()}};
             });
         } else {
             if (!m_handOver.recordKey)
@@ -173,7 +172,7 @@ void MentionDialog::CmdClientSp_Click() {
             m_db.executeLogged(mustChangeRow(Statement{
                 QStringLiteral("UPDATE MENCLIENT SET ID_COM = '?', MENTIONED = '?', QUOTED = '?' "
                                "WHERE ID_MENCLIENT = '?'"),
-                {chosen, CmbMentioned->currentText(), CmbQuoted->currentText(),
+                {chosen, CmbMentioned->wordOrEmpty(), CmbQuoted->wordOrEmpty(),
                  *m_handOver.recordKey}}));
         }
         m_handOver.refresh();

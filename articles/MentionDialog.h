@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class QComboBox;
+class PickList;
 class QToolButton;
 
 // What sets the company-mention and the brand-mention dialog apart.
@@ -55,9 +55,9 @@ private:
     const MentionDescription& m_description;
     const HandOver m_handOver;
     Db m_db;
-    QComboBox* m_pickBox = nullptr;
-    QComboBox* CmbMentioned = nullptr;
-    QComboBox* CmbQuoted = nullptr;
+    PickList* m_pickBox = nullptr;
+    PickList* CmbMentioned = nullptr;
+    PickList* CmbQuoted = nullptr;
     QToolButton* CmdClientSp = nullptr;
     QToolButton* CmdCancel = nullptr;
     QString m_industryEntry;

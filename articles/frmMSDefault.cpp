@@ -8,7 +8,6 @@
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 
 namespace {
@@ -49,7 +48,7 @@ void frmMSDefault::buildControls() {
                 {QStringLiteral("CmbFlag|Red Flag "), &CmbFlag},
                 {QStringLiteral("CmbMention|Mention "), &CmbMention},
                 {QStringLiteral("CmbQuoted|Quoted"), &CmbQuoted}});
-    connect(CmbInd, &QComboBox::activated, this, &frmMSDefault::CmbInd_Click);
+    connect(CmbInd, &PickList::picked, this, &frmMSDefault::CmbInd_Click);
 }
 
 void frmMSDefault::resizeEvent(QResizeEvent* event) {
@@ -59,13 +58,13 @@ void frmMSDefault::resizeEvent(QResizeEvent* event) {
 
 // A frame of rows, each a caption and its list; a row is named "ListName|Caption".
 QGroupBox* frmMSDefault::buildFrame(const QString& name, const QString& caption, double top,
-                                    const QList<QPair<QString, QComboBox**>>& rows) {
+                                    const QList<QPair<QString, PickList**>>& rows) {
     QGroupBox* frame = DialogParts::makeFrame(name, caption, this);
     frame->setGeometry(twipsToRect(FrameLeft, top, FrameWidth, 240 + rows.size() * RowStep + 60));
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList parts = rows[row].first.split(QLatin1Char('|'));
         const double rowTop = 240 + row * RowStep;
-        QComboBox* box = DialogParts::makePickBox(parts[0], frame);
+        PickList* box = DialogParts::makePickBox(parts[0], frame);
         box->setGeometry(twipsToRect(1740, rowTop, 2895, 315));
         DialogParts::placeLabel(parts[1], box, frame, 120, rowTop, 1575);
         *rows[row].second = box;
@@ -77,35 +76,31 @@ void frmMSDefault::Form_Load() {
     m_db.open();
     DialogParts::sizeAsDesigned(this, 5115, 6975);
     placeChild(this, 100, 100);
-    fillPickList(CmbInd,
-                 m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME")),
+    CmbInd->fill(m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME")),
                  QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
-    fillPickList(CmbTipe, m_db.query(QStringLiteral("SELECT TP_NAME,ID_ART_TP FROM ARTTP")),
-                 QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));
-    fillPickList(CmbTone, m_db.query(QStringLiteral("SELECT DESCRIP,ID_TONE FROM TONE")),
-                 QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
-    for (QComboBox* box : {CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted})
-        fillPlainList(box, YesNo);
+    CmbTipe->fill(m_db.query(QStringLiteral("SELECT TP_NAME,ID_ART_TP FROM ARTTP")),
+                  QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));
+    CmbTone->fill(m_db.query(QStringLiteral("SELECT DESCRIP,ID_TONE FROM TONE")),
+                  QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+    for (PickList* box : {CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted})
+        box->fillWords(YesNo);
     Frame1->setEnabled(false);
     const Rows stored = m_db.query(QStringLiteral("SELECT INDUSTRY,ISSUE,TIPE,TONES,LOGO,PHOTO,"
                                                   "FLAG,MENTIONED,QUOTED FROM ASAL"));
     if (stored.isEmpty())
         throw DbError(QStringLiteral("The default values are missing (the table ASAL has no "
                                      "row)."));
-    const QList<QComboBox*> boxes{CmbInd,   CmbIss,  CmbTipe,    CmbTone,  CmbLogo,
-                                  CmbPhoto, CmbFlag, CmbMention, CmbQuoted};
-    for (int column = 0; column < boxes.size(); ++column) {
-        boxes[column]->setCurrentIndex(-1);
-        boxes[column]->setEditText(stored.text(0, column));
-    }
+    const QList<PickList*> boxes{CmbInd,   CmbIss,  CmbTipe,    CmbTone,  CmbLogo,
+                                 CmbPhoto, CmbFlag, CmbMention, CmbQuoted};
+    for (int column = 0; column < boxes.size(); ++column)
+        boxes[column]->showText(stored.text(0, column));
 }
 
 void frmMSDefault::CmbInd_Click() {
     ModVell::Guarded([this] {
-        fillPickList(CmbIss,
-                     m_db.query(QStringLiteral("SELECT ISSUE_NAME,ID_ISSUE FROM ISS "
+        CmbIss->fill(m_db.query(QStringLiteral("SELECT ISSUE_NAME,ID_ISSUE FROM ISS "
                                                "WHERE ID_IND = ?"),
-                                {pickedKey(CmbInd)}),
+                                {CmbInd->pickedKey()}),
                      QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
     });
 }
@@ -130,8 +125,8 @@ void frmMSDefault::save() {
     m_db.execute(mustChangeRow(Statement{
         QStringLiteral("UPDATE ASAL SET INDUSTRY='?',ISSUE='?',TIPE='?',TONES='?',LOGO='?', "
                        "PHOTO='?',FLAG='?',MENTIONED='?',QUOTED='?' WHERE ID_ASAL='1'"),
-        {CmbInd->currentText(), CmbIss->currentText(), CmbTipe->currentText(),
-         CmbTone->currentText(), CmbLogo->currentText(), CmbPhoto->currentText(),
-         CmbFlag->currentText(), CmbMention->currentText(), CmbQuoted->currentText()}}));
+        {CmbInd->wordOrEmpty(), CmbIss->wordOrEmpty(), CmbTipe->wordOrEmpty(),
+         CmbTone->wordOrEmpty(), CmbLogo->wordOrEmpty(), CmbPhoto->wordOrEmpty(),
+         CmbFlag->wordOrEmpty(), CmbMention->wordOrEmpty(), CmbQuoted->wordOrEmpty()}}));
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));
 }

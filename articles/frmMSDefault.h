@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class QComboBox;
+class PickList;
 class QGroupBox;
 class RecordToolbar;
 
@@ -30,23 +30,23 @@ protected:
 private:
     void buildControls();
     QGroupBox* buildFrame(const QString& name, const QString& caption, double top,
-                          const QList<QPair<QString, QComboBox**>>& rows);
+                          const QList<QPair<QString, PickList**>>& rows);
     void Form_Load();
     void save();
 
     Db m_db;
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QComboBox* CmbInd = nullptr;
-    QComboBox* CmbIss = nullptr;
-    QComboBox* CmbCom = nullptr;
-    QComboBox* CmbFocus = nullptr;
-    QComboBox* CmbOri = nullptr;
-    QComboBox* CmbTipe = nullptr;
-    QComboBox* CmbTone = nullptr;
-    QComboBox* CmbLogo = nullptr;
-    QComboBox* CmbPhoto = nullptr;
-    QComboBox* CmbFlag = nullptr;
-    QComboBox* CmbMention = nullptr;
-    QComboBox* CmbQuoted = nullptr;
+    PickList* CmbInd = nullptr;
+    PickList* CmbIss = nullptr;
+    PickList* CmbCom = nullptr;
+    PickList* CmbFocus = nullptr;
+    PickList* CmbOri = nullptr;
+    PickList* CmbTipe = nullptr;
+    PickList* CmbTone = nullptr;
+    PickList* CmbLogo = nullptr;
+    PickList* CmbPhoto = nullptr;
+    PickList* CmbFlag = nullptr;
+    PickList* CmbMention = nullptr;
+    PickList* CmbQuoted = nullptr;
 };

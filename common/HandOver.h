@@ -22,16 +22,22 @@ struct HandOver {
     QPointer<QObject> owner;
     // Rebinds the owner's list with the owner's own query, captions and widths.
     std::function<void()> refreshOwner;
+    // The window itself, when the owner is only the entry it has in progress (an Add or Edit).
+    QPointer<QObject> ownerWindow;
 
     bool ownerIsOpen() const { return !owner.isNull(); }
-    // Before a dialog writes: once its owner is closed it saves nothing (a retry could only
-    // duplicate a row), says so and abandons the action.
+    // Before a dialog writes: once its owner is closed (or its entry ended) it saves nothing (a
+    // retry could only duplicate a row), says why and abandons the action.
     void requireOwnerOpen() const {
         if (ownerIsOpen())
             return;
-        Messages::information(QStringLiteral("The window this entry belongs to has been closed; "
-                                             "nothing was saved."),
-                              QStringLiteral("Information"));
+        Messages::information(
+            ownerWindow ? QStringLiteral("The record this entry belongs to is no longer being "
+                                         "added or changed (it was saved or cancelled); nothing "
+                                         "was saved.")
+                        : QStringLiteral("The window this entry belongs to has been closed; "
+                                         "nothing was saved."),
+            QStringLiteral("Information"));
         throw ActionAbandoned();
     }
     void refresh() const {

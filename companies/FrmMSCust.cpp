@@ -11,6 +11,7 @@
 #include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/DatePicker.h"
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
@@ -18,11 +19,10 @@
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
 #include "platform/RecordToolbar.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,34 +103,35 @@ const CompanyList& companyList(int list) {
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(maxLength);
+    setTypingLimit(box, maxLength);
     return box;
 }
 
-QComboBox* makeCombo(const QString& name, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    preparePickList(combo);
-    return combo;
-}
-
-QDateEdit* makeDate(const QString& name, QWidget* parent) {
-    auto* date = new QDateEdit(QDate::currentDate(), parent);
+DatePicker* makeDate(const QString& name, QWidget* parent) {
+    auto* date = new DatePicker(parent);
     date->setObjectName(name);
+    date->allowNoDate();
     showShortDates(date);
     return date;
 }
 
-// A stored company date: "yyyy-MM-dd" as Save writes it, or the machine's short form.
-QDate storedDate(const QString& text, const QString& caption) {
-    if (text.trimmed().isEmpty())
-        return QDate::currentDate();
-    QDate date = QDate::fromString(text.trimmed(), storedDateFormat);
-    if (!date.isValid())
-        date = parseShortDate(text).value_or(QDate());
-    if (!date.isValid())
-        throw DbError(QStringLiteral("The stored %1 \"%2\" is not a date.").arg(caption, text));
-    return date;
+// A stored company date: "yyyy-MM-dd" as Save writes it, or the machine's short form; a NULL or
+// empty one shows no date.
+void showStoredDate(DatePicker* box, const QVariant& stored, const QString& caption) {
+    const QString text = stored.toString().trimmed();
+    QDate date;
+    if (!text.isEmpty()) {
+        date = QDate::fromString(text, storedDateFormat);
+        if (!date.isValid())
+            date = parseShortDate(text).value_or(QDate());
+        if (!date.isValid())
+            throw DbError(QStringLiteral("The stored %1 \"%2\" is not a date.").arg(caption, text));
+    }
+    box->showStored(stored, date);
+}
+
+QString storedDateText(const QDate& date) {
+    return date.toString(storedDateFormat);
 }
 
 } // namespace
@@ -166,8 +167,9 @@ void FrmMSCust::buildControls() {
 
     Frame1 = new QGroupBox(QStringLiteral("Search Company"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    CmbCariCust = makeCombo(QStringLiteral("CmbCariCust"), Frame1);
-    connect(CmbCariCust, &QComboBox::activated, this, &FrmMSCust::CmbCariCust_Click);
+    CmbCariCust = new PickList(QStringLiteral("CmbCariCust"), Frame1);
+    CmbCariCust->searchList();
+    connect(CmbCariCust, &PickList::picked, this, &FrmMSCust::CmbCariCust_Click);
     auto* search = new QHBoxLayout(Frame1);
     QLabel* searchLabel = makeFieldLabel(QStringLiteral("Company Name "), CmbCariCust, Frame1);
     searchLabel->setObjectName(QStringLiteral("Label14"));
@@ -201,8 +203,8 @@ QWidget* FrmMSCust::buildDetailPage() {
     TxtFax = makeBox(QStringLiteral("TxtFax"), 25, page);
     TxtWebsite = makeBox(QStringLiteral("TxtWebsite"), 50, page);
     TxtMail = makeBox(QStringLiteral("TxtMail"), 50, page);
-    cmbIndustry = makeCombo(QStringLiteral("cmbIndustry"), page);
-    cmbSts = makeCombo(QStringLiteral("cmbSts"), page);
+    cmbIndustry = new PickList(QStringLiteral("cmbIndustry"), page);
+    cmbSts = new PickList(QStringLiteral("cmbSts"), page);
     dtpSDate = makeDate(QStringLiteral("dtpSDate"), page);
     dtpEDate = makeDate(QStringLiteral("dtpEDate"), page);
     TxtNote = makeLinesBox(QStringLiteral("TxtNote"), 200, page);
@@ -329,16 +331,14 @@ void FrmMSCust::Form_Load() {
     ShowIdleState();
     m_db.open();
     FillCompanyList();
-    fillPickList(
-        cmbIndustry,
+    cmbIndustry->fill(
         m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME ASC")),
         QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
-    fillPlainList(cmbSts, {QStringLiteral("ACTIVE"), QStringLiteral("NOT ACTIVE")});
+    cmbSts->fillWords({QStringLiteral("ACTIVE"), QStringLiteral("NOT ACTIVE")});
 }
 
 void FrmMSCust::FillCompanyList() {
-    fillPickList(
-        CmbCariCust,
+    CmbCariCust->fill(
         m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC")),
         QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
 }
@@ -380,17 +380,15 @@ void FrmMSCust::reloadList(List list) {
 }
 
 void FrmMSCust::ClearFields() {
-    CmbCariCust->setCurrentIndex(-1);
-    CmbCariCust->clearEditText();
+    CmbCariCust->showNothing();
     for (QLineEdit* box :
          {TxtName, txtCity, txtZip, TxtPhone, TxtFax, TxtWebsite, TxtMail, txtShortName})
         box->clear();
     TxtAddress->clear();
     TxtNote->clear();
-    cmbIndustry->setCurrentIndex(-1);
-    cmbIndustry->clearEditText();
-    dtpSDate->setDate(QDate::currentDate());
-    dtpEDate->setDate(QDate::currentDate());
+    cmbIndustry->showNothing();
+    dtpSDate->showDate(QDate::currentDate());
+    dtpEDate->showDate(QDate::currentDate());
 }
 
 void FrmMSCust::ShowIdleState() {
@@ -419,25 +417,24 @@ void FrmMSCust::showCompany(qint32 key) {
         TxtWebsite->setText(company.text(0, "COM_WEBSITE"));
         TxtMail->setText(company.text(0, "COM_MAIL"));
         TxtNote->setText(company.text(0, "COM_NOTE"));
-        dtpSDate->setDate(storedDate(company.text(0, "START_DATE"), QStringLiteral("start date")));
-        dtpEDate->setDate(storedDate(company.text(0, "END_DATE"), QStringLiteral("end date")));
+        showStoredDate(dtpSDate, company.value(0, "START_DATE"), QStringLiteral("start date"));
+        showStoredDate(dtpEDate, company.value(0, "END_DATE"), QStringLiteral("end date"));
         txtShortName->setText(company.text(0, "COM_SHORTNAME"));
-        cmbSts->setEditText(company.text(0, "COM_STS"));
+        cmbSts->showText(company.text(0, "COM_STS"));
         // An industry missing from the list shows as its bare key, to be chosen anew.
         const QString industry = company.text(0, "ID_IND");
         const Rows named =
             m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND WHERE ID_IND=?"),
                        {company.value(0, "ID_IND")});
-        cmbIndustry->setCurrentIndex(-1);
-        cmbIndustry->setEditText(named.isEmpty() ? industry
-                                                 : ModVell::EntryText(named.text(0, "IND_NAME"),
-                                                                      named.value(0, "ID_IND")));
+        cmbIndustry->showText(named.isEmpty() ? industry
+                                              : ModVell::EntryText(named.text(0, "IND_NAME"),
+                                                                   named.value(0, "ID_IND")));
     }
     loadLists(key);
 }
 
 void FrmMSCust::CmbCariCust_Click() {
-    m_record->guard([this] { m_record->pick(pickedKey(CmbCariCust)); });
+    m_record->guard([this] { m_record->pick(CmbCariCust->pickedKey()); });
 }
 
 void FrmMSCust::tlbr_ButtonClick(int index) {
@@ -487,7 +484,7 @@ QVariantList FrmMSCust::companyValues() {
                               information);
         throw ActionAbandoned();
     }
-    return {ModVell::EntryKey(cmbIndustry->currentText()),
+    return {cmbIndustry->pickedKey(),
             TxtName->text(),
             TxtAddress->text(),
             txtCity->text(),
@@ -497,10 +494,10 @@ QVariantList FrmMSCust::companyValues() {
             TxtWebsite->text(),
             TxtMail->text(),
             TxtNote->text(),
-            dtpSDate->date().toString(storedDateFormat),
-            dtpEDate->date().toString(storedDateFormat),
+            dtpSDate->valueToSave(storedDateText),
+            dtpEDate->valueToSave(storedDateText),
             txtShortName->text(),
-            cmbSts->currentText()};
+            cmbSts->wordOrEmpty()};
 }
 
 QList<Statement> FrmMSCust::insertStatements(qint32 key) {
@@ -537,6 +534,8 @@ QList<Statement> FrmMSCust::discardStatements(qint32 key) {
 HandOver FrmMSCust::handOver(List list, EntryMode mode) {
     HandOver handOver{
         mode, companyInHand().value_or(0), {}, m_entry.data(), [this, list] { reloadList(list); }};
+    // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
+    handOver.ownerWindow = this;
     if (mode == EntryMode::Edit)
         handOver.recordKey = currentRowKey(grid(list));
     return handOver;
@@ -553,7 +552,7 @@ void FrmMSCust::openDialog(List list, EntryMode mode) {
         m_windows.show(name, [given] { return new FrmSubCustDiv(given); });
         break;
     case List::Brands: {
-        QPointer<QComboBox> industry = cmbIndustry;
+        QPointer<PickList> industry = cmbIndustry;
         m_windows.show(name, [given, industry] {
             return new FrmSubCustBra(
                 given, [industry] { return industry ? industry->currentText() : QString(); });

@@ -11,8 +11,8 @@
 
 class DataGrid;
 class LimitedTextEdit;
-class QComboBox;
-class QDateEdit;
+class PickList;
+class DatePicker;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -94,7 +94,7 @@ private:
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QComboBox* CmbCariCust = nullptr;
+    PickList* CmbCariCust = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QLineEdit* TxtName = nullptr;
     QLineEdit* txtShortName = nullptr;
@@ -105,10 +105,10 @@ private:
     QLineEdit* TxtFax = nullptr;
     QLineEdit* TxtWebsite = nullptr;
     QLineEdit* TxtMail = nullptr;
-    QComboBox* cmbIndustry = nullptr;
-    QComboBox* cmbSts = nullptr;
-    QDateEdit* dtpSDate = nullptr;
-    QDateEdit* dtpEDate = nullptr;
+    PickList* cmbIndustry = nullptr;
+    PickList* cmbSts = nullptr;
+    DatePicker* dtpSDate = nullptr;
+    DatePicker* dtpEDate = nullptr;
     LimitedTextEdit* TxtNote = nullptr;
     // Dat1 (divisions), Dat2 (brands) and Dat3 (projects).
     std::array<DataGrid*, 3> m_grids{};

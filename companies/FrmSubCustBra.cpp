@@ -8,7 +8,6 @@
 #include "platform/PickList.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,9 +31,7 @@ void FrmSubCustBra::buildControls() {
     placeButtonArray(this, QStringLiteral("cmdButton"), {CancelButton, SaveButton}, 4230, 1080,
                      [this](int index) { cmdButton_Click(index); });
 
-    cbBrandSeg = new QComboBox(this);
-    cbBrandSeg->setObjectName(QStringLiteral("cbBrandSeg"));
-    preparePickList(cbBrandSeg);
+    cbBrandSeg = new PickList(QStringLiteral("cbBrandSeg"), this);
     cbBrandSeg->setGeometry(twipsToRect(1740, 120, 3675, 315));
     makeFieldLabel(QStringLiteral("Brands Segment "), cbBrandSeg, this)
         ->setGeometry(twipsToRect(120, 120, 1575, 315));
@@ -50,7 +47,7 @@ void FrmSubCustBra::Form_Load() {
     placeChild(this, 6000, 1000);
     m_db.open();
     if (m_save.mode() == EntryMode::Add) {
-        cbBrandSeg->clearEditText();
+        cbBrandSeg->showNothing();
         txtBrandsName->clear();
     }
     listSegments();
@@ -61,11 +58,10 @@ void FrmSubCustBra::Form_Load() {
 void FrmSubCustBra::listSegments() {
     // Without an industry in the company window there are no segments to offer.
     const qint32 industry = ModVell::EntryKey(m_companyIndustry());
-    fillPickList(cbBrandSeg,
-                 m_db.query(QStringLiteral("SELECT SEG_NAME,ID_BRA_SEG FROM BRASEG WHERE "
-                                           "ID_IND=? ORDER BY ID_BRA_SEG ASC"),
-                            {industry}),
-                 QStringLiteral("SEG_NAME"), QStringLiteral("ID_BRA_SEG"));
+    cbBrandSeg->fill(m_db.query(QStringLiteral("SELECT SEG_NAME,ID_BRA_SEG FROM BRASEG WHERE "
+                                               "ID_IND=? ORDER BY ID_BRA_SEG ASC"),
+                                {industry}),
+                     QStringLiteral("SEG_NAME"), QStringLiteral("ID_BRA_SEG"));
 }
 
 void FrmSubCustBra::showBrand() {
@@ -82,7 +78,7 @@ void FrmSubCustBra::showBrand() {
     if (segment.isEmpty())
         throw DbError(QStringLiteral("The brand's segment was not found (another desk may have "
                                      "deleted it meanwhile)."));
-    cbBrandSeg->setEditText(
+    cbBrandSeg->showText(
         ModVell::EntryText(segment.text(0, "SEG_NAME"), segment.value(0, "ID_BRA_SEG")));
 }
 
@@ -107,10 +103,10 @@ Statement FrmSubCustBra::insertStatement(qint32 key) const {
     return {QStringLiteral("INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,BRA_NAME) "
                            "VALUES('?','?','?','?','?')"),
             {key, m_save.handOver().ownerKey, ModVell::ChosenIndustryId.toInt(),
-             pickedKey(cbBrandSeg), txtBrandsName->text()}};
+             cbBrandSeg->pickedKey(), txtBrandsName->text()}};
 }
 
 Statement FrmSubCustBra::updateStatement(qint32 key) const {
     return {QStringLiteral("UPDATE COMBRA SET ID_BRA_SEG='?',BRA_NAME='?' WHERE ID_COM_BRA='?'"),
-            {pickedKey(cbBrandSeg), txtBrandsName->text(), key}};
+            {cbBrandSeg->pickedKey(), txtBrandsName->text(), key}};
 }

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class QComboBox;
+class PickList;
 class QLineEdit;
 
 // The company brand dialog ("Company Brand"): adds a brand to the company in hand of the company
@@ -36,6 +36,6 @@ private:
     Db m_db;
     EntrySave m_save;
     std::function<QString()> m_companyIndustry;
-    QComboBox* cbBrandSeg = nullptr;
+    PickList* cbBrandSeg = nullptr;
     QLineEdit* txtBrandsName = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -61,20 +60,19 @@ void MasterListWindow::buildControls() {
     Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* search = new QGridLayout(Frame1);
-    m_parentList = new QComboBox(Frame1);
-    m_parentList->setObjectName(m_description.parentListName);
-    preparePickList(m_parentList);
+    // Picking the shown company or industry again lists its rows afresh.
+    m_parentList = new PickList(m_description.parentListName, Frame1);
+    m_parentList->searchList();
     search->addWidget(makeFieldLabel(m_description.parentListLabel, m_parentList, Frame1), 0, 0);
     search->addWidget(m_parentList, 0, 1);
-    connect(m_parentList, &QComboBox::activated, this, &MasterListWindow::CmbParent_Click);
+    connect(m_parentList, &PickList::picked, this, &MasterListWindow::CmbParent_Click);
     if (m_description.byPolarity()) {
-        CmbPosNeg = new QComboBox(Frame1);
-        CmbPosNeg->setObjectName(m_description.polarityListName);
         // Only the two words: a typed polarity would list nothing and file rows under it.
-        preparePickList(CmbPosNeg, false);
+        CmbPosNeg = new PickList(m_description.polarityListName, Frame1, false);
+        CmbPosNeg->searchList();
         search->addWidget(makeFieldLabel(m_description.polarityListLabel, CmbPosNeg, Frame1), 1, 0);
         search->addWidget(CmbPosNeg, 1, 1);
-        connect(CmbPosNeg, &QComboBox::activated, this, &MasterListWindow::CmbPosNeg_Click);
+        connect(CmbPosNeg, &PickList::picked, this, &MasterListWindow::CmbPosNeg_Click);
     }
     search->setColumnStretch(1, 1);
     keepBelowCaption(Frame1, search);
@@ -100,7 +98,7 @@ void MasterListWindow::Form_Load() {
         m_db.open();
         listParent();
         if (CmbPosNeg)
-            fillPlainList(CmbPosNeg, {positive, negative});
+            CmbPosNeg->fillWords({positive, negative});
     });
 }
 
@@ -116,9 +114,8 @@ void MasterListWindow::showFirstGrid() {
 void MasterListWindow::listParent() {
     const Rows rows = m_db.query(parentQuery(m_description.parent));
     const bool company = m_description.parent == ListParent::Company;
-    fillPickList(m_parentList, rows,
-                 company ? QStringLiteral("COM_NAME") : QStringLiteral("IND_NAME"),
-                 company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND"));
+    m_parentList->fill(rows, company ? QStringLiteral("COM_NAME") : QStringLiteral("IND_NAME"),
+                       company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND"));
 }
 
 void MasterListWindow::showEvent(QShowEvent* event) {
@@ -155,7 +152,7 @@ void MasterListWindow::CmbPosNeg_Click() {
 }
 
 void MasterListWindow::viewdata() {
-    ShownParent shown{pickedKey(m_parentList), m_parentList->currentText(), {}};
+    ShownParent shown{m_parentList->pickedKey(), m_parentList->currentText(), {}};
     if (CmbPosNeg)
         shown.polarity = CmbPosNeg->currentText();
     m_shown = shown;

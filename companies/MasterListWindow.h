@@ -10,7 +10,7 @@
 #include <optional>
 
 class DataGrid;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class RecordToolbar;
 class WindowRegistry;
@@ -66,7 +66,7 @@ private:
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QComboBox* m_parentList = nullptr;
-    QComboBox* CmbPosNeg = nullptr;
+    PickList* m_parentList = nullptr;
+    PickList* CmbPosNeg = nullptr;
     DataGrid* m_grid = nullptr;
 };

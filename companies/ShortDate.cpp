@@ -13,14 +13,26 @@ bool hasTwoDigitYear(const QString& format) {
     return format.contains(QStringLiteral("yy")) && !format.contains(QStringLiteral("yyyy"));
 }
 
+// The short form with the year in four digits.
+QString fourDigitYearFormat() {
+    QString format = shortFormat();
+    if (hasTwoDigitYear(format))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
 } // namespace
 
 QString shortDateText(const QDate& date) {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return QLocale::system().toString(date, fourDigitYearFormat());
 }
 
 std::optional<QDate> parseShortDate(const QString& text) {
-    QDate date = QLocale::system().toDate(text.trimmed(), QLocale::ShortFormat);
+    const QString trimmed = text.trimmed();
+    const QDate full = QLocale::system().toDate(trimmed, fourDigitYearFormat());
+    if (full.isValid())
+        return full;
+    QDate date = QLocale::system().toDate(trimmed, QLocale::ShortFormat);
     if (!date.isValid())
         return std::nullopt;
     // Qt reads "yy" as 19yy; the desktop's own rule puts 00 to 29 in this century.
@@ -30,9 +42,6 @@ std::optional<QDate> parseShortDate(const QString& text) {
 }
 
 void showShortDates(QDateEdit* box) {
-    QString format = shortFormat();
-    if (hasTwoDigitYear(format))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    box->setDisplayFormat(format);
+    box->setDisplayFormat(fourDigitYearFormat());
     box->setCalendarPopup(true);
 }

@@ -4,12 +4,12 @@
 #include "companies/ShortDate.h"
 
 #include "platform/ChildWindow.h"
+#include "platform/DatePicker.h"
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/Twips.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -33,13 +33,15 @@ Box* placeBox(Box* box, const QString& name, const QString& caption, int row, QW
     return box;
 }
 
-// A stored project date; an empty or unreadable text stops the load.
-QDate storedDate(const QString& text) {
-    if (const std::optional<QDate> date = parseShortDate(text))
-        return *date;
-    throw DbError(QStringLiteral("The stored date \"%1\" is not a date in this computer's short "
-                                 "date form.")
-                      .arg(text));
+// A stored project date; an empty one shows no date, an unreadable one stops the load.
+void showStoredDate(DatePicker* box, const QVariant& stored) {
+    const QString text = stored.toString().trimmed();
+    const std::optional<QDate> date = parseShortDate(text);
+    if (!text.isEmpty() && !date)
+        throw DbError(QStringLiteral("The stored date \"%1\" is not a date in this computer's "
+                                     "short date form.")
+                          .arg(text));
+    box->showStored(stored, date.value_or(QDate()));
 }
 
 } // namespace
@@ -66,11 +68,13 @@ void frmSubCustPro::buildControls() {
     TxtName = placeBox(new QLineEdit(this), "TxtName", "Project Name ", 0, this);
     txtProjectNum = placeBox(new QLineEdit(this), "txtProjectNum", "Project Number ", 1, this);
     txtPLeader = placeBox(new QLineEdit(this), "txtPLeader", "Project Leader ", 2, this);
-    dtpSDate = placeBox(new QDateEdit(this), "dtpSDate", "Start Date ", 3, this);
-    dtpEDate = placeBox(new QDateEdit(this), "dtpEDate", "End Date ", 4, this);
+    dtpSDate = placeBox(new DatePicker(this), "dtpSDate", "Start Date ", 3, this);
+    dtpEDate = placeBox(new DatePicker(this), "dtpEDate", "End Date ", 4, this);
     txtNote = placeBox(makeLinesBox(QString(), 0, this), "txtNote", "Note ", 5, this, 1440);
-    for (QDateEdit* date : {dtpSDate, dtpEDate})
+    for (DatePicker* date : {dtpSDate, dtpEDate}) {
+        date->allowNoDate();
         showShortDates(date);
+    }
     for (QWidget* box : QList<QWidget*>{TxtName, txtProjectNum, txtPLeader})
         EnterToTab(box);
     placeButtonArray(this, QStringLiteral("cmdPro"), {SaveButton, CancelButton}, 3660, 3555,
@@ -90,8 +94,8 @@ void frmSubCustPro::ClearProjectFields() {
     for (QLineEdit* box : {TxtName, txtProjectNum, txtPLeader})
         box->clear();
     txtNote->clear();
-    dtpSDate->setDate(QDate::currentDate());
-    dtpEDate->setDate(QDate::currentDate());
+    dtpSDate->showDate(QDate::currentDate());
+    dtpEDate->showDate(QDate::currentDate());
 }
 
 void frmSubCustPro::showProject() {
@@ -105,16 +109,16 @@ void frmSubCustPro::showProject() {
     txtProjectNum->setText(rows.text(0, "PRO_NUMBER"));
     txtPLeader->setText(rows.text(0, "PRO_LEADER"));
     txtNote->setText(rows.text(0, "PRO_NOTE"));
-    dtpSDate->setDate(storedDate(rows.text(0, "PRO_START")));
-    dtpEDate->setDate(storedDate(rows.text(0, "PRO_END")));
+    showStoredDate(dtpSDate, rows.value(0, "PRO_START"));
+    showStoredDate(dtpEDate, rows.value(0, "PRO_END"));
 }
 
 QVariantList frmSubCustPro::projectValues() const {
     return {TxtName->text(),
             txtProjectNum->text(),
             txtPLeader->text(),
-            shortDateText(dtpSDate->date()),
-            shortDateText(dtpEDate->date()),
+            dtpSDate->valueToSave(shortDateText),
+            dtpEDate->valueToSave(shortDateText),
             txtNote->text()};
 }
 

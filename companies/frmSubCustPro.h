@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class LimitedTextEdit;
-class QDateEdit;
+class DatePicker;
 class QLineEdit;
 
 // The company project dialog ("Company Project"): adds a project to the company in hand of the
@@ -34,7 +34,7 @@ private:
     QLineEdit* TxtName = nullptr;
     QLineEdit* txtProjectNum = nullptr;
     QLineEdit* txtPLeader = nullptr;
-    QDateEdit* dtpSDate = nullptr;
-    QDateEdit* dtpEDate = nullptr;
+    DatePicker* dtpSDate = nullptr;
+    DatePicker* dtpEDate = nullptr;
     LimitedTextEdit* txtNote = nullptr;
 };

@@ -367,7 +367,7 @@ void Db::checkTextLengths(const QString& text, const QList<QVariantList>& rows) 
             if (value.typeId() != QMetaType::QString)
                 continue;
             const int maxLength = lengths.value(target.column, -1);
-            const int length = int(value.toString().size());
+            const int length = SqlValue::characterCount(value.toString());
             if (maxLength >= 0 && length > maxLength)
                 throw TextTooLong(table, target.column, maxLength, length);
         }

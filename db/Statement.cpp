@@ -88,6 +88,14 @@ QVariant number(const QString& typed, const QString& fieldName) {
     return ok ? QVariant(whole) : QVariant(text.toDouble());
 }
 
+int characterCount(QStringView text) {
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    return count;
+}
+
 } // namespace SqlValue
 
 QString Statement::boundText() const {

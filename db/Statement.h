@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
@@ -43,4 +44,7 @@ QString literal(const QVariant& value, bool quoted);
 // A number typed into a box: the number, or a missing value for an empty box. Throws DbError
 // for text that is not a number.
 QVariant number(const QString& typed, const QString& fieldName);
+// The length of a text as the database counts it: a character outside the Basic Multilingual
+// Plane (two UTF-16 units) counts once.
+int characterCount(QStringView text);
 } // namespace SqlValue

@@ -11,7 +11,6 @@
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,12 +99,11 @@ void VocabularyWindow::buildSearchFrame() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsToRect(120, 930, 5025, 645));
 
-    CmbCari = new QComboBox(Frame1);
-    CmbCari->setObjectName(m_description.searchListName);
+    CmbCari = new PickList(m_description.searchListName, Frame1);
+    CmbCari->searchList();
     CmbCari->setToolTip(m_description.searchListToolTip);
     CmbCari->setGeometry(twipsToRect(1500, 210, 3345, 315));
-    preparePickList(CmbCari);
-    connect(CmbCari, &QComboBox::activated, this, &VocabularyWindow::CmbCari_Click);
+    connect(CmbCari, &PickList::picked, this, &VocabularyWindow::CmbCari_Click);
 
     QLabel* searchLabel = makeFieldLabel(m_description.searchLabel, CmbCari, Frame1);
     searchLabel->setObjectName(m_description.searchLabelName);
@@ -123,12 +121,11 @@ void VocabularyWindow::FillList() {
     const Rows rows = m_db.query(
         QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1 ASC")
             .arg(m_description.keyColumn, m_description.nameColumn, m_description.table));
-    fillPickList(CmbCari, rows, m_description.nameColumn, m_description.keyColumn);
+    CmbCari->fill(rows, m_description.nameColumn, m_description.keyColumn);
 }
 
 void VocabularyWindow::ClearFields() {
-    CmbCari->setCurrentIndex(-1);
-    CmbCari->clearEditText();
+    CmbCari->showNothing();
     TxtName->clear();
 }
 
@@ -186,7 +183,7 @@ RecordHooks VocabularyWindow::hooks() {
 
 void VocabularyWindow::CmbCari_Click() {
     m_record->guard([this] {
-        m_record->pick(pickedKey(CmbCari));
+        m_record->pick(CmbCari->pickedKey());
         Frame1->setEnabled(true);
     });
 }

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLineEdit;
 class RecordToolbar;
@@ -52,6 +52,6 @@ private:
     RecordToolbar* tlbr = nullptr;
     RecordController* m_record = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QComboBox* CmbCari = nullptr;
+    PickList* CmbCari = nullptr;
     QLineEdit* TxtName = nullptr;
 };

@@ -14,11 +14,11 @@
 #include "platform/PickList.h"
 #include "platform/PrintedList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/TextBoxes.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,8 +87,8 @@ QStringList vocabularyColumns() {
 }
 
 // Shows a stored vocabulary key as its entry; a key whose row is gone stops the pick.
-void showVocabulary(Db& db, QComboBox* combo, const Vocabulary& vocabulary, const QVariant& key) {
-    media::setBoxText(combo, QString());
+void showVocabulary(Db& db, PickList* combo, const Vocabulary& vocabulary, const QVariant& key) {
+    combo->showNothing();
     if (key.isNull())
         return;
     const Rows entry =
@@ -98,8 +98,8 @@ void showVocabulary(Db& db, QComboBox* combo, const Vocabulary& vocabulary, cons
     if (entry.isEmpty())
         throw DbError(QStringLiteral("The %1 with the key %2 no longer exists.")
                           .arg(vocabulary.what, key.toString()));
-    if (!selectEntryByKey(combo, key.toInt()))
-        media::setBoxText(combo, ModVell::EntryText(entry.text(0, vocabulary.nameColumn), key));
+    if (!combo->showKey(key.toInt()))
+        showStoredText(combo, ModVell::EntryText(entry.text(0, vocabulary.nameColumn), key));
 }
 
 const QList<GridColumn> divisionColumns{{"ID", 800, {}},
@@ -152,11 +152,11 @@ void FrmMSMed::buildControls() {
     Frame1 = new QGroupBox(QStringLiteral("Search Media"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsToRect(150, 900, 10095, 975));
-    cbMediaName = new QComboBox(Frame1);
+    cbMediaName = new PickList(Frame1);
+    cbMediaName->searchList();
     cbMediaName->setObjectName(QStringLiteral("cbMediaName"));
     cbMediaName->setGeometry(twipsToRect(1890, 360, 3975, RowHeight));
-    preparePickList(cbMediaName);
-    connect(cbMediaName, &QComboBox::activated, this, &FrmMSMed::cbMediaName_Click);
+    connect(cbMediaName, &PickList::picked, this, &FrmMSMed::cbMediaName_Click);
     QLabel* searchLabel = makeFieldLabel(QStringLiteral("Select Media "), cbMediaName, Frame1);
     searchLabel->setObjectName(QStringLiteral("Label14"));
     searchLabel->setGeometry(twipsToRect(540, 360, LabelWidth, RowHeight));
@@ -218,8 +218,7 @@ void FrmMSMed::buildGeneralPage(QWidget* page) {
         return box;
     };
     const auto vocabularyList = [](const char* toolTip) {
-        auto* combo = new QComboBox;
-        preparePickList(combo);
+        auto* combo = new PickList;
         combo->setToolTip(QLatin1String(toolTip));
         return combo;
     };
@@ -302,11 +301,10 @@ void FrmMSMed::Form_Load() {
     showGeneralPage();
     m_db.open();
     FillMediaList();
-    const QList<QComboBox*> lists = vocabularyLists();
+    const QList<PickList*> lists = vocabularyLists();
     for (int i = 0; i < vocabularies.size(); ++i) {
         const Vocabulary& vocabulary = vocabularies[i];
-        fillPickList(
-            lists[i],
+        lists[i]->fill(
             m_db.query(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1 ASC")
                            .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table)),
             vocabulary.nameColumn, vocabulary.keyColumn);
@@ -315,10 +313,9 @@ void FrmMSMed::Form_Load() {
 }
 
 void FrmMSMed::FillMediaList() {
-    fillPickList(cbMediaName,
-                 m_db.query(QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED "
-                                           "ORDER BY MEDIA_NAME ASC")),
-                 QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+    cbMediaName->fill(m_db.query(QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED "
+                                                "ORDER BY MEDIA_NAME ASC")),
+                      QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
 }
 
 QList<QWidget*> FrmMSMed::textFields() const {
@@ -326,21 +323,21 @@ QList<QWidget*> FrmMSMed::textFields() const {
             TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};
 }
 
-QList<QComboBox*> FrmMSMed::vocabularyLists() const {
+QList<PickList*> FrmMSMed::vocabularyLists() const {
     return {CmbType, CmbGenre, CmbDistribution, CmbFrequency};
 }
 
 QList<QWidget*> FrmMSMed::detailFields() const {
     QList<QWidget*> fields = textFields();
-    for (QComboBox* list : vocabularyLists())
+    for (PickList* list : vocabularyLists())
         fields << list;
     return fields;
 }
 
 void FrmMSMed::ClearFields() {
-    media::setBoxText(cbMediaName, QString());
+    showStoredText(cbMediaName, QString());
     for (QWidget* field : detailFields())
-        media::setBoxText(field, QString());
+        showStoredText(field, QString());
 }
 
 void FrmMSMed::lockDetails(bool locked) {
@@ -368,19 +365,18 @@ void FrmMSMed::showOutlet(qint32 key) {
                                      "deleted at another desk."));
     const QList<QWidget*> fields = textFields();
     for (int i = 0; i < fields.size(); ++i)
-        media::setBoxText(fields[i], outlet.text(0, textColumns[i]));
-    const QList<QComboBox*> lists = vocabularyLists();
+        showStoredText(fields[i], outlet.text(0, textColumns[i]));
+    const QList<PickList*> lists = vocabularyLists();
     for (int i = 0; i < vocabularies.size(); ++i)
         showVocabulary(m_db, lists[i], vocabularies[i], outlet.value(0, vocabularies[i].keyColumn));
 }
 
 void FrmMSMed::cbMediaName_Click() {
-    // A text typed over the list counts as a pick when the list is left; not while an outlet
-    // is being added or edited.
+    // No other outlet can be picked while one is being added or edited.
     if (isFieldReadOnly(cbMediaName))
         return;
     m_record->guard([this] {
-        const qint32 key = pickedKey(cbMediaName);
+        const qint32 key = cbMediaName->pickedKey();
         m_record->pick(key);
         reloadLists(key);
     });
@@ -422,16 +418,16 @@ void FrmMSMed::deleteOutlet() {
 }
 
 void FrmMSMed::requireText(const QWidget* box) {
-    if (!media::boxText(box).isEmpty())
+    if (!boxText(box).isEmpty())
         return;
     Messages::information(selectMedia, messageTitle);
     throw ActionAbandoned();
 }
 
 QVariantList FrmMSMed::entryValues() {
-    const QList<QComboBox*> lists = vocabularyLists();
+    const QList<PickList*> lists = vocabularyLists();
     bool complete = !TxtName->text().isEmpty();
-    for (const QComboBox* list : lists)
+    for (const PickList* list : lists)
         complete = complete && !list->currentText().isEmpty();
     if (!complete) {
         Messages::information(
@@ -440,10 +436,10 @@ QVariantList FrmMSMed::entryValues() {
         throw ActionAbandoned();
     }
     QVariantList values;
-    for (const QComboBox* list : lists)
-        values << pickedKey(list);
+    for (const PickList* list : lists)
+        values << list->pickedKey();
     for (const QWidget* field : textFields())
-        values << media::boxText(field);
+        values << boxText(field);
     return values;
 }
 

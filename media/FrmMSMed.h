@@ -8,7 +8,7 @@
 #include <optional>
 
 class DataGrid;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -63,7 +63,7 @@ private:
     // The text fields in the order of their columns in the statements, the four vocabulary
     // lists, and both together.
     QList<QWidget*> textFields() const;
-    QList<QComboBox*> vocabularyLists() const;
+    QList<PickList*> vocabularyLists() const;
     QList<QWidget*> detailFields() const;
 
     void addOutlet();
@@ -94,7 +94,7 @@ private:
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
-    QComboBox* cbMediaName = nullptr;
+    PickList* cbMediaName = nullptr;
     QTabWidget* SSTab1 = nullptr;
     QLineEdit* TxtName = nullptr;
     QPlainTextEdit* TxtAddress = nullptr;
@@ -107,10 +107,10 @@ private:
     QLineEdit* TxtCirculation = nullptr;
     QLineEdit* TxtRead = nullptr;
     QPlainTextEdit* TxtNote = nullptr;
-    QComboBox* CmbType = nullptr;
-    QComboBox* CmbGenre = nullptr;
-    QComboBox* CmbDistribution = nullptr;
-    QComboBox* CmbFrequency = nullptr;
+    PickList* CmbType = nullptr;
+    PickList* CmbGenre = nullptr;
+    PickList* CmbDistribution = nullptr;
+    PickList* CmbFrequency = nullptr;
     DataGrid* Dat1 = nullptr;
     DataGrid* Dat2 = nullptr;
     QList<QToolButton*> m_listButtons;

@@ -2,10 +2,10 @@
 
 #include "media/PressContact.h"
 #include "platform/ChildWindow.h"
+#include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QMdiSubWindow>
@@ -82,7 +82,7 @@ void FrmMSPerson::buildControls() {
     FrCari = search.frame;
     CbCariPerson = search.list;
     CmdPrint = search.print;
-    connect(CbCariPerson, &QComboBox::activated, this, &FrmMSPerson::CbCariPerson_Click);
+    connect(CbCariPerson, &PickList::picked, this, &FrmMSPerson::CbCariPerson_Click);
     connect(CmdPrint, &QToolButton::clicked, this, &FrmMSPerson::CmdPrint_Click);
 
     FrData = new QGroupBox(QStringLiteral("Detail Data"), this);

@@ -8,7 +8,7 @@
 #include <optional>
 
 class ContactCycle;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QToolButton;
 class RecordToolbar;
@@ -45,7 +45,7 @@ private:
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* FrCari = nullptr;
-    QComboBox* CbCariPerson = nullptr;
+    PickList* CbCariPerson = nullptr;
     QToolButton* CmdPrint = nullptr;
     QGroupBox* FrData = nullptr;
 };

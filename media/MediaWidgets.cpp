@@ -9,11 +9,8 @@
 #include "platform/ChildWindow.h"
 #include "platform/WindowRegistry.h"
 
-#include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace media {
@@ -29,25 +26,6 @@ QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
         sub->show(); // changing the flags hides it
     }
     return dialog;
-}
-
-QString boxText(const QWidget* box) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
-        return plain->toPlainText();
-    return static_cast<const QComboBox*>(box)->currentText();
-}
-
-void setBoxText(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        plain->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
 }
 
 void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns) {

@@ -37,11 +37,6 @@ Dialog* showDialog(WindowRegistry& windows, const QString& name, const HandOver&
         showDialogWindow(windows, name, [&handOver] { return new Dialog(handOver); }));
 }
 
-// The text of a line, multi-line or combo box, and setting it (a combo box then has no current
-// entry).
-QString boxText(const QWidget* box);
-void setBoxText(QWidget* box, const QString& text);
-
 // Gives a grid its columns; a column too narrow for its caption is widened to show it whole.
 void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns);
 

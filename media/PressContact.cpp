@@ -9,9 +9,9 @@
 #include "platform/PickList.h"
 #include "platform/PrintedList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/TextBoxes.h"
 #include "platform/ToolIcons.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,35 +21,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A line box without a limit of its own takes any length; the column says how long it may be.
-constexpr int UnlimitedLine = 32767;
-
-int limitOf(const TextField& field) {
-    return field.maxLength > 0 ? field.maxLength : (field.multiLine ? 0 : UnlimitedLine);
-}
-
-void setBoxLimit(QWidget* box, int limit) {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setMaxLength(limit);
-    else if (auto* multi = qobject_cast<LimitedTextEdit*>(box))
-        multi->setMaxLength(limit);
-}
-
-void setBoxText(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(text);
-    else if (auto* multi = qobject_cast<LimitedTextEdit*>(box))
-        multi->setText(text);
-}
-
-QString boxText(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* multi = qobject_cast<const LimitedTextEdit*>(box))
-        return multi->text();
-    return {};
-}
 
 QWidget* makeBox(const TextField& field, QWidget* parent) {
     QWidget* box = nullptr;
@@ -66,7 +37,7 @@ QWidget* makeBox(const TextField& field, QWidget* parent) {
         box = new QLineEdit(parent);
     }
     box->setObjectName(field.box);
-    setBoxLimit(box, limitOf(field));
+    setTypingLimit(box, field.maxLength);
     return box;
 }
 
@@ -99,19 +70,13 @@ QHash<QString, QString> TextFieldSet::captions() const {
 }
 
 void TextFieldSet::clear() {
-    for (int i = 0; i < m_boxes.size(); ++i) {
-        setBoxText(m_boxes[i], QString());
-        setBoxLimit(m_boxes[i], limitOf(m_fields[i]));
-    }
+    for (QWidget* box : m_boxes)
+        showStoredText(box, QString());
 }
 
 void TextFieldSet::show(const Rows& rows, int row) {
-    for (int i = 0; i < m_boxes.size(); ++i) {
-        const QString text = rows.text(row, m_fields[i].column);
-        const int limit = limitOf(m_fields[i]);
-        setBoxLimit(m_boxes[i], limit > 0 ? std::max(limit, int(text.size())) : 0);
-        setBoxText(m_boxes[i], text);
-    }
+    for (int i = 0; i < m_boxes.size(); ++i)
+        showStoredText(m_boxes[i], rows.text(row, m_fields[i].column));
 }
 
 QVariantList TextFieldSet::texts() const {
@@ -150,9 +115,8 @@ SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
     SearchFrame search;
     search.frame = new QGroupBox(QStringLiteral("Search Data"), parent);
     search.frame->setObjectName(QStringLiteral("FrCari"));
-    search.list = new QComboBox(search.frame);
-    search.list->setObjectName(listName);
-    preparePickList(search.list);
+    search.list = new PickList(listName, search.frame);
+    search.list->searchList();
     search.print = makePictureButton(toolIcon(ToolIcon::Print), QStringLiteral("CmdPrint"),
                                      printToolTip, search.frame, printName);
     auto* row = new QHBoxLayout(search.frame);
@@ -218,8 +182,8 @@ void ContactCycle::load() {
     m_record->guard([this] {
         if (!m_db.isOpen())
             m_db.open();
-        fillPickList(m_search.list, m_db.query(m_description.listQuery), m_description.listName,
-                     m_description.listKey);
+        m_search.list->fill(m_db.query(m_description.listQuery), m_description.listName,
+                            m_description.listKey);
     });
     if (m_steps.load)
         m_steps.load();
@@ -227,7 +191,7 @@ void ContactCycle::load() {
 
 void ContactCycle::pick() {
     m_record->guard([this] {
-        const qint32 key = pickedKey(m_search.list);
+        const qint32 key = m_search.list->pickedKey();
         // Read first: a record deleted meanwhile leaves the window as it was.
         const Rows record = m_db.query(m_description.recordQuery, {key});
         if (record.isEmpty())
@@ -279,8 +243,7 @@ void ContactCycle::enterBrowseMode() {
 
 void ContactCycle::clearFields() {
     if (m_description.clearingEmptiesSearch) {
-        m_search.list->setCurrentIndex(-1);
-        m_search.list->clearEditText();
+        m_search.list->showNothing();
     }
     m_fields.clear();
 }

@@ -15,7 +15,7 @@
 #include <functional>
 
 class Db;
-class QComboBox;
+class PickList;
 class QGridLayout;
 class QGroupBox;
 class QLayout;
@@ -77,7 +77,7 @@ private:
 // The frame "Search Data": the pick list with its label and the Print button.
 struct SearchFrame {
     QGroupBox* frame = nullptr;
-    QComboBox* list = nullptr;
+    PickList* list = nullptr;
     QToolButton* print = nullptr;
 };
 SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,

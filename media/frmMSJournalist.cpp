@@ -7,11 +7,11 @@
 #include "media/PressContact.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,7 +91,7 @@ void frmMSJournalist::buildControls() {
     FrCari = search.frame;
     CbCariJurnalist = search.list;
     CmdPrint = search.print;
-    connect(CbCariJurnalist, &QComboBox::activated, this, &frmMSJournalist::CbCariJurnalist_Click);
+    connect(CbCariJurnalist, &PickList::picked, this, &frmMSJournalist::CbCariJurnalist_Click);
     connect(CmdPrint, &QToolButton::clicked, this, &frmMSJournalist::CmdPrint_Click);
 
     SSTab = new QTabWidget(this);

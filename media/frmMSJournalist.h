@@ -10,7 +10,7 @@
 
 class ContactCycle;
 class DataGrid;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QTabWidget;
 class QToolButton;
@@ -70,7 +70,7 @@ private:
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* FrCari = nullptr;
-    QComboBox* CbCariJurnalist = nullptr;
+    PickList* CbCariJurnalist = nullptr;
     QToolButton* CmdPrint = nullptr;
     QTabWidget* SSTab = nullptr;
 };

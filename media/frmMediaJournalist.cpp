@@ -12,7 +12,6 @@
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
@@ -42,18 +41,16 @@ void frmMediaJournalist::buildControls() {
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(twipsToRect(120, 60, 7320, 1095));
     const auto pickList = [this](const char* name, const char* caption, double top) {
-        auto* list = new QComboBox(Frame2);
-        list->setObjectName(QLatin1String(name));
+        auto* list = new PickList(QLatin1String(name), Frame2);
         list->setGeometry(twipsToRect(1740, top, 3975, 315));
-        preparePickList(list);
         makeFieldLabel(QLatin1String(caption), list, Frame2)
             ->setGeometry(twipsToRect(240, top, 1455, 315));
         return list;
     };
     cbMediaName = pickList("cbMediaName", "Select Media ", 300);
     cmbSection = pickList("cmbSection", "Select Section ", 690);
-    connect(cbMediaName, &QComboBox::activated, this, &frmMediaJournalist::cbMediaName_Click);
-    connect(cmbSection, &QComboBox::activated, this, &frmMediaJournalist::cmbSection_Click);
+    connect(cbMediaName, &PickList::picked, this, &frmMediaJournalist::cbMediaName_Click);
+    connect(cmbSection, &PickList::picked, this, &frmMediaJournalist::cmbSection_Click);
 
     Frame1 = new QGroupBox(QStringLiteral(" Media Journalist "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -83,10 +80,9 @@ bool frmMediaJournalist::guard(const std::function<void()>& action) {
 void frmMediaJournalist::Form_Load() {
     placeChild(this, 100, 100);
     m_db.open();
-    fillPickList(cbMediaName,
-                 m_db.query(QStringLiteral("SELECT MEDIA_NAME,ID_MEDIA FROM MED "
-                                           "ORDER BY MEDIA_NAME ASC")),
-                 QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+    cbMediaName->fill(m_db.query(QStringLiteral("SELECT MEDIA_NAME,ID_MEDIA FROM MED "
+                                                "ORDER BY MEDIA_NAME ASC")),
+                      QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
     LoadSectionJournalists();
 }
 
@@ -105,12 +101,12 @@ void frmMediaJournalist::LoadSectionJournalists() {
         media::setGridColumns(DGJour, journalistColumns);
         return;
     }
-    bindJournalists(QStringLiteral("MEDJOUR.ID_MEDIA_SEC"), pickedKey(cmbSection));
+    bindJournalists(QStringLiteral("MEDJOUR.ID_MEDIA_SEC"), cmbSection->pickedKey());
 }
 
 frmMediaJournalist::SectionChoice frmMediaJournalist::chosenSection() {
     // The outlet is the section's own, whatever has been typed over the outlet list since.
-    const qint32 section = pickedKey(cmbSection);
+    const qint32 section = cmbSection->pickedKey();
     const Rows row =
         m_db.query(QStringLiteral("SELECT ID_MEDIA FROM MEDSEC WHERE ID_MEDIA_SEC=?"), {section});
     if (row.isEmpty())
@@ -121,12 +117,11 @@ frmMediaJournalist::SectionChoice frmMediaJournalist::chosenSection() {
 
 void frmMediaJournalist::cbMediaName_Click() {
     guard([this] {
-        const qint32 media = pickedKey(cbMediaName);
-        fillPickList(cmbSection,
-                     m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC  "
-                                               "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
-                                {media}),
-                     QStringLiteral("SEC_NAME"), QStringLiteral("ID_MEDIA_SEC"));
+        const qint32 media = cbMediaName->pickedKey();
+        cmbSection->fill(m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC  "
+                                                   "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
+                                    {media}),
+                         QStringLiteral("SEC_NAME"), QStringLiteral("ID_MEDIA_SEC"));
         bindJournalists(QStringLiteral("MEDJOUR.ID_MEDIA"), media);
     });
 }

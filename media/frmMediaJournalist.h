@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class DataGrid;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QToolButton;
 class WindowRegistry;
@@ -45,8 +45,8 @@ private:
     WindowRegistry& m_windows;
     Db m_db;
     QGroupBox* Frame2 = nullptr;
-    QComboBox* cbMediaName = nullptr;
-    QComboBox* cmbSection = nullptr;
+    PickList* cbMediaName = nullptr;
+    PickList* cmbSection = nullptr;
     QGroupBox* Frame1 = nullptr;
     DataGrid* DGJour = nullptr;
     QList<QToolButton*> cmdMediaSec;

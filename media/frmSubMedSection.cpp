@@ -10,7 +10,6 @@
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -28,10 +27,8 @@ void frmSubMedSection::buildControls() {
     txtSectionNm->setGeometry(twipsToRect(1620, 150, 3405, 315));
     makeFieldLabel(QStringLiteral("Section Name "), txtSectionNm, this)
         ->setGeometry(twipsToRect(120, 150, 1455, 315));
-    cmbSectionTy = new QComboBox(this);
-    cmbSectionTy->setObjectName(QStringLiteral("cmbSectionTy"));
+    cmbSectionTy = new PickList(QStringLiteral("cmbSectionTy"), this);
     cmbSectionTy->setGeometry(twipsToRect(1620, 555, 3405, 315));
-    preparePickList(cmbSectionTy);
     makeFieldLabel(QStringLiteral("Section Type "), cmbSectionTy, this)
         ->setGeometry(twipsToRect(120, 555, 1455, 315));
     CmdSaveMedSec = makePictureButton(toolIcon(ToolIcon::Save), "CmdSaveMedSec", "Add", this);
@@ -46,10 +43,9 @@ void frmSubMedSection::buildControls() {
 void frmSubMedSection::Form_Load() {
     placeChild(this, 9000, 4000);
     m_db.open();
-    fillPickList(cmbSectionTy,
-                 m_db.query(QStringLiteral("SELECT SEC_TP_NAME,ID_MEDIA_SEC_TP FROM MEDSECTP "
-                                           "ORDER BY SEC_TP_NAME ASC")),
-                 QStringLiteral("SEC_TP_NAME"), QStringLiteral("ID_MEDIA_SEC_TP"));
+    cmbSectionTy->fill(m_db.query(QStringLiteral("SELECT SEC_TP_NAME,ID_MEDIA_SEC_TP FROM MEDSECTP "
+                                                 "ORDER BY SEC_TP_NAME ASC")),
+                       QStringLiteral("SEC_TP_NAME"), QStringLiteral("ID_MEDIA_SEC_TP"));
     if (m_handOver.mode != EntryMode::Edit || !m_handOver.recordKey)
         return;
     const Rows section = m_db.query(
@@ -62,14 +58,14 @@ void frmSubMedSection::Form_Load() {
                                      "may have been deleted meanwhile."));
     txtSectionNm->setText(section.text(0, "SEC_NAME"));
     const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
-    if (!selectEntryByKey(cmbSectionTy, type.toInt()))
-        cmbSectionTy->setEditText(ModVell::EntryText(section.text(0, "SEC_TP_NAME"), type));
+    if (!cmbSectionTy->showKey(type.toInt()))
+        cmbSectionTy->showText(ModVell::EntryText(section.text(0, "SEC_TP_NAME"), type));
 }
 
 void frmSubMedSection::CmdSaveMedSec_Click() {
     guard(
         [this] {
-            const qint32 type = pickedKey(cmbSectionTy);
+            const qint32 type = cmbSectionTy->pickedKey();
             const QString name = txtSectionNm->text();
             media::EntryStatements statements;
             statements.table = QStringLiteral("MEDSEC");

@@ -2,7 +2,7 @@
 
 #include "media/MediaDialog.h"
 
-class QComboBox;
+class PickList;
 class QLineEdit;
 
 // The media-section dialog ("Media Section"): adds a section to the outlet of the media window,
@@ -20,6 +20,6 @@ private:
     void Form_Load();
 
     QLineEdit* txtSectionNm = nullptr;
-    QComboBox* cmbSectionTy = nullptr;
+    PickList* cmbSectionTy = nullptr;
     QToolButton* CmdSaveMedSec = nullptr;
 };

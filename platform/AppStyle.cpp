@@ -2,13 +2,30 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLayout>
 
-void applyAppStyle(QApplication& app) {
-    QFont font = QApplication::font();
+QFont programFont() {
+    QFont font(ProgramFontFamily);
     font.setPointSizeF(8);
+    return font;
+}
+
+QString drawnFace(const QFont& font) {
+    const QString family = QFontInfo(font).family();
+    return family.left(family.indexOf(QStringLiteral(" ["))).trimmed();
+}
+
+void applyAppStyle(QApplication& app) {
+    const QFont font = programFont();
+    if (drawnFace(font) != ProgramFontFamily)
+        qWarning("The font %s is not installed (Debian package fonts-urw-base35): the windows' "
+                 "captions may not fit.",
+                 qPrintable(ProgramFontFamily));
     QApplication::setFont(font);
+    // Where Arial itself is missing, its metric twin.
+    QFont::insertSubstitution(QStringLiteral("Arial"), ProgramFontFamily);
     // A group's border runs along its top edge and the caption sits inside it, so the controls
     // that the layouts place right below the caption never cross the border or the caption.
     app.setStyleSheet(QStringLiteral(

@@ -1,6 +1,9 @@
 #include "platform/ChildWindow.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 QMdiSubWindow* subWindowOf(const QWidget* child) {
     return qobject_cast<QMdiSubWindow*>(child->parentWidget());
@@ -43,6 +46,17 @@ void removeTitleBarButtons(QWidget* child) {
 
 bool hasTitleBarButtons(const QWidget* child) {
     return !child->property(noTitleBarButtons).toBool();
+}
+
+void placeInsideWorkspace(QMdiSubWindow* sub, const QPoint& place) {
+    const QMdiArea* area = sub->mdiArea();
+    if (!area || !area->isVisible()) {
+        sub->move(place);
+        return;
+    }
+    const QSize room = area->viewport()->size();
+    sub->move(std::max(0, std::min(place.x(), room.width() - sub->width())),
+              std::max(0, std::min(place.y(), room.height() - sub->height())));
 }
 
 void resizeClient(QWidget* child, const QSize& size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMdiSubWindow;
+class QPoint;
 class QSize;
 class QWidget;
 
@@ -21,6 +22,11 @@ void removeMaximizeButton(QMdiSubWindow* sub);
 // registry has put the child into its sub-window. The child may still be resizable.
 void removeTitleBarButtons(QWidget* child);
 bool hasTitleBarButtons(const QWidget* child);
+
+// Moves the sub-window to `place` in its workspace, but no farther right or down than keeps it
+// whole inside the workspace as it is shown now, so that its buttons can all be reached (never
+// past the top left corner). A workspace not yet shown takes the place as it is.
+void placeInsideWorkspace(QMdiSubWindow* sub, const QPoint& place);
 
 // Sizes the child's client area, and its sub-window around it.
 void resizeClient(QWidget* child, const QSize& size);

@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 DataGrid::DataGrid(QWidget* parent)
     : QTableView(parent)
@@ -15,6 +16,12 @@ DataGrid::DataGrid(QWidget* parent)
     verticalHeader()->hide();
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit rowDoubleClicked(index.row()); });
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (!indexAt(event->position().toPoint()).isValid())
+        emit doubleClickedOutsideRows();
 }
 
 void DataGrid::bind(const Rows& rows) {

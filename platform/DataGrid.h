@@ -42,6 +42,11 @@ public:
 
 signals:
     void rowDoubleClicked(int row);
+    // A double-click in the grid below its rows, or anywhere in an empty grid.
+    void doubleClickedOutsideRows();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     RowsModel* m_model;

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QDate>
 #include <QDateEdit>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 // A date box with a calendar, showing dates as "yyyy-MM-dd"; it starts at today.
+//
+// A box for a date that may be missing (allowNoDate) shows a stored NULL or empty text as an
+// empty box, and a box that shows a stored value gives that value back for saving as long as the
+// user has not changed the date: a Save never turns a missing date into today, nor rewrites a
+// stored text in another form.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -14,4 +23,22 @@ public:
 
     // The date as "yyyy-MM-dd".
     QString dateText() const;
+
+    // Lets the box show no date.
+    void allowNoDate();
+    bool hasDate() const;
+    // Shows a stored value and the date it reads as (an invalid date: none).
+    void showStored(const QVariant& stored, const QDate& date);
+    // Shows a date the program chose (today for a new record), with nothing stored behind it.
+    void showDate(const QDate& date);
+    // What a Save writes: the stored value while the user has not changed the date; else the
+    // date written by `format`, or a missing value (NULL) when the box shows none.
+    QVariant valueToSave(const std::function<QString(const QDate&)>& format) const;
+
+private:
+    QDate noDate() const;
+
+    QVariant m_stored;
+    QDate m_shown;
+    bool m_showsStored = false;
 };

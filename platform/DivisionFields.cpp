@@ -4,21 +4,12 @@
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
 #include "platform/LimitedTextEdit.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextDocument>
-
-namespace {
-
-QString textOf(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    return static_cast<const LimitedTextEdit*>(box)->text();
-}
-
-} // namespace
 
 DivisionFields::DivisionFields(const std::array<DivisionFieldSpec, DivisionColumnCount>& fields,
                                const DivisionFieldsPlaces& places, QWidget* parent)
@@ -60,7 +51,7 @@ QStringList DivisionFields::columnNames() {
 }
 
 QString DivisionFields::value(DivisionColumn column) const {
-    return textOf(box(column));
+    return boxText(box(column));
 }
 
 QHash<QString, QString> DivisionFields::captionsByColumn() const {
@@ -74,16 +65,12 @@ QHash<QString, QString> DivisionFields::captionsByColumn() const {
 QVariantList DivisionFields::values() const {
     QVariantList texts;
     for (const QWidget* box : m_boxes)
-        texts << textOf(box);
+        texts << boxText(box);
     return texts;
 }
 
 void DivisionFields::setValue(DivisionColumn column, const QString& text) {
-    QWidget* target = box(column);
-    if (auto* line = qobject_cast<QLineEdit*>(target))
-        line->setText(text);
-    else
-        static_cast<LimitedTextEdit*>(target)->setText(text);
+    showStoredText(box(column), text);
 }
 
 void DivisionFields::showRow(const Rows& rows, int row) {

@@ -1,5 +1,7 @@
 #include "platform/FieldLock.h"
 
+#include "platform/PickList.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,6 +67,8 @@ void lockCombo(QComboBox* combo, bool locked) {
     }
     combo->setProperty(lockedProperty, locked);
     combo->setEnabled(true);
+    if (auto* list = qobject_cast<PickList*>(combo); list && locked)
+        list->dropTyping();
     if (QLineEdit* text = combo->lineEdit()) {
         text->removeEventFilter(comboLock());
         text->installEventFilter(comboLock());

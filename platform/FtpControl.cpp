@@ -4,36 +4,21 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
+#include <atomic>
 
 namespace {
 
-// One transfer: what curl is given and what it answers. Lives on the caller's stack while a
-// worker thread runs it.
-struct Transfer {
-    Transfer(const FtpUpload& upload, const QByteArray& url, QFile* file)
-        : upload(upload)
-        , url(url)
-        , file(file)
-        , size(file->size()) {}
-
-    const FtpUpload& upload;
-    const QByteArray url;
-    QFile* const file;
-    const qint64 size;
-
-    CURLcode code = CURLE_FAILED_INIT;
-    char error[CURL_ERROR_SIZE] = {};
-    QByteArray lastReply;
-    curl_off_t sent = 0;
-};
+// How often the calling thread looks at how far the transfer has come.
+constexpr int ProgressIntervalMs = 100;
 
 // curl_global_init is not thread-safe; a function-local static runs it once per process.
 bool curlReady() {
@@ -78,8 +63,11 @@ QString authorityOf(const QString& server, QByteArray* authority) {
     return {};
 }
 
-// The folder as URL path segments, each ending in a slash.
+// The folder as URL path segments, each ending in a slash. A URL's path starts in the folder
+// the user logs on to; an encoded slash in front of it ("%2F") makes curl start from the top.
 QString folderPathOf(const QString& folder, QByteArray* path) {
+    if (folder.trimmed().startsWith(QLatin1Char('/')))
+        *path += "%2F";
     for (const QString& segment : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (segment == QLatin1String("..") || hasControlCharacter(segment))
             return QStringLiteral("The remote folder \"%1\" is not valid.").arg(folder);
@@ -138,12 +126,6 @@ size_t readChunk(char* buffer, size_t size, size_t count, void* file) {
     return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
 }
 
-// For FTP the header callback receives the server's replies, one line at a time.
-size_t keepReply(char* line, size_t size, size_t count, void* reply) {
-    *static_cast<QByteArray*>(reply) = QByteArray(line, qsizetype(size * count)).trimmed();
-    return size * count;
-}
-
 void allowOnlyFtp(CURL* curl) {
 #if LIBCURL_VERSION_NUM >= 0x075500
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
@@ -176,20 +158,74 @@ void setTimeouts(CURL* curl, const FtpUpload& upload) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, transfer);
 }
 
-// Runs on the worker thread. No verbose output and no debug callback: both would show the
-// password. User and password go to curl apart from the URL for the same reason.
-void perform(Transfer& transfer) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
-                                                                     &curl_easy_cleanup);
-    CURL* curl = handle.get();
-    if (!curl)
-        return;
-    const FtpUpload& upload = transfer.upload;
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+bool isLogonCommand(const QByteArray& verb) {
+    return verb == "USER" || verb == "PASS" || verb == "ACCT";
+}
+
+} // namespace
+
+// One transfer: what curl is given and what it answers. The calling thread creates it and reads
+// the answer once the worker thread that runs curl has ended.
+struct FtpWork {
+    explicit FtpWork(const FtpUpload& upload)
+        : upload(upload)
+        , multi(curlReady() ? curl_multi_init() : nullptr) {}
+    ~FtpWork() {
+        if (multi)
+            curl_multi_cleanup(multi);
+    }
+    FtpWork(const FtpWork&) = delete;
+    FtpWork& operator=(const FtpWork&) = delete;
+
+    const FtpUpload& upload;
+    CURLM* const multi;
+    QByteArray url;
+    QFile file;
+    qint64 size = 0;
+
+    // Shared by both threads.
+    std::atomic_bool cancelled{false};
+    std::atomic<qint64> sent{0};
+
+    // The worker's; read once it has ended.
+    CURLcode code = CURLE_FAILED_INIT;
+    char error[CURL_ERROR_SIZE] = {};
+    QByteArray lastCommand;
+    QByteArray lastReply;
+    QByteArray logonReply;
+    curl_off_t uploaded = 0;
+};
+
+namespace {
+
+// The commands and replies of the control connection. Of a command only its verb is kept: the
+// PASS line carries the password. The reply to the logon is kept apart, since the replies to
+// the commands after it (or to AUTH before it) would tell the user nothing about a refused logon.
+int watchExchange(CURL*, curl_infotype type, char* data, size_t size, void* work) {
+    auto* w = static_cast<FtpWork*>(work);
+    const QByteArray text = QByteArray::fromRawData(data, qsizetype(size));
+    if (type == CURLINFO_HEADER_OUT) {
+        w->lastCommand = text.left(text.indexOf(' ')).trimmed().toUpper();
+    } else if (type == CURLINFO_HEADER_IN) {
+        w->lastReply = text.trimmed();
+        if (isLogonCommand(w->lastCommand))
+            w->logonReply = w->lastReply;
+    }
+    return 0;
+}
+
+int noteProgress(void* work, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+    static_cast<FtpWork*>(work)->sent = qint64(uploaded);
+    return 0;
+}
+
+void setUp(CURL* curl, FtpWork& work) {
+    const FtpUpload& upload = work.upload;
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.error);
-    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.constData());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, work.error);
+    curl_easy_setopt(curl, CURLOPT_URL, work.url.constData());
     allowOnlyFtp(curl);
+    // User and password go to curl apart from the URL, which turns up in its messages.
     if (!upload.user.isEmpty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, upload.user.toUtf8().constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, upload.password.toUtf8().constData());
@@ -198,27 +234,45 @@ void perform(Transfer& transfer) {
     setTimeouts(curl, upload);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readChunk);
-    curl_easy_setopt(curl, CURLOPT_READDATA, transfer.file);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(transfer.size));
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepReply);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer.lastReply);
-    transfer.code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &transfer.sent);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &work.file);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(work.size));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, noteProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &work);
+    // Verbose only towards watchExchange, which prints nothing.
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, watchExchange);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &work);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 }
 
-// Runs work on a thread of its own while this thread goes on painting and running its timers;
-// user input waits until the work is done.
-void runAside(const std::function<void()>& work) {
-    if (!QCoreApplication::instance()) {
-        work();
-        return;
+// Runs the transfer until it ends or is cancelled; cancel() wakes the wait at once.
+CURLcode drive(FtpWork& work, CURL* curl) {
+    curl_multi_add_handle(work.multi, curl);
+    int running = 1;
+    while (running > 0 && !work.cancelled) {
+        if (curl_multi_perform(work.multi, &running) != CURLM_OK)
+            break;
+        if (running > 0)
+            curl_multi_poll(work.multi, nullptr, 0, 1000, nullptr);
     }
-    QEventLoop loop;
-    const std::unique_ptr<QThread> worker(QThread::create(work));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
+    CURLcode code = CURLE_FAILED_INIT;
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(work.multi, &left))
+        if (message->msg == CURLMSG_DONE)
+            code = message->data.result;
+    curl_multi_remove_handle(work.multi, curl);
+    return code;
+}
+
+// Runs on the worker thread.
+void perform(FtpWork& work) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
+                                                                     &curl_easy_cleanup);
+    if (!handle)
+        return;
+    setUp(handle.get(), work);
+    work.code = drive(work, handle.get());
+    curl_easy_getinfo(handle.get(), CURLINFO_SIZE_UPLOAD_T, &work.uploaded);
 }
 
 QString plainText(const QByteArray& bytes) {
@@ -229,10 +283,10 @@ QString plainText(const QByteArray& bytes) {
     return text.simplified().left(300);
 }
 
-QString failureSentence(const Transfer& transfer) {
-    const FtpUpload& upload = transfer.upload;
+QString failureSentence(const FtpWork& work) {
+    const FtpUpload& upload = work.upload;
     const QString server = upload.server.trimmed();
-    switch (transfer.code) {
+    switch (work.code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("The FTP server %1 was not found.").arg(server);
     case CURLE_COULDNT_CONNECT:
@@ -269,45 +323,43 @@ QString failureSentence(const Transfer& transfer) {
         return QStringLiteral("The connection to the FTP server %1 broke off.").arg(server);
     default:
         return QStringLiteral("The file could not be sent to the FTP server %1: %2.")
-            .arg(server, QString::fromUtf8(curl_easy_strerror(transfer.code)));
+            .arg(server, QString::fromUtf8(curl_easy_strerror(work.code)));
     }
 }
 
 // The server's own refusal (a 4xx or 5xx reply) says most; otherwise curl's account, if any.
-QString failureDetail(const Transfer& transfer) {
-    const QByteArray& reply = transfer.lastReply;
+QString failureDetail(const FtpWork& work) {
+    const QByteArray& reply = work.code == CURLE_LOGIN_DENIED ? work.logonReply : work.lastReply;
     if (reply.startsWith('4') || reply.startsWith('5'))
         return QStringLiteral(" The server answered: %1").arg(plainText(reply));
-    if (transfer.error[0] != '\0')
-        return QStringLiteral(" (%1)").arg(plainText(transfer.error));
+    if (work.error[0] != '\0')
+        return QStringLiteral(" (%1)").arg(plainText(work.error));
     return {};
 }
 
-QString outcomeOf(const Transfer& transfer) {
-    if (transfer.code != CURLE_OK)
-        return failureSentence(transfer) + failureDetail(transfer);
-    if (transfer.sent != transfer.size)
+QString outcomeOf(const FtpWork& work) {
+    if (work.cancelled)
+        return QStringLiteral("The upload was cancelled.");
+    if (work.code != CURLE_OK)
+        return failureSentence(work) + failureDetail(work);
+    if (work.uploaded != work.size)
         return QStringLiteral("The file did not arrive whole: %1 of %2 bytes were sent.")
-            .arg(transfer.sent)
-            .arg(transfer.size);
+            .arg(work.uploaded)
+            .arg(work.size);
     return {};
 }
 
-QString problemSending(const FtpUpload& upload) {
-    QByteArray url;
-    QString problem = urlOf(upload, &url);
+// What stops the upload before anything is sent, if anything does.
+QString problemBefore(FtpWork& work) {
+    QString problem = urlOf(work.upload, &work.url);
     if (problem.isEmpty())
-        problem = credentialsProblem(upload);
-    QFile file;
+        problem = credentialsProblem(work.upload);
     if (problem.isEmpty())
-        problem = openLocalFile(upload.localFile, &file);
-    if (!problem.isEmpty())
-        return problem;
-    if (!curlReady())
-        return QStringLiteral("The FTP library could not be started.");
-    Transfer transfer(upload, url, &file);
-    runAside([&transfer] { perform(transfer); });
-    return outcomeOf(transfer);
+        problem = openLocalFile(work.upload.localFile, &work.file);
+    if (problem.isEmpty() && !work.multi)
+        problem = QStringLiteral("The FTP library could not be started.");
+    work.size = work.file.size();
+    return problem;
 }
 
 QString withoutPassword(QString text, const QString& password) {
@@ -318,7 +370,77 @@ QString withoutPassword(QString text, const QString& password) {
 
 } // namespace
 
-FtpResult sendByFtp(FtpUpload upload) {
-    const QString problem = problemSending(upload);
-    return {problem.isEmpty(), withoutPassword(problem, upload.password)};
+FtpTransfer::FtpTransfer(FtpUpload upload, QObject* parent)
+    : QObject(parent)
+    , m_upload(std::move(upload))
+    , m_work(std::make_unique<FtpWork>(m_upload)) {}
+
+FtpTransfer::~FtpTransfer() = default;
+
+FtpResult FtpTransfer::run() {
+    FtpWork& work = *m_work;
+    QString problem = problemBefore(work);
+    if (problem.isEmpty()) {
+        sendAside();
+        problem = outcomeOf(work);
+    }
+    return {problem.isEmpty(), work.cancelled, withoutPassword(problem, m_upload.password)};
+}
+
+void FtpTransfer::sendAside() {
+    FtpWork& work = *m_work;
+    if (!QCoreApplication::instance()) {
+        perform(work);
+        return;
+    }
+    QEventLoop loop;
+    const std::unique_ptr<QThread> worker(QThread::create([&work] { perform(work); }));
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer ticker;
+    qint64 shown = -1;
+    connect(&ticker, &QTimer::timeout, this, [this, &work, &shown] {
+        if (work.sent == shown)
+            return;
+        shown = work.sent;
+        emit progressed(shown, work.size);
+    });
+    ticker.start(ProgressIntervalMs);
+    worker->start();
+    loop.exec();
+    // The loop also ends when the application is told to quit: the transfer then stops.
+    if (!worker->isFinished())
+        cancel();
+    worker->wait();
+}
+
+void FtpTransfer::cancel() {
+    m_work->cancelled = true;
+    if (m_work->multi)
+        curl_multi_wakeup(m_work->multi);
+}
+
+FtpResult sendByFtp(const FtpUpload& upload) {
+    return FtpTransfer(upload).run();
+}
+
+FtpResult FtpControl::transfer() {
+    FtpTransfer transfer(m_upload);
+    auto* window = qobject_cast<QWidget*>(parent());
+    if (!window)
+        return transfer.run();
+    QProgressDialog box(
+        QStringLiteral("Sending %1 to %2 ...").arg(m_upload.remoteName, m_upload.server.trimmed()),
+        QStringLiteral("Cancel"), 0, 100, window);
+    box.setObjectName(QStringLiteral("FtpProgress"));
+    box.setWindowTitle(QStringLiteral("Upload"));
+    box.setWindowModality(Qt::WindowModal);
+    box.setAutoClose(false);
+    box.setAutoReset(false);
+    box.setMinimumDuration(0);
+    connect(&box, &QProgressDialog::canceled, &transfer, &FtpTransfer::cancel);
+    connect(&transfer, &FtpTransfer::progressed, &box, [&box](qint64 sent, qint64 total) {
+        box.setValue(total > 0 ? int(sent * 100 / total) : 0);
+    });
+    box.show();
+    return transfer.run();
 }

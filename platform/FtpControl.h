@@ -4,11 +4,14 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 // What a transfer answers: whether the file arrived whole and, when it did not, why, in words
 // a user understands. The message never holds the password.
 struct FtpResult {
     bool ok = false;
+    // Stopped by the user (Cancel) or by the program quitting.
+    bool cancelled = false;
     QString message;
 };
 
@@ -34,8 +37,9 @@ struct FtpUpload {
     QString user;
     QString password;
     QString localFile;
-    // A folder below the folder the user logs on to: "", "/", "reports/daily" (slashes at either
-    // end do not matter). Every folder on the way must exist: none is created.
+    // A folder that starts with "/" is taken from the server's top folder ("/in"); any other
+    // from the folder the user logs on to ("", "reports/daily"). Doubled slashes and one at the
+    // end do not matter. Every folder on the way must exist: none is created.
     QString remoteFolder;
     // The name the file gets on the server; an existing file of that name is replaced.
     QString remoteName;
@@ -43,13 +47,41 @@ struct FtpUpload {
     // How long to wait for the server to answer the connection and take the logon.
     std::chrono::seconds connectTimeout{15};
     // How long the transfer may stand still (no byte moving, no answer) before it is given up.
-    std::chrono::seconds transferTimeout{120};
+    std::chrono::seconds transferTimeout{30};
 };
 
-// Sends the file in passive mode, over FTP or FTPS only and never through a proxy, and answers
-// whether it arrived whole. Returns when the transfer is over; meanwhile the calling thread keeps
-// handling its events (repaints, timers) except user input, which waits.
-FtpResult sendByFtp(FtpUpload upload);
+struct FtpWork;
+
+// One upload, sent in passive mode over FTP or FTPS only and never through a proxy, on a thread
+// of its own. While it runs, the calling thread goes on handling all its events, user input
+// included: whoever starts it keeps the user from starting other work meanwhile (FtpControl
+// shows a modal progress box).
+class FtpTransfer : public QObject {
+    Q_OBJECT
+public:
+    explicit FtpTransfer(FtpUpload upload, QObject* parent = nullptr);
+    ~FtpTransfer() override;
+
+    // Sends the file and answers whether it arrived whole. Returns when the transfer is over:
+    // sent, failed, cancelled, or stopped because the application is quitting.
+    FtpResult run();
+    // Stops a running transfer at once; run() then answers that it was cancelled.
+    void cancel();
+
+signals:
+    // Bytes of the file sent so far, of all.
+    void progressed(qint64 sent, qint64 total);
+
+private:
+    // Runs the prepared transfer on a worker thread while this thread handles its events.
+    void sendAside();
+
+    FtpUpload m_upload;
+    std::unique_ptr<FtpWork> m_work;
+};
+
+// Sends the file (see FtpTransfer) without showing anything.
+FtpResult sendByFtp(const FtpUpload& upload);
 
 // The FTP control of a window: set the server, user, password, local file, remote folder and
 // remote name, then transfer().
@@ -71,8 +103,9 @@ public:
 
     const FtpUpload& upload() const { return m_upload; }
 
-    // Sends the local file (see sendByFtp).
-    FtpResult transfer() const { return sendByFtp(m_upload); }
+    // Sends the local file (see FtpTransfer). Inside a window it shows the progress in a box
+    // whose Cancel stops the transfer; the box keeps the user out of the window meanwhile.
+    FtpResult transfer();
 
 private:
     FtpUpload m_upload;

@@ -1,10 +1,14 @@
 #include "platform/LimitedTextEdit.h"
 
+#include "db/Statement.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
 namespace {
+
+using SqlValue::characterCount;
 
 // The keys the text box answers by inserting a character (Enter inserts a line break).
 bool insertsCharacter(const QKeyEvent* event) {
@@ -12,6 +16,15 @@ bool insertsCharacter(const QKeyEvent* event) {
         return true;
     const QString text = event->text();
     return !text.isEmpty() && (text.front().isPrint() || text.front() == QLatin1Char('\t'));
+}
+
+// The first `characters` characters of a text, a character outside the Basic Multilingual Plane
+// never split.
+QString leftCharacters(const QString& text, int characters) {
+    qsizetype units = 0;
+    for (int count = 0; count < characters && units < text.size(); ++count)
+        units += (text[units].isHighSurrogate() && units + 1 < text.size()) ? 2 : 1;
+    return text.left(units);
 }
 
 } // namespace
@@ -23,7 +36,13 @@ LimitedTextEdit::LimitedTextEdit(QWidget* parent)
 
 void LimitedTextEdit::setMaxLength(int length) {
     m_maxLength = length;
+    m_allowed = length;
     enforceLimit();
+}
+
+void LimitedTextEdit::setText(const QString& text) {
+    m_allowed = m_maxLength > 0 ? std::max(m_maxLength, characterCount(text)) : 0;
+    setPlainText(text);
 }
 
 void LimitedTextEdit::keyPressEvent(QKeyEvent* event) {
@@ -36,33 +55,39 @@ void LimitedTextEdit::keyPressEvent(QKeyEvent* event) {
 
 void LimitedTextEdit::insertFromMimeData(const QMimeData* source) {
     const int left = room();
-    if (left < 0 || !source->hasText() || source->text().size() <= left) {
+    if (left < 0 || !source->hasText() || characterCount(source->text()) <= left) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     QMimeData cut;
-    cut.setText(source->text().left(left));
+    cut.setText(leftCharacters(source->text(), left));
     QPlainTextEdit::insertFromMimeData(&cut);
 }
 
 int LimitedTextEdit::room() const {
-    if (m_maxLength <= 0)
+    if (m_allowed <= 0)
         return -1;
-    const int kept = int(text().size() - textCursor().selectedText().size());
-    return qMax(0, m_maxLength - kept);
+    const int kept = characterCount(text()) - characterCount(textCursor().selectedText());
+    return qMax(0, m_allowed - kept);
 }
 
 // Removes the excess just before the cursor, which is where inserted text ends, so the text
 // after the cursor survives; when the cursor stands too near the start, the end goes.
 void LimitedTextEdit::enforceLimit() {
-    const int excess = int(text().size()) - m_maxLength;
-    if (m_maxLength <= 0 || excess <= 0)
+    const QString content = text();
+    // An emptied box is back to its own limit.
+    if (content.isEmpty())
+        m_allowed = m_maxLength;
+    const int excess = characterCount(content) - m_allowed;
+    if (m_allowed <= 0 || excess <= 0)
         return;
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
-    if (cursor.position() < excess)
+    if (characterCount(QStringView(content).left(cursor.position())) < excess)
         cursor.movePosition(QTextCursor::End);
-    cursor.setPosition(cursor.position() - excess, QTextCursor::KeepAnchor);
+    const QString before = content.left(cursor.position());
+    const int keep = characterCount(before) - excess;
+    cursor.setPosition(int(leftCharacters(before, keep).size()), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     setTextCursor(cursor);
 }

@@ -3,9 +3,11 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-// A multi-line text box that holds at most a given number of characters. Typing stops at the
-// limit and a paste or drop is cut to the room left, so the undo history only ever holds texts
-// within the limit; text that arrives any other way (code, input methods) is cut as it changes.
+// A multi-line text box that takes at most a given number of characters from the user. Typing
+// stops at the limit and a paste or drop is cut to the room left, so the undo history only ever
+// holds texts within the limit; text that arrives any other way (insertPlainText, input methods)
+// is cut as it changes. A text the program shows with setText is never cut: while it is in the
+// box, the box takes as much as it holds.
 class LimitedTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -16,7 +18,7 @@ public:
     int maxLength() const { return m_maxLength; }
 
     QString text() const { return toPlainText(); }
-    void setText(const QString& text) { setPlainText(text); }
+    void setText(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -28,4 +30,6 @@ private:
     void enforceLimit();
 
     int m_maxLength = 0;
+    // The limit while a longer text the program showed is in the box.
+    int m_allowed = 0;
 };

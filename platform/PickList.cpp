@@ -1,55 +1,115 @@
 #include "platform/PickList.h"
 
+#include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Rows.h"
 
-#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 
-namespace {
-
-void replaceEntries(QComboBox* combo, const QStringList& entries) {
-    // clear() can leave a typed text behind and adding to an empty list makes its first entry
-    // current; no current entry also means no text.
-    combo->clear();
-    combo->addItems(entries);
-    combo->setCurrentIndex(-1);
+PickList::PickList(QWidget* parent, bool editable)
+    : QComboBox(parent) {
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, &PickList::onActivated);
 }
 
-} // namespace
-
-void preparePickList(QComboBox* combo, bool editable) {
-    combo->setEditable(editable);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+PickList::PickList(const QString& name, QWidget* parent, bool editable)
+    : PickList(parent, editable) {
+    setObjectName(name);
 }
 
-void fillPickList(QComboBox* combo, const Rows& rows, const QString& nameColumn,
-                  const QString& keyColumn) {
+void PickList::fill(const Rows& rows, const QString& nameColumn, const QString& keyColumn) {
     const int name = rows.columnIndex(nameColumn);
     const int key = rows.columnIndex(keyColumn);
     QStringList entries;
+    entries.reserve(rows.size());
     for (int row = 0; row < rows.size(); ++row)
         entries << ModVell::EntryText(rows.text(row, name), rows.value(row, key));
-    replaceEntries(combo, entries);
+    replaceEntries(entries);
 }
 
-void fillPlainList(QComboBox* combo, const QStringList& words) {
-    replaceEntries(combo, words);
+void PickList::fillWords(const QStringList& words) {
+    replaceEntries(words);
 }
 
-bool selectEntryByKey(QComboBox* combo, qint32 key) {
-    for (int i = 0; i < combo->count(); ++i) {
-        if (ModVell::ParseEntryKey(combo->itemText(i)) == key) {
-            combo->setCurrentIndex(i);
+void PickList::replaceEntries(const QStringList& entries) {
+    // clear() can leave a typed text behind and adding to an empty list makes its first entry
+    // current; no current entry also means no text.
+    clear();
+    addItems(entries);
+    showNothing();
+}
+
+void PickList::showText(const QString& text) {
+    m_shown = text;
+    const int index =
+        text.isEmpty() ? -1 : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    setCurrentIndex(index);
+    // An entry's text comes with the index; a text that is no entry only fits an editable box.
+    if (index < 0 && isEditable())
+        setEditText(text);
+}
+
+bool PickList::showKey(qint32 key) {
+    for (int i = 0; i < count(); ++i) {
+        if (ModVell::ParseEntryKey(itemText(i)) == key) {
+            showText(itemText(i));
             return true;
         }
     }
     return false;
 }
 
-qint32 pickedKey(const QComboBox* combo) {
-    return ModVell::EntryKey(combo->currentText());
+bool PickList::holdsChoice() const {
+    const QString text = currentText();
+    return (!text.isEmpty() && text == m_shown) ||
+           findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
-std::optional<qint32> pickedKeyIfAny(const QComboBox* combo) {
-    return ModVell::ParseEntryKey(combo->currentText());
+void PickList::refuse() {
+    Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
+    throw ActionAbandoned();
+}
+
+qint32 PickList::pickedKey() const {
+    if (!holdsChoice())
+        refuse();
+    return ModVell::EntryKey(currentText());
+}
+
+qint32 PickList::keyOrZero() const {
+    return currentText().isEmpty() ? 0 : pickedKey();
+}
+
+std::optional<qint32> PickList::keyIfAny() const {
+    return ModVell::ParseEntryKey(currentText());
+}
+
+QString PickList::pickedWord() const {
+    if (!holdsChoice())
+        refuse();
+    return currentText();
+}
+
+QString PickList::wordOrEmpty() const {
+    return currentText().isEmpty() ? QString() : pickedWord();
+}
+
+void PickList::focusOutEvent(QFocusEvent* event) {
+    // The box hands the focus change to its text box, which may report a matching text as
+    // activated while the focus leaves.
+    m_leaving = true;
+    QComboBox::focusOutEvent(event);
+    m_leaving = false;
+}
+
+void PickList::onActivated(int index) {
+    if (m_leaving || index < 0)
+        return;
+    const QString entry = itemText(index);
+    if (entry == m_shown && !m_everyPick)
+        return;
+    m_shown = entry;
+    emit picked(index);
 }

@@ -1,31 +1,74 @@
 #pragma once
 
+#include <QComboBox>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class QComboBox;
 class Rows;
 
-// Pick lists: combo boxes whose entries read "name - key" (ModVell::EntryText), or fixed lists
-// of plain words.
+// A pick list: a combo box whose entries read "name - key" (ModVell::EntryText), or a fixed list
+// of plain words. Enter adds no entry.
 //
-// For window authors: a user's pick arrives as QComboBox::activated. currentIndexChanged and
-// currentTextChanged also fire whenever code fills a list or sets its text, so they are no
-// sign that the user picked anything.
+// What the user picks arrives as `picked`, and only when it is an entry other than the one
+// shown: choosing it from the list, stepping to it with the arrow keys or the wheel, or typing it
+// and pressing Enter. Leaving the box never picks (Qt makes an entry whose text was typed or
+// shown current when an editable box loses the focus, and says it was activated), and neither
+// does anything the program writes into the box. A search list, whose pick loads a record,
+// counts the shown entry picked again too (searchList()).
+class PickList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PickList(QWidget* parent = nullptr, bool editable = true);
+    PickList(const QString& name, QWidget* parent, bool editable = true);
 
-// An editable list (or a drop-down list) to which Enter adds nothing.
-void preparePickList(QComboBox* combo, bool editable = true);
-// Replaces the entries, and the text, with one "name - key" entry per row; a NULL name gives an
-// entry beginning with " - ". No entry is current afterwards and the text is empty.
-void fillPickList(QComboBox* combo, const Rows& rows, const QString& nameColumn,
-                  const QString& keyColumn);
-// Replaces the entries, and the text, with the words; no entry is current afterwards.
-void fillPlainList(QComboBox* combo, const QStringList& words);
-// Makes the entry with that key the current one; false (and nothing changed) if there is none.
-bool selectEntryByKey(QComboBox* combo, qint32 key);
-// The key of the current text; a text without one shows "Error List" and throws ActionAbandoned.
-qint32 pickedKey(const QComboBox* combo);
-// The key of the current text, if it has one; says nothing.
-std::optional<qint32> pickedKeyIfAny(const QComboBox* combo);
+    // Makes every pick count, the shown entry picked again included: it loads its record anew.
+    void searchList() { m_everyPick = true; }
+
+    // Replaces the entries with one "name - key" entry per row (a NULL name gives an entry
+    // beginning with " - "), or with the words. The box is empty afterwards.
+    void fill(const Rows& rows, const QString& nameColumn, const QString& keyColumn);
+    void fillWords(const QStringList& words);
+
+    // Shows a text the program chose: an entry, which becomes the current one, or a stored text
+    // that is none (a deleted record's bare key, an old word), which is kept as it is.
+    void showText(const QString& text);
+    void showNothing() { showText(QString()); }
+    // Shows the entry with that key; false (and nothing changed) if there is none.
+    bool showKey(qint32 key);
+    // Drops what was typed over the choice and shows the entry picked or shown last again (a
+    // list that is locked shows what it holds, not half a search).
+    void dropTyping() { showText(m_shown); }
+
+    // Whether the box holds a choice: one of its entries, or the text the program showed.
+    bool holdsChoice() const;
+    // The key of the choice. A text that is no choice, or one without a key, shows "Error List"
+    // and abandons the action.
+    qint32 pickedKey() const;
+    // The same, with 0 for an empty box.
+    qint32 keyOrZero() const;
+    // The key the text names, if it names one; says nothing. Only for what the text is about
+    // to show (a hint), never for what is saved.
+    std::optional<qint32> keyIfAny() const;
+    // The word chosen in a list of words: as pickedKey, but the text itself.
+    QString pickedWord() const;
+    // The same, with an empty box allowed.
+    QString wordOrEmpty() const;
+
+signals:
+    void picked(int index);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void replaceEntries(const QStringList& entries);
+    void onActivated(int index);
+    [[noreturn]] static void refuse();
+
+    // The entry the user picked last, or the text the program showed.
+    QString m_shown;
+    bool m_leaving = false;
+    bool m_everyPick = false;
+};

@@ -42,6 +42,12 @@ QString accessibleNameOf(const ToolButtonSpec& button) {
     return button.toolTip.isEmpty() ? QString(button.key).remove(QLatin1Char('&')) : button.toolTip;
 }
 
+// The same button under another tooltip.
+ToolButtonSpec tipped(ToolButtonSpec button, const QString& toolTip) {
+    button.toolTip = toolTip;
+    return button;
+}
+
 using enum ToolRole;
 
 } // namespace
@@ -64,8 +70,12 @@ ToolbarLayout ToolbarLayout::recordWithPrint() {
 }
 
 ToolbarLayout ToolbarLayout::article() {
-    return {{addSpec(), editSpec(), deleteSpec(), saveSpec(), cancelSpec(),
-             ToolButtonSpec::separator(), searchSpec(), ToolButtonSpec::separator(), closeSpec()},
+    return {{tipped(addSpec(), QStringLiteral("Add Article")),
+             tipped(editSpec(), QStringLiteral("Edit Article")),
+             tipped(deleteSpec(), QStringLiteral("Delete Article")),
+             tipped(saveSpec(), QStringLiteral("Save Article")), cancelSpec(),
+             ToolButtonSpec::separator(), tipped(searchSpec(), {}), ToolButtonSpec::separator(),
+             tipped(closeSpec(), {})},
             {{ToolbarState::Idle, {Add, Search, Close}},
              {ToolbarState::Loaded, {Edit, Delete, Cancel}},
              {ToolbarState::Adding, {Save, Cancel}},

@@ -44,7 +44,8 @@ struct ToolbarLayout {
     // The record toolbar, then 8 separator and 9 Print, enabled in every state.
     static ToolbarLayout recordWithPrint();
     // 1 Add, 2 Edit, 3 Delete, 4 Save, 5 Cancel, 6 separator, 7 Search, 8 separator, 9 Close;
-    // idle Add, Search and Close, entering Save and Cancel, loaded Edit, Delete and Cancel.
+    // idle Add, Search and Close, entering Save and Cancel, loaded Edit, Delete and Cancel. The
+    // first four are tipped "... Article"; Search and Close have no tooltip.
     static ToolbarLayout article();
     // 1 Add, 2 Edit, 3 Delete, 4 separator, 5 Close; idle Close, loaded all.
     static ToolbarLayout list();

@@ -24,9 +24,10 @@ QRect twipsToRect(double left, double top, double width, double height) {
 }
 
 void placeChild(QWidget* child, double leftTwips, double topTwips) {
-    QMdiSubWindow* sub = subWindowOf(child);
-    QWidget* window = sub ? static_cast<QWidget*>(sub) : child;
-    window->move(twipsToPoint(leftTwips, topTwips));
+    if (QMdiSubWindow* sub = subWindowOf(child))
+        placeInsideWorkspace(sub, twipsToPoint(leftTwips, topTwips));
+    else
+        child->move(twipsToPoint(leftTwips, topTwips));
 }
 
 void setClientSizeTwips(QWidget* child, double widthTwips, double heightTwips) {

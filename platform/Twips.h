@@ -14,8 +14,9 @@ QPoint twipsToPoint(double left, double top);
 QSize twipsToSize(double width, double height);
 QRect twipsToRect(double left, double top, double width, double height);
 
-// Moves a frame's child window to a place inside the frame's client area. Works in the window's
-// constructor too: the window registry carries the place over to the window's sub-window.
+// Moves a frame's child window to a place inside the frame's client area, kept inside it as far
+// as the window's size allows (see placeInsideWorkspace). Works in the window's constructor too:
+// the window registry carries the place over to the window's sub-window.
 void placeChild(QWidget* child, double leftTwips, double topTwips);
 // Gives a child window the size of its client area (the window without its title bar and frame).
 // setWindowSizeTwips gives the outer size, title bar and frame included.

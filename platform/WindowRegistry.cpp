@@ -89,7 +89,7 @@ QMdiSubWindow* WindowRegistry::wrap(const QString& windowName, QWidget* window) 
     if (sized)
         resizeClient(window, size);
     if (placed)
-        sub->move(place);
+        placeInsideWorkspace(sub, place);
     return sub;
 }
 

@@ -48,4 +48,11 @@ bool deleteSentFile(const QString& path) {
     return QFile::remove(path);
 }
 
+QString notSentMessage(const QString& reason, const QString& localFile) {
+    QString message = QStringLiteral("The report was not sent. ") + reason;
+    if (QFileInfo::exists(localFile))
+        message += QStringLiteral(" The local file was kept.");
+    return message;
+}
+
 } // namespace ReportUpload

@@ -44,4 +44,8 @@ std::optional<Settings> findSettings(Db& db, qint32 company, const QString& repo
 // Deletes a sent report file; only a regular file is deleted (never a folder or a link).
 bool deleteSentFile(const QString& path);
 
+// What the user is told when the report did not go: why, and that the local file is still there
+// when it is.
+QString notSentMessage(const QString& reason, const QString& localFile);
+
 } // namespace ReportUpload

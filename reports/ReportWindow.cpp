@@ -37,9 +37,7 @@ ReportWindow::ReportWindow(WindowRegistry& windows, const QString& windowName,
 }
 
 void ReportWindow::makeSharedControls(QWidget* frame) {
-    cbComp = new QComboBox(frame);
-    cbComp->setObjectName(QStringLiteral("cbComp"));
-    preparePickList(cbComp);
+    cbComp = new PickList(QStringLiteral("cbComp"), frame);
     cmdView =
         makePictureButton(viewIcon(), QStringLiteral("cmdView"), QStringLiteral("View"), frame);
     cmdView->setIconSize(QSize(IconSize, IconSize));
@@ -107,14 +105,13 @@ bool ReportWindow::requireCompany(const QString& message) {
 void ReportWindow::loadWindow() {
     placeChild(this, 100, 100);
     m_db.open();
-    fillPickList(cbComp,
-                 m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM "
+    cbComp->fill(m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM "
                                            "WHERE COM_STS ='ACTIVE' ORDER BY COM_NAME ASC ")),
                  QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
 }
 
 qint32 ReportWindow::companyKey() const {
-    return pickedKey(cbComp);
+    return cbComp->pickedKey();
 }
 
 void ReportWindow::ensureOpen() {
@@ -200,9 +197,9 @@ void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
     FtpOcx1->setRemoteName(name);
     const FtpResult result = FtpOcx1->transfer();
     if (!result.ok) {
-        Messages::exclamation(QStringLiteral("The report was not sent. %1 The local file was kept.")
-                                  .arg(result.message),
-                              InformationTitle);
+        Messages::exclamation(
+            ReportUpload::notSentMessage(result.message, settings->localFilePath()),
+            InformationTitle);
         return;
     }
     QString sent = QStringLiteral("The report was sent to %1 as %2.").arg(settings->server, name);

@@ -9,7 +9,7 @@
 
 class DatePicker;
 class FtpControl;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
@@ -86,7 +86,7 @@ protected:
 
     Db m_db;
     WindowRegistry& m_windows;
-    QComboBox* cbComp = nullptr;
+    PickList* cbComp = nullptr;
     QToolButton* cmdView = nullptr;
     QProgressBar* pb = nullptr;
     QToolButton* cmdUpload = nullptr;

@@ -8,9 +8,9 @@
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
+#include "platform/PickList.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>

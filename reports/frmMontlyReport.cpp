@@ -7,9 +7,9 @@
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/PickList.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,12 +41,10 @@ void frmMontlyReport::buildControls() {
     QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
     place(Frame1, 60, 45, 6495, 2010);
     makeSharedControls(Frame1);
-    cmbMonth = new QComboBox(Frame1);
-    cmbMonth->setObjectName(QStringLiteral("cmbMonth"));
-    preparePickList(cmbMonth);
+    cmbMonth = new PickList(QStringLiteral("cmbMonth"), Frame1);
     txtYear = new QLineEdit(Frame1);
     txtYear->setObjectName(QStringLiteral("txtYear"));
-    txtYear->setMaxLength(YearBoxLength);
+    setTypingLimit(txtYear, YearBoxLength);
     makeUploadControls(Frame1);
     connect(cmdUpload, &QToolButton::clicked, this, &frmMontlyReport::cmdUpload_Click);
 
@@ -67,11 +65,11 @@ void frmMontlyReport::buildControls() {
     setTabOrder(cmbMonth, txtYear);
     setTabOrder(txtYear, cmdView);
     setTabOrder(cmdView, cmdUpload);
-    connect(cmbMonth, &QComboBox::activated, this, &frmMontlyReport::cmbMonth_Click);
+    connect(cmbMonth, &PickList::picked, this, &frmMontlyReport::cmbMonth_Click);
 }
 
 void frmMontlyReport::Form_Load() {
-    fillPlainList(cmbMonth, monthNames());
+    cmbMonth->fillWords(monthNames());
     loadWindow();
 }
 

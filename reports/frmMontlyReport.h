@@ -1,5 +1,7 @@
 #pragma once
 
+class PickList;
+
 #include "reports/ReportWindow.h"
 
 class QLineEdit;
@@ -25,6 +27,6 @@ private:
     void cmdUpload_Click();
     void cmbMonth_Click();
 
-    QComboBox* cmbMonth = nullptr;
+    PickList* cmbMonth = nullptr;
     QLineEdit* txtYear = nullptr;
 };

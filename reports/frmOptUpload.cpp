@@ -13,7 +13,6 @@
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -37,11 +36,9 @@ const QHash<QString, QString>& fieldCaptions() {
     return captions;
 }
 
-QComboBox* makeList(const QString& name, QWidget* parent) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
+PickList* makeList(const QString& name, QWidget* parent) {
+    auto* list = new PickList(name, parent);
     list->setToolTip(ListToolTip);
-    preparePickList(list);
     return list;
 }
 
@@ -74,16 +71,17 @@ frmOptUpload::frmOptUpload(QWidget* parent)
 void frmOptUpload::buildControls() {
     tlbr = new RecordToolbar(ToolbarLayout::record(), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    tlbr->setGeometry(twipsToRect(0, 0, 5175, 870));
     connect(tlbr, &RecordToolbar::buttonClicked, this, &frmOptUpload::tlbr_ButtonClick);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsToRect(120, 960, 4785, 1035));
     CmbCariCom = makeList(QStringLiteral("CmbCariCom"), Frame1);
+    CmbCariCom->searchList();
     placeField(CmbCariCom, QStringLiteral("Label14"), QStringLiteral("Choose Company "), 120, 1745,
                240, Frame1);
     CmbCariRep = makeList(QStringLiteral("CmbCariRep"), Frame1);
+    CmbCariRep->searchList();
     placeField(CmbCariRep, QStringLiteral("Label6"), QStringLiteral("Choose Report"), 120, 1745,
                600, Frame1);
 
@@ -115,37 +113,39 @@ void frmOptUpload::buildControls() {
         top += 360;
     }
 
-    connect(CmbCariCom, &QComboBox::activated, this,
+    connect(CmbCariCom, &PickList::picked, this,
             [this] { ModVell::Guarded([this] { CmbCariCom_Click(); }); });
-    connect(CmbCariRep, &QComboBox::activated, this,
+    connect(CmbCariRep, &PickList::picked, this,
             [this] { ModVell::Guarded([this] { CmbCariRep_Click(); }); });
 }
 
 void frmOptUpload::Form_Load() {
     setWindowSizeTwips(this, 5175, 5655);
+    // Along the top edge of what the border leaves.
+    tlbr->setGeometry(0, 0, width(), twipsToPixels(870));
     placeChild(this, 100, 100);
     m_db.open();
     const Rows companies = m_db.query(QStringLiteral(
         "SELECT ID_COM,COM_NAME FROM COM WHERE COM_STS='ACTIVE' ORDER BY COM_NAME ASC"));
-    fillPickList(CmbCariCom, companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
-    fillPickList(cmbCompany, companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
-    fillPlainList(CmbReport, {ReportUpload::Daily, ReportUpload::Monthly});
-    CmbCariRep->clear();
+    CmbCariCom->fill(companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    cmbCompany->fill(companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    CmbReport->fillWords({ReportUpload::Daily, ReportUpload::Monthly});
+    CmbCariRep->fillWords({});
     showState(State::Idle);
 }
 
 void frmOptUpload::CmbCariCom_Click() {
-    const qint32 company = pickedKey(CmbCariCom);
+    const qint32 company = CmbCariCom->pickedKey();
     const Rows kinds = m_db.query(
         QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? ORDER BY REPORT"), {company});
     QStringList words;
     for (int row = 0; row < kinds.size(); ++row)
         words << kinds.text(row, "REPORT");
-    fillPlainList(CmbCariRep, words);
+    CmbCariRep->fillWords(words);
 }
 
 void frmOptUpload::CmbCariRep_Click() {
-    const SettingKey key{pickedKey(CmbCariCom), CmbCariRep->currentText()};
+    const SettingKey key{CmbCariCom->pickedKey(), CmbCariRep->currentText()};
     const Rows rows = m_db.query(
         QStringLiteral("SELECT REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,REMOTESERVER,"
                        "LOCALPATH,LOCALFILE FROM REMREP WHERE ID_COM=? AND REPORT=?"),
@@ -153,8 +153,8 @@ void frmOptUpload::CmbCariRep_Click() {
     if (rows.isEmpty())
         throw DbError(QStringLiteral("This upload setting was not found; it may have been "
                                      "deleted meanwhile."));
-    cmbCompany->setCurrentText(CmbCariCom->currentText());
-    CmbReport->setCurrentText(key.report);
+    cmbCompany->showText(CmbCariCom->currentText());
+    CmbReport->showText(key.report);
     TxtServerName->setText(rows.text(0, "REMOTESERVER"));
     TxtUserName->setText(rows.text(0, "REMOTEUSER"));
     TxtUserPassword->setText(rows.text(0, "REMOTEPASS"));
@@ -206,10 +206,8 @@ void frmOptUpload::enable_fields() {
 }
 
 void frmOptUpload::bersih_fields() {
-    for (QComboBox* list : {cmbCompany, CmbReport}) {
-        list->setCurrentIndex(-1);
-        list->setEditText(QString());
-    }
+    for (PickList* list : {cmbCompany, CmbReport})
+        list->showNothing();
     for (QLineEdit* box :
          {TxtServerName, TxtUserName, TxtUserPassword, TxtRemotePath, TxtLocalPath, TxtFileName})
         box->clear();
@@ -272,7 +270,7 @@ int frmOptUpload::run(const Statement& statement) {
 }
 
 void frmOptUpload::save() {
-    const qint32 company = pickedKey(cmbCompany);
+    const qint32 company = cmbCompany->pickedKey();
     const QString report = CmbReport->currentText();
     if (report != ReportUpload::Daily && report != ReportUpload::Monthly) {
         Messages::information(QStringLiteral("Please choose the report from the list."),
@@ -296,8 +294,17 @@ void frmOptUpload::save() {
     showState(State::Idle);
 }
 
+bool frmOptUpload::requireLoaded(const QString& nothingDone) {
+    if (m_loaded)
+        return true;
+    Messages::information(
+        QStringLiteral("Please pick the setting under Search Data first; %1.").arg(nothingDone),
+        InformationTitle);
+    return false;
+}
+
 void frmOptUpload::edit() {
-    if (!m_loaded)
+    if (!requireLoaded(QStringLiteral("nothing was changed")))
         return;
     run(mustChangeRow({QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
                                       "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
@@ -308,7 +315,7 @@ void frmOptUpload::edit() {
 }
 
 void frmOptUpload::remove() {
-    if (!m_loaded)
+    if (!requireLoaded(QStringLiteral("nothing was deleted")))
         return;
     if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                           QStringLiteral("Delete")) == Messages::AnswerYes) {
@@ -316,6 +323,8 @@ void frmOptUpload::remove() {
                            {m_loaded->company, m_loaded->report}}));
         Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);
     }
-    // Whatever the answer; the buttons stay as they are.
+    // Whatever the answer; the buttons stay as they are. The emptied fields no longer show the
+    // row, so neither Edit nor Delete may act on it any more.
     bersih_fields();
+    m_loaded.reset();
 }

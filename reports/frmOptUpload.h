@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class QComboBox;
+class PickList;
 class QLineEdit;
 class RecordToolbar;
 
@@ -52,6 +52,8 @@ private:
     void edit();
     void remove();
     void cancel();
+    // True when the fields show a picked setting; else tells the user so (what was not done).
+    bool requireLoaded(const QString& nothingDone);
     // The six texts of a setting, in the order the statements name them.
     QVariantList settingTexts() const;
     // Runs a statement; a text too long for its column is told with its field's caption.
@@ -62,10 +64,10 @@ private:
     std::optional<SettingKey> m_loaded;
 
     RecordToolbar* tlbr = nullptr;
-    QComboBox* CmbCariCom = nullptr;
-    QComboBox* CmbCariRep = nullptr;
-    QComboBox* cmbCompany = nullptr;
-    QComboBox* CmbReport = nullptr;
+    PickList* CmbCariCom = nullptr;
+    PickList* CmbCariRep = nullptr;
+    PickList* cmbCompany = nullptr;
+    PickList* CmbReport = nullptr;
     QLineEdit* TxtServerName = nullptr;
     QLineEdit* TxtUserName = nullptr;
     QLineEdit* TxtUserPassword = nullptr;

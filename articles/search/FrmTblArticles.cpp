@@ -12,11 +12,11 @@
 #include "platform/LostFocus.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +33,8 @@ constexpr double CheckHeight = 255;
 constexpr double Pixels = TwipsPerPixel;
 // The list's columns: C.REGNO, A.MEDIA_DATE, A.TITLE, A.STATUS, A.ID_ART.
 constexpr int ArticleKeyColumn = 4;
+// The titles are VARCHAR(500).
+constexpr int TitleFilterLimit = 500;
 
 const QString ListTip = QStringLiteral("Chose Media Type");
 
@@ -59,11 +61,9 @@ template <class W> W* place(W* control, double left, double top, double width, d
     return control;
 }
 
-QComboBox* makeList(const QString& name, const QString& toolTip, QWidget* parent) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
+PickList* makeList(const QString& name, const QString& toolTip, QWidget* parent) {
+    auto* box = new PickList(name, parent);
     box->setToolTip(toolTip);
-    preparePickList(box);
     return box;
 }
 
@@ -98,14 +98,14 @@ QToolButton* makeButton(ToolIcon icon, const QString& name, const QString& toolT
     return button;
 }
 
-[[noreturn]] void failNoEntry(const QComboBox* box, const char* what) {
+[[noreturn]] void failNoEntry(const PickList* box, const char* what) {
     throw DbError(QStringLiteral("Type mismatch: \"%1\" is no %2 entry (name - key).")
                       .arg(box->currentText(), QLatin1String(what)));
 }
 
 // The key of a box's entry: a text without "-" shows "Error List" and has none; a text whose key
 // is no whole number fails the action.
-std::optional<qint32> readEntryKey(const QComboBox* box, const char* what) {
+std::optional<qint32> readEntryKey(const PickList* box, const char* what) {
     const QString text = box->currentText();
     if (!text.contains(QLatin1Char('-'))) {
         ModVell::GetIdLength(text);
@@ -117,15 +117,15 @@ std::optional<qint32> readEntryKey(const QComboBox* box, const char* what) {
 }
 
 // As readEntryKey, but a text without a key fails the action too.
-qint32 requireEntryKey(const QComboBox* box, const char* what) {
+qint32 requireEntryKey(const PickList* box, const char* what) {
     if (const auto key = readEntryKey(box, what))
         return *key;
     failNoEntry(box, what);
 }
 
-void fillFrom(QComboBox* box, Db& db, const QString& sql, const QVariantList& values,
+void fillFrom(PickList* box, Db& db, const QString& sql, const QVariantList& values,
               const QString& nameColumn, const QString& keyColumn) {
-    fillPickList(box, db.query(sql, values), nameColumn, keyColumn);
+    box->fill(db.query(sql, values), nameColumn, keyColumn);
 }
 
 } // namespace
@@ -192,6 +192,9 @@ void FrmTblArticles::buildControls() {
     connect(CmdCari, &QToolButton::clicked, this, &FrmTblArticles::CmdCari_Click);
     connect(cmdClose, &QToolButton::clicked, this, &FrmTblArticles::cmdClose_Click);
     connect(DGArticles, &DataGrid::rowDoubleClicked, this, &FrmTblArticles::DGArticles_DblClick);
+    // Also on an empty grid, which then says it has no article to open.
+    connect(DGArticles, &DataGrid::doubleClickedOutsideRows, this,
+            &FrmTblArticles::DGArticles_DblClick);
 }
 
 void FrmTblArticles::buildFrame() {
@@ -228,6 +231,8 @@ void FrmTblArticles::buildFrame() {
     TxtTitle = new QLineEdit(Frame1);
     TxtTitle->setObjectName(QStringLiteral("TxtTitle"));
     TxtTitle->setGeometry(twipsToRect(1440, 1560, 3255, BoxHeight));
+    // As long as the titles it is compared with.
+    setTypingLimit(TxtTitle, TitleFilterLimit);
 
     lblOrderBy = place(
         makeLabel(QStringLiteral("lblOrderBy"), QStringLiteral("Sort By"), Frame1->font(), Frame1),
@@ -256,7 +261,7 @@ void FrmTblArticles::buildFrame() {
 }
 
 // A ticked filter: its check box and the list it reads, which carries the check box's caption.
-void FrmTblArticles::buildFilterRow(QCheckBox*& check, QComboBox*& box, const QString& caption,
+void FrmTblArticles::buildFilterRow(QCheckBox*& check, PickList*& box, const QString& caption,
                                     double checkLeft, double checkWidth, double boxLeft,
                                     double boxWidth, double top) {
     check = place(makeCheck(QStringLiteral("Chk") + caption, caption, Frame1), checkLeft, top,
@@ -306,8 +311,8 @@ void FrmTblArticles::setTabOrder() {
 // Load and the lists
 
 void FrmTblArticles::Form_Load() {
-    fillPlainList(CmbOrderBy, articleSortTexts());
-    CmbOrderBy->setCurrentIndex(0);
+    CmbOrderBy->fillWords(articleSortTexts());
+    CmbOrderBy->showText(articleSortTexts().first());
     showGridColumns(100, 100, 100);
     ModVell::Guarded([this] {
         m_db.open();
@@ -317,9 +322,9 @@ void FrmTblArticles::Form_Load() {
         FillCoverage();
         FillTone();
         const Rows defaults = m_db.query(QStringLiteral("SELECT INDUSTRY FROM ASAL"));
-        CmbInd->setEditText(defaults.isEmpty() ? QString() : defaults.text(0, "INDUSTRY"));
+        CmbInd->showText(defaults.isEmpty() ? QString() : defaults.text(0, "INDUSTRY"));
         // The company list belongs to the industry shown; with none shown it stays empty.
-        if (const auto industry = pickedKeyIfAny(CmbInd))
+        if (const auto industry = CmbInd->keyIfAny())
             FillCompanies(*industry);
     });
 }
@@ -329,6 +334,7 @@ void FrmTblArticles::FillCompanies(std::optional<qint32> industryKey) {
     fillFrom(cmbCompany, m_db,
              QStringLiteral("SELECT COM_NAME,ID_COM FROM COM WHERE ID_IND=? ORDER BY COM_NAME"),
              {industry}, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    m_companiesOf = CmbInd->currentText();
 }
 
 void FrmTblArticles::FillMedia() {
@@ -368,14 +374,21 @@ void FrmTblArticles::FillOrigination() {
              {*company}, QStringLiteral("DESCRIP"), QStringLiteral("ID_ORIGINATION"));
 }
 
+// Leaving a list refills the lists that belong to its entry, once that entry is another one:
+// leaving it as it was keeps what was chosen in them.
 void FrmTblArticles::CmbInd_LostFocus() {
+    if (CmbInd->currentText() == m_companiesOf)
+        return;
     ModVell::Guarded([this] { FillCompanies(std::nullopt); });
 }
 
 void FrmTblArticles::cmbCompany_LostFocus() {
+    if (cmbCompany->currentText() == m_headingsOf)
+        return;
     ModVell::Guarded([this] {
         FillFocus(std::nullopt);
         FillOrigination();
+        m_headingsOf = cmbCompany->currentText();
     });
 }
 
@@ -395,7 +408,7 @@ void FrmTblArticles::CmdCari_Click() {
     ModVell::Guarded([this] { search(); });
 }
 
-std::optional<qint32> FrmTblArticles::listFilter(const QCheckBox* check, const QComboBox* box,
+std::optional<qint32> FrmTblArticles::listFilter(const QCheckBox* check, const PickList* box,
                                                  const QString& emptyMessage,
                                                  const char* what) const {
     if (!check->isChecked())

@@ -11,7 +11,7 @@
 class DataGrid;
 class DatePicker;
 class QCheckBox;
-class QComboBox;
+class PickList;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -48,9 +48,8 @@ public slots:
 private:
     void buildControls();
     void buildFrame();
-    void buildFilterRow(QCheckBox*& check, QComboBox*& box, const QString& caption,
-                        double checkLeft, double checkWidth, double boxLeft, double boxWidth,
-                        double top);
+    void buildFilterRow(QCheckBox*& check, PickList*& box, const QString& caption, double checkLeft,
+                        double checkWidth, double boxLeft, double boxWidth, double top);
     void buildGridAndNotes();
     void setTabOrder();
 
@@ -65,20 +64,23 @@ private:
 
     void search();
     ArticleSearchFilters readFilters();
-    std::optional<qint32> listFilter(const QCheckBox* check, const QComboBox* box,
+    std::optional<qint32> listFilter(const QCheckBox* check, const PickList* box,
                                      const QString& emptyMessage, const char* what) const;
     void openArticle();
 
     WindowRegistry& m_windows;
     Db m_db;
+    // The entries the company list and the focus and origination lists were filled for.
+    QString m_companiesOf;
+    QString m_headingsOf;
     // Declared after the connection: its open cursor goes first.
     std::unique_ptr<GridFeed> m_rows;
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label14 = nullptr;
-    QComboBox* CmbInd = nullptr;
+    PickList* CmbInd = nullptr;
     QCheckBox* ChkMedia = nullptr;
-    QComboBox* CmbMedia = nullptr;
+    PickList* CmbMedia = nullptr;
     QCheckBox* ChkKeyInDate = nullptr;
     DatePicker* DPAwalKeyInDate = nullptr;
     DatePicker* DPAkhirKeyInDate = nullptr;
@@ -90,17 +92,17 @@ private:
     QCheckBox* ChkTitle = nullptr;
     QLineEdit* TxtTitle = nullptr;
     QLabel* lblOrderBy = nullptr;
-    QComboBox* CmbOrderBy = nullptr;
+    PickList* CmbOrderBy = nullptr;
     QCheckBox* ChkCompany = nullptr;
-    QComboBox* cmbCompany = nullptr;
+    PickList* cmbCompany = nullptr;
     QCheckBox* ChkFocus = nullptr;
-    QComboBox* CmbFocus = nullptr;
+    PickList* CmbFocus = nullptr;
     QCheckBox* ChkOrigination = nullptr;
-    QComboBox* CmbOrigination = nullptr;
+    PickList* CmbOrigination = nullptr;
     QCheckBox* ChkCoverage = nullptr;
-    QComboBox* CmbCoverage = nullptr;
+    PickList* CmbCoverage = nullptr;
     QCheckBox* ChkTone = nullptr;
-    QComboBox* CmbTone = nullptr;
+    PickList* CmbTone = nullptr;
     QToolButton* CmdCari = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* LblTotArt = nullptr;

@@ -16,7 +16,8 @@
 #include <QToolBar>
 
 // What a user would see as a fault of a window's layout: controls that overlap their
-// neighbours, stick out of their container, or captions that do not fit.
+// neighbours, stick out of their container, captions that do not fit, or controls drawn in
+// another face than the one the layouts were made for (its font is not installed).
 namespace LayoutCheck {
 
 inline bool isControl(const QWidget* widget) {
@@ -57,6 +58,10 @@ inline QStringList faults(QWidget* container) {
             if (place.intersects(controls[j]->geometry()))
                 found << QStringLiteral("%1 overlaps %2")
                              .arg(nameOf(controls[i]), nameOf(controls[j]));
+        const QString face = drawnFace(controls[i]->font());
+        if (face != ProgramFontFamily)
+            found << QStringLiteral("%1 is drawn in %2, not in %3")
+                         .arg(nameOf(controls[i]), face, ProgramFontFamily);
         if (auto* label = qobject_cast<QLabel*>(controls[i])) {
             const int needed = label->fontMetrics().horizontalAdvance(label->text());
             if (needed > label->contentsRect().width() || label->font().pointSizeF() < 7)
@@ -86,6 +91,7 @@ struct ProgramLook {
     ~ProgramLook() {
         qApp->setStyleSheet(styleSheet);
         QApplication::setFont(font);
+        QFont::removeSubstitutions(QStringLiteral("Arial"));
     }
 };
 

@@ -212,40 +212,60 @@ void TestArticle::defaultIndustryThatNamesNoEntry() {
 
 // ---------------------------------------------------------------------------------------------
 
+// A pick of another entry refills the list that depends on it; the shown entry picked again
+// keeps what was chosen there.
 void TestArticle::dependentLists_data() {
     QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("dependent");
     QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("text");
+    const QStringList tempo{"Business - 2", "Economy - 1"};
     QTest::newRow("industry with issues") << "CmbInd"
+                                          << ""
                                           << "Automotive - 2"
-                                          << "cmdIssue" << QStringList{"Electric cars - 3"};
+                                          << "cmdIssue" << QStringList{"Electric cars - 3"} << "";
     QTest::newRow("industry without issues") << "CmbInd"
+                                             << ""
                                              << "Aviation - 3"
-                                             << "cmdIssue" << QStringList{};
-    QTest::newRow("outlet with sections")
-        << "cmbMediaName"
-        << "Tempo - 1"
-        << "cmdMediaSection" << QStringList{"Business - 2", "Economy - 1"};
+                                             << "cmdIssue" << QStringList{} << "";
+    QTest::newRow("same industry again")
+        << "CmbInd"
+        << ""
+        << "Banking - 1"
+        << "cmdIssue" << QStringList{"Deposits - 2", "Loans - 1"} << "Loans - 1";
+    QTest::newRow("outlet with sections") << "cmbMediaName"
+                                          << "Kompas - 2"
+                                          << "Tempo - 1"
+                                          << "cmdMediaSection" << tempo << "";
     QTest::newRow("outlet without sections") << "cmbMediaName"
+                                             << ""
                                              << "Kompas - 2"
-                                             << "cmdMediaSection" << QStringList{};
+                                             << "cmdMediaSection" << QStringList{} << "";
+    QTest::newRow("same outlet again") << "cmbMediaName"
+                                       << ""
+                                       << "Tempo - 1"
+                                       << "cmdMediaSection" << tempo << "Economy - 1";
 }
 
 void TestArticle::dependentLists() {
     QFETCH(QString, list);
+    QFETCH(QString, before);
     QFETCH(QString, entry);
     QFETCH(QString, dependent);
     QFETCH(QStringList, entries);
+    QFETCH(QString, text);
     ArticleFixture f;
     f.d.press(ToolRole::Add);
-    f.d.choose("cmbMediaName", "Tempo - 1");
-    f.d.choose("cmdMediaSection", "Economy - 1");
+    QVERIFY(f.d.choose("cmbMediaName", "Tempo - 1"));
+    QVERIFY(f.d.choose("cmdMediaSection", "Economy - 1"));
     QCOMPARE(f.d.text("cmdIssue"), QStringLiteral("Loans - 1"));
-    f.d.choose(list, entry);
+    if (!before.isEmpty())
+        QVERIFY(f.d.choose(list, before));
+    QVERIFY(f.d.choose(list, entry));
     QCOMPARE(f.d.entries(dependent), entries);
-    QCOMPARE(f.d.text(dependent), QString());
-    QCOMPARE(ModVell::SelectedId, ModVell::ParseEntryKey(entry).value());
+    QCOMPARE(f.d.text(dependent), text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,13 +427,14 @@ void TestArticle::saveRefusesATextThatIsNoEntry() {
     QFETCH(QString, list);
     ArticleFixture f;
     f.d.press(ToolRole::Add);
-    f.d.type(list, "Banking");
+    // Past what the list completes it to, the text is no entry.
+    f.d.type(list, "Banking sector");
     QVERIFY(f.d.press(ToolRole::Save));
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});
     QCOMPARE(f.logSize(), 1); // the insert of Add only
     QVERIFY(f.database.query("SELECT ID_IND FROM ART WHERE ID_ART=1").value(0, 0).isNull());
     QCOMPARE(f.d.enabledButtons(), roles({ToolRole::Save, ToolRole::Cancel}));
-    QCOMPARE(f.d.text(list), QStringLiteral("Banking"));
+    QCOMPARE(f.d.text(list), QStringLiteral("Banking sector"));
 }
 
 void TestArticle::saveOfAnArticleDeletedMeanwhile() {

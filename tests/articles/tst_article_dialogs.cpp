@@ -336,10 +336,11 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
 void TestArticleDialogs::failedSaveKeepsTheAssessmentDialog() {
     DialogFixture f;
     WindowDriver assessment = f.newDelmaraAssessment();
-    assessment.type("CmbFlag", "Definitely yes"); // longer than the column
+    // No word of the list (and longer than the column).
+    assessment.type("CmbFlag", "Definitely yes");
     const int logged = f.logSize();
     f.click(assessment, "CmdClientSp");
-    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(f.messages.last().text, QStringLiteral("Error List"));
     ArticleFixture::settle();
     QVERIFY(f.dialog("FrmTblClientSpec"));
     QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Definitely yes"));
@@ -396,9 +397,9 @@ void TestArticleDialogs::mentions_data() {
         << "FrmTblMenCom"
         << "Add" << QStringList{"Bank Alpha - 1", "Delmara - 2", "Old Bank - 3"}
         << QStringList{"", "No", "Yes"} << "Old Bank - 3"
-        << "It's"
+        << "No"
         << "INSERT INTO MENCLIENT (ID_MENCLIENT,ID_ART,ID_COM,MENTIONED,QUOTED) "
-           "VALUES ('32','8','3','No','It''s')"
+           "VALUES ('32','8','3','No','No')"
         << "DGClientMen";
     QTest::newRow("company, Edit")
         << "DGClientMen"
@@ -449,7 +450,7 @@ void TestArticleDialogs::mentions() {
     QCOMPARE(mention.entries("CmbQuoted"), (QStringList{"Yes", "No"}));
 
     mention.choose(box, choice);
-    mention.type("CmbQuoted", quoted);
+    mention.choose("CmbQuoted", quoted);
     f.click(mention, "CmdClientSp");
     QVERIFY(f.messages.texts().isEmpty());
     QCOMPARE(f.log().last(), logged);
@@ -643,14 +644,20 @@ void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
     d.choose("CmbPhoto", "Yes");
     d.choose("CmbFlag", "Yes");
     d.choose("CmbMention", "Yes");
-    d.type("CmbQuoted", "N'o"); // typed, quote and all
+    // A word of no list is refused before anything is written.
+    d.type("CmbQuoted", "N'o");
+    d.press(ToolRole::Save);
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.database.query("SELECT QUOTED FROM ASAL").text(0, 0), QStringLiteral("Yes"));
+    f.messages.clear();
+    d.choose("CmbQuoted", "No");
     d.press(ToolRole::Save);
     QCOMPARE(f.messages.texts(), QStringList{"Data Updated !"});
     QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
     QCOMPARE(f.logSize(), 0);
     const Rows stored = f.database.query("SELECT * FROM ASAL");
     QCOMPARE(stored.text(0, "TIPE"), QStringLiteral("Opinion - 1"));
-    QCOMPARE(stored.text(0, "QUOTED"), QStringLiteral("N'o"));
+    QCOMPARE(stored.text(0, "QUOTED"), QStringLiteral("No"));
 
     f.d.press(ToolRole::Add);
     QCOMPARE(f.d.text("CmbInd"), QStringLiteral("Automotive - 2"));
@@ -666,7 +673,7 @@ void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
     f.d.control<QToolButton>("CmdAddComMen")->click();
     WindowDriver mention(f.windows.find("FrmTblMenCom"));
     QCOMPARE(mention.text("CmbMentioned"), QStringLiteral("Yes"));
-    QCOMPARE(mention.text("CmbQuoted"), QStringLiteral("N'o"));
+    QCOMPARE(mention.text("CmbQuoted"), QStringLiteral("No"));
 }
 
 void TestArticleDialogs::defaultValuesWithoutTheirRow() {
@@ -730,6 +737,12 @@ void TestArticleDialogs::dialogsAreLaidOut() {
         QVERIFY2(dialog, name);
         LayoutCheck::saveShot(dialog, name);
         QCOMPARE(LayoutCheck::faults(dialog).join("; "), QString());
+        // The dialogs and pickers of an article can be neither minimised nor maximised; the
+        // default values window is an ordinary sizable window.
+        const bool ordinary = QByteArray(name) == "frmMSDefault";
+        const Qt::WindowFlags flags = subWindowOf(dialog)->windowFlags();
+        QVERIFY2(bool(flags & Qt::WindowMinimizeButtonHint) == ordinary, name);
+        QVERIFY2(bool(flags & Qt::WindowMaximizeButtonHint) == ordinary, name);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "companies/ShortDate.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/DatePicker.h"
 #include "platform/FieldLock.h"
 #include "platform/LimitedTextEdit.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
@@ -32,6 +34,8 @@ const QList<int> idle{1, 7};
 const QList<int> loaded{2, 3, 5, 7};
 const QList<int> entering{4, 5};
 const QString closedOwner = "The window this entry belongs to has been closed; nothing was saved.";
+const QString endedEntry = "The record this entry belongs to is no longer being added or changed "
+                           "(it was saved or cancelled); nothing was saved.";
 const QDate projectStart(2024, 3, 1);
 const QDate projectEnd(2024, 6, 30);
 
@@ -232,10 +236,7 @@ void TestCompany::layout() {
     for (const auto& [name, caption, limit] : details) {
         QWidget* box = f.d.control<QWidget>(name);
         QCOMPARE(labelOf(f.window, box), caption);
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            QCOMPARE(line->maxLength(), limit);
-        if (auto* lines = qobject_cast<LimitedTextEdit*>(box))
-            QCOMPARE(lines->maxLength(), limit);
+        QCOMPARE(typingLimit(box), limit);
         if (previous)
             QCOMPARE(nextTabStop(previous), box);
         previous = box;
@@ -465,7 +466,8 @@ void TestCompany::companyWithUnknownIndustry() {
     f.pick("Orphan - 12");
     QVERIFY(f.messages.texts().isEmpty());
     QCOMPARE(f.d.text("cmbIndustry"), QStringLiteral("99"));
-    QCOMPARE(f.d.control<QDateEdit>("dtpSDate")->date(), QDate::currentDate());
+    // An empty date shows no date.
+    QVERIFY(!f.d.control<DatePicker>("dtpSDate")->hasDate());
     QCOMPARE(f.d.enabledPositions(), loaded);
     // Saved as it stands, the bare key is no entry: the industry must be chosen.
     f.d.press(ToolRole::Edit);
@@ -753,7 +755,8 @@ void TestCompany::dialogOfAnEndedEntrySavesNothing() {
     f.d.press(ToolRole::Cancel);
     Fixture::click(dialog, "cmdButton(0)");
     Fixture::click(dialog, "cmdButton(0)");
-    QCOMPARE(f.messages.texts(), (QStringList{closedOwner, closedOwner}));
+    // The company window is still open: the message names the ended entry.
+    QCOMPARE(f.messages.texts(), (QStringList{endedEntry, endedEntry}));
     QCOMPARE(f.count("COMDIV", 8), 0);
     QVERIFY(f.log().isEmpty());
     QCOMPARE(WindowDriver(dialog).text("TxtName"), QStringLiteral("Too late"));

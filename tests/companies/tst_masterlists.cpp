@@ -523,15 +523,15 @@ void TestMasterLists::refusals() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
     QVERIFY(!f.dialog());
 
-    // A typed text that is no entry: "Error List", and the grid stays as it was.
+    // A typed text that is no entry picks nothing, with Enter or by leaving: the grid stays.
     f.seed(1, 5, f.m.boxes.size() == 2 ? QStringList{"x", "1"} : QStringList{"x"});
     f.pick(f.other());
     QCOMPARE(f.gridKeys(), QStringList{"1"});
     f.messages.clear();
-    auto* parentList = f.list.control<QComboBox>(f.m.parentList);
-    parentList->setEditText("typed by hand");
-    emit parentList->activated(-1);
-    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    f.list.type(f.m.parentList, "typed by hand");
+    QTest::keyClick(f.list.control<QComboBox>(f.m.parentList), Qt::Key_Return);
+    WindowDriver::leave();
+    QVERIFY(f.messages.texts().isEmpty());
     QCOMPARE(f.gridKeys(), QStringList{"1"});
     QVERIFY(f.log().isEmpty());
 }
@@ -541,8 +541,9 @@ void TestMasterLists::typingOverThePickListFilesUnderTheShownParent() {
     Fixture f(member(window));
     f.open();
     f.pick(f.alpha());
-    // A text that is no entry (an entry's exact text, once left, counts as choosing it).
-    f.list.control<QComboBox>(f.m.parentList)->setEditText("Typed - 5");
+    // Typing over the list picks nothing, an entry's exact text neither.
+    f.list.type(f.m.parentList, "Typed - 5");
+    WindowDriver::leave();
     f.list.press(ToolRole::Add);
     WindowDriver d(f.dialog());
     QCOMPARE(d.text(f.m.parentBox), f.alpha());

@@ -285,19 +285,20 @@ void TestMedia::typedVocabularyIsNoEntry() {
     MediaWindow f;
     QVERIFY(f.d.press(ToolRole::Add));
     f.fillOutlet("Tempo");
-    f.d.type("CmbGenre", "Lifestyle");
+    // The list completes what is typed to an entry; past that it is no entry.
+    f.d.type("CmbGenre", "Lifestyle weekly");
     QVERIFY(f.d.press(ToolRole::Save));
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});
     QCOMPARE(f.count("MED"), 2);
     QCOMPARE(f.d.enabledPositions(), adding);
-    QCOMPARE(f.d.text("CmbGenre"), QStringLiteral("Lifestyle"));
+    QCOMPARE(f.d.text("CmbGenre"), QStringLiteral("Lifestyle weekly"));
 }
 
 void TestMedia::editActsOnTheOutletPicked() {
     MediaWindow f;
     f.pick("Harian Pagi - 1");
     // Text typed over the pick list does not change which outlet is saved.
-    f.d.control<QComboBox>("cbMediaName")->setEditText("Berita Kota - 7");
+    f.d.type("cbMediaName", "Berita Kota - 7");
     QVERIFY(f.d.press(ToolRole::Edit));
     QCOMPARE(f.d.enabledPositions(), editing);
     QVERIFY(!isFieldReadOnly(f.d.control<QWidget>("TxtName")));
@@ -339,7 +340,7 @@ void TestMedia::deleteTakesDivisionsAndSections() {
     subWindowOf(f.window)->move(300, 200);
     f.pick("Harian Pagi - 1");
     // The outlet picked is deleted, whatever has been typed over the list since.
-    f.d.control<QComboBox>("cbMediaName")->setEditText("Berita Kota - 7");
+    f.d.type("cbMediaName", "Berita Kota - 7");
     f.messages.queueAnswer(answer);
     QVERIFY(f.d.press(ToolRole::Delete));
     QCOMPARE(f.messages.texts(), QStringList{"Do you want to delete this data ?"});
@@ -591,7 +592,7 @@ void TestMedia::sectionDialogAddsAndEdits() {
     QVERIFY(clickButton(f.button("CmdAddMedSec")));
     sd.setWindow(f.sectionDialog());
     sd.type("txtSectionNm", "Loose");
-    sd.type("cmbSectionTy", "Sport");
+    sd.type("cmbSectionTy", "Sport news");
     QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});
     QCOMPARE(f.count("MEDSEC"), 4);

@@ -37,6 +37,8 @@ private slots:
     void emptyResult();
     void appendedRowsKeepCaptionsAndCurrentRow();
     void doubleClickReportsRow();
+    void doubleClickOutsideRows_data();
+    void doubleClickOutsideRows();
     void formatCell_data();
     void formatCell();
 };
@@ -128,6 +130,30 @@ void DataGridTest::doubleClickReportsRow() {
     QCOMPARE(doubleClicked.size(), 1);
     QCOMPARE(doubleClicked[0][0].toInt(), 2);
     QCOMPARE(grid.currentKey(), QVariant(13));
+}
+
+void DataGridTest::doubleClickOutsideRows_data() {
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("empty grid") << true;
+    QTest::newRow("below the rows") << false;
+}
+
+void DataGridTest::doubleClickOutsideRows() {
+    QFETCH(bool, empty);
+    DataGrid grid;
+    grid.resize(400, 300);
+    if (empty)
+        grid.setColumns({{"ID", 600}, {"Company Name", 1500}});
+    else
+        grid.bind(companies());
+    grid.show();
+    QSignalSpy onRow(&grid, &DataGrid::rowDoubleClicked);
+    QSignalSpy outside(&grid, &DataGrid::doubleClickedOutsideRows);
+    const QPoint below(20, grid.viewport()->height() - 10);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(outside.size(), 1);
+    QCOMPARE(onRow.size(), 0);
 }
 
 void DataGridTest::formatCell_data() {

@@ -59,6 +59,8 @@ private slots:
 
     void fileArrives_data();
     void fileArrives();
+    void folderFromTheTopOrTheLogonFolder_data();
+    void folderFromTheTopOrTheLogonFolder();
     void serverRefuses_data();
     void serverRefuses();
     void serverCannotBeReached_data();
@@ -71,16 +73,26 @@ private slots:
     void tls_data();
     void tls();
     void silentServerTimesOutWhileEventsRun();
+    void stalledTransferTimesOut_data();
     void stalledTransferTimesOut();
+    void cancelStopsAStalledTransfer_data();
+    void cancelStopsAStalledTransfer();
+    // Last: once the application has been told to quit, no event loop of this process runs.
+    void quittingStopsAStalledTransfer();
 
 private:
     // An upload of the local test file to the plain server, with short time-outs.
     FtpUpload upload(const QString& folder = "incoming", const QString& name = "report.pdf") const;
+    // An upload of a file larger than what the buffers on the way hold, to a server started to
+    // stall ("--stall-store", "--stall-data"); given up only after a minute.
+    FtpUpload stalledUpload(const FtpServer& server) const;
 
     QTemporaryDir m_local;
     QString m_localFile;
+    QString m_largeFile;
     FtpServer m_plain;
     FtpServer m_tls;
+    FtpServer m_home;
     QString m_closed;
 };
 
@@ -97,9 +109,12 @@ void FtpControlTest::initTestCase() {
             &log),
         qPrintable(log));
     QVERIFY2(m_tls.start({"--cert", certificate, "--key", key}), qPrintable(m_tls.log()));
+    QVERIFY2(m_home.start(FtpServer::homeFolder()), qPrintable(m_home.log()));
 
     m_localFile = m_local.filePath("report.pdf");
     write(m_localFile, QByteArrayLiteral("%PDF-1.4\r\nbinary \x00\x01\xff\n"));
+    m_largeFile = m_local.filePath("large.pdf");
+    write(m_largeFile, QByteArray(64 << 20, 'x'));
 
     // A port nobody listens on: taken from the system, then given back.
     QTcpServer probe;
@@ -176,6 +191,33 @@ void FtpControlTest::fileArrives() {
     QVERIFY(QFile::exists(local));
 }
 
+void FtpControlTest::folderFromTheTopOrTheLogonFolder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("stored");
+    const QString home = FtpServer::Home + "/";
+    QTest::newRow("logon folder") << "" << home + "h.pdf";
+    QTest::newRow("below the logon folder") << "incoming" << home + "incoming/h.pdf";
+    QTest::newRow("top folder") << "/"
+                                << "h.pdf";
+    QTest::newRow("below the top folder") << "/incoming"
+                                          << "incoming/h.pdf";
+    QTest::newRow("home from the top, slash at the end")
+        << "/" + home + "incoming/" << home + "incoming/h.pdf";
+}
+
+// On a server whose users log on in their home folders.
+void FtpControlTest::folderFromTheTopOrTheLogonFolder() {
+    QFETCH(QString, folder);
+    QFETCH(QString, stored);
+    FtpUpload placed = upload(folder, "h.pdf");
+    placed.server = m_home.address();
+
+    const FtpResult result = sendByFtp(placed);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(contentOf(m_home.path(stored)), contentOf(m_localFile));
+    QVERIFY(QFile::remove(m_home.path(stored)));
+}
+
 void FtpControlTest::serverRefuses_data() {
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
@@ -211,6 +253,8 @@ void FtpControlTest::serverRefuses() {
     const FtpResult result = sendByFtp(refused);
     expectFailure(result, expected, password);
     expectFailure(result, reply, password);
+    // The server refuses AUTH TLS first; that reply says nothing about what went wrong.
+    QVERIFY2(!result.message.contains("AUTH"), qPrintable(result.message));
     QVERIFY(!QFile::exists(m_plain.path(folder + "/report.pdf")));
 }
 
@@ -372,14 +416,71 @@ void FtpControlTest::silentServerTimesOutWhileEventsRun() {
     QVERIFY2(ticks > 0, "the caller's timers stood still during the transfer");
 }
 
+FtpUpload FtpControlTest::stalledUpload(const FtpServer& server) const {
+    FtpUpload stalled = upload();
+    stalled.server = server.address();
+    stalled.localFile = m_largeFile;
+    stalled.transferTimeout = 60s;
+    return stalled;
+}
+
+void FtpControlTest::stalledTransferTimesOut_data() {
+    QTest::addColumn<QString>("stall");
+    QTest::newRow("no answer to STOR") << "--stall-store";
+    QTest::newRow("the file's bytes not taken") << "--stall-data";
+}
+
 void FtpControlTest::stalledTransferTimesOut() {
+    QFETCH(QString, stall);
+    FtpServer stalling;
+    QVERIFY2(stalling.start({stall}), qPrintable(stalling.log()));
+    FtpUpload stalled = stalledUpload(stalling);
+    stalled.transferTimeout = 1s;
+    const FtpResult result = sendByFtp(stalled);
+    expectFailure(result,
+                  QStringLiteral("The FTP server %1 did not answer in time.").arg(stalled.server));
+    QVERIFY(!result.cancelled);
+}
+
+void FtpControlTest::cancelStopsAStalledTransfer_data() {
+    stalledTransferTimesOut_data();
+}
+
+void FtpControlTest::cancelStopsAStalledTransfer() {
+    QFETCH(QString, stall);
+    FtpServer stalling;
+    QVERIFY2(stalling.start({stall}), qPrintable(stalling.log()));
+    FtpTransfer transfer(stalledUpload(stalling));
+    // Cancelled once the first bytes have gone, or, when none can go, as soon as it runs.
+    QList<std::pair<qint64, qint64>> reported;
+    connect(&transfer, &FtpTransfer::progressed, &transfer, [&](qint64 sent, qint64 total) {
+        reported << std::pair{sent, total};
+        if (sent > 0)
+            transfer.cancel();
+    });
+    const bool bytesMove = stall == "--stall-data";
+    if (!bytesMove)
+        QTimer::singleShot(0, &transfer, &FtpTransfer::cancel);
+
+    const FtpResult result = transfer.run();
+    QVERIFY(result.cancelled);
+    expectFailure(result, "The upload was cancelled.");
+    if (bytesMove) {
+        QVERIFY(!reported.isEmpty());
+        QVERIFY(reported.last().first > 0);
+        QCOMPARE(reported.last().second, QFileInfo(m_largeFile).size());
+    }
+}
+
+void FtpControlTest::quittingStopsAStalledTransfer() {
     FtpServer stalling;
     QVERIFY2(stalling.start({"--stall-store"}), qPrintable(stalling.log()));
-    FtpUpload stalled = upload();
-    stalled.server = stalling.address();
-    stalled.transferTimeout = 1s;
-    expectFailure(sendByFtp(stalled),
-                  QStringLiteral("The FTP server %1 did not answer in time.").arg(stalled.server));
+    FtpTransfer transfer(stalledUpload(stalling));
+    // What the program does on SIGTERM.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    const FtpResult result = transfer.run();
+    QVERIFY(result.cancelled);
+    expectFailure(result, "The upload was cancelled.");
 }
 
 QTEST_MAIN(FtpControlTest)

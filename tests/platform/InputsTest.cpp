@@ -1,11 +1,14 @@
 #include "db/DbError.h"
 #include "platform/DatePicker.h"
 #include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
+#include "platform/TextBoxes.h"
 #include "tests/platform/MakeRows.h"
 #include "tests/support/ScriptedMessages.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,17 +43,25 @@ private slots:
     void fillReplacesEntriesAndText_data();
     void fillReplacesEntriesAndText();
     void enterAddsNoEntry();
-    void selectEntryByKey_data();
-    void selectEntryByKey();
-    void pickedKey_data();
-    void pickedKey();
-    void pickedKeyWithoutKeyAbandons();
+    void showKey_data();
+    void showKey();
+    void pickedChoice_data();
+    void pickedChoice();
+    void emptyListIsZeroOrEmpty();
+    void picks_data();
+    void picks();
+    void lockedListDropsTyping();
 
     void datePickerFormat();
 
     void limitedText_data();
     void limitedText();
     void undoAfterCut();
+    void lineLimit_data();
+    void lineLimit();
+    void storedTextStaysWhole();
+    void dates_data();
+    void dates();
 
     void passwordShowsStars();
     void fieldLabel_data();
@@ -66,37 +77,35 @@ void InputsTest::fillReplacesEntriesAndText_data() {
 
 void InputsTest::fillReplacesEntriesAndText() {
     QFETCH(bool, editable);
-    QComboBox combo;
-    preparePickList(&combo, editable);
+    PickList combo(nullptr, editable);
     combo.addItems({"Old - 1", "Older - 2"});
     combo.setCurrentIndex(1);
     combo.setEditText("typed");
 
-    fillPickList(&combo, media(), "MED_NAME", "ID_MEDIA");
+    combo.fill(media(), "MED_NAME", "ID_MEDIA");
     QCOMPARE(entries(combo), QStringList({"Star-Post - 12", " - 13", "Daily - 14"}));
     QCOMPARE(combo.currentIndex(), -1);
     QCOMPARE(combo.currentText(), QString());
 
-    fillPlainList(&combo, {"Positive", "Negative"});
+    combo.fillWords({"Positive", "Negative"});
     QCOMPARE(entries(combo), QStringList({"Positive", "Negative"}));
     QCOMPARE(combo.currentText(), QString());
 
     combo.setEditText("typed");
-    fillPickList(&combo, makeRows({"ID_MEDIA", "MED_NAME"}, {}), "MED_NAME", "ID_MEDIA");
+    combo.fill(makeRows({"ID_MEDIA", "MED_NAME"}, {}), "MED_NAME", "ID_MEDIA");
     QCOMPARE(combo.count(), 0);
     QCOMPARE(combo.currentText(), QString());
 }
 
 void InputsTest::enterAddsNoEntry() {
-    QComboBox combo;
-    preparePickList(&combo);
-    fillPlainList(&combo, {"daily", "monthly"});
+    PickList combo;
+    combo.fillWords({"daily", "monthly"});
     QTest::keyClicks(&combo, "weekly");
     QTest::keyClick(&combo, Qt::Key_Return);
     QCOMPARE(combo.count(), 2);
 }
 
-void InputsTest::selectEntryByKey_data() {
+void InputsTest::showKey_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("text");
@@ -106,50 +115,162 @@ void InputsTest::selectEntryByKey_data() {
     QTest::newRow("missing") << 99 << false << "typed";
 }
 
-void InputsTest::selectEntryByKey() {
+void InputsTest::showKey() {
     QFETCH(int, key);
     QFETCH(bool, found);
     QFETCH(QString, text);
-    QComboBox combo;
-    preparePickList(&combo);
-    fillPickList(&combo, media(), "MED_NAME", "ID_MEDIA");
+    PickList combo;
+    combo.fill(media(), "MED_NAME", "ID_MEDIA");
     combo.setCurrentIndex(2);
     combo.setEditText("typed");
 
-    QCOMPARE(::selectEntryByKey(&combo, key), found);
+    QCOMPARE(combo.showKey(key), found);
     QCOMPARE(combo.currentText(), text);
 }
 
-void InputsTest::pickedKey_data() {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<int>("key");
-    QTest::newRow("plain") << "Daily - 14" << 14;
-    QTest::newRow("hyphen in name") << "Star-Post - 12" << 12;
-    QTest::newRow("null name") << " - 13" << 13;
+// What a Save reads from a list: an entry, or the stored text the program showed; anything else
+// the user typed is refused with "Error List" before anything is written.
+void InputsTest::pickedChoice_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key"); // -1: refused
+    QTest::addColumn<QString>("word");
+    QTest::newRow("entry") << ""
+                           << "Daily - 14" << 14 << "Daily - 14";
+    QTest::newRow("hyphen in name") << ""
+                                    << "Star-Post - 12" << 12 << "Star-Post - 12";
+    QTest::newRow("null name") << ""
+                               << " - 13" << 13 << " - 13";
+    QTest::newRow("key of no entry") << ""
+                                     << "Ghost - 99999" << -1 << "";
+    QTest::newRow("entry in other case") << ""
+                                         << "daily - 14" << -1 << "";
+    QTest::newRow("no key") << ""
+                            << "no key" << -1 << "";
+    QTest::newRow("shown stored entry") << "Gone - 7"
+                                        << "" << 7 << "Gone - 7";
+    QTest::newRow("shown stored word") << "Maybe"
+                                       << "" << -1 << "Maybe";
+    QTest::newRow("typed over shown") << "Gone - 7"
+                                      << "Gone - 8" << -1 << "";
 }
 
-void InputsTest::pickedKey() {
-    QFETCH(QString, entry);
+void InputsTest::pickedChoice() {
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
     QFETCH(int, key);
+    QFETCH(QString, word);
     ScriptedMessages messages;
-    QComboBox combo;
-    preparePickList(&combo);
-    combo.setEditText(entry);
-    QCOMPARE(::pickedKey(&combo), key);
-    QCOMPARE(pickedKeyIfAny(&combo), std::optional<qint32>(key));
-    QVERIFY(messages.boxes().isEmpty());
+    PickList combo;
+    combo.fill(media(), "MED_NAME", "ID_MEDIA");
+    combo.showText(shown);
+    if (!typed.isEmpty()) {
+        combo.lineEdit()->selectAll();
+        QTest::keyClicks(combo.lineEdit(), typed);
+    }
+    if (key >= 0) {
+        QCOMPARE(combo.pickedKey(), key);
+        QCOMPARE(combo.keyOrZero(), key);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedKey());
+    }
+    if (!word.isEmpty()) {
+        QCOMPARE(combo.pickedWord(), word);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedWord());
+        QCOMPARE(messages.texts().last(), QStringLiteral("Error List"));
+        QCOMPARE(messages.last().icon, Messages::Icon::Information);
+    }
 }
 
-void InputsTest::pickedKeyWithoutKeyAbandons() {
+void InputsTest::emptyListIsZeroOrEmpty() {
     ScriptedMessages messages;
-    QComboBox combo;
-    preparePickList(&combo);
-    combo.setEditText("no key");
-    QCOMPARE(pickedKeyIfAny(&combo), std::nullopt);
-    QVERIFY(messages.boxes().isEmpty());
-    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, ::pickedKey(&combo));
-    QCOMPARE(messages.texts(), QStringList{"Error List"});
-    QCOMPARE(messages.last().icon, Messages::Icon::Information);
+    PickList combo;
+    combo.fill(media(), "MED_NAME", "ID_MEDIA");
+    QCOMPARE(combo.keyOrZero(), 0);
+    QCOMPARE(combo.wordOrEmpty(), QString());
+    QCOMPARE(combo.keyIfAny(), std::nullopt);
+    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedKey());
+}
+
+// Only a pick of another entry is a pick: leaving the box, or the program writing into it, is
+// none, whatever Qt makes of it.
+void InputsTest::picks_data() {
+    QTest::addColumn<QString>("shownBefore");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("picked");
+    QTest::newRow("pick another from the list") << "Star-Post - 12"
+                                                << "list:Daily - 14" << QStringList{"Daily - 14"};
+    QTest::newRow("pick the shown one from the list") << "Star-Post - 12"
+                                                      << "list:Star-Post - 12" << QStringList{};
+    QTest::newRow("leave a shown entry") << "Star-Post - 12"
+                                         << "leave" << QStringList{};
+    QTest::newRow("leave a typed entry") << "Star-Post - 12"
+                                         << "type:Daily - 14,leave" << QStringList{};
+    QTest::newRow("Enter on a typed entry") << "Star-Post - 12"
+                                            << "type:Daily - 14,enter" << QStringList{"Daily - 14"};
+    QTest::newRow("Enter on the shown entry") << "Star-Post - 12"
+                                              << "enter" << QStringList{};
+    QTest::newRow("arrow key") << "Star-Post - 12"
+                               << "down" << QStringList{" - 13"};
+    QTest::newRow("program shows another") << "Star-Post - 12"
+                                           << "show:Daily - 14,leave" << QStringList{};
+    QTest::newRow("pick after the program showed")
+        << ""
+        << "show:Daily - 14,list:Daily - 14" << QStringList{};
+    QTest::newRow("search list: pick the shown one again")
+        << "Star-Post - 12"
+        << "search,list:Star-Post - 12" << QStringList{"Star-Post - 12"};
+    QTest::newRow("search list: leave a typed entry")
+        << "Star-Post - 12"
+        << "search,type:Daily - 14,leave" << QStringList{};
+}
+
+void InputsTest::picks() {
+    QFETCH(QString, shownBefore);
+    QFETCH(QString, action);
+    QFETCH(QStringList, picked);
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    auto* combo = new PickList(&window);
+    auto* next = new QLineEdit(&window);
+    layout->addWidget(combo, 0, 0);
+    layout->addWidget(next, 1, 0);
+    combo->fill(media(), "MED_NAME", "ID_MEDIA");
+    combo->showText(shownBefore);
+    QStringList seen;
+    connect(combo, &PickList::picked, &window, [&](int index) { seen << combo->itemText(index); });
+    WindowDriver::activate(&window);
+    WindowDriver::click(combo);
+
+    for (const QString& step : action.split(QLatin1Char(','))) {
+        const QString word = step.section(QLatin1Char(':'), 0, 0);
+        const QString text = step.section(QLatin1Char(':'), 1);
+        if (word == "list")
+            QVERIFY(WindowDriver::choose(combo, text));
+        else if (word == "type")
+            WindowDriver::type(combo, text);
+        else if (word == "leave")
+            WindowDriver::leave();
+        else if (word == "enter")
+            QTest::keyClick(combo, Qt::Key_Return);
+        else if (word == "down")
+            QTest::keyClick(combo, Qt::Key_Down);
+        else if (word == "show")
+            combo->showText(text);
+        else if (word == "search")
+            combo->searchList();
+    }
+    QCOMPARE(seen, picked);
+}
+
+void InputsTest::lockedListDropsTyping() {
+    PickList combo;
+    combo.fill(media(), "MED_NAME", "ID_MEDIA");
+    combo.showText("Daily - 14");
+    QTest::keyClicks(combo.lineEdit(), "half");
+    setFieldReadOnly(&combo, true);
+    QCOMPARE(combo.currentText(), QStringLiteral("Daily - 14"));
 }
 
 void InputsTest::datePickerFormat() {
@@ -186,9 +307,18 @@ void InputsTest::limitedText_data() {
     QTest::newRow("code inserts inside") << "abcdef" << 3 << "insert"
                                          << "XYZWVU"
                                          << "abcXYZWdef" << 7;
+    // A stored text shows whole.
     QTest::newRow("code sets long text") << "" << 0 << "set"
                                          << "abcdefghijklmn"
-                                         << "abcdefghij" << 10;
+                                         << "abcdefghijklmn" << 0;
+    // A character outside the Basic Multilingual Plane counts once.
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("emoji within") << "" << 0 << "paste" << smile.repeated(10) << smile.repeated(10)
+                                  << 20;
+    QTest::newRow("emoji at limit") << smile.repeated(10) << 20 << "paste"
+                                    << "x" << smile.repeated(10) << 20;
+    QTest::newRow("emoji pasted past limit")
+        << "abcdefgh" << 8 << "paste" << smile.repeated(3) << "abcdefgh" + smile.repeated(2) << 12;
 }
 
 void InputsTest::limitedText() {
@@ -235,6 +365,112 @@ void InputsTest::undoAfterCut() {
     QCOMPARE(box.text(), QStringLiteral("abc"));
     box.redo();
     QCOMPARE(box.text(), QStringLiteral("abc0123456"));
+}
+
+// A line box takes what the user types up to its limit, counted as the database counts; what
+// the program shows is never cut.
+void InputsTest::lineLimit_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("typing within") << "abc"
+                                   << "type"
+                                   << "de"
+                                   << "abcde";
+    QTest::newRow("typing past the limit") << "abcdefgh"
+                                           << "type"
+                                           << "xyz"
+                                           << "abcdefghxy";
+    QTest::newRow("paste past the limit") << "abc"
+                                          << "paste"
+                                          << "0123456789"
+                                          << "abc0123456";
+    QTest::newRow("emoji count once") << ""
+                                      << "paste" << smile.repeated(12) << smile.repeated(10);
+    QTest::newRow("program shows long text") << ""
+                                             << "show"
+                                             << "abcdefghijklmn"
+                                             << "abcdefghijklmn";
+    QTest::newRow("typing into long stored text") << "abcdefghijklmn"
+                                                  << "type"
+                                                  << "xyz"
+                                                  << "abcdefghijklmn";
+    QTest::newRow("a long stored text shortened") << "abcdefghijklmn"
+                                                  << "backspace"
+                                                  << ""
+                                                  << "abcdefghijklm";
+}
+
+void InputsTest::lineLimit() {
+    QFETCH(QString, shown);
+    QFETCH(QString, how);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+    QLineEdit box;
+    setTypingLimit(&box, 10);
+    showStoredText(&box, shown);
+    box.end(false);
+    if (how == "type") {
+        QTest::keyClicks(&box, input);
+    } else if (how == "paste") {
+        QApplication::clipboard()->setText(input);
+        box.paste();
+    } else if (how == "backspace") {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    } else {
+        showStoredText(&box, input);
+    }
+    QCOMPARE(boxText(&box), after);
+}
+
+// A stored text longer than the box's limit shows whole in every kind of box, and an emptied box
+// is back to its limit.
+void InputsTest::storedTextStaysWhole() {
+    QLineEdit line;
+    LimitedTextEdit lines;
+    for (QWidget* box : QList<QWidget*>{&line, &lines}) {
+        setTypingLimit(box, 5);
+        showStoredText(box, "a stored text");
+        QCOMPARE(boxText(box), QStringLiteral("a stored text"));
+        showStoredText(box, QString());
+        QTest::keyClicks(box, "abcdefgh");
+        QCOMPARE(boxText(box), QStringLiteral("abcde"));
+    }
+}
+
+// A date box that may be empty: a missing date stays missing, and an untouched stored value is
+// written back as it was stored.
+void InputsTest::dates_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QDate>("reads");
+    QTest::addColumn<int>("daysAdded"); // by the user, with the arrow key; 0: untouched
+    QTest::addColumn<QVariant>("saved");
+    QTest::newRow("NULL untouched") << QVariant() << QDate() << 0 << QVariant();
+    QTest::newRow("stored text untouched")
+        << QVariant("6/30/35") << QDate(2035, 6, 30) << 0 << QVariant("6/30/35");
+    QTest::newRow("changed") << QVariant("2035-06-29") << QDate(2035, 6, 29) << 1
+                             << QVariant("2035-06-30");
+}
+
+void InputsTest::dates() {
+    QFETCH(QVariant, stored);
+    QFETCH(QDate, reads);
+    QFETCH(int, daysAdded);
+    QFETCH(QVariant, saved);
+    DatePicker box;
+    box.allowNoDate();
+    box.showStored(stored, reads);
+    QCOMPARE(box.hasDate(), reads.isValid());
+    if (daysAdded > 0) {
+        box.setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(&box, Qt::Key_Up);
+    }
+    const QVariant value =
+        box.valueToSave([](const QDate& date) { return date.toString(DatePicker::DateFormat); });
+    QCOMPARE(value.isValid(), saved.isValid());
+    QCOMPARE(value.toString(), saved.toString());
 }
 
 void InputsTest::passwordShowsStars() {

@@ -43,6 +43,8 @@ private slots:
     void replacedState();
     void namesAndTooltips_data();
     void namesAndTooltips();
+    void tooltipsOfTheLayouts_data();
+    void tooltipsOfTheLayouts();
     void clickReportsPosition();
 };
 
@@ -161,6 +163,34 @@ void ToolbarTest::clickReportsPosition() {
     QCOMPARE(clicked[1][0].toInt(), 1);
     QCOMPARE(toolbar.button(9)->objectName(), QStringLiteral("Print"));
     QCOMPARE(toolbar.roleAt(9), ToolRole::Print);
+}
+
+void ToolbarTest::tooltipsOfTheLayouts_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("tips"); // empty for a separator or a button without one
+    QTest::newRow("record") << "record"
+                            << QStringList{"Add Record",  "Edit Record", "Delete Record",
+                                           "Save Record", "Cancel",      "",
+                                           "Close"};
+    QTest::newRow("article") << "article" << QStringList{"Add Article",
+                                                         "Edit Article",
+                                                         "Delete Article",
+                                                         "Save Article",
+                                                         "Cancel",
+                                                         "",
+                                                         "",
+                                                         "",
+                                                         ""};
+}
+
+void ToolbarTest::tooltipsOfTheLayouts() {
+    QFETCH(QString, layout);
+    QFETCH(QStringList, tips);
+    const RecordToolbar toolbar(layoutNamed(layout));
+    QStringList shown;
+    for (int index = 1; index <= toolbar.buttonCount(); ++index)
+        shown << toolbar.button(index)->toolTip();
+    QCOMPARE(shown, tips);
 }
 
 QTEST_MAIN(ToolbarTest)

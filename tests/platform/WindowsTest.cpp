@@ -33,9 +33,9 @@ protected:
 // A window that places and sizes itself while loading, as the record windows do.
 class PlacedWindow : public QWidget {
 public:
-    explicit PlacedWindow(bool fixed) {
-        setClientSizeTwips(this, 5700, 4545);
-        placeChild(this, 100, 100);
+    explicit PlacedWindow(bool fixed, QRectF twips = {100, 100, 5700, 4545}) {
+        setClientSizeTwips(this, twips.width(), twips.height());
+        placeChild(this, twips.left(), twips.top());
         if (fixed)
             fixSize(this);
     }
@@ -57,6 +57,8 @@ private slots:
     void placeAndSizeCarryIntoSubWindow_data();
     void placeAndSizeCarryIntoSubWindow();
     void placeChildMovesOpenWindow();
+    void placedWindowStaysInsideTheWorkspace_data();
+    void placedWindowStaysInsideTheWorkspace();
     void windowSizeIncludesTheFrame();
 
     void twipsToPixels_data();
@@ -172,6 +174,41 @@ void WindowsTest::placeChildMovesOpenWindow() {
     QWidget* window = showCounted(QStringLiteral("FrmTblIssue"));
     placeChild(window, 4500, 850);
     QCOMPARE(subWindowOf(window)->pos(), QPoint(300, 57));
+}
+
+void WindowsTest::placedWindowStaysInsideTheWorkspace_data() {
+    QTest::addColumn<QRectF>("twips"); // place and client size
+    QTest::addColumn<int>("frameWidth");
+    QTest::addColumn<bool>("placedOpen"); // placed once open, else while loading
+    QTest::addColumn<QPoint>("expected");
+    const QRectF section(9000, 4000, 5175, 1800);
+    const QRectF picker(8000, 850, 7000, 4800);
+    QTest::newRow("section, wide frame") << section << 1200 << false << QPoint(600, 267);
+    QTest::newRow("section, narrow frame") << section << 800 << false << QPoint(-1, 267);
+    QTest::newRow("picker, narrow frame") << picker << 800 << false << QPoint(-1, 57);
+    QTest::newRow("picker, narrow frame, placed open") << picker << 800 << true << QPoint(-1, 57);
+    QTest::newRow("wider than the frame")
+        << QRectF(8000, 850, 15000, 4800) << 800 << false << QPoint(0, 57);
+}
+
+// Its right edge comes back inside the workspace (-1: up to it), its top stays.
+void WindowsTest::placedWindowStaysInsideTheWorkspace() {
+    QFETCH(QRectF, twips);
+    QFETCH(int, frameWidth);
+    QFETCH(bool, placedOpen);
+    QFETCH(QPoint, expected);
+    m_frame->window.resize(frameWidth, 900);
+    QWidget* window = m_registry->show(QStringLiteral("frmSubMedSection"), [&] {
+        return new PlacedWindow(true, placedOpen ? QRectF(QPointF(), twips.size()) : twips);
+    });
+    if (placedOpen)
+        placeChild(window, twips.left(), twips.top());
+    QMdiSubWindow* sub = subWindowOf(window);
+    const int room = m_area->viewport()->width();
+    QCOMPARE(sub->x(), expected.x() < 0 ? room - sub->width() : expected.x());
+    QCOMPARE(sub->y(), expected.y());
+    if (sub->width() <= room)
+        QVERIFY(m_area->viewport()->rect().contains(sub->geometry()));
 }
 
 // A window given its outer size in its constructor has that size once it is in its sub-window.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """An FTP server on 127.0.0.1 for the FTP control's tests.
 
-Serves ROOT to one user. Prints "READY <port>" once it listens; runs until killed.
+Serves ROOT to one user, who logs on in ROOT itself or, with --home, in a folder under it (as
+on a server whose users start in their home folders). Prints "READY <port>" once it listens;
+runs until killed.
 """
 import argparse
 import logging
@@ -9,7 +11,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -18,6 +20,14 @@ class EarlyTlsDataHandler(TLS_DTPHandler):
     # 1.5.7 takes data on a channel that is not yet receiving for a hang-up and closes it.
     def readable(self):
         return self._ssl_accepting or super().readable()
+
+
+class StallingDataHandler(DTPHandler):
+    # Takes the data connection of a STOR and never reads from it: once the buffers on the way
+    # are full, the client's bytes stop moving.
+    def enable_receiving(self, type, cmd):
+        super().enable_receiving(type, cmd)
+        self.modify_ioloop_events(0)
 
 
 def handler_class(args):
@@ -33,12 +43,18 @@ def handler_class(args):
             else:
                 super().ftp_PASS(line)
 
+        def on_login(self, username):
+            if args.home:
+                self.fs.cwd = "/" + args.home.strip("/")
+
         def ftp_STOR(self, file, mode="w"):
             if not args.stall_store:
                 return super().ftp_STOR(file, mode)
             # Never answers: the client has to give up on its own.
             return None
 
+    if args.stall_data:
+        Handler.dtp_handler = StallingDataHandler
     if args.cert:
         Handler.certfile = args.cert
         Handler.keyfile = args.key
@@ -59,6 +75,9 @@ def main():
     parser.add_argument("--key", help="private key of the certificate (PEM)")
     parser.add_argument("--stall-store", action="store_true",
                         help="never answer a STOR command")
+    parser.add_argument("--stall-data", action="store_true",
+                        help="take a STOR but never read the file's bytes")
+    parser.add_argument("--home", help="the folder under ROOT the user logs on in")
     parser.add_argument("--echo-password", action="store_true",
                         help="refuse every logon, repeating the password")
     args = parser.parse_args()

@@ -141,7 +141,7 @@ void addMonthlyCheckRows() {
                               {"year 0", "Acme - 1", "May", "0000", yearFormat},
                               {"typed month not in the list", "Acme - 1", "February", "2004",
                                "Please choose the month from the list."},
-                              {"company without key", "Acme", "May", "2004", "Error List"}};
+                              {"company without key", "Acme Ltd", "May", "2004", "Error List"}};
     for (const Check& check : checks)
         QTest::newRow(check.name) << check.company << check.month << check.year << check.message
                                   << (check.message == QLatin1String("Error List")

@@ -15,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace std::chrono_literals;
@@ -110,8 +113,12 @@ private slots:
 
     void dailyReportArrives();
     void monthlyReportArrives();
+    void folderFromTheTopOrTheLogonFolder_data();
+    void folderFromTheTopOrTheLogonFolder();
     void failedTransferKeepsTheFile_data();
     void failedTransferKeepsTheFile();
+    void missingLocalFileIsNotSaidToBeKept();
+    void cancelInTheProgressBox();
     void companyWithoutSettings();
     void checksComeBeforeSending_data();
     void checksComeBeforeSending();
@@ -120,11 +127,13 @@ private slots:
 
 private:
     FtpTestServer m_server;
+    FtpTestServer m_home;
     QString m_closed;
 };
 
 void TestReportUpload::initTestCase() {
     QVERIFY2(m_server.start(), qPrintable(m_server.log()));
+    QVERIFY2(m_home.start(FtpTestServer::homeFolder()), qPrintable(m_home.log()));
     // A port nobody listens on: taken from the system, then given back.
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost));
@@ -226,14 +235,41 @@ void TestReportUpload::monthlyReportArrives() {
     QVERIFY(QFile::remove(arrived));
 }
 
+void TestReportUpload::folderFromTheTopOrTheLogonFolder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("absolute") << "/incoming"
+                              << "incoming";
+    QTest::newRow("relative") << "incoming" << FtpTestServer::Home + "/incoming";
+}
+
+// On a server whose users log on in their home folders.
+void TestReportUpload::folderFromTheTopOrTheLogonFolder() {
+    QFETCH(QString, folder);
+    QFETCH(QString, stored);
+    DailyUpload f;
+    addSetting(f.db, {.server = m_home.address(), .folder = folder, .localPath = f.localPath()});
+    QVERIFY(writeFile(f.localFile()));
+    f.choose("Acme - 1", QDate(2004, 9, 9));
+    f.upload();
+
+    const QString arrived = m_home.path(stored + "/daily_report_acm090904.pdf");
+    QCOMPARE(contentOf(arrived), Content);
+    QCOMPARE(f.messages.texts(),
+             QStringList{QStringLiteral("The report was sent to %1 as daily_report_acm090904.pdf.")
+                             .arg(m_home.address())});
+    QVERIFY(QFile::remove(arrived));
+}
+
 void TestReportUpload::failedTransferKeepsTheFile_data() {
     QTest::addColumn<bool>("reachable");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("wrong password") << true << "not-the-Pa55"
-                                    << "incoming"
-                                    << "refused the logon of user \"reporter\"";
+    QTest::newRow("wrong password")
+        << true << "not-the-Pa55"
+        << "incoming"
+        << "refused the logon of user \"reporter\". The server answered: 530";
     QTest::newRow("unreachable server") << false << FtpTestServer::Password << "incoming"
                                         << "cannot be reached";
     QTest::newRow("missing remote folder") << true << FtpTestServer::Password << "nowhere"
@@ -263,6 +299,49 @@ void TestReportUpload::failedTransferKeepsTheFile() {
              qPrintable(text));
     QVERIFY2(!text.contains(password), qPrintable(text));
     QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
+}
+
+void TestReportUpload::missingLocalFileIsNotSaidToBeKept() {
+    DailyUpload f;
+    addSetting(f.db, {.server = m_server.address(), .localPath = f.localPath()});
+    f.choose("Acme - 1", QDate(2004, 9, 9));
+    f.upload();
+    QCOMPARE(
+        f.messages.texts(),
+        QStringList{"The report was not sent. The file to send was not found: " + f.localFile()});
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
+}
+
+void TestReportUpload::cancelInTheProgressBox() {
+    FtpTestServer stalling;
+    QVERIFY2(stalling.start({"--stall-store"}), qPrintable(stalling.log()));
+    DailyUpload f;
+    // Only Cancel ends this upload.
+    f.window->ftpControl()->setTransferTimeout(600s);
+    addSetting(f.db, {.server = stalling.address(), .localPath = f.localPath()});
+    QVERIFY(writeFile(f.localFile()));
+    f.choose("Acme - 1", QDate(2004, 9, 9));
+    // The user clicks Cancel once the box shows; meanwhile the program handles its events.
+    QTimer user;
+    connect(&user, &QTimer::timeout, f.window, [&f, &user] {
+        auto* box = f.window->findChild<QProgressDialog*>();
+        if (!box || !box->isVisible())
+            return;
+        user.stop();
+        QVERIFY(box->isModal());
+        QCOMPARE(box->labelText(), QStringLiteral("Sending daily_report_acm090904.pdf to %1 ...")
+                                       .arg(f.window->ftpControl()->upload().server));
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    user.start(10);
+    f.upload();
+
+    QVERIFY(!user.isActive());
+    QCOMPARE(f.messages.texts(),
+             QStringList{"The report was not sent. The upload was cancelled. The local file was "
+                         "kept."});
+    QCOMPARE(contentOf(f.localFile()), Content);
+    QVERIFY(!f.window->findChild<QProgressDialog*>());
 }
 
 void TestReportUpload::companyWithoutSettings() {

@@ -10,6 +10,7 @@
 #include "app/Menu.h"
 #include "db/DbError.h"
 #include "platform/DatePicker.h"
+#include "platform/TextBoxes.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
 
@@ -157,7 +158,7 @@ void TestReportWindows::windowsOpenReady() {
                           "September", "October", "November", "December"}));
     QCOMPARE(monthly.driver.text("cmbMonth"), QString());
     QCOMPARE(monthly.driver.text("txtYear"), QString());
-    QCOMPARE(monthly.driver.control<QLineEdit>("txtYear")->maxLength(), 5);
+    QCOMPARE(typingLimit(monthly.driver.control<QLineEdit>("txtYear")), 5);
 
     ClippingsFixture clippings;
     QCOMPARE(clippings.window->windowTitle(), QStringLiteral("Article Clippings."));
@@ -317,7 +318,7 @@ void TestReportWindows::failedRunEndsView() {
 void TestReportWindows::typedCompanyWithoutKey() {
     DailyFixture f;
     addAssessedArticle(f.db, {.key = 1});
-    f.driver.type("cbComp", "Acme");
+    f.driver.type("cbComp", "Acme Ltd");
     f.setDay(Day);
     f.view();
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});

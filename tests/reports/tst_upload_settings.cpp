@@ -1,6 +1,7 @@
 // The upload settings window driven as a Supervisor would: picking a setting, adding, changing
 // and deleting settings, the toolbar states and locked fields, and what reaches REMREP.
 #include "reports/frmOptUpload.h"
+#include "tests/articles/LayoutCheck.h"
 #include "tests/reports/ReportData.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/WindowDriver.h"
@@ -63,6 +64,7 @@ class TestUploadSettings : public QObject {
     Q_OBJECT
 private slots:
     void opensIdle();
+    void isLaidOut();
     void menuOpensItForASupervisor();
     void pickLoadsTheSetting();
     void editSavesTheShownFields();
@@ -91,6 +93,14 @@ void TestUploadSettings::opensIdle() {
     QCOMPARE(f.driver.control<QComboBox>("CmbCariCom")->toolTip(),
              QStringLiteral("Chose Media Type"));
     QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestUploadSettings::isLaidOut() {
+    LayoutCheck::ProgramLook look;
+    SettingsFixture f;
+    f.pick("Acme - 1", "monthly");
+    LayoutCheck::saveShot(&f.window, "upload-settings");
+    QCOMPARE(LayoutCheck::faults(&f.window).join("; "), QString());
 }
 
 void TestUploadSettings::menuOpensItForASupervisor() {
@@ -173,7 +183,7 @@ void TestUploadSettings::saveRefusesWhatWouldNotBeOneRowPerKind_data() {
     QTest::newRow("report kind not in the list") << "Rival Corp - 2"
                                                  << "weekly"
                                                  << "Please choose the report from the list.";
-    QTest::newRow("company without key") << "Rival"
+    QTest::newRow("company without key") << "Rival Ltd"
                                          << "daily"
                                          << "Error List";
 }
@@ -221,6 +231,23 @@ void TestUploadSettings::deleteAsksAndEmptiesTheFields() {
     // Whatever the answer the fields are emptied; the buttons stay.
     QCOMPARE(f.fieldTexts(), QStringList(FieldNames.size(), QString()));
     QCOMPARE(f.enabled(), (QList<int>{2, 3, 5, 7}));
+
+    // Nothing writes over the row the fields showed, not even what is typed into them now.
+    const Rows kept = f.setting(1, "monthly");
+    f.driver.type("TxtServerName", "ftp.typed.example");
+    const QList<std::pair<ToolRole, QString>> refusals{{ToolRole::Edit, "nothing was changed"},
+                                                       {ToolRole::Delete, "nothing was deleted"}};
+    for (const auto& [role, nothingDone] : refusals) {
+        f.messages.clear();
+        QVERIFY(f.driver.press(role));
+        QCOMPARE(
+            f.messages.texts(),
+            QStringList{"Please pick the setting under Search Data first; " + nothingDone + "."});
+    }
+    QCOMPARE(f.database.count("REMREP"), left);
+    QCOMPARE(f.setting(1, "monthly").size(), kept.size());
+    if (!kept.isEmpty())
+        QCOMPARE(f.setting(1, "monthly").text(0, "REMOTESERVER"), kept.text(0, "REMOTESERVER"));
 }
 
 void TestUploadSettings::changesToAVanishedSettingSayNothingChanged_data() {

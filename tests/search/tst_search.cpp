@@ -244,25 +244,32 @@ void TestSearch::loadWithoutDefaultIndustry() {
     QVERIFY(f.messages.boxes().isEmpty());
 }
 
+// Leaving a list refills the lists of its entry once that entry is another one.
 void TestSearch::refills() {
     SearchFixture f("Automotive - 2");
     f.d.choose("CmbInd", Banking);
+    // The click into the company box leaves the industry: every company of it, by name.
     f.d.type("cmbCompany", "typed");
-    f.window->CmbInd_LostFocus();
-    // Every company of the industry, active or not, by name; the typed text is gone.
     QCOMPARE(f.d.entries("cmbCompany"),
              (QStringList{"Bank Alpha - 1", "Delmara - 2", "Old Bank - 3"}));
-    QCOMPARE(f.d.text("cmbCompany"), QString());
+    QCOMPARE(f.d.text("cmbCompany"), QStringLiteral("typed"));
+    // Leaving the same industry again keeps what the company box holds.
+    f.d.click("CmbInd");
+    f.d.click("cmbCompany");
+    QCOMPARE(f.d.text("cmbCompany"), QStringLiteral("typed"));
+    // Leaving the company box with a text that is no entry said so for its two lists.
+    QCOMPARE(f.messages.texts(), (QStringList{"Error List", "Error List"}));
+    f.messages.clear();
 
     f.d.choose("cmbCompany", "Bank Alpha - 1");
-    f.window->cmbCompany_LostFocus();
+    WindowDriver::leave();
     QCOMPARE(f.d.entries("CmbFocus"), (QStringList{"Brands - 2", "Corporate - 1"}));
     QCOMPARE(f.d.entries("CmbOrigination"), QStringList{"Press release - 1"});
     QVERIFY(f.messages.boxes().isEmpty());
 
     // Leaving the company box empty: "Error List" for each list, which keep their entries.
     f.d.type("cmbCompany", "");
-    f.window->cmbCompany_LostFocus();
+    WindowDriver::leave();
     QCOMPARE(f.messages.texts(), (QStringList{"Error List", "Error List"}));
     QCOMPARE(f.d.entries("CmbFocus"), (QStringList{"Brands - 2", "Corporate - 1"}));
     QCOMPARE(f.d.entries("CmbOrigination"), QStringList{"Press release - 1"});
@@ -270,11 +277,18 @@ void TestSearch::refills() {
     // An industry text that is no entry: "Error List", then the error; the list stays.
     f.messages.clear();
     f.d.type("CmbInd", "");
-    f.window->CmbInd_LostFocus();
+    WindowDriver::leave();
     QCOMPARE(f.messages.texts().value(0), QStringLiteral("Error List"));
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(f.d.entries("cmbCompany"),
              (QStringList{"Bank Alpha - 1", "Delmara - 2", "Old Bank - 3"}));
+
+    // Another industry refills the company list; what was typed there is gone.
+    f.messages.clear();
+    f.d.choose("CmbInd", "Automotive - 2");
+    WindowDriver::leave();
+    QCOMPARE(f.d.entries("cmbCompany"), QStringList{"Motor Co - 4"});
+    QCOMPARE(f.d.text("cmbCompany"), QString());
 }
 
 void TestSearch::leavingTheBoxesRefillsThem() {
@@ -318,7 +332,7 @@ void TestSearch::filters_data() {
         return [=](SearchFixture& f) {
             f.tick("ChkCompany");
             f.d.choose("cmbCompany", entry);
-            f.window->cmbCompany_LostFocus();
+            WindowDriver::leave();
         };
     };
     const auto title = [](const QString& prefix) {
@@ -657,11 +671,16 @@ void TestSearch::openSecondArticleAndWhileAdding() {
 
 void TestSearch::openingFailsChangingNothing() {
     SearchFixture f;
-    // No row yet: nothing to open, and no article window.
+    // No row yet: a double-click on the empty grid finds nothing to open, and no article window.
     ModVell::ArticleMode = QStringLiteral("add");
     ModVell::CurrentArticleId = 99;
-    f.window->DGArticles_DblClick();
+    QWidget* emptyGrid = f.grid()->viewport();
+    const QPoint inside = emptyGrid->rect().center();
+    QTest::mouseClick(emptyGrid, Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(emptyGrid, Qt::LeftButton, {}, inside);
+    QCOMPARE(f.messages.texts(), QStringList{"There is no article in the list to open."});
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Stop);
     QVERIFY(!f.articleWindow());
 
     // An article deleted since the search.

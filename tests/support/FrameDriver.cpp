@@ -8,6 +8,9 @@
 
 std::unique_ptr<Menu> showActiveFrame() {
     auto frame = std::make_unique<Menu>();
+    // As large as the program's maximised frame on a common desktop: the windows' designed places
+    // lie inside its workspace, which keeps a placed window inside it.
+    frame->resize(1280, 1024);
     frame->show();
     frame->activateWindow();
     if (!QTest::qWaitForWindowActive(frame.get()))

@@ -20,6 +20,7 @@ bool FtpTestServer::start(const QStringList& options) {
     root.mkpath("incoming/sub");
     root.mkpath("readonly");
     root.mkpath("odd #%?; folder");
+    root.mkpath(Home + "/incoming");
     m_process.start(python(), QStringList{FTP_SERVER_SCRIPT, "--root", m_root.path(), "--user",
                                           User, "--password", Password, "--read-only", "readonly"} +
                                   options);

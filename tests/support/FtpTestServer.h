@@ -7,11 +7,16 @@
 
 // pyftpdlib on 127.0.0.1 serving a temporary folder to one user, for as long as the object
 // lives (tests/platform/ftp_server.py). Its folders "incoming", "incoming/sub",
-// "odd #%?; folder" and the read-only "readonly" exist from the start.
+// "odd #%?; folder", the read-only "readonly" and the user's home folder "home/reporter" with
+// its own "incoming" exist from the start. The user logs on in the top folder, or in the home
+// folder when the server is started with HomeFolder.
 class FtpTestServer {
 public:
     static inline const QString User = QStringLiteral("reporter");
     static inline const QString Password = QStringLiteral("S3cret-pa55");
+    static inline const QString Home = QStringLiteral("home/reporter");
+    // The options that start a server whose user logs on in Home.
+    static QStringList homeFolder() { return {QStringLiteral("--home"), Home}; }
 
     FtpTestServer() = default;
     ~FtpTestServer();

@@ -2,14 +2,46 @@
 
 #include "db/Db.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+QMdiSubWindow* childWindowOf(QWidget* control) {
+    for (QWidget* widget = control; widget; widget = widget->parentWidget())
+        if (auto* child = qobject_cast<QMdiSubWindow*>(widget))
+            return child;
+    return nullptr;
+}
+
+void closePopup() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        QTest::keyClick(popup, Qt::Key_Escape);
+}
+
+bool clickButton(RecordToolbar* bar, QAction* action) {
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    if (!button || !button->isVisible()) {
+        action->trigger();
+        return true;
+    }
+    WindowDriver::activate(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+} // namespace
 
 QObject* WindowDriver::find(const QString& name, const QMetaObject* type) const {
     if (!m_window) {
@@ -24,6 +56,23 @@ QObject* WindowDriver::find(const QString& name, const QMetaObject* type) const 
     return nullptr;
 }
 
+void WindowDriver::activate(QWidget* control) {
+    QWidget* top = control->window();
+    if (!top->isVisible())
+        top->show();
+    if (QMdiSubWindow* child = childWindowOf(control)) {
+        if (!child->isVisible())
+            child->show();
+        if (QMdiArea* area = child->mdiArea(); area && area->activeSubWindow() != child)
+            area->setActiveSubWindow(child);
+    }
+    if (!top->isActiveWindow()) {
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top))
+            qWarning("WindowDriver: the window did not become active");
+    }
+}
+
 RecordToolbar* WindowDriver::toolbar(const QString& name) const {
     if (auto* named = m_window->findChild<RecordToolbar*>(name))
         return named;
@@ -36,8 +85,7 @@ bool WindowDriver::press(ToolRole role) const {
         qWarning("WindowDriver: the button is missing or disabled");
         return false;
     }
-    bar->button(role)->trigger();
-    return true;
+    return clickButton(bar, bar->button(role));
 }
 
 bool WindowDriver::pressAt(int position) const {
@@ -46,8 +94,7 @@ bool WindowDriver::pressAt(int position) const {
         qWarning("WindowDriver: button %d is missing or disabled", position);
         return false;
     }
-    bar->button(position)->trigger();
-    return true;
+    return clickButton(bar, bar->button(position));
 }
 
 QList<ToolRole> WindowDriver::enabledButtons() const {
@@ -77,9 +124,22 @@ bool WindowDriver::choose(QComboBox* list, const QString& entry) {
         qWarning("WindowDriver: no entry %s", qPrintable(entry));
         return false;
     }
-    list->setCurrentIndex(index);
-    emit list->activated(index);
-    return true;
+    click(list);
+    // A drop-down list opens at the click; an editable one with Alt+Down.
+    if (!list->view()->isVisible())
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* view = list->view();
+    if (!view->isVisible()) {
+        qWarning("WindowDriver: the list %s does not open", qPrintable(list->objectName()));
+        return false;
+    }
+    // The keys walk the open list to the entry; Enter picks it.
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int step = 0; step < index; ++step)
+        QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    // What the pick sets off may change the list again (a record that fails to load clears it).
+    return !view->isVisible();
 }
 
 void WindowDriver::type(const QString& boxName, const QString& text) const {
@@ -87,18 +147,46 @@ void WindowDriver::type(const QString& boxName, const QString& text) const {
 }
 
 void WindowDriver::type(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->clear();
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        plain->clear();
-    else if (auto* rich = qobject_cast<QTextEdit*>(box))
-        rich->clear();
-    else if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->setCurrentIndex(-1);
-        combo->clearEditText();
-        box = combo->lineEdit() ? static_cast<QWidget*>(combo->lineEdit()) : combo;
-    }
-    QTest::keyClicks(box, text);
+    click(box);
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* target =
+        focused && (focused == box || box->isAncestorOf(focused) || focused->focusProxy() == box)
+            ? focused
+            : box;
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Delete);
+    QTest::keyClicks(target, text);
+}
+
+void WindowDriver::click(const QString& controlName) const {
+    click(control<QWidget>(controlName));
+}
+
+void WindowDriver::click(QWidget* control) {
+    activate(control);
+    // The control's part under the centre takes the click (the text of an editable list, the
+    // page of a text box), as under the mouse.
+    const QPoint centre = control->rect().center();
+    QWidget* target = control->childAt(centre);
+    if (!target || qobject_cast<QAbstractItemView*>(control))
+        target = control;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(control, centre));
+    // A click into a drop-down list opens it; a click only meant to move there closes it again.
+    if (auto* list = qobject_cast<QComboBox*>(control); list && !list->isEditable())
+        return;
+    closePopup();
+}
+
+void WindowDriver::tab(int times) {
+    for (int i = 0; i < times; ++i)
+        if (QWidget* focused = QApplication::focusWidget())
+            QTest::keyClick(focused, Qt::Key_Tab);
+}
+
+void WindowDriver::backtab(int times) {
+    for (int i = 0; i < times; ++i)
+        if (QWidget* focused = QApplication::focusWidget())
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
 QString WindowDriver::text(const QString& name) const {

@@ -10,8 +10,11 @@ class Db;
 class QComboBox;
 class QWidget;
 
-// Drives a window as a user does: presses its toolbar buttons, chooses list entries, types
-// into boxes; and reads what the user sees and what reached the change log.
+// Drives a window as a user does, with the mouse and the keyboard on an active window: clicks
+// its toolbar buttons, clicks into boxes and types into them key by key, opens lists and picks
+// their entries, moves on with Tab; and reads what the user sees and what reached the change
+// log. Nothing is set behind the user's back, so whatever a focus change sets off happens here
+// too.
 class WindowDriver {
 public:
     explicit WindowDriver(QWidget* window = nullptr)
@@ -33,13 +36,25 @@ public:
     QList<ToolRole> enabledButtons() const;
     QList<int> enabledPositions() const;
 
-    // Chooses the entry with that exact text (or, failing that, the first entry that begins
-    // with it), as with the mouse; returns false when there is none.
+    // Clicks into the list, opens it and picks the entry with that exact text (or, failing
+    // that, the first entry that begins with it); returns false when there is none or the list
+    // does not open (a locked list). The list's Enter picks the entry, as Qt's own pick does.
     bool choose(const QString& listName, const QString& entry) const;
     static bool choose(QComboBox* list, const QString& entry);
-    // Clears the box and types the text into it key by key (a line, text or list box).
+    // Clicks into the box, selects what it holds and types the text over it key by key (a line,
+    // text or list box). A locked box keeps its text.
     void type(const QString& boxName, const QString& text) const;
     static void type(QWidget* box, const QString& text);
+    // Clicks into a control, as the mouse moves the focus there.
+    void click(const QString& controlName) const;
+    static void click(QWidget* control);
+    // Moves the focus on from the focused control with Tab (Shift+Tab backwards), `times` times.
+    static void tab(int times = 1);
+    static void backtab(int times = 1);
+    // Leaves the focused box for the next control, as a user moves on.
+    static void leave() { tab(); }
+    // Shows the window of the control and makes it the active one, as a user turns to it.
+    static void activate(QWidget* control);
     // The text a box, list, label or date shows.
     QString text(const QString& name) const;
     QStringList entries(const QString& listName) const;

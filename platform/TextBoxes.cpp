@@ -1,0 +1,130 @@
+#include "platform/TextBoxes.h"
+
+#include "db/Statement.h"
+#include "platform/LimitedTextEdit.h"
+#include "platform/PickList.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+using SqlValue::characterCount;
+
+// The typing limit of a line box. Qt's own maximum length counts UTF-16 units and cuts text the
+// program sets, so the box keeps its default maximum and this watches what the user does.
+class LineLimit : public QObject {
+public:
+    LineLimit(QLineEdit* box, int characters)
+        : QObject(box)
+        , m_box(box)
+        , m_limit(characters)
+        , m_allowed(std::max(characters, characterCount(box->text()))) {
+        setObjectName(QStringLiteral("kavoltaLineLimit"));
+        connect(box, &QLineEdit::textEdited, this, [this] { m_userEdit = true; });
+        connect(box, &QLineEdit::textChanged, this, &LineLimit::textChanged);
+        box->installEventFilter(this);
+    }
+
+    int limit() const { return m_limit; }
+    void setLimit(int characters) {
+        m_limit = characters;
+        m_allowed = std::max(characters, characterCount(m_box->text()));
+    }
+
+protected:
+    // Typing at the limit inserts nothing, so the undo history stays as it was.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_box && event->type() == QEvent::KeyPress && m_limit > 0 &&
+            !m_box->hasSelectedText() && characterCount(m_box->text()) >= m_allowed) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            if (!typed.isEmpty() && typed.front().isPrint())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void textChanged(const QString& text) {
+        const bool userEdit = std::exchange(m_userEdit, false);
+        if (m_limit <= 0)
+            return;
+        // An empty box is back to the limit; a text the program shows is its own limit.
+        if (text.isEmpty() || !userEdit) {
+            m_allowed = std::max(m_limit, characterCount(text));
+            return;
+        }
+        const int excess = characterCount(text) - m_allowed;
+        if (excess > 0)
+            cutBeforeCursor(text, excess);
+    }
+
+    // What was pasted or dropped ends at the cursor: the excess goes from there, so the text
+    // after the cursor survives; a cursor too near the start takes it from the end.
+    void cutBeforeCursor(const QString& text, int excess) {
+        const int cursor = m_box->cursorPosition();
+        const int before = characterCount(QStringView(text).left(cursor));
+        const int end = before >= excess ? cursor : int(text.size());
+        int start = end;
+        for (int removed = 0; removed < excess && start > 0; ++removed)
+            start -=
+                (start > 1 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate())
+                    ? 2
+                    : 1;
+        m_box->setText(text.left(start) + text.mid(end));
+        m_box->setCursorPosition(start);
+    }
+
+    QLineEdit* m_box;
+    int m_limit;
+    int m_allowed;
+    bool m_userEdit = false;
+};
+
+LineLimit* lineLimitOf(const QLineEdit* box) {
+    return box->findChild<LineLimit*>(QStringLiteral("kavoltaLineLimit"),
+                                      Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void setTypingLimit(QWidget* box, int characters) {
+    if (auto* multi = qobject_cast<LimitedTextEdit*>(box)) {
+        multi->setMaxLength(characters);
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (LineLimit* limit = lineLimitOf(line))
+            limit->setLimit(characters);
+        else
+            new LineLimit(line, characters);
+    }
+}
+
+int typingLimit(const QWidget* box) {
+    if (auto* multi = qobject_cast<const LimitedTextEdit*>(box))
+        return multi->maxLength();
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        if (const LineLimit* limit = lineLimitOf(line))
+            return limit->limit();
+    return 0;
+}
+
+void showStoredText(QWidget* box, const QString& text) {
+    if (auto* multi = qobject_cast<LimitedTextEdit*>(box))
+        multi->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* list = qobject_cast<PickList*>(box))
+        list->showText(text);
+}
+
+QString boxText(const QWidget* box) {
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    return {};
+}
