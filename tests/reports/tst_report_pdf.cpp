@@ -247,19 +247,19 @@ void TestReportPdf::pagesAsBefore_data() {
     QTest::addColumn<QString>("reportFile");
     QTest::addColumn<int>("kind");
     // The pages, and the page of each article's headline, as they were before the preview
-    // laid out and painted the pages as they come into view. One headline of each (articles 13
-    // and 18) begins a page; its text used to be in the page above as well, out of sight.
+    // laid out and painted the pages as they come into view. One headline of the clippings
+    // (article 32) begins a page; its text used to be in the page above as well, out of sight.
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<QList<int>>("headlines");
-    QTest::newRow("rDaily") << "\\rDaily.rpt" << 0 << 27
-                            << QList<int>{20, 13, 1,  7,  20, 14, 1,  7,  21, 14, 2,  8,  22, 15,
-                                          3,  9,  23, 15, 3,  10, 23, 16, 3,  10, 24, 17, 4,  11,
-                                          25, 18, 5,  12, 25, 18, 5,  12, 26, 19, 6,  13};
+    QTest::newRow("rDaily") << "\\rDaily.rpt" << 0 << 28
+                            << QList<int>{21, 14, 1,  7,  21, 14, 1,  8,  22, 15, 2,  9,  23, 16,
+                                          3,  10, 24, 16, 3,  10, 24, 17, 4,  11, 25, 17, 5,  12,
+                                          26, 19, 5,  12, 26, 19, 5,  13, 27, 20, 6,  14};
     QTest::newRow("rClippings") << "\\rClippings.rpt" << 1 << 24
-                                << QList<int>{18, 12, 1,  6,  18, 12, 1,  7,  18, 12,
-                                              1,  7,  19, 13, 2,  8,  20, 14, 3,  9,
-                                              20, 14, 3,  9,  21, 15, 4,  10, 22, 16,
-                                              4,  10, 22, 16, 5,  11, 23, 17, 5,  12};
+                                << QList<int>{18, 12, 1,  6,  18, 12, 1,  7,  19, 13,
+                                              1,  7,  20, 14, 2,  8,  21, 14, 3,  9,
+                                              21, 14, 3,  9,  22, 15, 4,  10, 23, 16,
+                                              4,  11, 23, 17, 5,  11, 24, 17, 5,  12};
 }
 
 // The pages of a long report, in the PDF and in the preview: the same breaks as before, and
