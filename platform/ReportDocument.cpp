@@ -72,8 +72,8 @@ ReportDocument::Geometry ReportDocument::geometryOf(const QSizeF& paper) {
     const double bodyTop = top + band + gap;
     QRectF body =
         millimetreRect(side, bodyTop, width, paper.height() - bottom - band - gap - bodyTop);
-    // A body height that Qt's layout holds exactly puts each page break where the layout has
-    // it, so no line reaches over the edge of its page.
+    // A body height that Qt's layout holds exactly puts the painted page breaks exactly where
+    // the layout breaks the pages (a height off by a fraction cut lines after some pages).
     body.setHeight(std::floor(body.height() * LayoutSteps) / LayoutSteps);
     return {millimetreRect(side, top, width, band), body,
             millimetreRect(side, paper.height() - bottom - band, width, band)};
