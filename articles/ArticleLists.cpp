@@ -113,8 +113,8 @@ qint32 attachRow(Db& db, qint32 articleKey, const QString& table, const QString&
                  const std::function<Statement(qint32 key)>& insert) {
     Transaction transaction(db);
     requireArticle(db, articleKey);
-    const qint32 key = db.nextKey(table, keyColumn);
-    db.executeLogged(insert(key));
+    const qint32 key =
+        db.insertUnderNextKey(table, keyColumn, [&](qint32 next) { return QList{insert(next)}; });
     transaction.commit();
     return key;
 }

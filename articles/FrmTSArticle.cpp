@@ -537,10 +537,14 @@ void FrmTSArticle::openDialog(const QString& windowName, EntryMode mode, const Q
         const qint32 article = m_record->requireCurrentKey();
         if (!modeWord.isEmpty()) // pickers get no mode word
             ModVell::DialogMode = modeWord;
-        HandOver handOver{mode, article, recordKey, this,
+        // The dialog belongs to the article in hand: once it is saved, cancelled or another one
+        // is shown, the dialog attaches nothing to it.
+        HandOver handOver{mode, article, recordKey, m_record->entryToken(),
                           [rebind = std::move(rebind), article] { rebind(article); }};
-        // A dialog already open comes back as it is.
-        m_windows.show(windowName, [&] { return create(std::move(handOver)); });
+        handOver.ownerWindow = this;
+        // A dialog already open for this article comes back as it is.
+        QObject* entry = handOver.owner;
+        m_windows.showFor(windowName, entry, [&] { return create(std::move(handOver)); });
     });
 }
 

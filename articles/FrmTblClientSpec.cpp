@@ -54,9 +54,10 @@ FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, Q
     : QWidget(parent)
     , m_windows(windows)
     , m_handOver(std::move(handOver))
-    , m_article(qobject_cast<FrmTSArticle*>(m_handOver.owner.data())) {
+    , m_article(qobject_cast<FrmTSArticle*>(m_handOver.ownerWindow.data())) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Client Specific"));
+    m_entry = m_handOver.nestedEntry(this);
     buildControls();
     ModVell::Guarded([this] { Form_Load(); });
     // Without a key of its own the dialog has nothing it could save.
@@ -147,8 +148,9 @@ void FrmTblClientSpec::Form_Load() {
 
 void FrmTblClientSpec::Default_add() {
     chkHotTopic->hide();
-    // Reserved, not written: the row comes with Save.
-    m_key = m_db.nextKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
+    // Reserved for this desk alone, not written: the row comes with Save, and the key messages
+    // picked meanwhile are filed under it.
+    m_key = m_db.reserveKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
     ModVell::SelectedClientSpecId = *m_key;
     const Rows defaults = m_db.query(QStringLiteral("SELECT TONES,FLAG FROM ASAL"));
     if (defaults.isEmpty())
@@ -254,10 +256,12 @@ void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
         ModVell::SelectedId = company;
         ModVell::KeyMsgPolarity = polarityWord(polarity);
         const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
-        HandOver handOver{EntryMode::Add, assessment, std::nullopt, this,
+        // The picker belongs to this assessment while the article's entry lasts.
+        HandOver handOver{EntryMode::Add, assessment, std::nullopt, m_entry,
                           [this, polarity] { bindKeyMessages(polarity); }};
-        m_windows.show(FrmTblKeyMsg::WindowName,
-                       [&] { return new FrmTblKeyMsg(pick, std::move(handOver)); });
+        handOver.ownerWindow = this;
+        m_windows.showFor(FrmTblKeyMsg::WindowName, m_entry,
+                          [&] { return new FrmTblKeyMsg(pick, std::move(handOver)); });
     });
 }
 
@@ -309,18 +313,37 @@ void FrmTblClientSpec::Simpan_add() {
     const Choice choice = chosenKeys();
     const qint32 article = m_handOver.ownerKey;
     QString referenceNumber;
-    {
-        Transaction transaction(m_db);
-        ArticleLists::requireArticle(m_db, article);
-        referenceNumber = ReferenceNumber::next(m_db, choice.company, m_article->keyInDate(),
-                                                m_article->mediaDate());
-        m_db.executeLogged(Statement{
-            QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
-                           "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
-                           "VALUES ('?','?','?','?','?','?','?','?',?)"),
-            {*m_key, article, choice.company, choice.focus, choice.origination, choice.redFlag,
-             choice.tone, referenceNumber, chkHotTopic->isChecked() ? 1 : 0}});
-        transaction.commit();
+    // The reserved key is this desk's alone; one taken meanwhile by a row written without the
+    // reservation gives way to a fresh key, the key messages moving along.
+    constexpr int attempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(m_db);
+            ArticleLists::requireArticle(m_db, article);
+            qint32 key = *m_key;
+            if (attempt > 1) {
+                key =
+                    m_db.reserveKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
+                m_db.executeLogged(
+                    Statement{QStringLiteral("UPDATE CLIENTKEYMSG SET ID_CLIENTSPEC='?' "
+                                             "WHERE ID_CLIENTSPEC='?' AND ID_ART='?'"),
+                              {key, *m_key, article}});
+            }
+            referenceNumber = ReferenceNumber::next(m_db, choice.company, m_article->keyInDate(),
+                                                    m_article->mediaDate());
+            m_db.executeLogged(Statement{
+                QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
+                               "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
+                               "VALUES ('?','?','?','?','?','?','?','?',?)"),
+                {key, article, choice.company, choice.focus, choice.origination, choice.redFlag,
+                 choice.tone, referenceNumber, chkHotTopic->isChecked() ? 1 : 0}});
+            transaction.commit();
+            m_key = key;
+            break;
+        } catch (const DuplicateKey&) {
+            if (attempt == attempts)
+                throw;
+        }
     }
     m_saved = true;
     m_article->showReferenceNumber(referenceNumber);

@@ -71,6 +71,9 @@ private:
     WindowRegistry& m_windows;
     const HandOver m_handOver;
     QPointer<FrmTSArticle> m_article;
+    // This assessment in hand, for the key-message picker: ends with the dialog and with the
+    // article's entry.
+    QPointer<QObject> m_entry;
     Db m_db;
     std::optional<qint32> m_key;
     bool m_saved = false;

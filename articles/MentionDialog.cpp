@@ -75,7 +75,7 @@ MentionDialog::MentionDialog(const MentionDescription& description, HandOver han
     : QWidget(parent)
     , m_description(description)
     , m_handOver(std::move(handOver)) {
-    if (auto* article = qobject_cast<FrmTSArticle*>(m_handOver.owner.data()))
+    if (auto* article = qobject_cast<FrmTSArticle*>(m_handOver.ownerWindow.data()))
         m_industryEntry = article->industryEntry();
     setObjectName(description.windowName);
     setWindowTitle(description.caption);

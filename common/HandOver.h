@@ -23,7 +23,7 @@ struct HandOver {
     // Rebinds the owner's list with the owner's own query, captions and widths.
     std::function<void()> refreshOwner;
     // The window itself, when the owner is only the entry it has in progress (an Add or Edit).
-    QPointer<QObject> ownerWindow;
+    QPointer<QObject> ownerWindow{};
 
     bool ownerIsOpen() const { return !owner.isNull(); }
     // Before a dialog writes: once its owner is closed (or its entry ended) it saves nothing (a
@@ -39,6 +39,15 @@ struct HandOver {
                                          "nothing was saved."),
             QStringLiteral("Information"));
         throw ActionAbandoned();
+    }
+    // The entry for the dialogs this dialog opens in turn (a picker of its rows): it ends when
+    // the dialog closes and when the owner's entry ends, whichever comes first.
+    QObject* nestedEntry(QObject* dialog) const {
+        if (!owner)
+            return nullptr;
+        auto* entry = new QObject(dialog);
+        QObject::connect(owner, &QObject::destroyed, entry, [entry] { delete entry; });
+        return entry;
     }
     void refresh() const {
         if (ownerIsOpen() && refreshOwner)

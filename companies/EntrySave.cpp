@@ -42,11 +42,8 @@ qint32 EntrySave::save(const std::function<Statement(qint32 key)>& insert,
         Messages::information(QStringLiteral("Data Updated"), messageTitle);
         return key;
     }
-    Transaction transaction(m_db);
-    // Read inside the transaction that writes it.
-    const qint32 key = m_db.nextKey(m_table, m_keyColumn);
-    m_db.executeLogged(insert(key));
-    transaction.commit();
+    const qint32 key = m_db.insertUnderNextKey(m_table, m_keyColumn,
+                                               [&](qint32 next) { return QList{insert(next)}; });
     Messages::information(QStringLiteral("Data Saved"), messageTitle);
     return key;
 }

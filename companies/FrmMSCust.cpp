@@ -310,7 +310,8 @@ RecordHooks FrmMSCust::hooks() {
                                 {QStringLiteral("DELETE FROM COMBRA WHERE ID_COM='?'"), {key}},
                                 {QStringLiteral("DELETE FROM USERS WHERE ID_COM='?'"), {key}}};
     };
-    hooks.discardStatements = [this](qint32 key) { return discardStatements(key); };
+    hooks.attachedTables = {QStringLiteral("COMDIV"), QStringLiteral("COMPRO"),
+                            QStringLiteral("COMBRA")};
     hooks.afterSave = [this] { FillCompanyList(); };
     hooks.afterDelete = [this](bool) {
         Form_Load();
@@ -398,10 +399,6 @@ void FrmMSCust::ShowIdleState() {
 void FrmMSCust::startOrEndEntry(bool entering) {
     SSTab1->setEnabled(entering);
     setFieldReadOnly(CmbCariCust, entering);
-    if (entering && !m_entry)
-        m_entry = new QObject(this);
-    else if (!entering)
-        delete m_entry;
 }
 
 void FrmMSCust::showCompany(qint32 key) {
@@ -516,24 +513,10 @@ QList<Statement> FrmMSCust::updateStatements(qint32 key) {
              companyValues() << key}};
 }
 
-QList<Statement> FrmMSCust::discardStatements(qint32 key) {
-    // Another desk may have saved a company under this key meanwhile: its rows stay.
-    if (!m_db.query(QStringLiteral("SELECT ID_COM FROM COM WHERE ID_COM=?"), {key}).isEmpty())
-        return {};
-    // Only what is there, so a plain Cancel logs nothing.
-    QList<Statement> statements;
-    for (const QString& table :
-         {QStringLiteral("COMDIV"), QStringLiteral("COMPRO"), QStringLiteral("COMBRA")}) {
-        const QString rows = QStringLiteral("FROM %1 WHERE ID_COM").arg(table);
-        if (!m_db.query(QStringLiteral("SELECT FIRST 1 ID_COM %1=?").arg(rows), {key}).isEmpty())
-            statements << Statement{QStringLiteral("DELETE %1='?'").arg(rows), {key}};
-    }
-    return statements;
-}
-
 HandOver FrmMSCust::handOver(List list, EntryMode mode) {
-    HandOver handOver{
-        mode, companyInHand().value_or(0), {}, m_entry.data(), [this, list] { reloadList(list); }};
+    HandOver handOver{mode, companyInHand().value_or(0), {}, m_record->entryToken(), [this, list] {
+                          reloadList(list);
+                      }};
     // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
     handOver.ownerWindow = this;
     if (mode == EntryMode::Edit)
@@ -543,24 +526,24 @@ HandOver FrmMSCust::handOver(List list, EntryMode mode) {
 
 void FrmMSCust::openDialog(List list, EntryMode mode) {
     // The lists can be used only while a company is being added or changed.
-    if (!m_entry)
+    if (m_record->mode() != RecordMode::Adding && m_record->mode() != RecordMode::Editing)
         return;
     const HandOver given = handOver(list, mode);
     const QString name = companyList(int(list)).dialogName;
     switch (list) {
     case List::Divisions:
-        m_windows.show(name, [given] { return new FrmSubCustDiv(given); });
+        m_windows.showFor(name, given.owner, [given] { return new FrmSubCustDiv(given); });
         break;
     case List::Brands: {
         QPointer<PickList> industry = cmbIndustry;
-        m_windows.show(name, [given, industry] {
+        m_windows.showFor(name, given.owner, [given, industry] {
             return new FrmSubCustBra(
                 given, [industry] { return industry ? industry->currentText() : QString(); });
         });
         break;
     }
     case List::Projects:
-        m_windows.show(name, [given] { return new frmSubCustPro(given); });
+        m_windows.showFor(name, given.owner, [given] { return new frmSubCustPro(given); });
         break;
     }
 }

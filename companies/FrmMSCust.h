@@ -77,7 +77,6 @@ private:
     QList<Statement> insertStatements(qint32 key);
     QList<Statement> updateStatements(qint32 key);
     QVariantList companyValues();
-    QList<Statement> discardStatements(qint32 key);
 
     // The hand-over for a dialog of a list; Edit takes the key of the list's current row.
     HandOver handOver(List list, EntryMode mode);
@@ -90,7 +89,6 @@ private:
     RecordController* m_record = nullptr;
     // Lives while a company is being added or changed: the dialogs of its lists save only
     // while it does, so rows never go under a key the window has let go.
-    QPointer<QObject> m_entry;
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;

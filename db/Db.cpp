@@ -3,6 +3,7 @@
 #include "db/ChangeLog.h"
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
+#include "db/LockWatch.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -149,6 +150,15 @@ QList<TextTarget> textTargets(const QString& statement, QString& table) {
 NoRowChanged::NoRowChanged()
     : DbError(QStringLiteral("The record was not found (it may have been changed or deleted "
                              "meanwhile); nothing was changed.")) {}
+
+LockTimeout::LockTimeout()
+    : DbError(QStringLiteral("Another desk is changing the same record at this moment; nothing was "
+                             "saved. Please try again in a moment.")) {}
+
+ChangedMeanwhile::ChangedMeanwhile()
+    : DbError(QStringLiteral("Another desk changed this record after you opened it; nothing was "
+                             "saved. Pick it again to see what it holds now, then make your "
+                             "change again.")) {}
 
 DuplicateKey::DuplicateKey()
     : DbError(QStringLiteral("Another desk saved a record with the same key at the same moment; "
@@ -381,8 +391,14 @@ int Db::execute(const Statement& statement) {
         if (!query.prepare(statement.boundText()))
             fail(query.lastError());
         bindAll(query, statement.boundValues());
-        if (!query.exec())
-            fail(query.lastError());
+        {
+            LockWatch watch(database());
+            if (!query.exec()) {
+                if (watch.expired())
+                    throw LockTimeout();
+                fail(query.lastError());
+            }
+        }
         const int changed = changesRows(statement.text) ? query.numRowsAffected() : 0;
         if (statement.requireRow && changed == 0)
             throw NoRowChanged();
@@ -404,8 +420,12 @@ int Db::executeMany(const QString& text, const QList<QVariantList>& rows) {
             const QVariantList bound = Statement{text, values}.boundValues();
             for (int i = 0; i < bound.size(); ++i)
                 query.bindValue(i, bound[i]);
-            if (!query.exec())
+            LockWatch watch(database());
+            if (!query.exec()) {
+                if (watch.expired())
+                    throw LockTimeout();
                 fail(query.lastError());
+            }
             total += query.numRowsAffected();
         }
         return total;
@@ -415,6 +435,8 @@ int Db::executeMany(const QString& text, const QList<QVariantList>& rows) {
 }
 
 QList<int> Db::executeLogged(const QList<Statement>& statements) {
+    if (statements.isEmpty())
+        return {};
     Transaction transaction(*this);
     QList<int> changed;
     for (const Statement& statement : statements) {
@@ -434,6 +456,109 @@ qint32 Db::nextKey(const QString& table, const QString& keyColumn) {
         query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(keyColumn, table));
     const QVariant highest = rows.isEmpty() ? QVariant() : rows.value(0, 0);
     return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+qint32 Db::insertUnderNextKey(const QString& table, const QString& keyColumn,
+                              const std::function<QList<Statement>(qint32 key)>& statements) {
+    // Keys taken by other desks at the same moment, at most.
+    constexpr int attempts = 100;
+    Transaction transaction(*this);
+    qint32 key = nextKey(table, keyColumn);
+    for (int attempt = 1;; ++attempt, ++key) {
+        const QList<Statement> written = statements(key);
+        const QString logged = written.first().loggedText();
+        try {
+            // A key taken meanwhile fails this statement alone; the transaction stays as it was.
+            execute(written.first());
+        } catch (const DuplicateKey&) {
+            if (attempt == attempts)
+                throw;
+            continue;
+        }
+        ChangeLog::append(*this, logged);
+        executeLogged(written.mid(1));
+        break;
+    }
+    transaction.commit();
+    return key;
+}
+
+qint32 Db::reserveKey(const QString& table, const QString& keyColumn) {
+    requireIdentifier(table);
+    requireIdentifier(keyColumn);
+    const QString sequence = QStringLiteral("KEY_") + table.toUpper();
+    ensureSequence(sequence);
+    const auto step = [&](qint64 by) {
+        // A whole number of the program's own, never input: written into the statement.
+        return query(QStringLiteral("SELECT GEN_ID(%1, %2) AS KEY_VALUE FROM RDB$DATABASE")
+                         .arg(sequence)
+                         .arg(by))
+            .value(0, 0)
+            .toLongLong();
+    };
+    qint64 key = step(1);
+    const QVariant highest =
+        query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(keyColumn, table))
+            .value(0, 0);
+    // Rows saved without the sequence (another program, an older version) put it behind.
+    if (!highest.isNull() && key <= highest.toLongLong())
+        key = step(highest.toLongLong() + 1 - key);
+    return qint32(key);
+}
+
+void Db::ensureSequence(const QString& sequence) {
+    if (m_sequences.contains(sequence))
+        return;
+    const auto exists = [&] {
+        return !query(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
+                      {sequence})
+                    .isEmpty();
+    };
+    if (!exists()) {
+        // A database made before the sequences were part of the schema gets its sequence now,
+        // over a connection of its own so that no action's transaction holds the change.
+        Db ddl;
+        ddl.open(m_databaseString, m_user, m_password);
+        try {
+            ddl.execute({QStringLiteral("CREATE SEQUENCE %1").arg(sequence), {}});
+        } catch (const DbError&) {
+            // Another desk may have made it at the same moment.
+            if (!exists())
+                throw;
+        }
+    }
+    m_sequences.insert(sequence);
+}
+
+Rows Db::readRow(const QString& table, const QString& keyColumn, const QVariant& key) {
+    requireIdentifier(table);
+    requireIdentifier(keyColumn);
+    return query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key});
+}
+
+Rows Db::lockRow(const QString& table, const QString& keyColumn, const QVariant& key) {
+    requireIdentifier(table);
+    requireIdentifier(keyColumn);
+    const QString sql =
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? WITH LOCK").arg(table, keyColumn);
+    return withReconnect([&] {
+        auto locking = std::make_unique<QSqlQuery>(database());
+        locking->setForwardOnly(true);
+        if (!locking->prepare(sql))
+            fail(locking->lastError());
+        locking->addBindValue(SqlValue::bound(key));
+        // The lock is taken as the row is fetched.
+        LockWatch watch(database());
+        try {
+            if (!locking->exec())
+                fail(locking->lastError());
+            return RowCursor(*this, std::move(locking)).next(-1);
+        } catch (const DbError&) {
+            if (watch.expired())
+                throw LockTimeout();
+            throw;
+        }
+    });
 }
 
 void Db::begin() {

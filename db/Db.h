@@ -5,9 +5,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QSqlError;
@@ -61,6 +63,22 @@ public:
     // The next key of a table: its highest key plus one, 1 for an empty table. Read inside the
     // current transaction when there is one.
     qint32 nextKey(const QString& table, const QString& keyColumn);
+    // Writes a new row under the next free key (its table's highest plus one, read in the same
+    // transaction) with the statements that go with it and their change-log rows, all in one
+    // transaction; a key another desk takes at the same moment is passed by. The first statement
+    // inserts the row. Returns the key written.
+    qint32 insertUnderNextKey(const QString& table, const QString& keyColumn,
+                              const std::function<QList<Statement>(qint32 key)>& statements);
+    // A key for a record that rows are attached to before it is saved: handed out once, to one
+    // desk, by the table's sequence KEY_<table>, which is first raised to the highest key plus
+    // one when it is behind (so a single desk sees the highest key plus one). A key given up is
+    // not handed out again.
+    qint32 reserveKey(const QString& table, const QString& keyColumn);
+
+    // The row with that key, every column; none when it is gone.
+    Rows readRow(const QString& table, const QString& keyColumn, const QVariant& key);
+    // The same, locked against other desks' writes until the current transaction ends.
+    Rows lockRow(const QString& table, const QString& keyColumn, const QVariant& key);
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
@@ -80,6 +98,7 @@ private:
     void checkTextLengths(const Statement& statement);
     void checkTextLengths(const QString& text, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
+    void ensureSequence(const QString& sequence);
 
     QString m_connectionName;
     QString m_databaseString;
@@ -90,6 +109,7 @@ private:
     int m_transactionDepth = 0;
     bool m_rollbackOnly = false;
     QHash<QString, QHash<QString, int>> m_textColumns;
+    QSet<QString> m_sequences;
 };
 
 // One action's transaction: begins on construction and rolls back on destruction unless

@@ -23,6 +23,20 @@ public:
     DuplicateKey();
 };
 
+// A write waited longer than the lock-wait limit on a row another desk is changing; nothing of
+// the action was written.
+class LockTimeout : public DbError {
+public:
+    LockTimeout();
+};
+
+// The row a window loaded was changed at another desk before the window saved over it; nothing
+// was written.
+class ChangedMeanwhile : public DbError {
+public:
+    ChangedMeanwhile();
+};
+
 // The connection to the database was lost during the action. `mayHaveReachedDatabase` tells
 // whether part of the action may have taken effect (a commit that got no answer).
 class ConnectionLost : public DbError {

@@ -268,7 +268,7 @@ RecordHooks FrmMSMed::hooks() {
     hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
     hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
     hooks.deleteStatements = [this](qint32 key) { return deleteStatements(key); };
-    hooks.discardStatements = [this](qint32 key) { return discardStatements(key); };
+    hooks.attachedTables = {QStringLiteral("MEDDIV"), QStringLiteral("MEDSEC")};
     hooks.afterSave = [this] {
         FillMediaList();
         showGeneralPage();
@@ -469,36 +469,6 @@ QList<Statement> FrmMSMed::deleteStatements(qint32 key) {
             {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA='?'"), {key}}};
 }
 
-QList<Statement> FrmMSMed::discardStatements(qint32 reservedKey) {
-    // The divisions and sections the dialogs filed under the outlet that is not kept.
-    QList<Statement> statements;
-    for (const QString& table : {QStringLiteral("MEDDIV"), QStringLiteral("MEDSEC")}) {
-        const Rows count = m_db.query(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID_MEDIA=?").arg(table), {reservedKey});
-        if (count.value(0, 0).toInt() > 0)
-            statements << Statement{QStringLiteral("DELETE FROM %1 WHERE ID_MEDIA='?'").arg(table),
-                                    {reservedKey}};
-    }
-    return statements;
-}
-
-bool FrmMSMed::acceptsRowsOf(qint32 mediaId) {
-    if (m_record->mode() == RecordMode::Adding && m_record->reservedKey() == mediaId)
-        return true;
-    return !m_db.query(QStringLiteral("SELECT ID_MEDIA FROM MED WHERE ID_MEDIA=?"), {mediaId})
-                .isEmpty();
-}
-
-void FrmMSMed::requireOutletKept(const HandOver& handOver) {
-    auto* window = qobject_cast<FrmMSMed*>(handOver.owner.data());
-    if (!window || window->acceptsRowsOf(handOver.ownerKey))
-        return;
-    Messages::information(QStringLiteral("The media outlet this entry belongs to was cancelled "
-                                         "and not saved; nothing was saved."),
-                          messageTitle);
-    throw ActionAbandoned();
-}
-
 qint32 FrmMSMed::requireCurrentMediaId() const {
     const std::optional<qint32> key = m_record->currentKey();
     if (!key)
@@ -537,7 +507,10 @@ HandOver FrmMSMed::handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*lo
     handOver.mode = rowKey ? EntryMode::Edit : EntryMode::Add;
     handOver.ownerKey = mediaId;
     handOver.recordKey = rowKey;
-    handOver.owner = this;
+    // The dialog belongs to the outlet in hand: once it is saved, cancelled or no longer shown,
+    // the dialog files nothing under it.
+    handOver.owner = m_record->entryToken();
+    handOver.ownerWindow = this;
     handOver.refreshOwner = [this, mediaId, load] {
         if (m_listsOf == mediaId)
             (this->*load)(mediaId);
@@ -577,11 +550,4 @@ void FrmMSMed::deleteListRow(DataGrid* grid, const QString& statement) {
     m_record->runLogged({mustChangeRow({statement, {key}})});
     if (m_listsOf)
         grid == Dat1 ? LoadDivisions(*m_listsOf) : LoadSections(*m_listsOf);
-}
-
-void FrmMSMed::closeEvent(QCloseEvent* event) {
-    // An outlet that is never saved takes the rows filed under its reserved key with it.
-    if (m_record->mode() == RecordMode::Adding)
-        m_record->guard([this] { m_record->cancel(); });
-    QWidget::closeEvent(event);
 }

@@ -29,13 +29,6 @@ public:
     RecordMode mode() const { return m_record->mode(); }
     // The outlet the window works on: the one picked, or the key reserved by Add.
     std::optional<qint32> currentMediaId() const { return m_record->currentKey(); }
-    // Whether a division or section may still be filed under that outlet: it is stored, or the
-    // window still reserves its key for the outlet being added.
-    bool acceptsRowsOf(qint32 mediaId);
-    // Before a dialog files a new row under the outlet it was opened for: refuses, and says so,
-    // once that outlet was cancelled and never saved.
-    static void requireOutletKept(const HandOver& handOver);
-
     // Rebind the grids with the rows of an outlet.
     void LoadDivisions(qint32 mediaId);
     void LoadSections(qint32 mediaId);
@@ -43,9 +36,6 @@ public:
 public slots:
     void tlbr_ButtonClick(int index);
     void cbMediaName_Click();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -75,7 +65,6 @@ private:
     QList<Statement> insertStatements(qint32 key);
     QList<Statement> updateStatements(qint32 key);
     QList<Statement> deleteStatements(qint32 key);
-    QList<Statement> discardStatements(qint32 reservedKey);
 
     qint32 requireCurrentMediaId() const;
     HandOver handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32));

@@ -1,6 +1,5 @@
 #include "media/FrmSubMedDivision.h"
 
-#include "media/FrmMSMed.h"
 #include "media/MediaWidgets.h"
 
 #include "db/DbError.h"
@@ -66,7 +65,6 @@ void FrmSubMedDivision::CmdSaveMedDev_Click() {
             statements.table = QStringLiteral("MEDDIV");
             statements.keyColumn = QStringLiteral("ID_MEDIA_DIV");
             statements.insert = [this, texts](qint32 key) {
-                FrmMSMed::requireOutletKept(m_handOver);
                 return Statement{
                     QStringLiteral("INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CONT,"
                                    "DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB)"

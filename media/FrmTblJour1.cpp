@@ -54,15 +54,13 @@ void FrmTblJour1::DGJour_DblClick() {
         if (!owner)
             throw DbError(QStringLiteral("This picker belongs to no media-journalist window."));
         const auto choice = owner->chosenSection();
-        {
-            Transaction transaction(m_db);
-            const qint32 key =
-                m_db.nextKey(QStringLiteral("MEDJOUR"), QStringLiteral("ID_MEDIA_JOUR"));
-            m_db.executeLogged({QStringLiteral("INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,"
-                                               "ID_MEDIA_SEC,ID_MEDIA) VALUES ('?','?','?','?')"),
-                                {key, journalist, choice.section, choice.media}});
-            transaction.commit();
-        }
+        m_db.insertUnderNextKey(
+            QStringLiteral("MEDJOUR"), QStringLiteral("ID_MEDIA_JOUR"), [&](qint32 key) {
+                return QList<Statement>{{QStringLiteral("INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,"
+                                                        "ID_MEDIA_SEC,ID_MEDIA) VALUES "
+                                                        "('?','?','?','?')"),
+                                         {key, journalist, choice.section, choice.media}}};
+            });
         // The attachment is made: a list that cannot be shown afresh only says so.
         ModVell::Guarded([this] { m_handOver.refresh(); });
         closeChild(this);

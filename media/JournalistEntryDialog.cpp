@@ -129,8 +129,9 @@ void JournalistEntryDialog::insertRow() {
     {
         Transaction transaction(m_db);
         requireJournalist();
-        const qint32 key = m_db.nextKey(m_kind.table, m_kind.keyColumn);
-        m_db.executeLogged(m_kind.insertStatement(key, m_handOver.ownerKey, m_fields->texts()));
+        m_db.insertUnderNextKey(m_kind.table, m_kind.keyColumn, [this](qint32 key) {
+            return QList{m_kind.insertStatement(key, m_handOver.ownerKey, m_fields->texts())};
+        });
         transaction.commit();
     }
     Messages::information(QStringLiteral("Data Saved"), savedTitle);

@@ -15,9 +15,9 @@
 
 namespace media {
 
-QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
+QWidget* showDialogWindow(WindowRegistry& windows, const QString& name, QObject* entry,
                           const std::function<QWidget*()>& create) {
-    QWidget* dialog = windows.show(name, create);
+    QWidget* dialog = windows.showFor(name, entry, create);
     QMdiSubWindow* sub = subWindowOf(dialog);
     const Qt::WindowFlags flags =
         Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -55,9 +55,8 @@ void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statemen
     handOver.requireOwnerOpen();
     const QString title = QStringLiteral("Infomation");
     if (handOver.mode == EntryMode::Add) {
-        Transaction transaction(db);
-        db.executeLogged(statements.insert(db.nextKey(statements.table, statements.keyColumn)));
-        transaction.commit();
+        db.insertUnderNextKey(statements.table, statements.keyColumn,
+                              [&](qint32 key) { return QList{statements.insert(key)}; });
         Messages::information(QStringLiteral("Data Saved"), title);
     } else {
         if (!handOver.recordKey)

@@ -21,20 +21,15 @@ class QWidget;
 // Pieces the media windows and their dialogs share.
 namespace media {
 
-// Shows a dialog or picker through the registry (brought to the front when it is open), with
-// neither a minimise nor a maximise button.
-QWidget* showDialogWindow(WindowRegistry& windows, const QString& name,
+// Shows the dialog (or picker) of an entry through the registry, with neither a minimise nor a
+// maximise button: the open one when it still belongs to that entry, else a new one
+// (WindowRegistry::showFor).
+QWidget* showDialogWindow(WindowRegistry& windows, const QString& name, QObject* entry,
                           const std::function<QWidget*()>& create);
-
-// Shows the dialog with this hand-over, or brings the open one to the front unchanged. An open
-// dialog whose owner has been closed is of no use any more (it saves nothing): a new one takes
-// its place.
 template <class Dialog>
 Dialog* showDialog(WindowRegistry& windows, const QString& name, const HandOver& handOver) {
-    if (auto* open = windows.instance<Dialog>(name); open && !open->handOver().ownerIsOpen())
-        closeChild(open);
-    return static_cast<Dialog*>(
-        showDialogWindow(windows, name, [&handOver] { return new Dialog(handOver); }));
+    return static_cast<Dialog*>(showDialogWindow(windows, name, handOver.owner,
+                                                 [&handOver] { return new Dialog(handOver); }));
 }
 
 // Gives a grid its columns; a column too narrow for its caption is widened to show it whole.

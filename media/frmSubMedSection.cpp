@@ -1,6 +1,5 @@
 #include "media/frmSubMedSection.h"
 
-#include "media/FrmMSMed.h"
 #include "media/MediaWidgets.h"
 
 #include "common/ModVell.h"
@@ -71,7 +70,6 @@ void frmSubMedSection::CmdSaveMedSec_Click() {
             statements.table = QStringLiteral("MEDSEC");
             statements.keyColumn = QStringLiteral("ID_MEDIA_SEC");
             statements.insert = [this, type, name](qint32 key) {
-                FrmMSMed::requireOutletKept(m_handOver);
                 return Statement{
                     QStringLiteral("INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,"
                                    "ID_MEDIA_SEC_TP,SEC_NAME) VALUES('?','?','?','?')"),

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "db/Rows.h"
 #include "db/Statement.h"
 #include "platform/RecordToolbar.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -49,8 +51,13 @@ struct RecordHooks {
     std::function<QList<Statement>(qint32 key)> addStatements;
     std::function<QList<Statement>(qint32 key)> updateStatements;
     std::function<QList<Statement>(qint32 key)> deleteStatements;
-    // Cancel after Add: removes the rows that dialogs attached under the reserved key.
-    std::function<QList<Statement>(qint32 reservedKey)> discardStatements;
+    // The tables whose rows dialogs attach to a new record before it is saved, under the
+    // record's key column. Such a key is reserved for this desk alone (Db::reserveKey); a new
+    // record that is not kept (Cancel, closing the window) takes those rows along, and one whose
+    // key a row written without the reservation took meanwhile moves them to a fresh key.
+    QStringList attachedTables;
+    // Cancel after Add of a record whose row exists from Add on: removes it and what was attached.
+    std::function<QList<Statement>(qint32 key)> discardStatements;
     // Steps after a successful action (reload lists, show the window's own state).
     std::function<void()> afterSave;
     std::function<void(bool deleted)> afterDelete; // also after a No to the question
@@ -64,6 +71,12 @@ struct RecordHooks {
 // action and reconnecting a window whose connection was lost. Save, Edit and Delete act on the
 // loaded key only, never on text typed into a pick list; every write of an action, with its
 // change-log rows, commits as one transaction or not at all.
+//
+// Several desks work on one database: a new record whose key another desk took meanwhile is
+// saved under a fresh key; an Edit saves only over the row as it was loaded; a record in hand is
+// an entry (entryToken) that the dialogs opened for it belong to, and that ends with Save, Cancel,
+// Delete, another pick or the window's closing - a new record that is not kept takes the rows
+// attached to it along.
 class RecordController : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +90,9 @@ public:
     std::optional<qint32> savedKey() const { return m_savedKey; }
     // The key the window works under: the reserved key while adding, else the loaded key.
     std::optional<qint32> currentKey() const;
+    // Lives while a record is in hand (added, loaded or edited); a dialog opened for the record
+    // holds it as its owner and saves nothing once it is gone.
+    QObject* entryToken() const { return m_entry; }
     // The loaded key, or a clear error when nothing is loaded.
     qint32 requireLoadedKey() const;
     // The current key, or a clear error when there is none.
@@ -115,8 +131,17 @@ public:
     // Runs statements with their change-log rows as one transaction.
     QList<int> runLogged(const QList<Statement>& statements);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static ToolbarState toolbarStateOf(RecordMode mode);
+    bool attachesRows() const { return !m_hooks.attachedTables.isEmpty(); }
+    QList<Statement> discardAttached(qint32 key);
+    QList<Statement> moveAttached(qint32 from, qint32 to) const;
+    void startEntry();
+    void insertNew();
+    void discardReserved();
     // The key a new record gets at Add (inserting its row when the window asks for that).
     std::optional<qint32> takeNewKey();
     void update(qint32 key);
@@ -133,5 +158,8 @@ private:
     std::optional<qint32> m_loadedKey;
     std::optional<qint32> m_reservedKey;
     std::optional<qint32> m_savedKey;
+    // The loaded row as it was read, to tell whether another desk changed it since.
+    std::optional<Rows> m_loadedRow;
+    QPointer<QObject> m_entry;
     QHash<QString, QString> m_fieldCaptions;
 };

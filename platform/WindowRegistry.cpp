@@ -49,6 +49,18 @@ QWidget* WindowRegistry::show(const QString& windowName, const std::function<QWi
     return window;
 }
 
+QWidget* WindowRegistry::showFor(const QString& windowName, QObject* entry,
+                                 const std::function<QWidget*()>& create) {
+    if (QWidget* open = find(windowName);
+        open && m_entries.contains(windowName) && !m_entries.value(windowName))
+        closeChild(open);
+    const bool creating = !find(windowName);
+    QWidget* window = show(windowName, create);
+    if (creating)
+        m_entries.insert(windowName, entry);
+    return window;
+}
+
 QWidget* WindowRegistry::find(const QString& windowName) const {
     return m_windows.value(windowName);
 }
@@ -101,6 +113,8 @@ void WindowRegistry::bringToFront(QMdiSubWindow* sub) {
 }
 
 void WindowRegistry::forget(const QString& windowName, const QWidget* window) {
-    if (m_windows.value(windowName) == window)
+    if (m_windows.value(windowName) == window) {
         m_windows.remove(windowName);
+        m_entries.remove(windowName);
+    }
 }

@@ -24,6 +24,11 @@ public:
     // Brings the open window to the front, or creates it with `create` (its constructor loads
     // it) and shows it in a sub-window of its own. Returns the window.
     QWidget* show(const QString& windowName, const std::function<QWidget*()>& create);
+    // The same for a dialog that belongs to an entry (a record in hand, HandOver::owner): the
+    // open one comes back when its entry is still on; one whose entry has ended (it could save
+    // nothing any more) is closed and a new one made.
+    QWidget* showFor(const QString& windowName, QObject* entry,
+                     const std::function<QWidget*()>& create);
     // The open window of that name, or nullptr.
     QWidget* find(const QString& windowName) const;
     template <class W> W* instance(const QString& windowName) const {
@@ -45,4 +50,6 @@ private:
 
     QMdiArea* m_area;
     QMap<QString, QPointer<QWidget>> m_windows;
+    // The entries the dialogs shown with showFor belong to.
+    QMap<QString, QPointer<QObject>> m_entries;
 };

@@ -561,3 +561,9 @@ CREATE INDEX IX_PERMEN_ID_ART ON PERMEN (ID_ART);
 -- Assessments by company and key messages by assessment
 CREATE INDEX IX_CLIENTSPEC_ID_COM ON CLIENTSPEC (ID_COM);
 CREATE INDEX IX_CLIENTKEYMSG_ID_CLIENTSPEC ON CLIENTKEYMSG (ID_CLIENTSPEC);
+
+-- Keys of new records that rows are attached to before they are saved: each sequence hands a
+-- key out once, to one desk (the program raises it to the table's highest key when it is behind).
+CREATE SEQUENCE KEY_COM;
+CREATE SEQUENCE KEY_MED;
+CREATE SEQUENCE KEY_CLIENTSPEC;

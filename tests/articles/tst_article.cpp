@@ -5,6 +5,7 @@
 
 #include "app/Menu.h"
 #include "common/ModVell.h"
+#include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
 #include "platform/FieldLock.h"
 #include "platform/LimitedTextEdit.h"
@@ -94,6 +95,7 @@ private slots:
     void saveRefusesATextThatIsNoEntry();
     void saveOfAnArticleDeletedMeanwhile();
     void longSummaryWithQuotes();
+    void cancelAfterAddRemovesEveryAttachedRow_data();
     void cancelAfterAddRemovesEveryAttachedRow();
     void cancelAfterEditWritesNothing();
     void deleteAsksFirst_data();
@@ -470,7 +472,15 @@ void TestArticle::longSummaryWithQuotes() {
 
 // ---------------------------------------------------------------------------------------------
 
+void TestArticle::cancelAfterAddRemovesEveryAttachedRow_data() {
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("Cancel") << false;
+    // Closing the window while adding (also what signing out and the program's end do).
+    QTest::newRow("window closed") << true;
+}
+
 void TestArticle::cancelAfterAddRemovesEveryAttachedRow() {
+    QFETCH(bool, closing);
     ArticleFixture f([](Db& db) {
         storeArticleWithLists(db);
         storeArticles(db, {7});
@@ -487,7 +497,10 @@ void TestArticle::cancelAfterAddRemovesEveryAttachedRow() {
         f.db().execute(
             {QStringLiteral("INSERT INTO %1(%2,ID_ART) VALUES(99,8)").arg(table, key), {}});
 
-    QVERIFY(f.d.press(ToolRole::Cancel));
+    if (closing)
+        QVERIFY(closeChild(f.window));
+    else
+        QVERIFY(f.d.press(ToolRole::Cancel));
     QVERIFY(f.messages.texts().isEmpty());
     for (const char* table :
          {"ART", "PERMEN", "JOURMEN", "CLIENTSPEC", "CLIENTKEYMSG", "MENCLIENT", "MENBRAND"}) {
@@ -503,6 +516,8 @@ void TestArticle::cancelAfterAddRemovesEveryAttachedRow() {
                 .toInt() == 1);
     }
     QCOMPARE(f.log().mid(1), removeArticle8);
+    if (closing)
+        return;
     QCOMPARE(f.d.text("TxtTitle"), QString());
     QVERIFY(isFieldReadOnly(f.d.control<QWidget>("TxtTitle")));
     QCOMPARE(f.d.enabledPositions(), (QList<int>{1, 9}));

@@ -31,6 +31,9 @@ namespace {
 
 const QString closedOwner =
     QStringLiteral("The window this entry belongs to has been closed; nothing was saved.");
+const QString endedEntry =
+    QStringLiteral("The record this entry belongs to is no longer being added or changed (it was "
+                   "saved or cancelled); nothing was saved.");
 
 // The article window after Add (article 8, keyed in on 2024-03-07 for a media date 2024-03-05),
 // with article 5 and its rows beside it.
@@ -327,9 +330,9 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
     QCOMPARE(f.log().last(),
              QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='12' AND ID_ART='8'"));
 
-    // The next new assessment reserves the same key and starts without key messages.
+    // The next new assessment reserves a key of its own and starts without key messages.
     f.click("CmdAddComSp");
-    QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 12);
+    QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 13);
     QCOMPARE(f.driver("FrmTblClientSpec").control<DataGrid>("DGKeyPos")->rowCount(), 0);
 }
 
@@ -612,7 +615,7 @@ void TestArticleDialogs::pickOfACancelledArticle() {
     f.d.press(ToolRole::Cancel); // the article goes
     const int logged = f.logSize();
     f.doubleClick(picker, "DGPerson", 0);
-    QVERIFY(f.messages.last().text.startsWith("The article was not found"));
+    QCOMPARE(f.messages.last().text, endedEntry);
     QCOMPARE(f.logSize(), logged);
     QCOMPARE(f.database.count("PERMEN"), 0);
     QVERIFY(f.dialog("FrmTblPerson"));

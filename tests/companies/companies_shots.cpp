@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     frame->resize(1400, 900);
     frame->applyMenuSet(Menu::MenuSet::Editor);
 
-    for (const QString& item : {"Focus", "Ori", "Keymsg", "Issue", "BraSeg"}) {
+    for (const QString& item : QStringList{"Focus", "Ori", "Keymsg", "Issue", "BraSeg"}) {
         QWidget* list = frame->openItemWindow(item);
         WindowDriver d(list);
         const bool industry = item == "Issue" || item == "BraSeg";
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         save(company, folder, "FrmMSCust-" + pages[page - 1]);
         d.control<QToolButton>(edits[page - 1])->click();
     }
-    for (const QString& dialog : {"FrmSubCustDiv", "FrmSubCustBra", "frmSubCustPro"})
+    for (const char* dialog : {"FrmSubCustDiv", "FrmSubCustBra", "frmSubCustPro"})
         save(frame->windows().find(dialog), folder, dialog);
     save(frame.get(), folder, "frame");
     return 0;

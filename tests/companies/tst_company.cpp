@@ -248,7 +248,7 @@ void TestCompany::layout() {
     QCOMPARE(captionsOf(f.grid("Dat3")),
              (QStringList{"ID", "N a m e", "Number", "Leader", "Start", "End"}));
     QCOMPARE(f.grid("Dat3")->columnWidth(1), twipsToPixels(1514.83));
-    for (const QString& button : {"cmdAddComDiv", "cmdAddComBrand", "cmdAddComPro"})
+    for (const char* button : {"cmdAddComDiv", "cmdAddComBrand", "cmdAddComPro"})
         QCOMPARE(f.d.control<QToolButton>(button)->toolTip(), QStringLiteral("Add"));
 }
 
@@ -385,13 +385,13 @@ void TestCompany::deleteTakesDivisionsProjectsBrandsAndUsers() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Delete"));
     QCOMPARE(f.messages.last().defaultAnswer, Messages::AnswerNo);
 
-    for (const QString& table : {"COM", "COMDIV", "COMPRO", "COMBRA", "USERS"})
+    for (const QString& table : QStringList{"COM", "COMDIV", "COMPRO", "COMBRA", "USERS"})
         QCOMPARE(f.count(table, 7), yes ? 0 : (table == "COMDIV" || table == "COMBRA" ? 2 : 1));
     // Other companies keep their rows; the company's headings, originations and key messages
     // stay where they are.
-    for (const QString& table : {"COM", "COMDIV", "COMPRO", "COMBRA", "USERS"})
+    for (const char* table : {"COM", "COMDIV", "COMPRO", "COMBRA", "USERS"})
         QCOMPARE(f.count(table, 2), 1);
-    for (const QString& table : {"FOC", "ORI", "KEYMSG"})
+    for (const char* table : {"FOC", "ORI", "KEYMSG"})
         QCOMPARE(f.count(table, 7), 1);
     const QStringList cascade{
         "DELETE FROM COM WHERE ID_COM='7'", "DELETE FROM COMDIV WHERE ID_COM='7'",
@@ -725,11 +725,11 @@ void TestCompany::cancelAfterAddLeavesNoAttachedRows() {
     QCOMPARE(f.keys("Dat1"), QStringList{"10"});
     QCOMPARE(f.keys("Dat2"), QStringList{"7"});
     QCOMPARE(f.keys("Dat3"), QStringList{"9"});
-    for (const QString& table : {"COMDIV", "COMBRA", "COMPRO"})
+    for (const char* table : {"COMDIV", "COMBRA", "COMPRO"})
         QCOMPARE(f.count(table, 8), 1);
 
     f.d.press(ToolRole::Cancel);
-    for (const QString& table : {"COMDIV", "COMBRA", "COMPRO"})
+    for (const char* table : {"COMDIV", "COMBRA", "COMPRO"})
         QCOMPARE(f.count(table, 8), 0);
     QCOMPARE(f.log().mid(3), (QStringList{"DELETE FROM COMDIV WHERE ID_COM='8'",
                                           "DELETE FROM COMPRO WHERE ID_COM='8'",
@@ -738,9 +738,10 @@ void TestCompany::cancelAfterAddLeavesNoAttachedRows() {
     QCOMPARE(f.grid("Dat1")->rowCount(), 0);
     QVERIFY(f.search()->hasFocus());
 
-    // The next company gets the same key and nothing under it.
+    // The next company gets a key of its own and nothing under it: a key once reserved is not
+    // handed out again.
     f.d.press(ToolRole::Add);
-    QCOMPARE(f.window->companyInHand(), std::optional<qint32>(8));
+    QCOMPARE(f.window->companyInHand(), std::optional<qint32>(9));
     QCOMPARE(f.grid("Dat1")->rowCount(), 0);
     QCOMPARE(f.grid("Dat2")->rowCount(), 0);
     QCOMPARE(f.grid("Dat3")->rowCount(), 0);

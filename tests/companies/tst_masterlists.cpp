@@ -207,7 +207,7 @@ struct Fixture {
 
     explicit Fixture(const Member& listMember)
         : m(listMember) {
-        for (const QString& row :
+        for (const char* row :
              {"INSERT INTO COM(ID_COM,COM_NAME) VALUES(3,'Alpha')",
               "INSERT INTO COM(ID_COM,COM_NAME) VALUES(5,'O''Brien-Smith')",
               "INSERT INTO IND(ID_IND,IND_NAME) VALUES(3,'Automotive')",

@@ -467,34 +467,27 @@ void TestVocabulary::emptyTableAndEmptyName() {
     QCOMPARE(f.log(), QStringList{"INSERT INTO IND(ID_IND,IND_NAME) VALUES('1','')"});
 }
 
+// Whether the key was read at Add or is read at Save, a key another desk took meanwhile gives
+// way to the next free one: the Save goes through.
 void TestVocabulary::keyTakenAtAddOrAtSave_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("savedKey"); // 0: the reserved key is taken meanwhile
-    QTest::newRow("reserved at Add") << "FrmMSMedType" << 0;
-    QTest::newRow("read at Save") << "frmMediaSecType" << 2;
+    QTest::newRow("reserved at Add") << "FrmMSMedType";
+    QTest::newRow("read at Save") << "frmMediaSecType";
 }
 
 void TestVocabulary::keyTakenAtAddOrAtSave() {
     QFETCH(QString, window);
-    QFETCH(int, savedKey);
     Fixture f(member(window));
     f.open();
     f.press(1);
     f.seed(1, "Elsewhere");
-    f.nameBox()->setText("Mine");
+    WindowDriver(f.window).type("TxtName", "Mine");
     f.press(4);
-    if (savedKey) {
-        QCOMPARE(f.stored(savedKey), QVariant("Mine"));
-        QCOMPARE(f.enabledButtons(), idle);
-        return;
-    }
-    // The insert fails: the window stays as it was, nothing is logged.
-    QCOMPARE(f.messages.texts().size(), 1);
-    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
-    QCOMPARE(f.enabledButtons(), entering);
-    QCOMPARE(f.nameBox()->text(), QStringLiteral("Mine"));
-    QVERIFY(!f.nameBox()->isReadOnly());
-    QVERIFY(f.log().isEmpty());
+    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(f.stored(1), QVariant("Elsewhere"));
+    QCOMPARE(f.stored(2), QVariant("Mine"));
+    QCOMPARE(f.enabledButtons(), idle);
+    QCOMPARE(f.log().size(), 1);
 }
 
 void TestVocabulary::pickEndsAnEntry_data() {

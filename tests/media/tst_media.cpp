@@ -435,9 +435,9 @@ void TestMedia::cancelAfterAddRemovesTheAttachedRows() {
     QCOMPARE(f.d.text("TxtName"), QString());
     QCOMPARE(f.tabs()->currentIndex(), 0);
     QCOMPARE(QApplication::focusWidget(), f.d.control<QWidget>("cbMediaName"));
-    // The next new outlet starts without them.
+    // The next new outlet, under a key of its own, starts without them.
     QVERIFY(f.d.press(ToolRole::Add));
-    QCOMPARE(f.window->currentMediaId(), std::optional<qint32>(8));
+    QCOMPARE(f.window->currentMediaId(), std::optional<qint32>(9));
     QCOMPARE(f.grid("Dat1")->rowCount(), 0);
     QCOMPARE(f.grid("Dat2")->rowCount(), 0);
     // A Cancel with nothing attached writes nothing.
@@ -705,8 +705,9 @@ void TestMedia::dialogOfACancelledOutletSavesNothing() {
     QVERIFY(sd.choose("cmbSectionTy", "Daily - 5"));
     QVERIFY(f.d.press(ToolRole::Cancel));
     QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
-    QCOMPARE(f.messages.texts(), QStringList{"The media outlet this entry belongs to was "
-                                             "cancelled and not saved; nothing was saved."});
+    QCOMPARE(f.messages.texts(),
+             QStringList{"The record this entry belongs to is no longer being added or changed "
+                         "(it was saved or cancelled); nothing was saved."});
     QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 0);
 }
 

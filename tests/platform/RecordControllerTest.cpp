@@ -156,11 +156,8 @@ void RecordControllerTest::keyTakenMeanwhileGetsAFreshKey() {
     d.type("TxtName", "Mine");
     test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(1,'Elsewhere')", {}});
     d.press(Save);
-    QVERIFY(messages.last().text.startsWith("Another desk saved a record with the same key"));
-    QCOMPARE(window.record->mode(), RecordMode::Adding);
-    QCOMPARE(window.record->reservedKey(), std::optional<qint32>(2));
-    d.press(Save);
-    QCOMPARE(messages.last().text, QStringLiteral("Data Saved"));
+    QCOMPARE(messages.texts(), QStringList{"Data Saved"});
+    QCOMPARE(window.record->savedKey(), std::optional<qint32>(2));
     QCOMPARE(test.query("SELECT TP_NAME FROM MEDTP WHERE ID_MEDIA_TP=2").text(0, 0),
              QStringLiteral("Mine"));
 }

@@ -17,6 +17,7 @@
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -240,4 +241,22 @@ QString FirebirdServer::createDatabase(const QString& fileName) {
         return {};
     }
     return options.database;
+}
+
+QString FirebirdServer::copyDatabase(const QString& fileName, const QString& from) {
+    const QString path = QDir(m_dir.path()).filePath(QStringLiteral("data/") + fileName);
+    QFile::remove(path);
+    if (!QFile::copy(from, path)) {
+        fail(QStringLiteral("The database %1 could not be copied to %2.").arg(from, path));
+        return {};
+    }
+    const passwd* account = getpwnam(serverAccount);
+    const QByteArray name = QFile::encodeName(path);
+    if (!account || ::chown(name.constData(), account->pw_uid, account->pw_gid) != 0 ||
+        ::chmod(name.constData(), 0660) != 0) {
+        fail(QStringLiteral("The database %1 could not be given to the user \"firebird\".")
+                 .arg(path));
+        return {};
+    }
+    return databaseString(fileName);
 }

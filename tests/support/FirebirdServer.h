@@ -42,6 +42,9 @@ public:
     // Creates a Kavolta database there with the set-up tool's code and the test Supervisor
     // (TestDatabase::adminName); returns its database string, or an empty one (see error()).
     QString createDatabase(const QString& fileName);
+    // The same, faster: a copy of a database file made beforehand (the tests' template), given
+    // to the server's account.
+    QString copyDatabase(const QString& fileName, const QString& from);
 
 private:
     bool prepareRoot();
