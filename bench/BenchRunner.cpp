@@ -68,12 +68,19 @@ void printPlans(const BenchVariant& variant, const QList<NamedQuery>& queries) {
     std::fflush(stdout);
 }
 
-void registerWork(const QString& name, std::function<int()> work) {
-    benchmark::RegisterBenchmark(name.toStdString().c_str(), [work](benchmark::State& state) {
+void registerWork(const QString& name, std::function<int()> work, std::function<void()> cleanUp) {
+    benchmark::RegisterBenchmark(name.toStdString().c_str(), [work,
+                                                              cleanUp](benchmark::State& state) {
         int rows = 0;
         try {
-            for (auto _ : state)
+            for (auto _ : state) {
                 rows = work();
+                if (cleanUp) {
+                    state.PauseTiming();
+                    cleanUp();
+                    state.ResumeTiming();
+                }
+            }
         } catch (const DbError& error) {
             state.SkipWithError(qPrintable(error.description()));
             return;

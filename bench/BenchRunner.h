@@ -43,8 +43,10 @@ void printPlans(const BenchVariant& variant, const QList<NamedQuery>& queries);
 // Registers a benchmark that runs the query and reads maxRows rows (all when negative) in
 // each iteration; the rows read are reported as the counter "rows".
 void registerQuery(Db& db, const QString& name, const BoundQuery& query, int maxRows = -1);
-// Registers a benchmark of any piece of work that returns how many rows it produced.
-void registerWork(const QString& name, std::function<int()> work);
+// Registers a benchmark of any piece of work that returns how many rows it produced;
+// `cleanUp`, when given, runs after each iteration outside the timing.
+void registerWork(const QString& name, std::function<int()> work,
+                  std::function<void()> cleanUp = {});
 
 // Runs the registered benchmarks with Google Benchmark's command line.
 int runBenchmarks(int& argc, char** argv);

@@ -20,6 +20,8 @@ constexpr int kJournalists = 2000;
 constexpr int kPersons = 3000;
 // Articles per transaction: about ten thousand rows with their attached rows.
 constexpr int kArticlesPerCommit = 1000;
+// One article in this many is about the crisis of one client on one day.
+constexpr int kCrisisShare = 100;
 const QDate kFirstDay(2023, 1, 1);
 const QDate kLastDay(2024, 12, 31);
 
@@ -130,13 +132,14 @@ struct DatabaseGenerator::Impl {
     void media();
     void contacts();
     void articles(int count, GenerationSummary& summary);
-    void article(const QDate& day, GenerationSummary& summary);
+    void article(const QDate& day, Company& lead, GenerationSummary& summary);
     void assessment(qint32 article, Company& company, const QDate& keyIn, const QDate& mediaDate,
                     GenerationSummary& summary);
     void mentions(qint32 article, const Sector& sector, const Outlet& outlet,
                   GenerationSummary& summary);
     QString regNo(Company& company, const QDate& keyIn, const QDate& mediaDate);
     QList<int> articlesPerDay(int count);
+    QDate crisisDay();
 
     TableWriter writer(const QString& table, const QStringList& columns) {
         return TableWriter(db.database(), table, columns);
@@ -384,6 +387,14 @@ QList<int> DatabaseGenerator::Impl::articlesPerDay(int count) {
     return perDay;
 }
 
+// A working day well inside the two years, away from the recent days still being edited.
+QDate DatabaseGenerator::Impl::crisisDay() {
+    QDate day = kFirstDay.addDays(random.between(60, int(kFirstDay.daysTo(kLastDay)) - 60));
+    while (day.dayOfWeek() > 5)
+        day = day.addDays(1);
+    return day;
+}
+
 QString DatabaseGenerator::Impl::regNo(Company& company, const QDate& keyIn,
                                        const QDate& mediaDate) {
     if (company.counterMonth != keyIn.month()) {
@@ -443,8 +454,7 @@ void DatabaseGenerator::Impl::mentions(qint32 article, const Sector& sector, con
     }
 }
 
-void DatabaseGenerator::Impl::article(const QDate& day, GenerationSummary& summary) {
-    Company& lead = companyList[companyPick.pick(random)];
+void DatabaseGenerator::Impl::article(const QDate& day, Company& lead, GenerationSummary& summary) {
     const Sector& sector = sectorList[lead.industry];
     const Outlet& outlet = outlets[outletPick.pick(random)];
     static const int mediaDelay[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 3};
@@ -498,20 +508,29 @@ void DatabaseGenerator::Impl::articles(int count, GenerationSummary& summary) {
     const QList<TableWriter*> writers{art.get(),       clientSpec.get(), clientKeyMsg.get(),
                                       menClient.get(), menBrand.get(),   jourMen.get(),
                                       perMen.get()};
-    const QList<int> perDay = articlesPerDay(count);
+    // One client has a crisis on one day: the press writes about it all day long.
+    const int crisisArticles = count / kCrisisShare;
+    const QDate crisis = crisisDay();
+    Company& crisisClient = companyList[companyPick.pick(random)];
+    const QList<int> perDay = articlesPerDay(count - crisisArticles);
     int inTransaction = 0;
+    const auto add = [&](const QDate& day, Company& lead) {
+        article(day, lead, summary);
+        if (++inTransaction == kArticlesPerCommit) {
+            transaction->commit();
+            transaction = std::make_unique<Transaction>(db);
+            for (TableWriter* writer : writers)
+                writer->prepare();
+            inTransaction = 0;
+        }
+    };
     QDate day = kFirstDay;
     for (int articlesOfDay : perDay) {
-        for (int i = 0; i < articlesOfDay; ++i) {
-            article(day, summary);
-            if (++inTransaction == kArticlesPerCommit) {
-                transaction->commit();
-                transaction = std::make_unique<Transaction>(db);
-                for (TableWriter* writer : writers)
-                    writer->prepare();
-                inTransaction = 0;
-            }
-        }
+        for (int i = 0; i < articlesOfDay; ++i)
+            add(day, companyList[companyPick.pick(random)]);
+        if (day == crisis)
+            for (int i = 0; i < crisisArticles; ++i)
+                add(day, crisisClient);
         day = day.addDays(1);
     }
     transaction->commit();

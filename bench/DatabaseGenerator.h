@@ -42,11 +42,14 @@ struct ReportTargets {
 // with their "File Under" headings, originations, key messages, divisions and brands, 300
 // media outlets with sections, 2,000 journalists, 3,000 persons, and the articles over the
 // years 2023 and 2024 with their assessments, key messages, mentions, journalists and persons.
+// One article in a hundred falls on the crisis day of one client, which makes a daily report of
+// about a thousand lines. Summaries and headlines are as long as real ones: one summary in fifty
+// runs to thousands of characters, one headline in a hundred to 250.
 // The same seed and article count give the same database.
 class DatabaseGenerator {
 public:
     // Raised whenever the rows a seed gives change, so cached databases are made again.
-    static constexpr int version = 1;
+    static constexpr int version = 2;
 
     DatabaseGenerator(Db& db, quint64 seed);
     ~DatabaseGenerator();

@@ -351,15 +351,42 @@ QString PressText::keyMessage(bool positive, const QString& client, int industry
 }
 
 QString PressText::title(const QString& client, int industry) {
-    return fill(m_random.pick(titleTemplates), client, industry, {}).left(250);
+    QString title = fill(m_random.pick(titleTemplates), client, industry, {});
+    // A few headlines run to the 250 characters the entry form takes.
+    if (m_random.chance(0.01)) {
+        while (title.size() < LongTitle)
+            title +=
+                QStringLiteral("; ") + fill(m_random.pick(titleTemplates), client, industry, {});
+    }
+    return title.left(LongTitle);
 }
 
 QString PressText::summary(const QString& client, int industry, const QDate& date) {
+    // Most summaries are a short paragraph; a few are long texts of several paragraphs.
+    if (m_random.chance(0.02))
+        return longSummary(client, industry, date);
     QStringList sentences;
     const int count = m_random.between(3, 9);
     for (int i = 0; i < count; ++i)
         sentences << sentence(client, industry, date);
     return sentences.join(QLatin1Char(' '));
+}
+
+QString PressText::longSummary(const QString& client, int industry, const QDate& date) {
+    // Whole sentences up to the length drawn; the last one may run a little past it.
+    const int length = m_random.between(3000, 5800);
+    QString text = sentence(client, industry, date);
+    int sentencesLeft = m_random.between(4, 7);
+    while (text.size() < length) {
+        if (--sentencesLeft == 0) {
+            text += QStringLiteral("\r\n");
+            sentencesLeft = m_random.between(4, 7);
+        } else {
+            text += QLatin1Char(' ');
+        }
+        text += sentence(client, industry, date);
+    }
+    return text;
 }
 
 QString PressText::comment() {

@@ -53,14 +53,20 @@ public:
     QString brandName();
     QString keyMessage(bool positive, const QString& client, int industry);
 
-    // A headline of 40 to 200 characters about a client of an industry.
+    // The longest headline the entry form takes.
+    static constexpr int LongTitle = 250;
+
+    // A headline of 40 to 200 characters about a client of an industry; one in a hundred
+    // runs to LongTitle.
     QString title(const QString& client, int industry);
-    // Three to nine sentences.
+    // Three to nine sentences; one in fifty is a text of 3,000 to 6,000 characters in
+    // paragraphs.
     QString summary(const QString& client, int industry, const QDate& date);
     QString comment();
     QString quote(const QString& speaker);
 
 private:
+    QString longSummary(const QString& client, int industry, const QDate& date);
     QString sentence(const QString& client, int industry, const QDate& date);
     // Fills the {tags} of a template; weekday and year come from the date (summaries only).
     QString fill(QString text, const QString& client, int industry, const QDate& date);

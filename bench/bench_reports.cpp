@@ -1,17 +1,27 @@
 // The daily and the monthly report on a realistic database, for the busiest key-in day and
 // the busiest media month with their busiest client: the article statements the report
-// builds start from, and a build's whole reading done with a few joined statements.
+// builds start from, a build's whole reading done with a few joined statements, View until
+// the previews show their first page, and the reports saved as PDF.
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunner.h"
 #include "db/Db.h"
+#include "platform/ReportControl.h"
+#include "platform/ReportDocument.h"
+#include "platform/ReportPreview.h"
+#include "platform/WindowRegistry.h"
 #include "reports/ReportRows.h"
+#include "reports/ReportRun.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
 #include <list>
+#include <memory>
 
 namespace {
 
@@ -227,10 +237,76 @@ const ReportSource kWindow{QStringLiteral("window"),
                                                        request.month);
                            }};
 
+// The runs of the daily window's "Default" template and of the monthly window.
+QList<ReportRun> dailyRuns(const DailyRequest& request) {
+    return {{QStringLiteral("\\rDaily.rpt"),
+             {{QStringLiteral("vDate"), request.keyInDay.toString(QStringLiteral("dd MMMM yyyy"))}},
+             QStringLiteral("Daily Report")}};
+}
+
+QList<ReportRun> monthlyRuns() {
+    return {
+        {QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report")},
+        {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
+}
+
+// The frame the previews open in, as large as a usual desktop's.
+struct Frame {
+    Frame()
+        : area(new QMdiArea)
+        , windows(area) {
+        window.setCentralWidget(area);
+        window.resize(1280, 860);
+        window.show();
+    }
+
+    QMainWindow window;
+    QMdiArea* area;
+    WindowRegistry windows;
+};
+
+// View: the build and the template runs inside one transaction, then each preview painted
+// once, which is when the user sees its first page. Returns the previews shown.
+int view(Db& db, Frame& frame, const std::function<int(Db&)>& build, const QList<ReportRun>& runs) {
+    Transaction transaction(db);
+    build(db);
+    const ReportRunner runner = previewRunner(frame.windows);
+    for (const ReportRun& run : runs) {
+        runner(db, run);
+        frame.windows.instance<ReportPreview>(ReportPreview::windowName(run.title))->grab();
+    }
+    return int(runs.size());
+}
+
+void closePreviews(Frame& frame) {
+    frame.windows.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The report of the run with all its pages laid out, as an open preview holds it.
+std::shared_ptr<ReportDocument> document(Db& db, const std::function<int(Db&)>& build,
+                                         const ReportRun& run) {
+    Transaction transaction(db);
+    build(db);
+    std::shared_ptr<ReportDocument> report =
+        ReportControl(db).build(run.reportFile, run.formulaValues(), run.title);
+    report->pageCount();
+    return report;
+}
+
+// Save as PDF of a preview's document; returns its pages.
+int savePdf(const ReportDocument& document, const QString& path) {
+    document.saveAsPdf(path);
+    return document.pageCount();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The previews are painted, never shown on a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QList<BenchVariant> variants = prepareBenchDatabases(BenchConfig::fromEnvironment());
 
     const QList<ReportSource> sources{kRaw, kWindow};
@@ -262,6 +338,15 @@ int main(int argc, char** argv) {
     for (const BenchVariant& variant : variants)
         printPlans(variant, statements);
 
+    Frame frame;
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
+    const auto buildDaily = [daily](Db& db) {
+        return buildDailyRows(db, daily.company, daily.keyInDay);
+    };
+    const auto buildMonthly = [monthly](Db& db) {
+        return buildMonthlyRows(db, monthly.company, monthly.year, monthly.month);
+    };
     std::list<Db> connections;
     for (const BenchVariant& variant : variants) {
         Db& db = connections.emplace_back();
@@ -278,6 +363,23 @@ int main(int argc, char** argv) {
             registerWork(prefix + source.name + QStringLiteral("/monthly build"),
                          [&db, source, monthly] { return source.monthly(db, monthly); });
         }
+        registerWork(
+            prefix + QStringLiteral("window/daily view to first page"),
+            [&] { return view(db, frame, buildDaily, dailyRuns(daily)); },
+            [&] { closePreviews(frame); });
+        registerWork(
+            prefix + QStringLiteral("window/monthly view to first pages"),
+            [&] { return view(db, frame, buildMonthly, monthlyRuns()); },
+            [&] { closePreviews(frame); });
     }
+    // The pages do not depend on the statistics: saved from the last database's reports.
+    const std::shared_ptr<ReportDocument> dailyDocument =
+        document(connections.back(), buildDaily, dailyRuns(daily).first());
+    const std::shared_ptr<ReportDocument> monthlyDocument =
+        document(connections.back(), buildMonthly, monthlyRuns().first());
+    registerWork(QStringLiteral("preview/daily save as PDF"),
+                 [&] { return savePdf(*dailyDocument, pdf); });
+    registerWork(QStringLiteral("preview/monthly save as PDF"),
+                 [&] { return savePdf(*monthlyDocument, pdf); });
     return runBenchmarks(argc, argv);
 }

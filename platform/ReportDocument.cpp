@@ -1,49 +1,37 @@
 #include "platform/ReportDocument.h"
 
 #include "db/DbError.h"
+#include "platform/PageTextFilter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace {
 
 // Layout units per inch.
 constexpr double LayoutDpi = 96.0;
 constexpr double MillimetresPerInch = 25.4;
+// Qt lays text out in steps of 1/64 of a unit.
+constexpr double LayoutSteps = 64.0;
 
 double fromMillimetres(double mm) {
     return mm / MillimetresPerInch * LayoutDpi;
 }
 
-// Where a page's parts lie, in layout units from the paper's top-left corner.
-struct PageGeometry {
-    QRectF header;
-    QRectF body;
-    QRectF footer;
-
-    explicit PageGeometry(QPageLayout::Orientation orientation) {
-        QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-        if (orientation == QPageLayout::Landscape)
-            paper.transpose();
-        const double side = 15, top = 12, bottom = 12, band = 8, gap = 4;
-        const double width = paper.width() - 2 * side;
-        header = rect(side, top, width, band);
-        footer = rect(side, paper.height() - bottom - band, width, band);
-        const double bodyTop = top + band + gap;
-        body = rect(side, bodyTop, width, paper.height() - bottom - band - gap - bodyTop);
-    }
-
-    static QRectF rect(double left, double top, double width, double height) {
-        return {fromMillimetres(left), fromMillimetres(top), fromMillimetres(width),
-                fromMillimetres(height)};
-    }
-};
+QRectF millimetreRect(double left, double top, double width, double height) {
+    return {fromMillimetres(left), fromMillimetres(top), fromMillimetres(width),
+            fromMillimetres(height)};
+}
 
 QFont sansFont() {
     QFont font;
@@ -68,10 +56,28 @@ QFont bodyFont() {
     return font;
 }
 
-// Blocks laid out between two progress reports.
-constexpr int BlocksPerStep = 200;
+// Blocks laid out between two looks at the clock.
+constexpr int BlocksPerStep = 50;
+// How far a line may reach over a page break unnoticed, in layout units.
+constexpr double ReachOver = 0.05;
+// A report that is laid out within this time is laid out whole before it is shown.
+constexpr int WholeReportMs = 40;
 
 } // namespace
+
+// `paper` in millimetres.
+ReportDocument::Geometry ReportDocument::geometryOf(const QSizeF& paper) {
+    const double side = 15, top = 12, bottom = 12, band = 8, gap = 4;
+    const double width = paper.width() - 2 * side;
+    const double bodyTop = top + band + gap;
+    QRectF body =
+        millimetreRect(side, bodyTop, width, paper.height() - bottom - band - gap - bodyTop);
+    // A body height that Qt's layout holds exactly puts the painted page breaks exactly where
+    // the layout breaks the pages (a height off by a fraction cut lines after some pages).
+    body.setHeight(std::floor(body.height() * LayoutSteps) / LayoutSteps);
+    return {millimetreRect(side, top, width, band), body,
+            millimetreRect(side, paper.height() - bottom - band, width, band)};
+}
 
 ReportDocument::ReportDocument(const QString& html, const QString& title,
                                const QDateTime& printedAt, QPageLayout::Orientation orientation,
@@ -80,11 +86,17 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     , m_printedAt(printedAt)
     , m_orientation(orientation)
     , m_layoutDevice(1, 1, QImage::Format_RGB32) {
+    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        paper.transpose();
+    m_paper = paper / MillimetresPerInch * LayoutDpi;
+    m_geometry = geometryOf(paper);
     const int dotsPerMetre = qRound(LayoutDpi / MillimetresPerInch * 1000.0);
     m_layoutDevice.setDotsPerMeterX(dotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
 
     m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
+    m_document.setUndoRedoEnabled(false);
     m_document.setUseDesignMetrics(true);
     m_document.setDocumentMargin(0);
     m_document.setDefaultFont(bodyFont());
@@ -92,32 +104,84 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     QTextOption option = m_document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_document.setDefaultTextOption(option);
-    m_document.setPageSize(PageGeometry(orientation).body.size());
+    m_document.setPageSize(m_geometry.body.size());
+    if (progress)
+        progress(QStringLiteral("Reading the pages"), 0);
     m_document.setHtml(html);
-    layOut(progress);
+    if (progress)
+        progress(QStringLiteral("Laying out the first page"), 75);
+    layOutFirstPage();
+    if (progress)
+        progress(QStringLiteral("Laying out the first page"), 100);
 }
 
-// A long report is laid out a stretch at a time, reporting between the stretches.
-void ReportDocument::layOut(const ReportProgress& progress) {
-    const QString step = QStringLiteral("Laying out the pages");
-    if (progress) {
-        const int blocks = qMax(1, m_document.blockCount());
-        int index = 0;
-        for (QTextBlock block = m_document.begin(); block.isValid();
-             block = block.next(), ++index) {
-            if (index % BlocksPerStep == 0) {
-                m_document.documentLayout()->blockBoundingRect(block);
-                progress(step, 100 * index / blocks);
-            }
-        }
+void ReportDocument::layOutFirstPage() {
+    m_nextBlock = m_document.begin();
+    while (!m_laidOut && pagesLaidOut() < 1)
+        layOutMore(0);
+    layOutMore(WholeReportMs);
+}
+
+int ReportDocument::pagesLaidOut() const {
+    if (m_laidOut)
+        return m_pageCount;
+    return int(m_laidOutTo / m_geometry.body.height());
+}
+
+bool ReportDocument::layOutMore(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (m_nextBlock.isValid() && !timer.hasExpired(milliseconds)) {
+        for (int i = 0; i < BlocksPerStep && m_nextBlock.isValid(); ++i)
+            noteLines();
     }
-    m_document.pageCount();
-    if (progress)
-        progress(step, 100);
+    if (!m_nextBlock.isValid())
+        pageCount();
+    return m_laidOut;
 }
 
 int ReportDocument::pageCount() const {
-    return m_document.pageCount();
+    if (!m_laidOut) {
+        m_pageCount = m_document.pageCount();
+        while (m_nextBlock.isValid())
+            noteLines();
+        m_laidOut = true;
+    }
+    return m_pageCount;
+}
+
+// Lays out the next block and notes how far the layout has come and where a line reaches over
+// a page break: Qt's layout leaves a few lines so.
+void ReportDocument::noteLines() const {
+    const QRectF rect = m_document.documentLayout()->blockBoundingRect(m_nextBlock);
+    m_laidOutTo = qMax(m_laidOutTo, rect.bottom());
+    const QTextLayout* lines = m_nextBlock.layout();
+    const double top = rect.top() - lines->boundingRect().top();
+    const double height = m_geometry.body.height();
+    for (int i = 0; i < lines->lineCount(); ++i) {
+        const QTextLine line = lines->lineAt(i);
+        const double lineTop = top + line.y();
+        const int pageBelow = int(lineTop / height) + 1;
+        if (lineTop + line.height() > pageBelow * height + ReachOver &&
+            lineTop < m_pageTops.value(pageBelow, pageBelow * height))
+            m_pageTops.insert(pageBelow, lineTop);
+    }
+    m_nextBlock = m_nextBlock.next();
+}
+
+// A line that reaches over a page break is shown whole on the page below it, starting a little
+// above that page's body.
+QRectF ReportDocument::stretchOf(int page) const {
+    const double height = m_geometry.body.height();
+    const double top = m_pageTops.value(page, page * height);
+    const double bottom = m_pageTops.value(page + 1, (page + 1) * height);
+    return {0, top, m_geometry.body.width(), bottom - top};
+}
+
+// Where a page's stretch of the body lies on its paper.
+QRectF ReportDocument::bodyOnPaper(int page) const {
+    return stretchOf(page).translated(m_geometry.body.left(),
+                                      m_geometry.body.top() - page * m_geometry.body.height());
 }
 
 void ReportDocument::configure(QPrinter* printer) const {
@@ -158,44 +222,59 @@ void ReportDocument::saveAsPdf(const QString& path) const {
         throw failed(file.errorString());
 }
 
-void ReportDocument::paintPages(QPainter& painter, QPagedPaintDevice& device) const {
+// The body's text reaches the device only on the page where it is seen.
+void ReportDocument::paintPages(QPainter& target, QPagedPaintDevice& device) const {
+    const int pages = pageCount();
+    PageTextFilter filter(target);
+    QPainter painter(&filter);
     const double scale = device.logicalDpiX() / LayoutDpi;
     painter.scale(scale, scale);
-    const int pages = pageCount();
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
-        paintPage(painter, page);
+        paintBands(painter, page);
+        filter.setTextArea(painter.transform().mapRect(bodyOnPaper(page)));
+        paintBody(painter, page);
+        filter.setTextArea({});
     }
 }
 
 void ReportDocument::paintPage(QPainter& painter, int page) const {
-    const PageGeometry geometry(m_orientation);
+    paintBands(painter, page);
+    paintBody(painter, page);
+}
+
+void ReportDocument::paintBands(QPainter& painter, int page) const {
     painter.save();
     painter.setPen(Qt::black);
-
     const QString printed = m_printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QFont small = bandFont(8, false);
     const double printedWidth = QFontMetricsF(small).horizontalAdvance(printed) + 12;
     painter.setFont(small);
-    painter.drawText(geometry.header, Qt::AlignRight | Qt::AlignVCenter, printed);
+    painter.drawText(m_geometry.header, Qt::AlignRight | Qt::AlignVCenter, printed);
     const QFont titleFont = bandFont(10, true);
     painter.setFont(titleFont);
     const QString title = QFontMetricsF(titleFont).elidedText(
-        m_title, Qt::ElideRight, geometry.header.width() - printedWidth);
-    painter.drawText(geometry.header, Qt::AlignLeft | Qt::AlignVCenter, title);
+        m_title, Qt::ElideRight, m_geometry.header.width() - printedWidth);
+    painter.drawText(m_geometry.header, Qt::AlignLeft | Qt::AlignVCenter, title);
     painter.setPen(QPen(Qt::darkGray, 0.75));
-    painter.drawLine(geometry.header.bottomLeft(), geometry.header.bottomRight());
-    painter.drawLine(geometry.footer.topLeft(), geometry.footer.topRight());
+    painter.drawLine(m_geometry.header.bottomLeft(), m_geometry.header.bottomRight());
+    painter.drawLine(m_geometry.footer.topLeft(), m_geometry.footer.topRight());
     painter.setPen(Qt::black);
     painter.setFont(small);
-    painter.drawText(geometry.footer, Qt::AlignCenter,
-                     QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount()));
+    const QString footer = m_laidOut
+                               ? QStringLiteral("Page %1 of %2").arg(page + 1).arg(m_pageCount)
+                               : QStringLiteral("Page %1").arg(page + 1);
+    painter.drawText(m_geometry.footer, Qt::AlignCenter, footer);
+    painter.restore();
+}
 
-    // The body's page is the stretch of the laid-out document that falls on it.
-    const QRectF body = geometry.body;
-    const QRectF stretch(0, page * body.height(), body.width(), body.height());
-    painter.translate(body.left(), body.top() - stretch.top());
+// The body's page is the stretch of the laid-out document that falls on it.
+void ReportDocument::paintBody(QPainter& painter, int page) const {
+    const QRectF stretch = stretchOf(page);
+    painter.save();
+    painter.translate(m_geometry.body.left(),
+                      m_geometry.body.top() - page * m_geometry.body.height());
     painter.setClipRect(stretch);
     QAbstractTextDocumentLayout::PaintContext context;
     context.clip = stretch;

@@ -4,8 +4,11 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QMap>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
+#include <QTextBlock>
 #include <QTextDocument>
 
 class QPagedPaintDevice;
@@ -14,10 +17,15 @@ class QPrinter;
 
 // A rendered report laid out on A4 pages with margins. Every page carries a header (the report
 // title, the time it was printed) and a footer "Page n of m". Preview, print and PDF all paint
-// the same pages.
+// the pages of this one layout.
+//
+// A long report is laid out as far as it is needed: the constructor lays out the first page
+// (and a short report whole), the rest follows as pages are painted, in steps of layOutMore()
+// (the preview runs them while the user looks at the first pages), or at once for pageCount(),
+// print and PDF.
 class ReportDocument {
 public:
-    // Lays the HTML out; `progress` hears how far the layout has come.
+    // Reads the HTML and lays out its first page; `progress` hears how far it has come.
     ReportDocument(const QString& html, const QString& title, const QDateTime& printedAt,
                    QPageLayout::Orientation orientation, const ReportProgress& progress = {});
     ReportDocument(const ReportDocument&) = delete;
@@ -25,6 +33,16 @@ public:
 
     QString title() const { return m_title; }
     QPageLayout::Orientation orientation() const { return m_orientation; }
+    // The paper of a page in layout units (96 to the inch), as paintPage paints it.
+    QSizeF paperSize() const { return m_paper; }
+
+    // Whether all pages are laid out.
+    bool isLaidOut() const { return m_laidOut; }
+    // The pages laid out whole so far; all pages once the layout is done.
+    int pagesLaidOut() const;
+    // Lays out further pages for about `milliseconds`; returns whether all are laid out now.
+    bool layOutMore(int milliseconds);
+    // All pages: lays out the rest first.
     int pageCount() const;
     // The laid-out body (without page headers and footers).
     const QTextDocument& textDocument() const { return m_document; }
@@ -32,23 +50,51 @@ public:
     // Sets the printer to A4 in the report's orientation, painting from the paper's corner
     // (the pages draw their own margins).
     void configure(QPrinter* printer) const;
-    // Paints every page on a configured printer (also the preview's). Throws DbError when the
-    // printer cannot be painted on.
+    // Paints every page on a configured printer. Throws DbError when the printer cannot be
+    // painted on.
     void print(QPrinter* printer) const;
     // Writes the pages to a PDF file; the file is replaced only when all of it was written.
     // Throws DbError naming the file when it cannot be written.
     void saveAsPdf(const QString& path) const;
 
-private:
-    void layOut(const ReportProgress& progress);
-    void paintPages(QPainter& painter, QPagedPaintDevice& device) const;
+    // Paints page `page` (from 0) in layout units with the painter's origin at the paper's
+    // corner: the header, the page's stretch of the body and the footer, which shows "Page n"
+    // alone while the pages are still being laid out.
     void paintPage(QPainter& painter, int page) const;
+
+private:
+    // Where a page's parts lie, in layout units from the paper's corner.
+    struct Geometry {
+        QRectF header;
+        QRectF body;
+        QRectF footer;
+    };
+    static Geometry geometryOf(const QSizeF& paper);
+
+    void layOutFirstPage();
+    void noteLines() const;
+    QRectF stretchOf(int page) const;
+    QRectF bodyOnPaper(int page) const;
+    void paintPages(QPainter& target, QPagedPaintDevice& device) const;
+    void paintBands(QPainter& painter, int page) const;
+    void paintBody(QPainter& painter, int page) const;
 
     QString m_title;
     QDateTime m_printedAt;
     QPageLayout::Orientation m_orientation;
+    QSizeF m_paper;
+    Geometry m_geometry;
     // The layout's resolution, the same on every screen and printer, so the preview and the
     // PDF break the pages alike.
     QImage m_layoutDevice;
     QTextDocument m_document;
+    // How far the layout has come: laying out only makes known what the HTML already holds, so
+    // a const report may go on with it.
+    mutable QTextBlock m_nextBlock;
+    mutable double m_laidOutTo = 0;
+    // Pages (from 0) whose stretch of the body starts above the page break, at a line that
+    // reaches over it.
+    mutable QMap<int, double> m_pageTops;
+    mutable bool m_laidOut = false;
+    mutable int m_pageCount = 0;
 };

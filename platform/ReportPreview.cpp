@@ -2,6 +2,7 @@
 
 #include "common/ModVell.h"
 #include "platform/ReportDocument.h"
+#include "platform/ReportPageView.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,19 +10,19 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent)
     : QWidget(parent)
-    , m_document(std::move(document))
-    , m_previewPrinter(QPrinter::HighResolution) {
+    , m_document(std::move(document)) {
     setWindowTitle(m_document->title());
-    m_document->configure(&m_previewPrinter);
 
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("tbPreview"));
@@ -56,14 +57,10 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> document, QWidget* 
     addButton(QStringLiteral("cmdSaveAsPdf"), QStringLiteral("Save as PDF"),
               QStringLiteral("Save as PDF"), QKeySequence::Save, &ReportPreview::saveAsPdfAs);
 
-    m_view = new QPrintPreviewWidget(&m_previewPrinter, this);
+    m_view = new ReportPageView(this);
     m_view->setObjectName(QStringLiteral("pvReport"));
     m_view->setAccessibleName(QStringLiteral("Report pages"));
-    m_view->setViewMode(QPrintPreviewWidget::SinglePageView);
-    m_view->fitToWidth();
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { ModVell::Guarded([&] { m_document->print(printer); }); });
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::updatePageState);
+    connect(m_view, &ReportPageView::pagesChanged, this, &ReportPreview::updatePageState);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +68,7 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> document, QWidget* 
     layout->addWidget(m_toolbar);
     layout->addWidget(m_view, 1);
     resize(900, 680);
-    updatePageState();
+    m_view->setDocument(m_document.get());
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -97,11 +94,10 @@ QAction* ReportPreview::addButton(const QString& objectName, const QString& text
 }
 
 void ReportPreview::setDocument(std::unique_ptr<ReportDocument> document) {
-    m_document = std::move(document);
+    // The report shown before is deleted once the view has let go of it.
+    const std::unique_ptr<ReportDocument> shown = std::exchange(m_document, std::move(document));
     setWindowTitle(m_document->title());
-    m_document->configure(&m_previewPrinter);
-    m_view->updatePreview();
-    showPage(1);
+    m_view->setDocument(m_document.get());
 }
 
 int ReportPreview::currentPage() const {
@@ -141,11 +137,11 @@ void ReportPreview::zoomOut() {
 }
 
 void ReportPreview::fitWidth() {
-    m_view->fitToWidth();
+    m_view->fitWidth();
 }
 
 void ReportPreview::fitPage() {
-    m_view->fitInView();
+    m_view->fitPage();
 }
 
 void ReportPreview::print() {
@@ -174,18 +170,20 @@ void ReportPreview::saveAsPdfAs() {
 }
 
 void ReportPreview::showPage(int page) {
-    if (page < 1 || page > m_view->pageCount())
-        return;
-    m_view->setCurrentPage(page);
-    updatePageState();
+    m_view->showPage(page);
 }
 
+// Until the report is laid out, its pages are not counted yet and more may follow.
 void ReportPreview::updatePageState() {
-    const int page = qMax(1, currentPage());
-    const int pages = pageCount();
-    m_pageLabel->setText(QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+    const int page = currentPage();
+    const bool counted = m_document->isLaidOut();
+    const int pages = m_view->pagesShown();
+    m_pageLabel->setText(QStringLiteral("Page %1 of %2")
+                             .arg(page)
+                             .arg(counted ? QString::number(pages) : QStringLiteral("…")));
+    const bool more = page < pages || !counted;
     m_first->setEnabled(page > 1);
     m_previous->setEnabled(page > 1);
-    m_next->setEnabled(page < pages);
-    m_last->setEnabled(page < pages);
+    m_next->setEnabled(more);
+    m_last->setEnabled(more);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QPrinter>
 #include <QWidget>
 
 #include <memory>
 
 class QAction;
 class QLabel;
-class QPrintPreviewWidget;
+class QPrinter;
 class QToolBar;
 class ReportDocument;
+class ReportPageView;
 
 // The preview window of a report: a child window of the frame, titled as the report, showing
-// its pages with paging, zoom, Print and "Save as PDF".
+// its pages with paging, zoom, Print and "Save as PDF". It shows the first page at once; the
+// count of pages ("Page 1 of …") follows once the report is laid out.
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
 
     // 1-based.
     int currentPage() const;
+    // All pages (lays out the rest of the report first).
     int pageCount() const;
     // Writes the pages to a PDF file; throws DbError when it cannot be written.
     void saveAsPdf(const QString& path) const;
@@ -53,11 +55,10 @@ private:
     void updatePageState();
 
     std::unique_ptr<ReportDocument> m_document;
-    QPrinter m_previewPrinter;
     // The printer chosen at the last Print, kept for the next one.
     std::unique_ptr<QPrinter> m_printer;
     QToolBar* m_toolbar = nullptr;
-    QPrintPreviewWidget* m_view = nullptr;
+    ReportPageView* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;
     QAction* m_first = nullptr;
     QAction* m_previous = nullptr;

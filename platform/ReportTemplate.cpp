@@ -69,10 +69,23 @@ std::string key(const QString& name) {
     return name.toStdString();
 }
 
+// kainjow's data take their members by copy, and a report's rows copied over and over cost more
+// than reading them: they are moved into the place made for them. `get` and `list_value` hand
+// out the members themselves, which are not const.
+void setMoved(mstch::data& object, const std::string& name, mstch::data&& value) {
+    object.set(name, mstch::data(false));
+    *const_cast<mstch::data*>(object.get(name)) = std::move(value);
+}
+
+void appendMoved(mstch::data& list, mstch::data&& item) {
+    list.push_back(mstch::data(false));
+    const_cast<mstch::data&>(list.list_value().back()) = std::move(item);
+}
+
 mstch::data rowData(const Rows& rows, const QStringList& columns, int row, int number) {
     mstch::data object(mstch::data::type::object);
     for (int column = 0; column < columns.size(); ++column)
-        object.set(key(columns[column]), textData(displayText(rows.value(row, column))));
+        setMoved(object, key(columns[column]), textData(displayText(rows.value(row, column))));
     object.set("number", mstch::data(std::to_string(number)));
     object.set("odd", mstch::data(number % 2 == 1));
     return object;
@@ -95,23 +108,23 @@ mstch::data groupsOf(const Rows& rows, const QString& column, const QString& row
             members.emplace_back(mstch::data::type::list);
         }
         mstch::data& list = members[*found];
-        list.push_back(rowData(rows, columns, row, int(list.list_value().size()) + 1));
+        appendMoved(list, rowData(rows, columns, row, int(list.list_value().size()) + 1));
     }
     mstch::data groups(mstch::data::type::list);
     for (int i = 0; i < firstRows.size(); ++i) {
         mstch::data entry = rowData(rows, columns, firstRows[i], i + 1);
-        entry.set("key", textData(displayText(rows.value(firstRows[i], keyColumn))));
+        setMoved(entry, "key", textData(displayText(rows.value(firstRows[i], keyColumn))));
         entry.set("count", mstch::data(std::to_string(members[i].list_value().size())));
-        entry.set(key(rowsName), members[i]);
-        groups.push_back(entry);
+        setMoved(entry, key(rowsName), std::move(members[i]));
+        appendMoved(groups, std::move(entry));
     }
     return groups;
 }
 
-void setList(mstch::data& context, const QString& name, const mstch::data& list) {
-    context.set(key(name), list);
+void setList(mstch::data& context, const QString& name, mstch::data&& list) {
     context.set(key(name + QStringLiteral("_count")),
                 mstch::data(std::to_string(list.list_value().size())));
+    setMoved(context, key(name), std::move(list));
 }
 
 // The line of a byte offset into the template's text.
@@ -249,7 +262,7 @@ QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
         checkNotAValue(values, group.name, group.line);
     mstch::data context(mstch::data::type::object);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
-        context.set(key(it.key()), textData(it.value()));
+        setMoved(context, key(it.key()), textData(it.value()));
 
     for (int i = 0; i < m_queries.size(); ++i) {
         const Query& query = m_queries[i];
@@ -259,8 +272,8 @@ QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
         const QStringList columns = rows.columnNames();
         mstch::data list(mstch::data::type::list);
         for (int row = 0; row < rows.size(); ++row)
-            list.push_back(rowData(rows, columns, row, row + 1));
-        setList(context, query.name, list);
+            appendMoved(list, rowData(rows, columns, row, row + 1));
+        setList(context, query.name, std::move(list));
         for (const Group& group : m_groups) {
             if (group.query != query.name)
                 continue;

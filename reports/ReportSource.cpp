@@ -2,16 +2,23 @@
 
 #include "db/Db.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 const QString DateText = QStringLiteral("yyyy-MM-dd");
 
+// The assessed articles, read from the articles: Firebird never starts an outer join from its
+// inner side, and the selection's condition on C keeps only the assessed articles.
+const QString AssessedArticles =
+    QStringLiteral("ART A LEFT JOIN CLIENTSPEC C ON C.ID_ART = A.ID_ART");
+
 // The selection's articles, each once, as a derived table S: the mention lists join it, so
 // every list is read through its index on ID_ART.
 QString selectedArticles(const Selection& selection) {
-    return QStringLiteral("(SELECT DISTINCT A.ID_ART FROM ART A "
-                          "JOIN CLIENTSPEC C ON C.ID_ART = A.ID_ART WHERE ") +
-           selection.condition + QStringLiteral(") S");
+    return QStringLiteral("(SELECT DISTINCT A.ID_ART FROM ") + AssessedArticles +
+           QStringLiteral(" WHERE ") + selection.condition + QStringLiteral(") S");
 }
 
 // Runs a per-article list (first column ID_ART) and hands each row to `add`.
@@ -28,55 +35,62 @@ bool isFound(const Rows& rows, int row, const char* column) {
 
 } // namespace
 
+// The selections find the day's or the month's articles through the index on the date, and
+// their assessments through the article's key. Firebird weighs indexes by statistics that a
+// database the program fills keeps from when it was empty: "+ 0" and "|| ''" keep it from
+// reading the company's assessments of every day, or nearly every article (the published ones).
 Selection dailySelection(qint32 company, const QDate& keyInDate) {
-    return {QStringLiteral("A.STATUS = '2' AND A.KEY_IN_DATE = ? AND C.ID_COM = ?"),
+    return {QStringLiteral("A.KEY_IN_DATE = ? AND A.STATUS || '' = '2' AND C.ID_COM + 0 = ?"),
             {keyInDate.toString(DateText), company},
             company};
 }
 
 Selection clippingSelection(qint32 company, const QDate& keyInDate) {
-    return {QStringLiteral("A.KEY_IN_DATE = ? AND C.ID_COM = ?"),
+    return {QStringLiteral("A.KEY_IN_DATE = ? AND C.ID_COM + 0 = ?"),
             {keyInDate.toString(DateText), company},
             company};
 }
 
 Selection monthlySelection(qint32 company, int year, int month) {
-    // A range on the media date, which its index serves.
     const QDate first(year, month, 1);
-    return {QStringLiteral("A.MEDIA_DATE >= ? AND A.MEDIA_DATE < ? AND C.ID_COM = ?"),
+    return {QStringLiteral("A.MEDIA_DATE >= ? AND A.MEDIA_DATE < ? AND C.ID_COM + 0 = ?"),
             {first, first.addMonths(1), company},
             company};
 }
 
+// The lines come unsorted and are put in order by their keys here: Firebird would sort the
+// whole wide rows (titles, summaries, all the names), which costs more than reading them.
 QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection, Quotes quotes) {
     const bool withQuotes = quotes == Quotes::Read;
     const Rows rows = db.query(
-        QStringLiteral("SELECT A.ID_ART, A.ID_MEDIA, A.MEDIA_DATE, A.MEDIA_PAGE, A.TITLE, "
-                       "A.SUMMARY, ") +
+        QStringLiteral(
+            "SELECT A.ID_ART, C.ID_CLIENTSPEC, A.ID_MEDIA, A.MEDIA_DATE, A.MEDIA_PAGE, A.TITLE, "
+            "A.SUMMARY, ") +
             (withQuotes ? QStringLiteral("A.QUOTES, ") : QString()) +
             QStringLiteral(
                 "A.MEDIA_COLUMN, A.LOGO, A.PICTURE, "
                 "C.REGNO, C.RED_FLAG, C.ID_ORIGINATION, "
                 "M.MEDIA_NAME, M.CIRCULATION, FR.FRE_NAME, G.GEN_NAME, D.DIS_NAME, "
                 "F.FOC_NAME, F.FOC_SORT, T.DESCRIP AS TONE_NAME, O.DESCRIP AS ORIGINATION_NAME, "
-                "I.ID_ISSUE AS FOUND_ISSUE, I.ISSUE_NAME, CO.COM_NAME "
-                "FROM ART A JOIN CLIENTSPEC C ON C.ID_ART = A.ID_ART "
-                "LEFT JOIN MED M ON M.ID_MEDIA = A.ID_MEDIA "
-                "LEFT JOIN MEDFRE FR ON FR.ID_MEDIA_FRE = M.ID_MEDIA_FRE "
-                "LEFT JOIN MEDGEN G ON G.ID_MEDIA_GEN = M.ID_MEDIA_GEN "
-                "LEFT JOIN MEDDIS D ON D.ID_MEDIA_DIS = M.ID_MEDIA_DIS "
-                "LEFT JOIN FOC F ON F.ID_FOCUS = C.ID_FOCUS "
-                "LEFT JOIN TONE T ON T.ID_TONE = C.ID_TONE "
-                "LEFT JOIN ORI O ON O.ID_ORIGINATION = C.ID_ORIGINATION "
-                "LEFT JOIN ISS I ON I.ID_ISSUE = A.ID_ISSUE "
-                "LEFT JOIN COM CO ON CO.ID_COM = C.ID_COM WHERE ") +
-            selection.condition + QStringLiteral(" ORDER BY A.ID_ART, C.ID_CLIENTSPEC"),
+                "I.ID_ISSUE AS FOUND_ISSUE, I.ISSUE_NAME, CO.COM_NAME FROM ") +
+            AssessedArticles +
+            QStringLiteral(" LEFT JOIN MED M ON M.ID_MEDIA = A.ID_MEDIA "
+                           "LEFT JOIN MEDFRE FR ON FR.ID_MEDIA_FRE = M.ID_MEDIA_FRE "
+                           "LEFT JOIN MEDGEN G ON G.ID_MEDIA_GEN = M.ID_MEDIA_GEN "
+                           "LEFT JOIN MEDDIS D ON D.ID_MEDIA_DIS = M.ID_MEDIA_DIS "
+                           "LEFT JOIN FOC F ON F.ID_FOCUS = C.ID_FOCUS "
+                           "LEFT JOIN TONE T ON T.ID_TONE = C.ID_TONE "
+                           "LEFT JOIN ORI O ON O.ID_ORIGINATION = C.ID_ORIGINATION "
+                           "LEFT JOIN ISS I ON I.ID_ISSUE = A.ID_ISSUE "
+                           "LEFT JOIN COM CO ON CO.ID_COM = C.ID_COM WHERE ") +
+            selection.condition,
         selection.values);
     QList<AssessedLine> lines;
     lines.reserve(rows.size());
     for (int row = 0; row < rows.size(); ++row) {
         AssessedLine line;
         line.article = rows.value(row, "ID_ART").toInt();
+        line.assessment = rows.value(row, "ID_CLIENTSPEC").toInt();
         line.mediaKey = rows.value(row, "ID_MEDIA");
         line.mediaDate = rows.value(row, "MEDIA_DATE").toDate();
         line.mediaPage = rows.text(row, "MEDIA_PAGE");
@@ -104,6 +118,9 @@ QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection, Quotes
         line.company = rows.text(row, "COM_NAME");
         lines << line;
     }
+    std::sort(lines.begin(), lines.end(), [](const AssessedLine& a, const AssessedLine& b) {
+        return std::tie(a.article, a.assessment) < std::tie(b.article, b.assessment);
+    });
     return lines;
 }
 
@@ -194,9 +211,8 @@ QHash<qint32, QList<CompanyMention>> companyMentions(Db& db, const Selection& se
 }
 
 std::optional<QString> hotTopicTitle(Db& db, const Selection& selection) {
-    const Rows rows = db.query(QStringLiteral("SELECT FIRST 1 A.TITLE FROM ART A "
-                                              "JOIN CLIENTSPEC C ON C.ID_ART = A.ID_ART WHERE ") +
-                                   selection.condition +
+    const Rows rows = db.query(QStringLiteral("SELECT FIRST 1 A.TITLE FROM ") + AssessedArticles +
+                                   QStringLiteral(" WHERE ") + selection.condition +
                                    QStringLiteral(" AND C.IS_HOT_TOPIC = 1 ORDER BY A.ID_ART"),
                                selection.values);
     if (rows.isEmpty())

@@ -36,6 +36,7 @@ Selection monthlySelection(qint32 company, int year, int month);
 // no row leaves its text empty.
 struct AssessedLine {
     qint32 article = 0;
+    qint32 assessment = 0;
     QVariant mediaKey; // as stored: NULL or 0 when no media outlet was chosen
     QDate mediaDate;
     QString mediaPage;

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -85,6 +86,67 @@ void addJournalists(Db& db, int count) {
     transaction.commit();
 }
 
+// A report of many lines whose texts are made of words found nowhere else ("r7w12" is word 12
+// of line 7, "h7" its headline): long enough to break its paragraphs over many pages.
+QStringList addWordedLines(Db& db) {
+    QStringList words;
+    for (int line = 1; line <= 24; ++line) {
+        QStringList summary;
+        for (int word = 1; word <= 60 + line * 97 % 500; ++word)
+            summary << QStringLiteral("r%1w%2").arg(line).arg(word);
+        const QString headline = QStringLiteral("h%1").arg(line);
+        addDaily(db, line, QStringLiteral("F"), headline, summary.join(QLatin1Char(' ')));
+        words << headline << summary;
+    }
+    return words;
+}
+
+// How often each of the report's words comes in a text.
+QHash<QString, int> wordCounts(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\b(h\\d+|r\\d+w\\d+)\\b"));
+    QHash<QString, int> counts;
+    for (auto match = word.globalMatch(text); match.hasNext();)
+        ++counts[match.next().captured(1)];
+    return counts;
+}
+
+// Counts the events by which a widget or one of its children is laid out or painted again.
+class RelayoutCounter : public QObject {
+public:
+    explicit RelayoutCounter(QWidget* root) {
+        root->installEventFilter(this);
+        for (QWidget* child : root->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+
+    // Whether a second passes with no relayout and no repaint.
+    bool quietForASecond() {
+        m_seen.clear();
+        QTest::qWait(1000);
+        if (!m_seen.isEmpty())
+            qWarning() << "relaid out or painted:" << m_seen;
+        return m_seen.isEmpty();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+            m_seen << QStringLiteral("%1 %2").arg(watched->objectName()).arg(event->type());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QStringList m_seen;
+};
+
 const QString GroupedTemplate = QStringLiteral(R"(<!-- report
 query rows:
     SELECT ID_ART, FOCUS, HEADLINE
@@ -112,6 +174,34 @@ query rows:
 <p>Formula: {{vDate}}</p>
 )");
 
+// The report's lines as paragraphs, as one small table each, and as rows of one table.
+const QString WordedParagraphs = QStringLiteral(R"(<!-- report
+query rows:
+    SELECT HEADLINE, SUMMARY FROM TMP_DAILY ORDER BY ID_ART
+-->
+{{#rows}}<p><b>{{HEADLINE}}</b></p><p>{{SUMMARY}}</p>{{/rows}}
+)");
+
+const QString WordedLineTables = QStringLiteral(R"(<!-- report
+query rows:
+    SELECT HEADLINE, SUMMARY FROM TMP_DAILY ORDER BY ID_ART
+page landscape
+-->
+{{#rows}}<table width="100%" border="1" cellspacing="0" cellpadding="3"><tr>
+<td width="10%">{{HEADLINE}}</td><td width="45%">{{SUMMARY}}</td><td width="45%">{{SUMMARY}}</td>
+</tr></table>{{/rows}}
+)");
+
+const QString WordedTable = QStringLiteral(R"(<!-- report
+query rows:
+    SELECT HEADLINE, SUMMARY FROM TMP_DAILY ORDER BY ID_ART
+-->
+<table width="100%" border="1" cellspacing="0" cellpadding="3">
+<thead><tr><th width="20%">Headline</th><th>Summary</th></tr></thead>
+{{#rows}}<tr><td>{{HEADLINE}}</td><td>{{SUMMARY}}</td></tr>{{/rows}}
+</table>
+)");
+
 } // namespace
 
 class ReportTest : public QObject {
@@ -136,6 +226,9 @@ private slots:
     void listTemplates_data();
     void listTemplates();
     void previewOpensTitledInTheFrame();
+    void previewFallsQuiet();
+    void pdfHoldsEachLineOnce_data();
+    void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
 
 private:
@@ -557,6 +650,60 @@ void ReportTest::previewOpensTitledInTheFrame() {
     QVERIFY(other != preview);
     QCOMPARE(m_area->subWindowList().size(), 2);
     QCOMPARE(other->windowTitle(), QStringLiteral("Person List"));
+}
+
+void ReportTest::previewFallsQuiet() {
+    TestDatabase test;
+    for (int person = 1; person <= 3; ++person)
+        test.db().execute({QStringLiteral("INSERT INTO PER(ID_PER,PER_NAME) VALUES(?,'?')"),
+                           {person, QStringLiteral("Person %1").arg(person)}});
+    m_frame->window.resize(1280, 860);
+    // A landscape page fitted to the width is about as high as the view.
+    ReportPreview* preview =
+        ReportControl(test.db(), *m_registry)
+            .run(QStringLiteral("\\rPerson.rpt"), {}, QStringLiteral("Person List"));
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QCOMPARE(preview->pageCount(), 1);
+
+    // Once shown, the fitted page stays as it is: no refitting, no repainting.
+    RelayoutCounter counter(preview);
+    bool quiet = false;
+    for (int second = 0; second < 10 && !quiet; ++second)
+        quiet = counter.quietForASecond();
+    QVERIFY(quiet);
+}
+
+void ReportTest::pdfHoldsEachLineOnce_data() {
+    QTest::addColumn<QString>("text");
+    // How many times the template shows each summary.
+    QTest::addColumn<int>("summaries");
+    QTest::newRow("paragraphs") << WordedParagraphs << 1;
+    QTest::newRow("a small table per line, the summary in two cells") << WordedLineTables << 2;
+    QTest::newRow("one table") << WordedTable << 1;
+}
+
+// Every line, also one whose paragraph or table row runs on over a page break, is in the PDF's
+// text once: on the page where it is seen.
+void ReportTest::pdfHoldsEachLineOnce() {
+    QFETCH(QString, text);
+    QFETCH(int, summaries);
+    TestDatabase test;
+    Transaction lines(test.db());
+    const QStringList words = addWordedLines(test.db());
+    writeTemplate(QStringLiteral("rWorded.rpt"), text);
+
+    ReportControl report = control(test);
+    report.renderToPdf(QStringLiteral("\\rWorded.rpt"), {}, QStringLiteral("Words"), pdfPath());
+
+    const QStringList pages = pdfPages(pdfPath());
+    QVERIFY2(pages.size() >= 5, qPrintable(QString::number(pages.size())));
+    const QHash<QString, int> counts = wordCounts(pages.join(QString()));
+    for (const QString& word : words) {
+        const int expected = word.startsWith(QLatin1Char('h')) ? 1 : summaries;
+        QVERIFY2(counts.value(word) == expected,
+                 qPrintable(QStringLiteral("%1 found %2 times").arg(word).arg(counts.value(word))));
+    }
+    QCOMPARE(counts.size(), words.size());
 }
 
 void ReportTest::pdfThatCannotBeWrittenThrows() {

@@ -14,6 +14,7 @@
 #include "tests/support/WindowDriver.h"
 
 #include <QDir>
+#include <QHash>
 #include <QMdiArea>
 #include <QProcess>
 #include <QRegularExpression>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,39 @@ void seedDay(Db& db) {
     mentionBrand(db, 1, 53, 1);
 }
 
+// Articles whose headlines ("h7") and summaries ("s7w12" is word 12 of article 7's summary)
+// are made of words found nowhere else, some of them long enough to run over several pages.
+constexpr int WordedArticles = 40;
+
+QStringList seedWordedArticles(Db& db) {
+    QStringList words;
+    for (int article = 1; article <= WordedArticles; ++article) {
+        QStringList summary;
+        for (int word = 1; word <= 20 + article * 53 % 700; ++word)
+            summary << QStringLiteral("s%1w%2").arg(article).arg(word);
+        const QString headline = QStringLiteral("h%1").arg(article);
+        addAssessedArticle(db, {.key = article, .title = headline, .summary = summary.join(" ")},
+                           {.focus = 1 + article % 4});
+        words << headline << summary;
+    }
+    return words;
+}
+
+const QRegularExpression Word(QStringLiteral("\\b(h\\d+|s\\d+w\\d+)\\b"));
+
+// The page (from 1) of each article's headline, in the order of the articles' keys.
+QList<int> headlinePages(const QStringList& pages, int articles) {
+    QList<int> found;
+    for (int article = 1; article <= articles; ++article) {
+        const QRegularExpression headline(QStringLiteral("\\bh%1\\b").arg(article));
+        const auto page = std::find_if(pages.cbegin(), pages.cend(), [&](const QString& text) {
+            return headline.match(text).hasMatch();
+        });
+        found << int(page - pages.cbegin()) + 1;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestReportPdf : public QObject {
@@ -79,6 +115,8 @@ class TestReportPdf : public QObject {
 private slots:
     void everyTemplateRenders_data();
     void everyTemplateRenders();
+    void pagesAsBefore_data();
+    void pagesAsBefore();
     void viewShowsThePreview();
 };
 
@@ -203,6 +241,59 @@ void TestReportPdf::everyTemplateRenders() {
                  qPrintable(QStringLiteral("\"%1\" missing in:\n%2").arg(part, text)));
     // Nothing of the markup or of a tag reaches the page.
     QVERIFY2(!text.contains("{{") && !text.contains("<"), qPrintable(text));
+}
+
+void TestReportPdf::pagesAsBefore_data() {
+    QTest::addColumn<QString>("reportFile");
+    QTest::addColumn<int>("kind");
+    // The pages, and the page of each article's headline, as they were before the preview
+    // laid out and painted the pages as they come into view. One headline of the clippings
+    // (article 32) begins a page; its text used to be in the page above as well, out of sight.
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QList<int>>("headlines");
+    QTest::newRow("rDaily") << "\\rDaily.rpt" << 0 << 28
+                            << QList<int>{21, 14, 1,  7,  21, 14, 1,  8,  22, 15, 2,  9,  23, 16,
+                                          3,  10, 24, 16, 3,  10, 24, 17, 4,  11, 25, 17, 5,  12,
+                                          26, 19, 5,  12, 26, 19, 5,  13, 27, 20, 6,  14};
+    QTest::newRow("rClippings") << "\\rClippings.rpt" << 1 << 24
+                                << QList<int>{18, 12, 1,  6,  18, 12, 1,  7,  19, 13,
+                                              1,  7,  20, 14, 2,  8,  21, 14, 3,  9,
+                                              21, 14, 3,  9,  22, 15, 4,  10, 23, 16,
+                                              4,  11, 23, 17, 5,  11, 24, 17, 5,  12};
+}
+
+// The pages of a long report, in the PDF and in the preview: the same breaks as before, and
+// every word of the articles once.
+void TestReportPdf::pagesAsBefore() {
+    QFETCH(QString, reportFile);
+    QFETCH(int, kind);
+    QFETCH(int, pageCount);
+    QFETCH(QList<int>, headlines);
+    ReportWorld world;
+    const QStringList words = seedWordedArticles(world.db);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("report.pdf");
+    int previewPages = 0;
+    {
+        Transaction transaction(world.db);
+        if (kind == 0)
+            buildDailyRows(world.db, 1, Day);
+        else
+            buildClippingRows(world.db, 1, Day);
+        ReportControl control(world.db);
+        previewPages = control.build(reportFile, {}, "Report")->pageCount();
+        control.renderToPdf(reportFile, {}, "Report", pdf);
+    }
+    QStringList pages = pdfText(pdf).split('\f');
+    pages.removeLast();
+    QCOMPARE(pages.size(), pageCount);
+    QCOMPARE(headlinePages(pages, WordedArticles), headlines);
+    QCOMPARE(previewPages, pageCount);
+    QHash<QString, int> counts;
+    for (auto match = Word.globalMatch(pages.join(QString())); match.hasNext();)
+        ++counts[match.next().captured(1)];
+    for (const QString& word : words)
+        QVERIFY2(counts.value(word) == 1, qPrintable(word));
 }
 
 void TestReportPdf::viewShowsThePreview() {

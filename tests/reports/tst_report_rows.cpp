@@ -63,6 +63,7 @@ private slots:
     void missingPersonsAndJournalistsAreSkipped();
     void emptyNamesAreTold();
     void articleWithoutMediaStopsTheBuild();
+    void articlesComeInKeyOrder();
 
     void clippingLine();
     void clippingSelection_data();
@@ -259,6 +260,20 @@ void TestReportRows::articleWithoutMediaStopsTheBuild() {
     QCOMPARE(w.messages.texts(),
              QStringList{"Media belum diisi untuk artikel nomor: 2 dengan judul: No outlet"});
     QCOMPARE(w.messages.last().title, QStringLiteral("Information"));
+}
+
+// Keyed in in another order, the articles are still built in the order of their keys: the first
+// one without an outlet is the one told.
+void TestReportRows::articlesComeInKeyOrder() {
+    World w;
+    addAssessedArticle(w.db, {.key = 7, .title = "Later", .media = 0});
+    addAssessedArticle(w.db, {.key = 3});
+    addAssessedArticle(w.db, {.key = 5, .title = "Earlier", .media = 0});
+
+    Transaction transaction(w.db);
+    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, buildDailyRows(w.db, 1, Day));
+    QCOMPARE(w.messages.texts(),
+             QStringList{"Media belum diisi untuk artikel nomor: 5 dengan judul: Earlier"});
 }
 
 void TestReportRows::clippingLine() {
