@@ -3,28 +3,10 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 
-void ListBinding::bind(DataGrid* grid, Db& db, qint32 articleKey) const {
-    show(grid, rows(db, articleKey));
-}
-
-Rows ListBinding::rows(Db& db, qint32 articleKey) const {
-    return db.query(query, {articleKey});
-}
-
-void ListBinding::show(DataGrid* grid, const Rows& rows) const {
-    grid->bind(rows);
-    grid->setColumns(columns);
-}
-
-void ListBinding::showEmpty(DataGrid* grid) const {
-    grid->bind(Rows());
-    grid->setColumns(columns);
-}
-
 namespace ArticleLists {
 
-const ListBinding& clientSpecific() {
-    static const ListBinding binding{
+const ChildList& clientSpecific() {
+    static const ChildList binding{
         QStringLiteral("SELECT CLIENTSPEC.ID_CLIENTSPEC,COM.COM_NAME,FOC.FOC_NAME,"
                        "CLIENTSPEC.RED_FLAG,CLIENTSPEC.IS_HOT_TOPIC FROM "
                        "CLIENTSPEC,COM,FOC WHERE ID_ART=? "
@@ -37,8 +19,8 @@ const ListBinding& clientSpecific() {
     return binding;
 }
 
-const ListBinding& companyMentions() {
-    static const ListBinding binding{
+const ChildList& companyMentions() {
+    static const ChildList binding{
         QStringLiteral("SELECT MENCLIENT.ID_MENCLIENT, COM.COM_NAME, "
                        "MENCLIENT.MENTIONED, MENCLIENT.QUOTED From  MENCLIENT "
                        "INNER JOIN COM ON (MENCLIENT.ID_COM = COM.ID_COM) "
@@ -50,8 +32,8 @@ const ListBinding& companyMentions() {
     return binding;
 }
 
-const ListBinding& brandMentions() {
-    static const ListBinding binding{
+const ChildList& brandMentions() {
+    static const ChildList binding{
         QStringLiteral("SELECT MENBRAND.ID_MENBRAND, COMBRA.BRA_NAME,"
                        " MENBRAND.MENTIONED, MENBRAND.QUOTED From MENBRAND "
                        "INNER JOIN COMBRA ON (MENBRAND.ID_COM_BRA = COMBRA.ID_COM_BRA) "
@@ -71,8 +53,8 @@ const QString journalistJoin =
 
 } // namespace
 
-const ListBinding& journalists() {
-    static const ListBinding binding{
+const ChildList& journalists() {
+    static const ChildList binding{
         QStringLiteral("SELECT JOURMEN.ID_JOUR_MEN, JOUR.JOUR_NAME, JOUR.JOUR_CODE") +
             journalistJoin,
         {{QStringLiteral("ID"), 1005.16},
@@ -81,8 +63,8 @@ const ListBinding& journalists() {
     return binding;
 }
 
-const ListBinding& journalistsOfNewArticle() {
-    static const ListBinding binding{
+const ChildList& journalistsOfNewArticle() {
+    static const ChildList binding{
         QStringLiteral("SELECT JOURMEN.ID_JOUR_MEN, JOURMEN.ID_JOUR, JOUR.JOUR_NAME, "
                        "JOUR.JOUR_CODE") +
             journalistJoin,
@@ -93,7 +75,7 @@ const ListBinding& journalistsOfNewArticle() {
     return binding;
 }
 
-ListBinding persons(double personNameWidth) {
+ChildList persons(double personNameWidth) {
     return {QStringLiteral("SELECT PERMEN.ID_PER_MEN, PER.PER_NAME, PER.PER_TITLE, PER.PER_ORG"
                            " FROM PER INNER JOIN PERMEN ON (PER.ID_PER = PERMEN.ID_PER)"
                            " Where PERMEN.ID_ART = ?"),

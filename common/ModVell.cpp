@@ -1,7 +1,7 @@
 #include "common/ModVell.h"
 
 #include "common/Messages.h"
-#include "db/ChangeLog.h"
+#include "db/Db.h"
 
 #include <QRegularExpression>
 
@@ -33,7 +33,7 @@ void GetIdLength(const QString& entry) {
 }
 
 void LogSql(Db& db, const QString& statementText) {
-    ChangeLog::append(db, statementText);
+    db.appendToChangeLog(statementText);
 }
 
 void EscapeQuotes(const QString& text) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/HandOver.h"
-#include "companies/EntrySave.h"
+#include "platform/EntrySave.h"
 #include "db/Db.h"
 
 #include <QWidget>

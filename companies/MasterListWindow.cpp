@@ -1,7 +1,7 @@
 #include "companies/MasterListWindow.h"
 
 #include "companies/Controls.h"
-#include "companies/EntrySave.h"
+#include "platform/EntrySave.h"
 #include "companies/MasterEntryDialog.h"
 #include "companies/MasterLists.h"
 
@@ -80,7 +80,7 @@ void MasterListWindow::buildControls() {
     m_grid = new DataGrid(this);
     m_grid->setObjectName(m_description.gridName);
     connect(m_grid, &DataGrid::rowDoubleClicked, this,
-            [this] { guardOn(m_db, [this] { openDialog(EntryMode::Edit); }); });
+            [this] { m_guard.run([this] { openDialog(EntryMode::Edit); }); });
 
     stackUnderToolbar(this, tlbr, {Frame1, m_grid});
 }
@@ -138,14 +138,14 @@ void MasterListWindow::CmbParent_Click() {
     // Key messages are listed once a polarity is chosen, and again whenever the company changes.
     if (CmbPosNeg && CmbPosNeg->currentIndex() < 0)
         return;
-    guardOn(m_db, [this] {
+    m_guard.run([this] {
         viewdata();
         EnableRowButtons();
     });
 }
 
 void MasterListWindow::CmbPosNeg_Click() {
-    guardOn(m_db, [this] {
+    m_guard.run([this] {
         viewdata();
         EnableRowButtons();
     });
@@ -188,13 +188,13 @@ void MasterListWindow::EnableRowButtons() {
 void MasterListWindow::tlbr_ButtonClick(int index) {
     switch (tlbr->roleAt(index)) {
     case ToolRole::Add:
-        guardOn(m_db, [this] { openDialog(EntryMode::Add); });
+        m_guard.run([this] { openDialog(EntryMode::Add); });
         break;
     case ToolRole::Edit:
-        guardOn(m_db, [this] { openDialog(EntryMode::Edit); });
+        m_guard.run([this] { openDialog(EntryMode::Edit); });
         break;
     case ToolRole::Delete:
-        guardOn(m_db, [this] { deleteRow(); });
+        m_guard.run([this] { deleteRow(); });
         break;
     case ToolRole::Close:
         closeChild(this);

@@ -3,6 +3,7 @@
 #include "common/HandOver.h"
 #include "companies/MasterListDescription.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QWidget>
 
@@ -61,6 +62,7 @@ private:
     const MasterListDescription& m_description;
     WindowRegistry& m_windows;
     Db m_db;
+    ActionGuard m_guard{m_db};
     std::optional<ShownParent> m_shown;
     bool m_placedOnActivate = false;
 

@@ -1,6 +1,5 @@
 #include "db/Db.h"
 
-#include "db/ChangeLog.h"
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
 #include "db/LockWatch.h"
@@ -36,20 +35,17 @@ QString openFailureHint(const ConnectionSettings& settings, const QString& datab
     return hint;
 }
 
-bool contains(const QString& text, const char* words) {
-    return text.contains(QLatin1String(words), Qt::CaseInsensitive);
-}
+// The engine's SQL codes (Firebird reports them as the driver's native error code).
+namespace SqlCode {
+constexpr int DuplicateKey = -803;    // a primary or unique key taken already
+constexpr int SystemError = -902;     // the connection to the server is gone (or an I/O fault)
+constexpr int UpdateConflict = -913;  // another desk's change of the same row, or a deadlock
+} // namespace SqlCode
 
-// The client library's words for a connection that no longer reaches its server.
-bool isConnectionLoss(const QString& text) {
-    for (const char* words :
-         {"Error writing data to the connection", "Error reading data from the connection",
-          "connection lost", "Connection shutdown", "Unable to complete network request",
-          "connection is not open", "network error", "Broken pipe", "Connection reset",
-          "invalid database handle", "no active connection"})
-        if (contains(text, words))
-            return true;
-    return false;
+int sqlCodeOf(const QSqlError& error) {
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    return isNumber ? code : 0;
 }
 
 void bindAll(QSqlQuery& query, const QVariantList& values) {
@@ -251,7 +247,8 @@ QSqlDatabase Db::database() const {
 
 void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
     const QString text = describe(error);
-    if (isConnectionLoss(text)) {
+    const int code = sqlCodeOf(error);
+    if (code == SqlCode::SystemError) {
         m_lost = true;
         throw ConnectionLost(
             mayHaveReachedDatabase
@@ -264,10 +261,9 @@ void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
                       .arg(text),
             mayHaveReachedDatabase);
     }
-    if (contains(text, "violation of PRIMARY or UNIQUE KEY"))
+    if (code == SqlCode::DuplicateKey)
         throw DuplicateKey();
-    if (contains(text, "update conflicts with concurrent update") ||
-        contains(text, "lock conflict") || contains(text, "deadlock"))
+    if (code == SqlCode::UpdateConflict)
         throw DbError(QStringLiteral("Another desk is changing the same record at this moment; "
                                      "nothing was saved. Please try again."));
     throw DbError(text);
@@ -442,7 +438,7 @@ QList<int> Db::executeLogged(const QList<Statement>& statements) {
     for (const Statement& statement : statements) {
         const QString logged = statement.loggedText(); // fails before anything runs
         changed << execute(statement);
-        ChangeLog::append(*this, logged);
+        appendToChangeLog(logged);
     }
     transaction.commit();
     return changed;
@@ -456,6 +452,25 @@ qint32 Db::nextKey(const QString& table, const QString& keyColumn) {
         query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(keyColumn, table));
     const QVariant highest = rows.isEmpty() ? QVariant() : rows.value(0, 0);
     return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
+void Db::appendToChangeLog(const QString& statementText) {
+    Transaction transaction(*this);
+    qint32 key = nextKey(QStringLiteral("SQL_LOG"), QStringLiteral("ID"));
+    // Another desk's action may hold the same highest key until it commits; a failed insert
+    // leaves the transaction as it was, so the next key is tried.
+    constexpr int attempts = 1000;
+    for (int attempt = 1;; ++attempt, ++key) {
+        try {
+            execute({QStringLiteral("INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0',?)"),
+                     {key, statementText}});
+            break;
+        } catch (const DuplicateKey&) {
+            if (attempt == attempts)
+                throw;
+        }
+    }
+    transaction.commit();
 }
 
 qint32 Db::insertUnderNextKey(const QString& table, const QString& keyColumn,
@@ -475,7 +490,7 @@ qint32 Db::insertUnderNextKey(const QString& table, const QString& keyColumn,
                 throw;
             continue;
         }
-        ChangeLog::append(*this, logged);
+        appendToChangeLog(logged);
         executeLogged(written.mid(1));
         break;
     }

@@ -59,6 +59,10 @@ public:
     int executeLogged(const Statement& statement) {
         return executeLogged(QList{statement}).first();
     }
+    // Appends a statement's text to the change log (SQL_LOG, IS_SYNCED '0') within the current
+    // transaction, so the log row commits with the change. Its key is the highest plus one; a key
+    // another desk holds until it commits is passed by, so the log never fails an action.
+    void appendToChangeLog(const QString& statementText);
 
     // The next key of a table: its highest key plus one, 1 for an empty table. Read inside the
     // current transaction when there is one.

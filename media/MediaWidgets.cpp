@@ -47,7 +47,9 @@ qint32 currentRowKey(const DataGrid* grid) {
 
 bool guardEntry(Db& db, const QHash<QString, QString>& captions,
                 const std::function<void()>& action) {
-    return guardAction(db, captions, action);
+    ActionGuard guard(db);
+    guard.setFieldCaptions(captions);
+    return guard.run(action);
 }
 
 void saveEntry(Db& db, const HandOver& handOver, const EntryStatements& statements,

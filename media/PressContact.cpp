@@ -286,5 +286,7 @@ QList<Statement> ContactCycle::deleteStatements(qint32 key) const {
 }
 
 bool guardEntry(Db& db, const TextFieldSet& fields, const std::function<void()>& action) {
-    return guardAction(db, fields.captions(), action);
+    ActionGuard guard(db);
+    guard.setFieldCaptions(fields.captions());
+    return guard.run(action);
 }

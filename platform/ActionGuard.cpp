@@ -3,16 +3,24 @@
 #include "common/ModVell.h"
 #include "db/Db.h"
 
-bool guardAction(Db& db, const QHash<QString, QString>& captions,
-                 const std::function<void()>& action) {
+void ActionGuard::setFieldCaption(const QString& column, const QString& caption) {
+    m_captions.insert(column.toUpper(), caption.trimmed());
+}
+
+void ActionGuard::setFieldCaptions(const QHash<QString, QString>& captionsByColumn) {
+    for (auto it = captionsByColumn.cbegin(); it != captionsByColumn.cend(); ++it)
+        setFieldCaption(it.key(), it.value());
+}
+
+bool ActionGuard::run(const std::function<void()>& action) const {
     try {
-        if (!db.isOpen())
-            db.open();
+        if (!m_db.isOpen())
+            m_db.open();
         action();
         return true;
     } catch (const ActionAbandoned&) {
     } catch (const TextTooLong& error) {
-        const QString caption = captions.value(error.column());
+        const QString caption = m_captions.value(error.column());
         ModVell::ShowErrorMessage(caption.isEmpty() ? error.description()
                                                     : error.messageFor(caption));
     } catch (const std::exception& error) {

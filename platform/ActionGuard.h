@@ -7,10 +7,25 @@
 
 class Db;
 
-// The one guard of a user action on a window's connection: opens the connection first if the
-// window's load could not, runs the action, and shows what stopped it ("Wrong"; a text too long
-// for its column is named by its field's caption when `captions` has it, keyed by column).
-// An action abandoned after telling the user shows nothing more. Returns whether it ran to its
-// end.
-bool guardAction(Db& db, const QHash<QString, QString>& captions,
-                 const std::function<void()>& action);
+// The one guard of a user action on a window's (or dialog's) connection: opens the connection
+// first if the window's load could not, runs the action, and shows what stopped it ("Wrong"; a
+// text too long for its column is named by its field's caption, when the guard knows it). An
+// action abandoned after telling the user shows nothing more.
+class ActionGuard {
+public:
+    explicit ActionGuard(Db& db)
+        : m_db(db) {}
+
+    // Names a column's field for the message about a text too long for it.
+    void setFieldCaption(const QString& column, const QString& caption);
+    void setFieldCaptions(const QHash<QString, QString>& captionsByColumn);
+
+    // Runs the action; returns whether it ran to its end.
+    bool run(const std::function<void()>& action) const;
+
+    Db& db() const { return m_db; }
+
+private:
+    Db& m_db;
+    QHash<QString, QString> m_captions;
+};

@@ -38,7 +38,8 @@ RecordController::RecordController(QWidget* window, Db& db, RecordToolbar* toolb
     , m_toolbar(toolbar)
     , m_keyRule(std::move(keyRule))
     , m_texts(std::move(texts))
-    , m_hooks(std::move(hooks)) {
+    , m_hooks(std::move(hooks))
+    , m_guard(db) {
     window->installEventFilter(this);
 }
 
@@ -58,14 +59,6 @@ qint32 RecordController::requireCurrentKey() const {
     throw DbError(QStringLiteral("No record is chosen: pick one in the list first."));
 }
 
-void RecordController::setFieldCaption(const QString& column, const QString& caption) {
-    m_fieldCaptions.insert(column.toUpper(), caption);
-}
-
-bool RecordController::guard(const std::function<void()>& action) {
-    return guardAction(m_db, m_fieldCaptions, action);
-}
-
 void RecordController::buttonClicked(int index) {
     const ToolRole role = m_toolbar->roleAt(index);
     if (role == ToolRole::Close) {
@@ -73,6 +66,9 @@ void RecordController::buttonClicked(int index) {
         return;
     }
     guard([this, role] {
+        const ButtonSteps steps = m_hooks.buttons.value(role);
+        if (steps.before)
+            steps.before();
         switch (role) {
         case ToolRole::Add:
             add();
@@ -94,6 +90,8 @@ void RecordController::buttonClicked(int index) {
                 m_hooks.otherButton(role);
             break;
         }
+        if (steps.after)
+            steps.after();
     });
 }
 

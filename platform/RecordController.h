@@ -2,6 +2,7 @@
 
 #include "db/Rows.h"
 #include "db/Statement.h"
+#include "platform/ActionGuard.h"
 #include "platform/RecordToolbar.h"
 
 #include <QHash>
@@ -35,6 +36,14 @@ struct KeyRule {
     bool takenAtSave = false; // read right before the insert, not reserved at Add
 };
 
+// A toolbar button's own steps around the cycle's step: `before` may refuse the step (it tells
+// the user and throws ActionAbandoned), `after` follows a step that ran (the focus, lists shown
+// for the record).
+struct ButtonSteps {
+    std::function<void()> before;
+    std::function<void()> after;
+};
+
 // What a record window supplies to the shared cycle. Every hook may be left empty.
 struct RecordHooks {
     std::function<void()> clearFields;
@@ -64,6 +73,8 @@ struct RecordHooks {
     std::function<void()> afterCancel;
     // Toolbar buttons outside the record cycle (Search, Print).
     std::function<void(ToolRole role)> otherButton;
+    // The window's own steps of a button, by its role.
+    QHash<ToolRole, ButtonSteps> buttons;
 };
 
 // The record cycle every record window shares, held by the window (composition): the mode, the
@@ -102,14 +113,15 @@ public:
     const RecordTexts& texts() const { return m_texts; }
 
     // Names a column's field for the message about a text too long for it.
-    void setFieldCaption(const QString& column, const QString& caption);
+    void setFieldCaption(const QString& column, const QString& caption) {
+        m_guard.setFieldCaption(column, caption);
+    }
 
-    // Runs one user action: opens the connection again if the window has none, shows a failure
-    // ("Wrong", or what is wrong with an input) and ends the action. Returns whether it ran
-    // to its end.
-    bool guard(const std::function<void()>& action);
+    // Runs one user action of the window (ActionGuard). Returns whether it ran to its end.
+    bool guard(const std::function<void()>& action) const { return m_guard.run(action); }
 
-    // The toolbar's click: each role runs its step, guarded. Close closes the window.
+    // The toolbar's click: each role runs its step, with the window's own steps around it
+    // (RecordHooks::buttons), guarded. Close closes the window.
     void buttonClicked(int index);
 
     // The steps, for windows that call them from their own slots (each is unguarded).
@@ -161,5 +173,5 @@ private:
     // The loaded row as it was read, to tell whether another desk changed it since.
     std::optional<Rows> m_loadedRow;
     QPointer<QObject> m_entry;
-    QHash<QString, QString> m_fieldCaptions;
+    ActionGuard m_guard;
 };
