@@ -53,15 +53,6 @@ const QString Ready = QStringLiteral("1");
 const QString Published = QStringLiteral("2");
 const QStringList YesNo{QStringLiteral("Yes"), QStringLiteral("No")};
 
-LimitedTextEdit* makeTextArea(const QString& name, int limit, QWidget* parent) {
-    auto* box = new LimitedTextEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(limit);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
-
 // A list frame without caption: the grid, with Add above Delete at its right. `names` are those
 // of the frame, the grid and the two buttons, then what the grid lists.
 void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolButton*& remove,
@@ -90,14 +81,6 @@ Rows issuesOf(Db& db, qint32 industryKey) {
 
 void showIssues(PickList* box, const Rows& issues) {
     box->fill(issues, QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
-}
-
-// A stored date; a missing or unreadable one shows as today.
-QDate storedDate(const QVariant& value) {
-    const QDate date = value.typeId() == QMetaType::QDate
-                           ? value.toDate()
-                           : QDate::fromString(value.toString().trimmed(), DatePicker::DateFormat);
-    return date.isValid() ? date : QDate::currentDate();
 }
 
 } // namespace
@@ -224,10 +207,10 @@ void FrmTSArticle::buildGeneralPage(QWidget* page) {
         right[row].second->setGeometry(twipsToRect(6360, top, BoxWidth, BoxHeight));
     }
 
-    TxtTitle = makeTextArea(QStringLiteral("TxtTitle"), TitleLimit, page);
+    TxtTitle = makeLinesBox(QStringLiteral("TxtTitle"), TitleLimit, page);
     TxtTitle->setGeometry(twipsToRect(1800, 2340, 7395, 495));
     DialogParts::placeLabel(QStringLiteral("Title "), TxtTitle, page, 330, 2340, LabelWidth);
-    TxtSummary = makeTextArea(QStringLiteral("TxtSummary"), SummaryLimit, page);
+    TxtSummary = makeLinesBox(QStringLiteral("TxtSummary"), SummaryLimit, page);
     TxtSummary->setGeometry(twipsToRect(1800, 2910, 7365, 2265));
     DialogParts::placeLabel(QStringLiteral("Summary"), TxtSummary, page, 330, 2910, LabelWidth)
         ->setAlignment(Qt::AlignCenter);
@@ -280,10 +263,10 @@ void FrmTSArticle::buildJournalistPage(QWidget* page) {
 }
 
 void FrmTSArticle::buildCommentPage(QWidget* page) {
-    TxtComment = makeTextArea(QStringLiteral("TxtComment"), 0, page);
+    TxtComment = makeLinesBox(QStringLiteral("TxtComment"), 0, page);
     TxtComment->setGeometry(twipsToRect(1800, 240, 7455, 1275));
     DialogParts::placeLabel(QStringLiteral("Comment "), TxtComment, page, 240, 240, LabelWidth);
-    txtQuotes = makeTextArea(QStringLiteral("txtQuotes"), 0, page);
+    txtQuotes = makeLinesBox(QStringLiteral("txtQuotes"), 0, page);
     txtQuotes->setGeometry(twipsToRect(1800, 1680, 7455, 1275));
     DialogParts::placeLabel(QStringLiteral("Quotes "), txtQuotes, page, 240, 1680, LabelWidth);
 }
@@ -801,8 +784,9 @@ void FrmTSArticle::showArticle(const FoundArticle& found) {
     cmbPicture->showText(text("PICTURE"));
     cmbMediaName->showText(found.media);
     cmdMediaSection->showText(found.section);
-    DPKeyInDate->setDate(storedDate(stored("KEY_IN_DATE")));
-    DPMediaDate->setDate(storedDate(stored("MEDIA_DATE")));
+    // A missing or unreadable date shows as today.
+    DPKeyInDate->showStoredValue(stored("KEY_IN_DATE"), QStringLiteral("key-in date"));
+    DPMediaDate->showStoredValue(stored("MEDIA_DATE"), QStringLiteral("media date"));
     txtMediaPage->setText(text("MEDIA_PAGE"));
     txtMediaColumn->setText(text("MEDIA_COLUMN"));
     TxtSize->setText(text("SIZES"));

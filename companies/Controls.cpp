@@ -37,15 +37,6 @@ void placeButtonArray(QWidget* dialog, const QString& arrayName,
     }
 }
 
-LimitedTextEdit* makeLinesBox(const QString& name, int maxLength, QWidget* parent) {
-    auto* box = new LimitedTextEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setTabChangesFocus(true);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return box;
-}
-
 void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>& parts) {
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,13 +47,4 @@ void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>
     for (QWidget* part : parts)
         body->addWidget(part, part == parts.last() ? 1 : 0);
     layout->addLayout(body, 1);
-}
-
-qint32 currentRowKey(const DataGrid* grid) {
-    bool isNumber = false;
-    const qint32 key = grid->currentKey().toInt(&isNumber);
-    if (isNumber)
-        return key;
-    Messages::information(QStringLiteral("Please Select record"), QStringLiteral("Information"));
-    throw ActionAbandoned();
 }

@@ -8,7 +8,6 @@
 #include <initializer_list>
 
 class DataGrid;
-class LimitedTextEdit;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -28,16 +27,8 @@ void placeButtonArray(QWidget* dialog, const QString& arrayName,
                       std::initializer_list<DialogButton> order, double leftTwips, double topTwips,
                       const std::function<void(int index)>& clicked);
 
-// A text box of several lines (at most `maxLength` characters, 0 for no limit) with a vertical
-// scroll bar; Tab leaves it.
-LimitedTextEdit* makeLinesBox(const QString& name, int maxLength, QWidget* parent);
-
 // A window's toolbar across its top and its parts below it, the last one taking the height left.
 void stackUnderToolbar(QWidget* window, QToolBar* toolbar, const QList<QWidget*>& parts);
 
 // A list column's width in twips before the list is first bound, when its captions alone show.
 constexpr double unboundColumnWidth = 1514.83;
-
-// The key of the grid's current row. Without one (an empty list) it says "Please Select record"
-// and abandons the action.
-qint32 currentRowKey(const DataGrid* grid);

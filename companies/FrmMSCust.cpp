@@ -115,21 +115,6 @@ DatePicker* makeDate(const QString& name, QWidget* parent) {
     return date;
 }
 
-// A stored company date: "yyyy-MM-dd" as Save writes it, or the machine's short form; a NULL or
-// empty one shows no date.
-void showStoredDate(DatePicker* box, const QVariant& stored, const QString& caption) {
-    const QString text = stored.toString().trimmed();
-    QDate date;
-    if (!text.isEmpty()) {
-        date = QDate::fromString(text, storedDateFormat);
-        if (!date.isValid())
-            date = parseShortDate(text).value_or(QDate());
-        if (!date.isValid())
-            throw DbError(QStringLiteral("The stored %1 \"%2\" is not a date.").arg(caption, text));
-    }
-    box->showStored(stored, date);
-}
-
 QString storedDateText(const QDate& date) {
     return date.toString(storedDateFormat);
 }
@@ -414,8 +399,11 @@ void FrmMSCust::showCompany(qint32 key) {
         TxtWebsite->setText(company.text(0, "COM_WEBSITE"));
         TxtMail->setText(company.text(0, "COM_MAIL"));
         TxtNote->setText(company.text(0, "COM_NOTE"));
-        showStoredDate(dtpSDate, company.value(0, "START_DATE"), QStringLiteral("start date"));
-        showStoredDate(dtpEDate, company.value(0, "END_DATE"), QStringLiteral("end date"));
+        // "yyyy-MM-dd" as Save writes it, or the machine's short form.
+        dtpSDate->showStoredValue(company.value(0, "START_DATE"), QStringLiteral("start date"),
+                                  parseShortDate);
+        dtpEDate->showStoredValue(company.value(0, "END_DATE"), QStringLiteral("end date"),
+                                  parseShortDate);
         txtShortName->setText(company.text(0, "COM_SHORTNAME"));
         cmbSts->showText(company.text(0, "COM_STS"));
         // An industry missing from the list shows as its bare key, to be chosen anew.
@@ -520,7 +508,7 @@ HandOver FrmMSCust::handOver(List list, EntryMode mode) {
     // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
     handOver.ownerWindow = this;
     if (mode == EntryMode::Edit)
-        handOver.recordKey = currentRowKey(grid(list));
+        handOver.recordKey = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
     return handOver;
 }
 
@@ -553,7 +541,7 @@ void FrmMSCust::deleteListRow(List list) {
                                            QStringLiteral("Delete"));
     if (ModVell::MsgAnswer != Messages::AnswerYes)
         return;
-    const qint32 key = currentRowKey(grid(list));
+    const qint32 key = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
     m_db.executeLogged(mustChangeRow({companyList(int(list)).deleteRow, {key}}));
     reloadList(list);
 }

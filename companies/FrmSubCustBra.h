@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/HandOver.h"
-#include "platform/EntrySave.h"
 #include "db/Db.h"
+#include "platform/EntrySave.h"
 
 #include <QWidget>
 

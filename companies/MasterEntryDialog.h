@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/HandOver.h"
-#include "platform/EntrySave.h"
 #include "companies/MasterListDescription.h"
 #include "db/Db.h"
+#include "platform/EntrySave.h"
 
 #include <QList>
 #include <QWidget>

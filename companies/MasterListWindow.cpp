@@ -1,9 +1,9 @@
 #include "companies/MasterListWindow.h"
 
 #include "companies/Controls.h"
-#include "platform/EntrySave.h"
 #include "companies/MasterEntryDialog.h"
 #include "companies/MasterLists.h"
+#include "platform/EntrySave.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -210,7 +210,7 @@ void MasterListWindow::openDialog(EntryMode mode) {
         return;
     HandOver handOver{mode, m_shown->key, {}, this, [this] { rebind(); }};
     if (mode == EntryMode::Edit)
-        handOver.recordKey = currentRowKey(m_grid);
+        handOver.recordKey = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     const MasterOwner owner{m_shown->entry, m_shown->polarity};
     m_windows.show(m_description.dialogName, [this, handOver, owner] {
         return new MasterEntryDialog(m_description, handOver, owner);
@@ -218,7 +218,7 @@ void MasterListWindow::openDialog(EntryMode mode) {
 }
 
 void MasterListWindow::deleteRow() {
-    const qint32 key = currentRowKey(m_grid);
+    const qint32 key = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                                            QStringLiteral("Delete"));
     if (ModVell::MsgAnswer == Messages::AnswerYes) {

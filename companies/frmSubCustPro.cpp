@@ -33,17 +33,6 @@ Box* placeBox(Box* box, const QString& name, const QString& caption, int row, QW
     return box;
 }
 
-// A stored project date; an empty one shows no date, an unreadable one stops the load.
-void showStoredDate(DatePicker* box, const QVariant& stored) {
-    const QString text = stored.toString().trimmed();
-    const std::optional<QDate> date = parseShortDate(text);
-    if (!text.isEmpty() && !date)
-        throw DbError(QStringLiteral("The stored date \"%1\" is not a date in this computer's "
-                                     "short date form.")
-                          .arg(text));
-    box->showStored(stored, date.value_or(QDate()));
-}
-
 } // namespace
 
 frmSubCustPro::frmSubCustPro(HandOver handOver, QWidget* parent)
@@ -109,8 +98,8 @@ void frmSubCustPro::showProject() {
     txtProjectNum->setText(rows.text(0, "PRO_NUMBER"));
     txtPLeader->setText(rows.text(0, "PRO_LEADER"));
     txtNote->setText(rows.text(0, "PRO_NOTE"));
-    showStoredDate(dtpSDate, rows.value(0, "PRO_START"));
-    showStoredDate(dtpEDate, rows.value(0, "PRO_END"));
+    dtpSDate->showStoredValue(rows.value(0, "PRO_START"), QStringLiteral("date"), parseShortDate);
+    dtpEDate->showStoredValue(rows.value(0, "PRO_END"), QStringLiteral("date"), parseShortDate);
 }
 
 QVariantList frmSubCustPro::projectValues() const {

@@ -37,9 +37,9 @@ QString openFailureHint(const ConnectionSettings& settings, const QString& datab
 
 // The engine's SQL codes (Firebird reports them as the driver's native error code).
 namespace SqlCode {
-constexpr int DuplicateKey = -803;    // a primary or unique key taken already
-constexpr int SystemError = -902;     // the connection to the server is gone (or an I/O fault)
-constexpr int UpdateConflict = -913;  // another desk's change of the same row, or a deadlock
+constexpr int DuplicateKey = -803;   // a primary or unique key taken already
+constexpr int SystemError = -902;    // the connection to the server is gone (or an I/O fault)
+constexpr int UpdateConflict = -913; // another desk's change of the same row, or a deadlock
 } // namespace SqlCode
 
 int sqlCodeOf(const QSqlError& error) {

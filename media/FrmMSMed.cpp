@@ -520,14 +520,14 @@ HandOver FrmMSMed::handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*lo
 
 void FrmMSMed::openDivision(bool editRow) {
     const HandOver handOver =
-        handOverFor(editRow ? std::optional<qint32>(media::currentRowKey(Dat1)) : std::nullopt,
+        handOverFor(editRow ? std::optional<qint32>(Dat1->requireCurrentKey()) : std::nullopt,
                     &FrmMSMed::LoadDivisions);
     media::showDialog<FrmSubMedDivision>(m_windows, QStringLiteral("FrmSubMedDivision"), handOver);
 }
 
 void FrmMSMed::openSection(bool editRow) {
     const HandOver handOver =
-        handOverFor(editRow ? std::optional<qint32>(media::currentRowKey(Dat2)) : std::nullopt,
+        handOverFor(editRow ? std::optional<qint32>(Dat2->requireCurrentKey()) : std::nullopt,
                     &FrmMSMed::LoadSections);
     media::showDialog<frmSubMedSection>(m_windows, QStringLiteral("frmSubMedSection"), handOver);
 }
@@ -542,7 +542,7 @@ void FrmMSMed::deleteSection() {
 
 void FrmMSMed::deleteListRow(DataGrid* grid, const QString& statement) {
     // The key is read before the question; the outlet's own entry stays as it is.
-    const qint32 key = media::currentRowKey(grid);
+    const qint32 key = grid->requireCurrentKey();
     ModVell::MsgAnswer =
         Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete"));
     if (ModVell::MsgAnswer != Messages::AnswerYes)

@@ -47,7 +47,7 @@ void FrmTblJour1::Form_Load() {
 
 void FrmTblJour1::DGJour_DblClick() {
     guard([this] {
-        const qint32 journalist = media::currentRowKey(DGJour);
+        const qint32 journalist = DGJour->requireCurrentKey();
         m_handOver.requireOwnerOpen();
         // The section chosen in the owner now, not when the picker opened.
         auto* owner = qobject_cast<frmMediaJournalist*>(m_handOver.owner.data());

@@ -36,15 +36,6 @@ void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns) {
             column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
 }
 
-qint32 currentRowKey(const DataGrid* grid) {
-    const QVariant key = grid->currentKey();
-    bool isNumber = false;
-    const qint32 value = key.toInt(&isNumber);
-    if (!key.isValid() || key.isNull() || !isNumber)
-        throw DbError(QStringLiteral("No row is chosen in the list."));
-    return value;
-}
-
 bool guardEntry(Db& db, const QHash<QString, QString>& captions,
                 const std::function<void()>& action) {
     ActionGuard guard(db);

@@ -35,9 +35,6 @@ Dialog* showDialog(WindowRegistry& windows, const QString& name, const HandOver&
 // Gives a grid its columns; a column too narrow for its caption is widened to show it whole.
 void setGridColumns(DataGrid* grid, const QList<GridColumn>& columns);
 
-// The key in the first column of the grid's current row; without one, a clear error.
-qint32 currentRowKey(const DataGrid* grid);
-
 // Runs one action of a dialog: opens the connection again if the dialog has none, shows what
 // failed ("Wrong", or which box holds a text too long) and ends the action. Returns whether the
 // action ran to its end.

@@ -159,7 +159,7 @@ void frmMediaJournalist::openPicker() {
 }
 
 void frmMediaJournalist::detachJournalist() {
-    const qint32 key = media::currentRowKey(DGJour);
+    const qint32 key = DGJour->requireCurrentKey();
     if (Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")) !=
         Messages::AnswerYes)
         return;

@@ -1,5 +1,8 @@
 #include "platform/DataGrid.h"
 
+#include "common/Messages.h"
+#include "db/DbError.h"
+
 #include "platform/RowsModel.h"
 #include "platform/Twips.h"
 
@@ -71,4 +74,16 @@ void DataGrid::setCurrentRow(int row) {
 
 QVariant DataGrid::currentCell(int column) const {
     return hasCurrentRow() ? cell(currentRow(), column) : QVariant();
+}
+
+qint32 DataGrid::requireCurrentKey(const QString& refusal) const {
+    const QVariant key = currentKey();
+    bool isNumber = false;
+    const qint32 value = key.toInt(&isNumber);
+    if (key.isValid() && !key.isNull() && isNumber)
+        return value;
+    if (refusal.isEmpty())
+        throw DbError(QStringLiteral("No row is chosen in the list."));
+    Messages::information(refusal, QStringLiteral("Information"));
+    throw ActionAbandoned();
 }

@@ -39,6 +39,10 @@ public:
     // The current row's value; invalid without a current row.
     QVariant currentCell(int column) const;
     QVariant currentKey() const { return currentCell(0); }
+    // The key of the current row, a whole number. Without one (an empty list) the refusal is
+    // shown ("Information") and the action abandoned; without a refusal of its own the action
+    // fails with "No row is chosen in the list."
+    qint32 requireCurrentKey(const QString& refusal = {}) const;
 
 signals:
     void rowDoubleClicked(int row);

@@ -1,5 +1,7 @@
 #include "platform/DatePicker.h"
 
+#include "db/DbError.h"
+
 DatePicker::DatePicker(QWidget* parent)
     : QDateEdit(QDate::currentDate(), parent) {
     setDisplayFormat(DateFormat);
@@ -36,6 +38,19 @@ void DatePicker::showStored(const QVariant& stored, const QDate& date) {
     // A NULL stays NULL.
     m_stored = stored.isNull() ? QVariant() : stored;
     m_showsStored = true;
+}
+
+void DatePicker::showStoredValue(const QVariant& stored, const QString& what, TextReader readText) {
+    QDate date = stored.typeId() == QMetaType::QDate ? stored.toDate() : QDate();
+    const QString text = stored.isNull() ? QString() : stored.toString().trimmed();
+    if (!date.isValid() && !text.isEmpty()) {
+        date = QDate::fromString(text, DateFormat);
+        if (!date.isValid() && readText)
+            date = readText(text).value_or(QDate());
+        if (!date.isValid() && !specialValueText().isEmpty())
+            throw DbError(QStringLiteral("The stored %1 \"%2\" is not a date.").arg(what, text));
+    }
+    showStored(stored, date);
 }
 
 void DatePicker::showDate(const QDate& date) {

@@ -17,8 +17,7 @@ QString recordNotFound() {
                           "meanwhile).");
 }
 
-EntrySave::EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn,
-                     EntryTexts texts)
+EntrySave::EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn, EntryTexts texts)
     : m_db(db)
     , m_handOver(std::move(handOver))
     , m_table(std::move(table))

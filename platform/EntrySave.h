@@ -30,8 +30,7 @@ class EntrySave {
 public:
     using Statements = std::function<QList<Statement>(qint32 key)>;
 
-    EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn,
-              EntryTexts texts = {});
+    EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn, EntryTexts texts = {});
 
     const HandOver& handOver() const { return m_handOver; }
     EntryMode mode() const { return m_handOver.mode; }

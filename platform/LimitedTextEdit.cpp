@@ -91,3 +91,12 @@ void LimitedTextEdit::enforceLimit() {
     cursor.removeSelectedText();
     setTextCursor(cursor);
 }
+
+LimitedTextEdit* makeLinesBox(const QString& name, int maxLength, QWidget* parent) {
+    auto* box = new LimitedTextEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setTabChangesFocus(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return box;
+}

@@ -33,3 +33,7 @@ private:
     // The limit while a longer text the program showed is in the box.
     int m_allowed = 0;
 };
+
+// A box of several lines that takes at most `maxLength` characters from the user (0: no limit),
+// with a vertical scroll bar always shown; Tab leaves it.
+LimitedTextEdit* makeLinesBox(const QString& name, int maxLength, QWidget* parent);
