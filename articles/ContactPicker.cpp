@@ -146,13 +146,12 @@ void ContactPicker::grid_DblClick(int row) {
         const QVariant contact = m_grid->cell(row, 0);
         const qint32 article = m_handOver.ownerKey;
         const ContactPickerDescription& d = m_description;
-        ModVell::RecordId =
-            ArticleLists::attachRow(m_db, article, d.table, d.rowKeyColumn, [&](qint32 key) {
-                return Statement{
-                    QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
-                        .arg(d.table, d.rowKeyColumn, d.pickedColumn),
-                    {key, article, contact}};
-            });
+
+        ArticleLists::attachRow(m_db, article, d.table, d.rowKeyColumn, [&](qint32 key) {
+            return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
+                                 .arg(d.table, d.rowKeyColumn, d.pickedColumn),
+                             {key, article, contact}};
+        });
         m_handOver.refresh();
     });
     if (picked)

@@ -80,9 +80,8 @@ void placeDialog(QWidget* dialog, double left, double top, double width, double 
 }
 
 bool deleteCurrentRow(Db& db, const DataGrid* grid, const QStringList& statements) {
-    ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                                           QStringLiteral("Delete"));
-    if (ModVell::MsgAnswer != Messages::AnswerYes)
+    if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                           QStringLiteral("Delete")))
         return false;
     const QVariant key = grid->currentKey();
     QList<Statement> deletes;

@@ -379,17 +379,11 @@ void FrmTSArticle::fillSections(qint32 mediaKey) {
 }
 
 void FrmTSArticle::CmbInd_Click() {
-    m_record->guard([this] {
-        ModVell::SelectedId = CmbInd->pickedKey();
-        fillIssues(ModVell::SelectedId);
-    });
+    m_record->guard([this] { fillIssues(CmbInd->pickedKey()); });
 }
 
 void FrmTSArticle::cmbMediaName_Click() {
-    m_record->guard([this] {
-        ModVell::SelectedId = cmbMediaName->pickedKey();
-        fillSections(ModVell::SelectedId);
-    });
+    m_record->guard([this] { fillSections(cmbMediaName->pickedKey()); });
 }
 
 void FrmTSArticle::clear_fields() {
@@ -513,13 +507,11 @@ void FrmTSArticle::deleteListRow(DataGrid* grid, const QStringList& statements, 
 // ---------------------------------------------------------------------------------------------
 // The dialogs of the lists
 
-void FrmTSArticle::openDialog(const QString& windowName, EntryMode mode, const QString& modeWord,
+void FrmTSArticle::openDialog(const QString& windowName, EntryMode mode,
                               std::optional<qint32> recordKey, std::function<void(qint32)> rebind,
                               const std::function<QWidget*(HandOver)>& create) {
     m_record->guard([&] {
         const qint32 article = m_record->requireCurrentKey();
-        if (!modeWord.isEmpty()) // pickers get no mode word
-            ModVell::DialogMode = modeWord;
         // The dialog belongs to the article in hand: once it is saved, cancelled or another one
         // is shown, the dialog attaches nothing to it.
         HandOver handOver{mode, article, recordKey, m_record->entryToken(),
@@ -533,7 +525,7 @@ void FrmTSArticle::openDialog(const QString& windowName, EntryMode mode, const Q
 
 void FrmTSArticle::CmdAddComSp_Click() {
     openDialog(
-        FrmTblClientSpec::WindowName, EntryMode::Add, QStringLiteral("add"), std::nullopt,
+        FrmTblClientSpec::WindowName, EntryMode::Add, std::nullopt,
         [this](qint32 key) { bindClientSpecificList(key); },
         [this](HandOver handOver) { return new FrmTblClientSpec(m_windows, std::move(handOver)); });
 }
@@ -545,16 +537,15 @@ void FrmTSArticle::CmdEdComSp_Click() {
                                                  "first."));
         return;
     }
-    ModVell::SelectedClientSpecId = assessment;
     openDialog(
-        FrmTblClientSpec::WindowName, EntryMode::Edit, QStringLiteral("edit"), assessment.toInt(),
+        FrmTblClientSpec::WindowName, EntryMode::Edit, assessment.toInt(),
         [this](qint32 key) { bindClientSpecificList(key); },
         [this](HandOver handOver) { return new FrmTblClientSpec(m_windows, std::move(handOver)); });
 }
 
 void FrmTSArticle::CmdAddComMen_Click() {
     openDialog(
-        MentionDialog::companies().windowName, EntryMode::Add, QStringLiteral("Add"), std::nullopt,
+        MentionDialog::companies().windowName, EntryMode::Add, std::nullopt,
         [this](qint32 key) { bindCompanyMentionList(key); },
         [](HandOver handOver) {
             return new MentionDialog(MentionDialog::companies(), std::move(handOver));
@@ -563,8 +554,8 @@ void FrmTSArticle::CmdAddComMen_Click() {
 
 void FrmTSArticle::DGClientMen_DblClick(int row) {
     openDialog(
-        MentionDialog::companies().windowName, EntryMode::Edit, QStringLiteral("Edit"),
-        DGClientMen->cell(row, 0).toInt(), [this](qint32 key) { bindCompanyMentionList(key); },
+        MentionDialog::companies().windowName, EntryMode::Edit, DGClientMen->cell(row, 0).toInt(),
+        [this](qint32 key) { bindCompanyMentionList(key); },
         [](HandOver handOver) {
             return new MentionDialog(MentionDialog::companies(), std::move(handOver));
         });
@@ -572,7 +563,7 @@ void FrmTSArticle::DGClientMen_DblClick(int row) {
 
 void FrmTSArticle::CmdAddBraMen_Click() {
     openDialog(
-        MentionDialog::brands().windowName, EntryMode::Add, QStringLiteral("Add"), std::nullopt,
+        MentionDialog::brands().windowName, EntryMode::Add, std::nullopt,
         [this](qint32 key) { bindBrandMentionList(key); },
         [](HandOver handOver) {
             return new MentionDialog(MentionDialog::brands(), std::move(handOver));
@@ -581,7 +572,7 @@ void FrmTSArticle::CmdAddBraMen_Click() {
 
 void FrmTSArticle::CmdAddJourMen_Click() {
     openDialog(
-        ContactPicker::journalists().windowName, EntryMode::Add, QString(), std::nullopt,
+        ContactPicker::journalists().windowName, EntryMode::Add, std::nullopt,
         [this](qint32 key) { bindJournalistList(key); },
         [](HandOver handOver) {
             return new ContactPicker(ContactPicker::journalists(), std::move(handOver));
@@ -590,7 +581,7 @@ void FrmTSArticle::CmdAddJourMen_Click() {
 
 void FrmTSArticle::CmdAddPerMen_Click() {
     openDialog(
-        ContactPicker::persons().windowName, EntryMode::Add, QString(), std::nullopt,
+        ContactPicker::persons().windowName, EntryMode::Add, std::nullopt,
         // The picker gives the name column a width of its own.
         [this](qint32 key) { bindPersonList(key, ArticleLists::PickerPersonNameWidth); },
         [](HandOver handOver) {
@@ -634,10 +625,7 @@ void FrmTSArticle::tlbr_ButtonClick(int index) {
         m_record->guard([this] { addArticle(); });
         break;
     case ToolRole::Edit:
-        m_record->guard([this] {
-            m_record->edit();
-            ModVell::ArticleMode = QStringLiteral("edit");
-        });
+        m_record->guard([this] { m_record->edit(); });
         break;
     case ToolRole::Cancel:
         m_record->guard([this] { cancelArticle(); });
@@ -650,10 +638,8 @@ void FrmTSArticle::tlbr_ButtonClick(int index) {
 
 void FrmTSArticle::addArticle() {
     m_record->add(); // the new article's row exists from here on
-    ModVell::CurrentArticleId = *m_record->reservedKey();
     Fresh();
     OptReady->setChecked(true);
-    ModVell::ArticleMode = QStringLiteral("add");
     load_defaults();
     CmbInd->setFocus();
 }
@@ -738,8 +724,6 @@ void FrmTSArticle::showFoundArticle(qint32 articleKey) {
 void FrmTSArticle::showFoundArticle(const FoundArticle& article) {
     showArticle(article);
     m_record->pick(article.key);
-    ModVell::CurrentArticleId = article.key;
-    ModVell::ArticleMode = QStringLiteral("edit");
     SSTArticle->setCurrentIndex(0);
 }
 

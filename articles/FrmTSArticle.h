@@ -146,8 +146,8 @@ private:
 
     // Opens a dialog of the article in hand through the registry; `rebind` is the list binding
     // it refreshes after its save.
-    void openDialog(const QString& windowName, EntryMode mode, const QString& modeWord,
-                    std::optional<qint32> recordKey, std::function<void(qint32)> rebind,
+    void openDialog(const QString& windowName, EntryMode mode, std::optional<qint32> recordKey,
+                    std::function<void(qint32)> rebind,
                     const std::function<QWidget*(HandOver)>& create);
 
     // The Delete buttons of the lists: ask, delete the current row (the statements take its

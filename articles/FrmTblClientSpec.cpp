@@ -151,7 +151,6 @@ void FrmTblClientSpec::Default_add() {
     // Reserved for this desk alone, not written: the row comes with Save, and the key messages
     // picked meanwhile are filed under it.
     m_key = m_db.reserveKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
-    ModVell::SelectedClientSpecId = *m_key;
     const Rows defaults = m_db.query(QStringLiteral("SELECT TONES,FLAG FROM ASAL"));
     if (defaults.isEmpty())
         return;
@@ -171,7 +170,6 @@ void FrmTblClientSpec::Default_edit() {
         throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
                                      "meanwhile."));
     m_key = key;
-    ModVell::SelectedClientSpecId = key;
     CmbFlag->showText(row.text(0, "RED_FLAG"));
     // A company, heading, origination or tone deleted since shows as an empty box.
     const QString company = DialogParts::storedEntry(
@@ -253,8 +251,6 @@ void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
     ModVell::Guarded([this, polarity] {
         const qint32 assessment = requireKey();
         const qint32 company = CmbCom->pickedKey();
-        ModVell::SelectedId = company;
-        ModVell::KeyMsgPolarity = polarityWord(polarity);
         const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
         // The picker belongs to this assessment while the article's entry lasts.
         HandOver handOver{EntryMode::Add, assessment, std::nullopt, m_entry,
@@ -276,7 +272,6 @@ void FrmTblClientSpec::CmdDelKeyNeg_Click() {
 void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
     ModVell::Guarded([this, polarity] {
         DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
-        ModVell::ClientKeyMsgId = grid->currentKey();
         if (!DialogParts::deleteCurrentRow(
                 m_db, grid, {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'")}))
             return;
@@ -301,7 +296,6 @@ void FrmTblClientSpec::CmdClientSp_Click() {
 FrmTblClientSpec::Choice FrmTblClientSpec::chosenKeys() const {
     Choice choice{};
     choice.company = CmbCom->pickedKey();
-    ModVell::CompanyId = choice.company;
     choice.focus = CmbFoc->pickedKey();
     choice.origination = CmbOri->pickedKey();
     choice.tone = CmbTone->pickedKey();

@@ -48,16 +48,15 @@ void FrmTblKeyMsg::Form_Load() {
 void FrmTblKeyMsg::DGKeyMsg_DblClick(int row) {
     const bool attached = ModVell::Guarded([this, row] {
         m_handOver.requireOwnerOpen();
-        ModVell::PickedKeyMsgId = DGKeyMsg->cell(row, 0).toString();
         const QVariant keyMessage = DGKeyMsg->cell(row, 0);
-        ModVell::ClientKeyMsgId = ArticleLists::attachRow(
-            m_db, m_pick.articleKey, QStringLiteral("CLIENTKEYMSG"),
-            QStringLiteral("ID_CLIENTKEYMSG"), [&](qint32 key) {
-                return Statement{QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
-                                                "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
-                                                "VALUES ('?','?','?','?')"),
-                                 {key, m_handOver.ownerKey, m_pick.articleKey, keyMessage}};
-            });
+        ArticleLists::attachRow(m_db, m_pick.articleKey, QStringLiteral("CLIENTKEYMSG"),
+                                QStringLiteral("ID_CLIENTKEYMSG"), [&](qint32 key) {
+                                    return Statement{
+                                        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
+                                                       "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
+                                                       "VALUES ('?','?','?','?')"),
+                                        {key, m_handOver.ownerKey, m_pick.articleKey, keyMessage}};
+                                });
         m_handOver.refresh();
     });
     if (attached)

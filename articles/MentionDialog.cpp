@@ -116,7 +116,6 @@ void MentionDialog::Form_Load() {
     m_db.open();
     // An empty industry box has the key 0; a text that is no entry stops the load.
     const qint32 industry = m_industryEntry.isEmpty() ? 0 : ModVell::EntryKey(m_industryEntry);
-    ModVell::ChosenIndustryId = QString::number(industry);
     m_pickBox->fill(m_db.query(m_description.listQuery, {industry}), m_description.nameColumn,
                     m_description.keyColumn);
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};

@@ -64,8 +64,8 @@ void exclamation(const QString& text, const QString& title) {
     show({text, title, Icon::Exclamation});
 }
 
-int confirm(const QString& text, const QString& title) {
-    return show({text, title, Icon::Stop, Buttons::YesNo, AnswerNo});
+bool confirm(const QString& text, const QString& title) {
+    return show({text, title, Icon::Stop, Buttons::YesNo, AnswerNo}) == AnswerYes;
 }
 
 void setResponder(Responder newResponder) {

@@ -31,8 +31,8 @@ QString applicationTitle();
 void information(const QString& text, const QString& title);
 void stop(const QString& text, const QString& title);
 void exclamation(const QString& text, const QString& title);
-// Yes/No question with the stop icon and No preselected; returns AnswerYes or AnswerNo.
-int confirm(const QString& text, const QString& title);
+// Yes/No question with the stop icon and No preselected; returns whether the answer is Yes.
+bool confirm(const QString& text, const QString& title);
 
 using Responder = std::function<int(const Box&)>;
 // Installs a responder that answers instead of a real box; an empty one restores real boxes.

@@ -1,18 +1,10 @@
 #include "common/ModVell.h"
 
 #include "common/Messages.h"
-#include "db/Db.h"
 
 #include <QRegularExpression>
 
-#include <stdexcept>
-
 namespace ModVell {
-namespace {
-
-constexpr qsizetype MaxEscapedLength = 10000;
-
-} // namespace
 
 void ShowErrorMessage(const QString& description) {
     Messages::stop(description, QStringLiteral("Wrong"));
@@ -22,26 +14,13 @@ void ShowErrorMessage(const std::exception& error) {
     ShowErrorMessage(QString::fromUtf8(error.what()));
 }
 
-void GetIdLength(const QString& entry) {
-    IdLength = 0;
+qint16 GetIdLength(const QString& entry) {
     const qsizetype hyphen = entry.indexOf(QLatin1Char('-'));
     if (hyphen < 0) {
         Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
-        return;
+        return 0;
     }
-    IdLength = qint16(entry.size() - hyphen - 2);
-}
-
-void LogSql(Db& db, const QString& statementText) {
-    db.appendToChangeLog(statementText);
-}
-
-void EscapeQuotes(const QString& text) {
-    if (text.size() > MaxEscapedLength)
-        throw std::out_of_range(
-            "Subscript out of range: the text is longer than 10,000 characters.");
-    QString escaped = text;
-    EscapedText = escaped.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return qint16(entry.size() - hyphen - 2);
 }
 
 QString EntryText(const QString& name, const QVariant& key) {

@@ -537,9 +537,8 @@ void FrmMSCust::openDialog(List list, EntryMode mode) {
 }
 
 void FrmMSCust::deleteListRow(List list) {
-    ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                                           QStringLiteral("Delete"));
-    if (ModVell::MsgAnswer != Messages::AnswerYes)
+    if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                           QStringLiteral("Delete")))
         return;
     const qint32 key = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
     m_db.executeLogged(mustChangeRow({companyList(int(list)).deleteRow, {key}}));

@@ -98,12 +98,11 @@ void FrmSubCustBra::cmdButton_Click(int index) {
 Statement FrmSubCustBra::insertStatement(qint32 key) const {
     // The company's industry as the company window shows it now.
     const QString industry = m_companyIndustry();
-    ModVell::ChosenIndustryId =
-        industry.isEmpty() ? QStringLiteral("0") : QString::number(ModVell::EntryKey(industry));
+    const qint32 industryKey = industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
     return {QStringLiteral("INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,BRA_NAME) "
                            "VALUES('?','?','?','?','?')"),
-            {key, m_save.handOver().ownerKey, ModVell::ChosenIndustryId.toInt(),
-             cbBrandSeg->pickedKey(), txtBrandsName->text()}};
+            {key, m_save.handOver().ownerKey, industryKey, cbBrandSeg->pickedKey(),
+             txtBrandsName->text()}};
 }
 
 Statement FrmSubCustBra::updateStatement(qint32 key) const {

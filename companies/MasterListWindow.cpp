@@ -219,9 +219,8 @@ void MasterListWindow::openDialog(EntryMode mode) {
 
 void MasterListWindow::deleteRow() {
     const qint32 key = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
-    ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                                           QStringLiteral("Delete"));
-    if (ModVell::MsgAnswer == Messages::AnswerYes) {
+    if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                          QStringLiteral("Delete"))) {
         m_db.executeLogged(mustChangeRow({QStringLiteral("DELETE FROM %1 WHERE %2='?'")
                                               .arg(m_description.table, m_description.keyColumn),
                                           {key}}));

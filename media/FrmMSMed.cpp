@@ -543,9 +543,7 @@ void FrmMSMed::deleteSection() {
 void FrmMSMed::deleteListRow(DataGrid* grid, const QString& statement) {
     // The key is read before the question; the outlet's own entry stays as it is.
     const qint32 key = grid->requireCurrentKey();
-    ModVell::MsgAnswer =
-        Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete"));
-    if (ModVell::MsgAnswer != Messages::AnswerYes)
+    if (!Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")))
         return;
     m_record->runLogged({mustChangeRow({statement, {key}})});
     if (m_listsOf)

@@ -198,7 +198,6 @@ void ContactCycle::pick() {
             throw NoRowChanged();
         if (m_steps.showPicked)
             m_steps.showPicked(key);
-        ModVell::SelectedId = key;
         m_fields.show(record);
         m_record->pick(key);
     });

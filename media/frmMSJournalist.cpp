@@ -214,8 +214,6 @@ void frmMSJournalist::Grid_DblClick(const ListPage& list, int row) {
 void frmMSJournalist::openEntry(const ListPage& list, EntryMode mode, std::optional<qint32> row) {
     const HandOver handOver{mode, m_cycle->record().requireLoadedKey(), row, this,
                             [this, list] { CmdRefresh_Click(list); }};
-    ModVell::DialogMode = mode == EntryMode::Add ? QStringLiteral("add") : QStringLiteral("edit");
-    ModVell::SelectedId = handOver.ownerKey;
     JournalistEntryDialog::open(m_windows, *list.kind, handOver);
 }
 
@@ -225,9 +223,8 @@ void frmMSJournalist::CmdDelete_Click(const ListPage& list) {
         if (!list.grid->hasCurrentRow())
             return;
         const qint32 key = list.grid->currentKey().toInt();
-        ModVell::MsgAnswer = Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                                               QStringLiteral("Delete"));
-        if (ModVell::MsgAnswer != Messages::AnswerYes)
+        if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
+                               QStringLiteral("Delete")))
             return;
         m_cycle->record().runLogged({mustChangeRow(list.kind->deleteStatement(key))});
         Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));

@@ -160,8 +160,7 @@ void frmMediaJournalist::openPicker() {
 
 void frmMediaJournalist::detachJournalist() {
     const qint32 key = DGJour->requireCurrentKey();
-    if (Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")) !=
-        Messages::AnswerYes)
+    if (!Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")))
         return;
     // Only the attachment goes; the journalist and the section stay.
     m_db.executeLogged(

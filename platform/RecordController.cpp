@@ -198,8 +198,7 @@ void RecordController::update(qint32 key) {
 
 bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
-    ModVell::MsgAnswer = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
-    const bool confirmed = ModVell::MsgAnswer == Messages::AnswerYes;
+    const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
         QList<Statement> statements = m_hooks.deleteStatements(key);
         if (!statements.isEmpty())

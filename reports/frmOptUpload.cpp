@@ -318,7 +318,7 @@ void frmOptUpload::remove() {
     if (!requireLoaded(QStringLiteral("nothing was deleted")))
         return;
     if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                          QStringLiteral("Delete")) == Messages::AnswerYes) {
+                          QStringLiteral("Delete"))) {
         run(mustChangeRow({QStringLiteral("DELETE FROM REMREP WHERE ID_COM='?'AND REPORT ='?'"),
                            {m_loaded->company, m_loaded->report}}));
         Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);

@@ -426,7 +426,6 @@ std::optional<qint32> FrmTblArticles::listFilter(const QCheckBox* check, const P
 ArticleSearchFilters FrmTblArticles::readFilters() {
     ArticleSearchFilters f;
     f.industry = requireEntryKey(CmbInd, "industry");
-    ModVell::SelectedId = f.industry;
     f.company = listFilter(ChkCompany, cmbCompany,
                            QStringLiteral("Company is empty, please choose one"), "company");
     f.focus = listFilter(ChkFocus, CmbFocus, QStringLiteral("Focus is empty, please choose one"),

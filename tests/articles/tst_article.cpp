@@ -294,8 +294,6 @@ void TestArticle::addTakesTheNextKey() {
     QCOMPARE(f.log(),
              QStringList{QStringLiteral("INSERT INTO ART (ID_ART) VALUES ('%1')").arg(key)});
     QCOMPARE(f.window->articleKey(), key);
-    QCOMPARE(ModVell::CurrentArticleId.toInt(), key);
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("add"));
 
     QCOMPARE(f.d.enabledButtons(), roles({ToolRole::Save, ToolRole::Cancel}));
     QVERIFY(!isFieldReadOnly(f.d.control<QWidget>("TxtTitle")));
@@ -351,7 +349,6 @@ void TestArticle::saveStatusAndPublishDate() {
     });
     f.window->showFoundArticle(8);
     QVERIFY(f.d.press(ToolRole::Edit));
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("edit"));
     f.d.control<QRadioButton>(option)->click();
     QVERIFY(f.d.press(ToolRole::Save));
 
@@ -646,8 +643,7 @@ void TestArticle::foundArticleIsShown() {
     QVERIFY(f.d.control<QRadioButton>("OptPublish")->isChecked());
     QCOMPARE(f.d.control<QTabWidget>("SSTArticle")->currentIndex(), 0);
     QCOMPARE(f.d.enabledButtons(), roles({ToolRole::Edit, ToolRole::Delete, ToolRole::Cancel}));
-    QCOMPARE(ModVell::CurrentArticleId.toInt(), 5);
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("edit"));
+    QCOMPARE(f.window->articleKey(), std::optional<qint32>(5));
     QCOMPARE(f.grid("DGClient")->rowCount(), 1);
     QCOMPARE(f.grid("DGJour")->rowCount(), 1);
     QCOMPARE(f.logSize(), 0);

@@ -185,7 +185,6 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     DialogFixture f;
     f.d.control<QTabWidget>("SSTArticle")->setCurrentIndex(2);
     f.click("CmdAddComSp");
-    QCOMPARE(ModVell::DialogMode, QStringLiteral("add"));
     WindowDriver assessment = f.driver("FrmTblClientSpec");
     QVERIFY(assessment.window());
     QCOMPARE(assessment.window()->windowTitle(), QStringLiteral("Client Specific"));
@@ -197,7 +196,6 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     QCOMPARE(assessment.text("CmbCom"), QString());
     auto* hotTopic = assessment.control<QCheckBox>("chkHotTopic");
     QVERIFY(hotTopic->isHidden());
-    QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 12); // reserved, not written
     QCOMPARE(f.database.count("CLIENTSPEC"), 1);
 
     assessment.choose("CmbCom", "Delmara - 2");
@@ -214,8 +212,6 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     // A key message attached at once under the reserved key; the picker lists the company's
     // positive messages and closes after the pick.
     f.click(assessment, "CmdAddKeyPos");
-    QCOMPARE(ModVell::KeyMsgPolarity, QStringLiteral("Positive"));
-    QCOMPARE(ModVell::SelectedId, 2);
     WindowDriver picker = f.driver("FrmTblKeyMsg");
     QCOMPARE(picker.window()->windowTitle(), QStringLiteral("View Key Messages"));
     QCOMPARE(ArticleFixture::captions(picker.control<DataGrid>("DGKeyMsg")),
@@ -259,7 +255,6 @@ void TestArticleDialogs::editAssessment() {
     f.window->showFoundArticle(5);
     f.d.press(ToolRole::Edit);
     f.click("CmdEdComSp");
-    QCOMPARE(ModVell::DialogMode, QStringLiteral("edit"));
     WindowDriver assessment = f.driver("FrmTblClientSpec");
     QCOMPARE(assessment.text("CmbCom"), QStringLiteral("Bank Alpha - 1"));
     QCOMPARE(assessment.text("CmbFoc"), QStringLiteral("Corporate - 1"));
@@ -332,7 +327,6 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
 
     // The next new assessment reserves a key of its own and starts without key messages.
     f.click("CmdAddComSp");
-    QCOMPARE(ModVell::SelectedClientSpecId.toInt(), 13);
     QCOMPARE(f.driver("FrmTblClientSpec").control<DataGrid>("DGKeyPos")->rowCount(), 0);
 }
 
@@ -442,7 +436,6 @@ void TestArticleDialogs::mentions() {
     } else {
         f.click(opener);
     }
-    QCOMPARE(ModVell::DialogMode, word);
     WindowDriver mention = f.driver(window);
     QVERIFY(mention.window());
     const QString box = window == "FrmTblMenCom" ? "CmbCom" : "CmbComBra";

@@ -1,4 +1,4 @@
-// The shared module's procedures that need no database: pick-list keys, quote doubling,
+// The shared module's procedures that need no database: pick-list keys,
 // statement rendering for the change log, and password hashing.
 #include "common/ModVell.h"
 #include "db/Password.h"
@@ -11,8 +11,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <stdexcept>
-
 class TestModVell : public QObject {
     Q_OBJECT
 private slots:
@@ -20,9 +18,6 @@ private slots:
     void getIdLength();
     void entryKey_data();
     void entryKey();
-    void escapeQuotes_data();
-    void escapeQuotes();
-    void escapeQuotesRefusesOverLongText();
     void passwordHashing();
     void enterToTab();
 };
@@ -47,9 +42,7 @@ void TestModVell::getIdLength() {
     QFETCH(int, idLength);
     QFETCH(bool, errorShown);
     ScriptedMessages messages;
-    ModVell::IdLength = 99;
-    ModVell::GetIdLength(entry);
-    QCOMPARE(int(ModVell::IdLength), idLength);
+    QCOMPARE(int(ModVell::GetIdLength(entry)), idLength);
     QCOMPARE(messages.boxes().size(), errorShown ? 1 : 0);
     if (errorShown) {
         QCOMPARE(messages.last().text, QStringLiteral("Error List"));
@@ -90,36 +83,6 @@ void TestModVell::entryKey() {
         QVERIFY(!ModVell::Guarded([&] { ModVell::EntryKey(entry); }));
         QCOMPARE(messages.texts(), QStringList{"Error List"});
     }
-}
-
-void TestModVell::escapeQuotes_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("escaped");
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("one quote") << "O'Neil"
-                               << "O''Neil";
-    QTest::newRow("three quotes") << "'''"
-                                  << "''''''";
-    QTest::newRow("no quote") << "Kompas"
-                              << "Kompas";
-    const QString longest(10000, QLatin1Char('\''));
-    QTest::newRow("10,000 characters") << longest << QString(20000, QLatin1Char('\''));
-}
-
-void TestModVell::escapeQuotes() {
-    QFETCH(QString, text);
-    QFETCH(QString, escaped);
-    ModVell::EscapeQuotes(QStringLiteral("left over"));
-    ModVell::EscapeQuotes(text);
-    QCOMPARE(ModVell::EscapedText, escaped);
-}
-
-void TestModVell::escapeQuotesRefusesOverLongText() {
-    ModVell::EscapeQuotes(QStringLiteral("kept"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
-                             ModVell::EscapeQuotes(QString(10001, QLatin1Char('a'))));
-    QCOMPARE(ModVell::EscapedText, QStringLiteral("kept"));
 }
 
 void TestModVell::passwordHashing() {

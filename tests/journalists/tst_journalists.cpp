@@ -347,7 +347,6 @@ void TestJournalists::journalistRecordCycle() {
     QVERIFY(f.pick("CbCariJurnalist", QString("Budi - %1").arg(key)));
     QCOMPARE(f.buttons(), loaded);
     QVERIFY(f.usable("SSTab") && f.usable("FrCari"));
-    QCOMPARE(ModVell::SelectedId, key);
     f.d.type("TxtName", "Budi Santoso");
     f.d.type("TxtZip", "");
     f.messages.clear();
@@ -382,7 +381,6 @@ void TestJournalists::editActsOnThePickedJournalistOnly() {
     QVERIFY(f.pick("CbCariJurnalist", "Alpha - 1"));
     // Typed text in the list and a pick in another window change nothing here.
     f.d.control<QComboBox>("CbCariJurnalist")->setEditText("Beta - 2");
-    ModVell::SelectedId = 2;
     f.d.type("TxtName", "Alpha Two");
     f.press(2);
     QCOMPARE(f.database.query("SELECT JOUR_NAME FROM JOUR ORDER BY ID_JOUR").text(0, 0),
@@ -993,7 +991,6 @@ void TestJournalists::personRecordCycle() {
     QCOMPARE(f.buttons(), loaded);
     QVERIFY(f.usable("FrData") && f.usable("FrCari"));
     f.d.type("TxtTitle", "Prof.");
-    ModVell::SelectedId = 2;
     f.press(2);
     QCOMPARE(f.messages.last().text, QStringLiteral("Data Updated"));
     QCOMPARE(f.log(1).first(),

@@ -163,7 +163,6 @@ using Setup = std::function<void(SearchFixture&)>;
 class TestSearch : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ModVell::SelectedId = 0; }
     void layout();
     void load();
     void loadWithoutDefaultIndustry();
@@ -416,7 +415,6 @@ void TestSearch::filters() {
     listed.sort();
     found.sort();
     QCOMPARE(listed, found);
-    QCOMPARE(ModVell::SelectedId, 1);
     QCOMPARE(captions(f.grid()), (QStringList{"Ref No.", "Media Date", "Title", "Status", "ID"}));
     if (!found.isEmpty())
         QCOMPARE(widths(f.grid()), (QList<int>{100, 70, 400, 50, 100}));
@@ -581,7 +579,6 @@ void TestSearch::longResultShowsItsFirstRowsFirst() {
 void TestSearch::openFoundArticle() {
     SearchFixture f;
     f.search();
-    ModVell::ArticleMode = QStringLiteral("add");
     f.open("DLM0324-0001");
     QCOMPARE(f.messages.texts(), QStringList());
     FrmTSArticle* article = f.articleWindow();
@@ -616,8 +613,7 @@ void TestSearch::openFoundArticle() {
     QCOMPARE(a.control<DataGrid>("DGBrandMen")->cell(0, 1), QVariant("Alpha Card"));
     QCOMPARE(a.control<QTabWidget>("SSTArticle")->currentIndex(), 0);
     QCOMPARE(a.enabledPositions(), (QList<int>{2, 3, 5}));
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("edit"));
-    QCOMPARE(ModVell::CurrentArticleId.toInt(), 10);
+    QCOMPARE(article->articleKey(), std::optional<qint32>(10));
     // The search stays open with its result.
     QCOMPARE(f.frame->windows().find(FrmTblArticles::WindowName), f.window);
     QCOMPARE(f.grid()->rowCount(), 6);
@@ -654,13 +650,11 @@ void TestSearch::openSecondArticleAndWhileAdding() {
     // An article being added is replaced without a question; its row stays.
     QVERIFY(a.press(ToolRole::Cancel));
     QVERIFY(a.press(ToolRole::Add));
-    const int added = ModVell::CurrentArticleId.toInt();
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("add"));
+    const int added = article->articleKey().value_or(0);
     f.open("DLM0324-0002");
     QCOMPARE(f.messages.texts(), QStringList());
     QCOMPARE(a.text("TxtTitle"), QStringLiteral("O'Brien joins Delmara"));
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("edit"));
-    QCOMPARE(ModVell::CurrentArticleId.toInt(), 12);
+    QCOMPARE(article->articleKey(), std::optional<qint32>(12));
     QCOMPARE(a.enabledPositions(), (QList<int>{2, 3, 5}));
     QCOMPARE(f.database.query("SELECT COUNT(*) FROM ART WHERE ID_ART=?", {added}).text(0, 0),
              QStringLiteral("1"));
@@ -672,8 +666,6 @@ void TestSearch::openSecondArticleAndWhileAdding() {
 void TestSearch::openingFailsChangingNothing() {
     SearchFixture f;
     // No row yet: a double-click on the empty grid finds nothing to open, and no article window.
-    ModVell::ArticleMode = QStringLiteral("add");
-    ModVell::CurrentArticleId = 99;
     QWidget* emptyGrid = f.grid()->viewport();
     const QPoint inside = emptyGrid->rect().center();
     QTest::mouseClick(emptyGrid, Qt::LeftButton, {}, inside);
@@ -691,8 +683,6 @@ void TestSearch::openingFailsChangingNothing() {
     QCOMPARE(f.messages.texts(),
              QStringList{"The article was not found; it may have been deleted."});
     QVERIFY(!f.articleWindow());
-    QCOMPARE(ModVell::ArticleMode, QStringLiteral("add"));
-    QCOMPARE(ModVell::CurrentArticleId.toInt(), 99);
 
     // A failure while reading a found article leaves the article being edited as it was, and
     // its Save goes to that article.
@@ -706,7 +696,7 @@ void TestSearch::openingFailsChangingNothing() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(a.text("TxtTitle"), QStringLiteral("Rates rise"));
     QCOMPARE(a.control<DataGrid>("DGClient")->rowCount(), 2);
-    QCOMPARE(ModVell::CurrentArticleId.toInt(), 10);
+    QCOMPARE(f.articleWindow()->articleKey(), std::optional<qint32>(10));
     QVERIFY(a.press(ToolRole::Save));
     QCOMPARE(f.database.query("SELECT ID_ART FROM ART WHERE TITLE='Rates rise'").text(0, 0),
              QStringLiteral("10"));
