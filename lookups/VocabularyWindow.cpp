@@ -17,18 +17,6 @@
 
 namespace {
 
-QString valuesJoint(InsertForm form) {
-    switch (form) {
-    case InsertForm::NoBlank:
-        return QStringLiteral("VALUES(");
-    case InsertForm::BlanksAroundValues:
-        return QStringLiteral(" VALUES (");
-    case InsertForm::BlankBeforeValues:
-        break;
-    }
-    return QStringLiteral(" VALUES(");
-}
-
 ToolbarLayout toolbarLayout(const VocabularyDescription& description) {
     ToolbarLayout layout = ToolbarLayout::record().withState(
         ToolbarState::Editing,
@@ -57,6 +45,7 @@ VocabularyWindow::VocabularyWindow(const VocabularyDescription& description, QWi
         {.title = m_description.messageTitle, .deleteQuestion = m_description.deleteQuestion},
         hooks());
     m_record->setFieldCaption(m_description.nameColumn, m_description.nameLabel.trimmed());
+    connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     ModVell::Guarded([this] { Form_Load(); });
 }
 
@@ -72,7 +61,6 @@ void VocabularyWindow::buildControls() {
     tlbr = new RecordToolbar(toolbarLayout(m_description), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
     tlbr->setGeometry(twipsToRect(0, 0, m_description.clientWidthTwips, 870));
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &VocabularyWindow::tlbr_ButtonClick);
 
     // The focus chain follows the order of creation, and the first box gets the focus when the
     // window opens (setTabOrder leaves an editable combo box where it is).
@@ -118,9 +106,7 @@ void VocabularyWindow::Form_Load() {
 }
 
 void VocabularyWindow::FillList() {
-    const Rows rows = m_db.query(
-        QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1 ASC")
-            .arg(m_description.keyColumn, m_description.nameColumn, m_description.table));
+    const Rows rows = m_store.entries();
     CmbCari->fill(rows, m_description.nameColumn, m_description.keyColumn);
 }
 
@@ -140,16 +126,24 @@ RecordHooks VocabularyWindow::hooks() {
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { setFieldReadOnly(TxtName, locked); };
     hooks.loadRecord = [this](qint32 key) {
-        const Rows rows = m_db.query(QStringLiteral("SELECT * FROM %1 WHERE %2=?")
-                                         .arg(m_description.table, m_description.keyColumn),
-                                     {key});
         // An entry deleted meanwhile elsewhere leaves the name shown before.
-        if (!rows.isEmpty())
-            TxtName->setText(rows.text(0, m_description.nameColumn));
+        if (const auto name = m_store.name(key))
+            TxtName->setText(*name);
     };
-    hooks.insertStatements = [this](qint32 key) { return QList{insertStatement(key)}; };
-    hooks.updateStatements = [this](qint32 key) { return QList{updateStatement(key)}; };
-    hooks.deleteStatements = [this](qint32 key) { return QList{deleteStatement(key)}; };
+    hooks.insertStatements = [this](qint32 key) {
+        return QList{m_store.insertStatement(key, TxtName->text())};
+    };
+    hooks.updateStatements = [this](qint32 key) {
+        return QList{m_store.updateStatement(key, TxtName->text())};
+    };
+    hooks.deleteStatements = [this](qint32 key) { return QList{m_store.deleteStatement(key)}; };
+    hooks.buttons[ToolRole::Add].after = [this] {
+        TxtName->setFocus();
+        Frame1->setEnabled(m_description.searchAlwaysUsable);
+    };
+    hooks.buttons[ToolRole::Edit] = {[this] { requireShown(CmbCari->currentText()); },
+                                     [this] { editStarted(); }};
+    hooks.buttons[ToolRole::Delete].before = [this] { requireShown(TxtName->text()); };
     hooks.afterSave = [this] {
         if (m_description.clearedAfterSave)
             ClearFields();
@@ -188,35 +182,7 @@ void VocabularyWindow::CmbCari_Click() {
     });
 }
 
-void VocabularyWindow::tlbr_ButtonClick(int index) {
-    switch (tlbr->roleAt(index)) {
-    case ToolRole::Add:
-        m_record->guard([this] { addEntry(); });
-        break;
-    case ToolRole::Edit:
-        m_record->guard([this] { editEntry(); });
-        break;
-    case ToolRole::Delete:
-        m_record->guard([this] { deleteEntry(); });
-        break;
-    default:
-        m_record->buttonClicked(index);
-        break;
-    }
-}
-
-void VocabularyWindow::addEntry() {
-    m_record->add();
-    TxtName->setFocus();
-    Frame1->setEnabled(m_description.searchAlwaysUsable);
-}
-
-void VocabularyWindow::editEntry() {
-    if (CmbCari->currentText().isEmpty()) {
-        refuse();
-        return;
-    }
-    m_record->edit();
+void VocabularyWindow::editStarted() {
     TxtName->setFocus();
     if (m_description.editLeavesOnlySave)
         Frame1->setEnabled(m_description.searchAlwaysUsable);
@@ -224,33 +190,10 @@ void VocabularyWindow::editEntry() {
         setFieldReadOnly(CmbCari, true);
 }
 
-void VocabularyWindow::deleteEntry() {
-    if (TxtName->text().isEmpty()) {
-        refuse();
+// Edit and Delete act on an entry the window shows.
+void VocabularyWindow::requireShown(const QString& text) const {
+    if (!text.isEmpty())
         return;
-    }
-    m_record->remove();
-}
-
-void VocabularyWindow::refuse() {
     Messages::information(m_description.refusal, QStringLiteral("Information"));
-}
-
-Statement VocabularyWindow::insertStatement(qint32 key) const {
-    return {QStringLiteral("INSERT INTO %1(%2,%3)%4'?','?')")
-                .arg(m_description.table, m_description.keyColumn, m_description.nameColumn,
-                     valuesJoint(m_description.insertForm)),
-            {key, TxtName->text()}};
-}
-
-Statement VocabularyWindow::updateStatement(qint32 key) const {
-    return {QStringLiteral("UPDATE %1 SET %2='?' WHERE %3='?'")
-                .arg(m_description.table, m_description.nameColumn, m_description.keyColumn),
-            {TxtName->text(), key}};
-}
-
-Statement VocabularyWindow::deleteStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                .arg(m_description.table, m_description.keyColumn),
-            {key}};
+    throw ActionAbandoned();
 }

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "lookups/VocabularyDescription.h"
+#include "lookups/VocabularyStore.h"
 #include "platform/RecordController.h"
 
 #include <QWidget>
@@ -24,7 +25,6 @@ public:
     static std::function<QWidget*()> factory(const QString& windowName);
 
 public slots:
-    void tlbr_ButtonClick(int index);
     void CmbCari_Click();
 
 private:
@@ -37,17 +37,12 @@ private:
     void ClearFields();
     void ShowIdleState();
 
-    void addEntry();
-    void editEntry();
-    void deleteEntry();
-    void refuse();
-
-    Statement insertStatement(qint32 key) const;
-    Statement updateStatement(qint32 key) const;
-    Statement deleteStatement(qint32 key) const;
+    void editStarted();
+    void requireShown(const QString& text) const;
 
     const VocabularyDescription m_description;
     Db m_db;
+    VocabularyStore m_store{m_db, m_description};
 
     RecordToolbar* tlbr = nullptr;
     RecordController* m_record = nullptr;
