@@ -159,14 +159,14 @@ void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
     ensureOpen();
     // The short name and the settings belong to the company the list shows now.
     const qint32 company = companyKey();
-    const std::optional<QString> found = m_store.shortName(company);
-    if (!found) {
+    const std::optional<QString> storedShortName = m_store.shortName(company);
+    if (!storedShortName) {
         Messages::information(QStringLiteral("The chosen company was not found; it may have been "
                                              "deleted meanwhile."),
                               InformationTitle);
         return;
     }
-    const QString shortName = *found;
+    const QString& shortName = *storedShortName;
     if (!ReportUpload::isSafeNamePart(shortName)) {
         Messages::information(QStringLiteral("The short name \"%1\" of this company cannot be part "
                                              "of a file name: it holds \"/\", \"\\\" or a "
