@@ -1,7 +1,5 @@
 #include "app/frmLogin.h"
 
-#include "common/Session.h"
-
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Password.h"
@@ -123,10 +121,7 @@ void frmLogin::CmdLogin_Click() {
         // The database may have come up since the window opened.
         if (!m_db.isOpen())
             m_db.open();
-        const Rows user = m_db.query(
-            QStringLiteral(
-                "SELECT ID_USER,USERNAME,PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME=?"),
-            {TxtUserName->text().toLower()});
+        const Rows user = m_users.signInAccount(TxtUserName->text().toLower());
         if (user.isEmpty()) {
             refuse(QStringLiteral("Unknown User Name ... !"));
             return;

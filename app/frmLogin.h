@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UserStore.h"
 #include "common/Session.h"
 #include "db/Db.h"
 
@@ -46,6 +47,7 @@ private:
     void signIn(qint32 userKey, const QString& userName, const QString& privilege);
 
     Db m_db;
+    UserStore m_users{m_db};
     QLineEdit* TxtUserName = nullptr;
     QLineEdit* txtPassword = nullptr;
     QToolButton* CmdLogin = nullptr;

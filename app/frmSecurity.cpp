@@ -1,10 +1,8 @@
 #include "app/frmSecurity.h"
 
-#include "common/Session.h"
-
 #include "common/Messages.h"
 #include "common/ModVell.h"
-#include "db/Password.h"
+#include "common/Session.h"
 #include "platform/ChildWindow.h"
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
@@ -24,7 +22,6 @@ namespace {
 
 const QString messageTitle = QStringLiteral("Infomation");
 const QString clientPrivilege = QStringLiteral("Client");
-const QString supervisorPrivilege = QStringLiteral("Supervisor");
 const QString inactiveEntry = QStringLiteral("Non Aktif - 0");
 const QString activeEntry = QStringLiteral("Aktif - 1");
 constexpr int NameAndPasswordLength = 10;
@@ -44,6 +41,7 @@ frmSecurity::frmSecurity(QWidget* parent)
         new RecordController(this, m_db, tlbr, {QStringLiteral("USERS"), QStringLiteral("ID_USER")},
                              {.title = messageTitle}, hooks());
     m_record->setFieldCaption(QStringLiteral("USERNAME"), QStringLiteral("Username"));
+    connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     Form_Load();
     txtUsername->setFocus();
 }
@@ -102,7 +100,6 @@ void frmSecurity::buildControls() {
 
     connect(cmbIDUser, &PickList::picked, this, &frmSecurity::cmbIDUser_Click);
     connect(txtPrivilege, &PickList::picked, this, &frmSecurity::txtPrivilege_Click);
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &frmSecurity::tlbr_ButtonClick);
 }
 
 void frmSecurity::Form_Load() {
@@ -113,14 +110,11 @@ void frmSecurity::Form_Load() {
     LockUserFields();
     showCompanyList(false);
     m_record->guard([this] {
-        cmbIDUser->fill(
-            m_db.query(QStringLiteral("SELECT USERNAME,ID_USER FROM USERS ORDER BY USERNAME ASC")),
-            QStringLiteral("USERNAME"), QStringLiteral("ID_USER"));
-        cbIDCustomer->fill(
-            m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC")),
-            QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+        cmbIDUser->fill(m_users.users(), QStringLiteral("USERNAME"), QStringLiteral("ID_USER"));
+        cbIDCustomer->fill(m_users.companies(), QStringLiteral("COM_NAME"),
+                           QStringLiteral("ID_COM"));
         txtPrivilege->fillWords({QStringLiteral("Tracker"), QStringLiteral("Editor"),
-                                 clientPrivilege, supervisorPrivilege});
+                                 clientPrivilege, SupervisorPrivilege});
         cmbActive->fillWords({inactiveEntry, activeEntry});
     });
 }
@@ -130,17 +124,31 @@ RecordHooks frmSecurity::hooks() {
     hooks.clearFields = [this] { ClearUserFields(); };
     hooks.lockFields = [this](bool locked) { locked ? LockUserFields() : UnlockUserFields(); };
     hooks.loadRecord = [this](qint32 key) {
-        const Rows user = m_db.query(QStringLiteral("SELECT * FROM USERS WHERE ID_USER=?"), {key});
+        const Rows user = m_users.user(key);
         showCompanyList(false);
         if (!user.isEmpty())
             showUser(user);
     };
-    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
-    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
+    hooks.insertStatements = [this](qint32 key) {
+        return QList{m_users.insertStatement(key, readEntry(key))};
+    };
+    hooks.updateStatements = [this](qint32 key) {
+        const UserEntry entry = readEntry(key);
+        keepASupervisor(key, entry.privilege == SupervisorPrivilege && entry.active == 1);
+        return QList{m_users.updateStatement(key, entry)};
+    };
     hooks.deleteStatements = [this](qint32 key) {
         keepASupervisor(key, false);
-        return QList<Statement>{{QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {key}}};
+        return QList{m_users.deleteStatement(key)};
     };
+    hooks.buttons[ToolRole::Add].after = [this] {
+        txtUsername->setFocus();
+        cmbIDUser->setEnabled(false);
+    };
+    hooks.buttons[ToolRole::Edit].after = [this] { txtUsername->setFocus(); };
+    // Only a Supervisor changes accounts: asked before the save or the delete question.
+    hooks.buttons[ToolRole::Save].before = [this] { requireWriter(); };
+    hooks.buttons[ToolRole::Delete].before = [this] { requireWriter(); };
     hooks.afterSave = [this] {
         ClearUserFields();
         cmbIDUser->setEnabled(true);
@@ -222,34 +230,6 @@ void frmSecurity::cmbIDUser_Click() {
     });
 }
 
-void frmSecurity::tlbr_ButtonClick(int index) {
-    switch (tlbr->roleAt(index)) {
-    case ToolRole::Add:
-        m_record->guard([this] {
-            m_record->add();
-            txtUsername->setFocus();
-            cmbIDUser->setEnabled(false);
-        });
-        break;
-    case ToolRole::Edit:
-        m_record->guard([this] {
-            m_record->edit();
-            txtUsername->setFocus();
-        });
-        break;
-    case ToolRole::Delete:
-    case ToolRole::Save:
-        m_record->guard([this, index] {
-            requireWriter();
-            tlbr->roleAt(index) == ToolRole::Save ? m_record->save() : m_record->remove();
-        });
-        break;
-    default:
-        m_record->buttonClicked(index);
-        break;
-    }
-}
-
 void frmSecurity::requireWriter() {
     if (Session::isActiveSupervisor(m_db))
         return;
@@ -259,15 +239,7 @@ void frmSecurity::requireWriter() {
 }
 
 void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
-    if (remainsActiveSupervisor)
-        return;
-    // One read: is this account an active Supervisor, and is it the only one?
-    const Rows supervisors =
-        m_db.query(QStringLiteral("SELECT SUM(CASE WHEN ID_USER=? THEN 1 ELSE 0 END) AS THIS_ONE, "
-                                  "SUM(CASE WHEN ID_USER<>? THEN 1 ELSE 0 END) AS OTHERS "
-                                  "FROM USERS WHERE PRIVILEGE=? AND ACT='1'"),
-                   {key, key, supervisorPrivilege});
-    if (supervisors.value(0, "THIS_ONE").toInt() == 0 || supervisors.value(0, "OTHERS").toInt() > 0)
+    if (remainsActiveSupervisor || !m_users.isLastActiveSupervisor(key))
         return;
     Messages::stop(QStringLiteral("This is the last active Supervisor: it cannot be deleted, "
                                   "demoted or deactivated, or nobody could manage the users."),
@@ -276,18 +248,14 @@ void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
 }
 
 void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
-    const bool taken =
-        !m_db.query(QStringLiteral("SELECT USERNAME FROM USERS WHERE USERNAME=? AND ID_USER<>?"),
-                    {name, exceptKey})
-             .isEmpty();
-    if (!taken)
+    if (!m_users.nameTaken(name, exceptKey))
         return;
     Messages::information(QStringLiteral("User Name is already added"), messageTitle);
     throw ActionAbandoned();
 }
 
-frmSecurity::Entry frmSecurity::readEntry(qint32 key) {
-    Entry entry;
+UserEntry frmSecurity::readEntry(qint32 key) {
+    UserEntry entry;
     entry.active = cmbActive->pickedKey();
     entry.privilege = txtPrivilege->wordOrEmpty();
     entry.company = entry.privilege == clientPrivilege ? cbIDCustomer->pickedKey() : 0;
@@ -295,26 +263,4 @@ frmSecurity::Entry frmSecurity::readEntry(qint32 key) {
     entry.password = txtPassword->text();
     refuseTakenName(entry.name, key);
     return entry;
-}
-
-QList<Statement> frmSecurity::insertStatements(qint32 key) {
-    const auto [active, privilege, company, name, password] = readEntry(key);
-    // An empty password is stored empty: such an account cannot sign in.
-    const QString stored = password.isEmpty() ? QString() : Password::hash(password);
-    return {{QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,"
-                            "PRIVILEGE,ACT) VALUES('?','?', '?', '?', '?', '?')"),
-             {key, company, name, stored, privilege, active}}};
-}
-
-QList<Statement> frmSecurity::updateStatements(qint32 key) {
-    const auto [active, privilege, company, name, password] = readEntry(key);
-    keepASupervisor(key, privilege == supervisorPrivilege && active == 1);
-    // An empty password box keeps the stored password.
-    if (password.isEmpty())
-        return {{QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',"
-                                "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
-                 {name, company, privilege, active, key}}};
-    return {{QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',PASS='?',"
-                            "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
-             {name, company, Password::hash(password), privilege, active, key}}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UserStore.h"
 #include "db/Db.h"
 #include "platform/RecordController.h"
 
@@ -24,7 +25,6 @@ private:
     void Form_Load();
     void cmbIDUser_Click();
     void txtPrivilege_Click();
-    void tlbr_ButtonClick(int index);
 
     QList<QWidget*> userFields() const;
     void LockUserFields();
@@ -38,18 +38,10 @@ private:
     void requireWriter();
     void keepASupervisor(qint32 key, bool remainsActiveSupervisor);
     // What the boxes hold for a save; refuses a name another account has.
-    struct Entry {
-        qint32 active = 0;
-        QString privilege;
-        qint32 company = 0;
-        QString name;
-        QString password;
-    };
-    Entry readEntry(qint32 key);
-    QList<Statement> insertStatements(qint32 key);
-    QList<Statement> updateStatements(qint32 key);
+    UserEntry readEntry(qint32 key);
 
     Db m_db;
+    UserStore m_users{m_db};
     RecordController* m_record = nullptr;
 
     RecordToolbar* tlbr = nullptr;

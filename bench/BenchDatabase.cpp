@@ -1,5 +1,6 @@
 #include "bench/BenchDatabase.h"
 
+#include "db/ConnectionSettings.h"
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "schema/DatabaseSetup.h"
@@ -7,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <ibase.h>
 
@@ -66,11 +69,7 @@ template <typename Make> void makeOnce(const QString& path, Make&& make) {
 }
 
 void generate(const QString& path, int articles, quint64 seed, GenerationSummary& summary) {
-    DatabaseSetup::Options options;
-    options.database = path;
-    options.adminName = QStringLiteral("bench");
-    options.adminPassword = QStringLiteral("bench");
-    DatabaseSetup::create(options);
+    createEmptyDatabase(path);
     switchOffForcedWrites(path);
     Db db;
     openBenchDatabase(db, path);
@@ -94,6 +93,21 @@ void recomputeStatistics(const QString& from, const QString& path) {
 
 void openBenchDatabase(Db& db, const QString& path) {
     db.open(path, QStringLiteral("SYSDBA"), QString());
+}
+
+void createEmptyDatabase(const QString& path) {
+    DatabaseSetup::Options options;
+    options.database = path;
+    options.adminName = QStringLiteral("bench");
+    options.adminPassword = QStringLiteral("bench");
+    DatabaseSetup::create(options);
+}
+
+void useDatabaseInSettings(const QString& settingsFolder, const QString& databasePath) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
+    ConnectionSettings::writeDefaults();
+    ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(), databasePath);
 }
 
 BenchDatabase cachedBenchDatabase(int articles, quint64 seed) {

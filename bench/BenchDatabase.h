@@ -25,3 +25,11 @@ BenchDatabase cachedBenchDatabase(int articles, quint64 seed);
 
 // Opens a database file made here.
 void openBenchDatabase(Db& db, const QString& path);
+
+// Creates an empty database file as the set-up does: the tables, the defaults row and a first
+// Supervisor. Throws DbError.
+void createEmptyDatabase(const QString& path);
+
+// Keeps the program's settings and data folders in the folder (never the user's own) and points
+// the default data source at the database, so a window that opens its own connection reaches it.
+void useDatabaseInSettings(const QString& settingsFolder, const QString& databasePath);

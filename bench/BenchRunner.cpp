@@ -1,9 +1,7 @@
 #include "bench/BenchRunner.h"
 
 #include "bench/BenchDatabase.h"
-#include "db/ConnectionSettings.h"
 #include "db/DbError.h"
-#include "tests/support/TestDatabase.h"
 
 #include <QTemporaryDir>
 
@@ -47,10 +45,8 @@ QList<BenchVariant> prepareBenchDatabases(const BenchConfig& config) {
         std::printf("%s: %s\n", qPrintable(variant.name), qPrintable(variant.path));
     std::printf("\n");
     static QTemporaryDir settingsFolder;
-    isolateSettings(settingsFolder.filePath(QStringLiteral("settings")));
-    ConnectionSettings::writeDefaults();
-    ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(),
-                                      variants.last().path);
+    useDatabaseInSettings(settingsFolder.filePath(QStringLiteral("settings")),
+                          variants.last().path);
     return variants;
 }
 

@@ -1,29 +1,40 @@
 // A logged change with a small and with a large change log: the next log key comes from the
 // key's descending index, so both should cost about the same.
+#include "bench/BenchDatabase.h"
 #include "db/Db.h"
-#include "tests/support/TestDatabase.h"
+#include "db/LockWatch.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <chrono>
 
 namespace {
 
 void fillChangeLog(Db& db, int rows) {
-    // One server-side loop instead of a million round trips.
+    // One server-side loop instead of a million round trips; it runs longer than a write may
+    // wait on another desk's lock.
+    const std::chrono::milliseconds lockWait = LockWatch::limit();
+    LockWatch::setLimit(std::chrono::minutes(10));
     db.execute({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
                                "WHILE (I <= %1) DO BEGIN "
                                "INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(:I,'0','x'); "
                                "I = I + 1; END END")
                     .arg(rows),
                 {}});
+    LockWatch::setLimit(lockWait);
 }
 
 void loggedInsert(benchmark::State& state) {
-    auto database = std::make_unique<TestDatabase>();
-    fillChangeLog(database->db(), int(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("changelog.fdb"));
+    createEmptyDatabase(path);
+    useDatabaseInSettings(folder.filePath(QStringLiteral("settings")), path);
+    Db setUp;
+    openBenchDatabase(setUp, path);
+    fillChangeLog(setUp, int(state.range(0)));
     Db window;
     window.open();
     qint32 key = 1;

@@ -1,7 +1,5 @@
 #include "reports/ReportUpload.h"
 
-#include "db/Db.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,18 +25,6 @@ QString monthlyRemoteName(const QString& shortName, int month, const QString& ye
     return QStringLiteral("monthly_report_") + namePart(shortName) +
            QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0')) + year.right(2) +
            QStringLiteral(".pdf");
-}
-
-std::optional<Settings> findSettings(Db& db, qint32 company, const QString& report) {
-    const Rows rows = db.query(QStringLiteral("SELECT REMOTEUSER, REMOTEPASS, REMOTEPATH, "
-                                              "REMOTESERVER, LOCALPATH, LOCALFILE FROM REMREP "
-                                              "WHERE ID_COM=? AND REPORT=?"),
-                               {company, report});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return Settings{rows.text(0, "REMOTESERVER"), rows.text(0, "REMOTEUSER"),
-                    rows.text(0, "REMOTEPASS"),   rows.text(0, "REMOTEPATH"),
-                    rows.text(0, "LOCALPATH"),    rows.text(0, "LOCALFILE")};
 }
 
 bool deleteSentFile(const QString& path) {

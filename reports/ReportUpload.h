@@ -3,12 +3,8 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
-
-class Db;
-
-// Sending a finished report file to the client's FTP server: the remote file names and the
-// client's upload settings (REMREP, one row per company and report kind).
+// Sending a finished report file to the client's FTP server: the remote file names and what is
+// done with the local file (the settings: reports/UploadSettingStore).
 namespace ReportUpload {
 
 inline const QString Daily = QStringLiteral("daily");
@@ -25,21 +21,6 @@ QString dailyRemoteName(const QString& shortName, const QDate& reportDate);
 // monthly_report_acme0904.pdf: the short name, the month's two digits (1 to 12) and the last two
 // characters of the year as typed.
 QString monthlyRemoteName(const QString& shortName, int month, const QString& year);
-
-struct Settings {
-    QString server;
-    QString user;
-    QString password;
-    QString remoteFolder;
-    QString localPath;
-    QString localFile;
-
-    // The folder is written directly before the name, as it is set up.
-    QString localFilePath() const { return localPath + localFile; }
-};
-
-// The company's settings for the report kind, if it has some.
-std::optional<Settings> findSettings(Db& db, qint32 company, const QString& report);
 
 // Deletes a sent report file; only a regular file is deleted (never a folder or a link).
 bool deleteSentFile(const QString& path);

@@ -105,9 +105,7 @@ bool ReportWindow::requireCompany(const QString& message) {
 void ReportWindow::loadWindow() {
     placeChild(this, 100, 100);
     m_db.open();
-    cbComp->fill(m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM "
-                                           "WHERE COM_STS ='ACTIVE' ORDER BY COM_NAME ASC ")),
-                 QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    cbComp->fill(m_store.activeCompanies(), QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
 }
 
 qint32 ReportWindow::companyKey() const {
@@ -138,9 +136,7 @@ bool ReportWindow::view() {
     pb->show();
     build();
     pb->setValue(25);
-    const Rows lines = m_db.query(QStringLiteral("SELECT FIRST 1 ID_ART FROM ") + workTable() +
-                                  QStringLiteral(" ORDER BY ID_ART ASC"));
-    if (lines.isEmpty()) {
+    if (!m_store.hasLines(workTable())) {
         Messages::information(QStringLiteral("No article yet"), emptyReportTitle());
         return false;
     }
@@ -163,15 +159,14 @@ void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
     ensureOpen();
     // The short name and the settings belong to the company the list shows now.
     const qint32 company = companyKey();
-    const Rows found =
-        m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM=?"), {company});
-    if (found.isEmpty()) {
+    const std::optional<QString> storedShortName = m_store.shortName(company);
+    if (!storedShortName) {
         Messages::information(QStringLiteral("The chosen company was not found; it may have been "
                                              "deleted meanwhile."),
                               InformationTitle);
         return;
     }
-    const QString shortName = found.text(0, "COM_SHORTNAME");
+    const QString& shortName = *storedShortName;
     if (!ReportUpload::isSafeNamePart(shortName)) {
         Messages::information(QStringLiteral("The short name \"%1\" of this company cannot be part "
                                              "of a file name: it holds \"/\", \"\\\" or a "
@@ -181,8 +176,7 @@ void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
                               InformationTitle);
         return;
     }
-    const std::optional<ReportUpload::Settings> settings =
-        ReportUpload::findSettings(m_db, company, report);
+    const std::optional<UploadSetting> settings = m_uploads.setting({company, report});
     if (!settings) {
         Messages::information(QStringLiteral("Please configure your data information"),
                               InformationTitle);

@@ -2,6 +2,8 @@
 
 #include "db/Db.h"
 #include "reports/ReportRun.h"
+#include "reports/ReportWindowStore.h"
+#include "reports/UploadSettingStore.h"
 
 #include <QWidget>
 
@@ -96,5 +98,7 @@ private:
     bool view();
     void upload(const QString& report, const RemoteName& remoteName);
 
+    ReportWindowStore m_store{m_db};
+    UploadSettingStore m_uploads{m_db};
     ReportRunner m_runner;
 };

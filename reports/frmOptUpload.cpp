@@ -3,7 +3,6 @@
 #include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
 #include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
@@ -64,8 +63,9 @@ frmOptUpload::frmOptUpload(QWidget* parent)
     setObjectName(QStringLiteral("frmOptUpload"));
     setWindowTitle(QStringLiteral("Upload Report Option"));
     buildControls();
+    m_guard.setFieldCaptions(fieldCaptions());
     showState(State::Idle);
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void frmOptUpload::buildControls() {
@@ -114,9 +114,9 @@ void frmOptUpload::buildControls() {
     }
 
     connect(CmbCariCom, &PickList::picked, this,
-            [this] { ModVell::Guarded([this] { CmbCariCom_Click(); }); });
+            [this] { m_guard.run([this] { CmbCariCom_Click(); }); });
     connect(CmbCariRep, &PickList::picked, this,
-            [this] { ModVell::Guarded([this] { CmbCariRep_Click(); }); });
+            [this] { m_guard.run([this] { CmbCariRep_Click(); }); });
 }
 
 void frmOptUpload::Form_Load() {
@@ -124,9 +124,11 @@ void frmOptUpload::Form_Load() {
     // Along the top edge of what the border leaves.
     tlbr->setGeometry(0, 0, width(), twipsToPixels(870));
     placeChild(this, 100, 100);
-    m_db.open();
-    const Rows companies = m_db.query(QStringLiteral(
-        "SELECT ID_COM,COM_NAME FROM COM WHERE COM_STS='ACTIVE' ORDER BY COM_NAME ASC"));
+    m_guard.run([this] { fillLists(); });
+}
+
+void frmOptUpload::fillLists() {
+    const Rows companies = m_companies.activeCompanies();
     CmbCariCom->fill(companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
     cmbCompany->fill(companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
     CmbReport->fillWords({ReportUpload::Daily, ReportUpload::Monthly});
@@ -135,32 +137,23 @@ void frmOptUpload::Form_Load() {
 }
 
 void frmOptUpload::CmbCariCom_Click() {
-    const qint32 company = CmbCariCom->pickedKey();
-    const Rows kinds = m_db.query(
-        QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? ORDER BY REPORT"), {company});
-    QStringList words;
-    for (int row = 0; row < kinds.size(); ++row)
-        words << kinds.text(row, "REPORT");
-    CmbCariRep->fillWords(words);
+    CmbCariRep->fillWords(m_settings.reportKinds(CmbCariCom->pickedKey()));
 }
 
 void frmOptUpload::CmbCariRep_Click() {
-    const SettingKey key{CmbCariCom->pickedKey(), CmbCariRep->currentText()};
-    const Rows rows = m_db.query(
-        QStringLiteral("SELECT REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,REMOTESERVER,"
-                       "LOCALPATH,LOCALFILE FROM REMREP WHERE ID_COM=? AND REPORT=?"),
-        {key.company, key.report});
-    if (rows.isEmpty())
+    const UploadSettingKey key{CmbCariCom->pickedKey(), CmbCariRep->currentText()};
+    const std::optional<UploadSetting> setting = m_settings.setting(key);
+    if (!setting)
         throw DbError(QStringLiteral("This upload setting was not found; it may have been "
                                      "deleted meanwhile."));
     cmbCompany->showText(CmbCariCom->currentText());
     CmbReport->showText(key.report);
-    TxtServerName->setText(rows.text(0, "REMOTESERVER"));
-    TxtUserName->setText(rows.text(0, "REMOTEUSER"));
-    TxtUserPassword->setText(rows.text(0, "REMOTEPASS"));
-    TxtRemotePath->setText(rows.text(0, "REMOTEPATH"));
-    TxtLocalPath->setText(rows.text(0, "LOCALPATH"));
-    TxtFileName->setText(rows.text(0, "LOCALFILE"));
+    TxtServerName->setText(setting->server);
+    TxtUserName->setText(setting->user);
+    TxtUserPassword->setText(setting->password);
+    TxtRemotePath->setText(setting->remoteFolder);
+    TxtLocalPath->setText(setting->localPath);
+    TxtFileName->setText(setting->localFile);
     m_loaded = key;
     showState(State::Loaded);
 }
@@ -171,13 +164,13 @@ void frmOptUpload::tlbr_ButtonClick(int index) {
         add();
         break;
     case ToolRole::Edit:
-        ModVell::Guarded([this] { edit(); });
+        m_guard.run([this] { edit(); });
         break;
     case ToolRole::Delete:
-        ModVell::Guarded([this] { remove(); });
+        m_guard.run([this] { remove(); });
         break;
     case ToolRole::Save:
-        ModVell::Guarded([this] { save(); });
+        m_guard.run([this] { save(); });
         break;
     case ToolRole::Cancel:
         cancel();
@@ -256,40 +249,26 @@ void frmOptUpload::cancel() {
     showState(State::Idle);
 }
 
-QVariantList frmOptUpload::settingTexts() const {
-    return {TxtUserName->text(),   TxtUserPassword->text(), TxtRemotePath->text(),
-            TxtServerName->text(), TxtLocalPath->text(),    TxtFileName->text()};
-}
-
-int frmOptUpload::run(const Statement& statement) {
-    try {
-        return m_db.execute(statement);
-    } catch (const TextTooLong& tooLong) {
-        throw DbError(tooLong.messageFor(fieldCaptions().value(tooLong.column())));
-    }
+UploadSetting frmOptUpload::shownSetting() const {
+    return {TxtServerName->text(), TxtUserName->text(),  TxtUserPassword->text(),
+            TxtRemotePath->text(), TxtLocalPath->text(), TxtFileName->text()};
 }
 
 void frmOptUpload::save() {
-    const qint32 company = cmbCompany->pickedKey();
-    const QString report = CmbReport->currentText();
-    if (report != ReportUpload::Daily && report != ReportUpload::Monthly) {
+    const UploadSettingKey key{cmbCompany->pickedKey(), CmbReport->currentText()};
+    if (key.report != ReportUpload::Daily && key.report != ReportUpload::Monthly) {
         Messages::information(QStringLiteral("Please choose the report from the list."),
                               InformationTitle);
         return;
     }
-    const Rows existing = m_db.query(
-        QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? AND REPORT=?"), {company, report});
-    if (!existing.isEmpty()) {
+    if (m_settings.setting(key)) {
         Messages::information(QStringLiteral("This company has its %1 upload setting already; "
                                              "pick it under Search Data to change it.")
-                                  .arg(report),
+                                  .arg(key.report),
                               InformationTitle);
         return;
     }
-    run({QStringLiteral("INSERT INTO REMREP (REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,"
-                        "REMOTESERVER,LOCALPATH,LOCALFILE) VALUES "
-                        "('?','?','?','?','?','?','?','?')"),
-         QVariantList{report, company} + settingTexts()});
+    m_db.execute(m_settings.insertStatement(key, shownSetting()));
     Messages::information(QStringLiteral("Data Saved !"), InformationTitle);
     showState(State::Idle);
 }
@@ -306,10 +285,7 @@ bool frmOptUpload::requireLoaded(const QString& nothingDone) {
 void frmOptUpload::edit() {
     if (!requireLoaded(QStringLiteral("nothing was changed")))
         return;
-    run(mustChangeRow({QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
-                                      "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
-                                      "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
-                       settingTexts() + QVariantList{m_loaded->company, m_loaded->report}}));
+    m_db.execute(mustChangeRow(m_settings.updateStatement(*m_loaded, shownSetting())));
     Messages::information(QStringLiteral("Data Updated !"), InformationTitle);
     showState(State::Idle);
 }
@@ -319,8 +295,7 @@ void frmOptUpload::remove() {
         return;
     if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                           QStringLiteral("Delete"))) {
-        run(mustChangeRow({QStringLiteral("DELETE FROM REMREP WHERE ID_COM='?'AND REPORT ='?'"),
-                           {m_loaded->company, m_loaded->report}}));
+        m_db.execute(mustChangeRow(m_settings.deleteStatement(*m_loaded)));
         Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);
     }
     // Whatever the answer; the buttons stay as they are. The emptied fields no longer show the

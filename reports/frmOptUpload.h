@@ -1,6 +1,9 @@
 #pragma once
 
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
+#include "reports/ReportWindowStore.h"
+#include "reports/UploadSettingStore.h"
 
 #include <QWidget>
 
@@ -28,15 +31,11 @@ public:
     void bersih_fields();
 
 private:
-    // The company key and report kind that name a row of REMREP.
-    struct SettingKey {
-        qint32 company = 0;
-        QString report;
-    };
     enum class State { Idle, Loaded, Entering };
 
     void buildControls();
     void Form_Load();
+    void fillLists();
     void CmbCariCom_Click();
     void CmbCariRep_Click();
     void tlbr_ButtonClick(int index);
@@ -54,14 +53,16 @@ private:
     void cancel();
     // True when the fields show a picked setting; else tells the user so (what was not done).
     bool requireLoaded(const QString& nothingDone);
-    // The six texts of a setting, in the order the statements name them.
-    QVariantList settingTexts() const;
-    // Runs a statement; a text too long for its column is told with its field's caption.
-    int run(const Statement& statement);
+    // The setting the fields show.
+    UploadSetting shownSetting() const;
 
     Db m_db;
+    // A text too long for its column is told with its field's caption.
+    ActionGuard m_guard{m_db};
+    ReportWindowStore m_companies{m_db};
+    UploadSettingStore m_settings{m_db};
     // The setting the last pick loaded.
-    std::optional<SettingKey> m_loaded;
+    std::optional<UploadSettingKey> m_loaded;
 
     RecordToolbar* tlbr = nullptr;
     PickList* CmbCariCom = nullptr;

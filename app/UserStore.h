@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/Rows.h"
+#include "db/Statement.h"
+
+#include <QString>
+
+class Db;
+
+// The privilege whose active accounts manage the users.
+inline const QString SupervisorPrivilege = QStringLiteral("Supervisor");
+
+// What the user window's boxes hold for a save.
+struct UserEntry {
+    qint32 active = 0;
+    QString privilege;
+    qint32 company = 0; // 0: no company
+    QString name;
+    QString password; // as typed; empty: none typed
+};
+
+// The reads and writes of the accounts (USERS): rows and statements, no widgets. The sign-in
+// and user windows bind their boxes and hand the store what the user typed.
+class UserStore {
+public:
+    explicit UserStore(Db& db)
+        : m_db(db) {}
+
+    // The account of that name, as sign-in checks it (ID_USER, USERNAME, PASS, PRIVILEGE, ACT);
+    // empty when no account has the name.
+    Rows signInAccount(const QString& name) const;
+    // Every account, name first, then the key, in name order (the user list).
+    Rows users() const;
+    // Every company a Client account can belong to, name first, then the key, in name order.
+    Rows companies() const;
+    // The account's row, every column; empty when it is gone.
+    Rows user(qint32 key) const;
+    // Whether another account than exceptKey has the name.
+    bool nameTaken(const QString& name, qint32 exceptKey) const;
+    // Whether the account is the only active Supervisor.
+    bool isLastActiveSupervisor(qint32 key) const;
+
+    // An empty password is stored empty: such an account cannot sign in.
+    Statement insertStatement(qint32 key, const UserEntry& entry) const;
+    // An empty password keeps the stored one.
+    Statement updateStatement(qint32 key, const UserEntry& entry) const;
+    Statement deleteStatement(qint32 key) const;
+
+private:
+    Db& m_db;
+};

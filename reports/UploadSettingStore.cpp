@@ -1,0 +1,55 @@
+#include "reports/UploadSettingStore.h"
+
+#include "db/Db.h"
+
+namespace {
+
+// The texts of a setting, in the order the statements name them.
+QVariantList texts(const UploadSetting& setting) {
+    return {setting.user,   setting.password,  setting.remoteFolder,
+            setting.server, setting.localPath, setting.localFile};
+}
+
+} // namespace
+
+QStringList UploadSettingStore::reportKinds(qint32 company) const {
+    const Rows kinds = m_db.query(
+        QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? ORDER BY REPORT"), {company});
+    QStringList words;
+    for (int row = 0; row < kinds.size(); ++row)
+        words << kinds.text(row, "REPORT");
+    return words;
+}
+
+std::optional<UploadSetting> UploadSettingStore::setting(const UploadSettingKey& key) const {
+    const Rows rows = m_db.query(QStringLiteral("SELECT REMOTEUSER, REMOTEPASS, REMOTEPATH, "
+                                                "REMOTESERVER, LOCALPATH, LOCALFILE FROM REMREP "
+                                                "WHERE ID_COM=? AND REPORT=?"),
+                                 {key.company, key.report});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return UploadSetting{rows.text(0, "REMOTESERVER"), rows.text(0, "REMOTEUSER"),
+                         rows.text(0, "REMOTEPASS"),   rows.text(0, "REMOTEPATH"),
+                         rows.text(0, "LOCALPATH"),    rows.text(0, "LOCALFILE")};
+}
+
+Statement UploadSettingStore::insertStatement(const UploadSettingKey& key,
+                                              const UploadSetting& setting) const {
+    return {QStringLiteral("INSERT INTO REMREP (REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,"
+                           "REMOTESERVER,LOCALPATH,LOCALFILE) VALUES "
+                           "('?','?','?','?','?','?','?','?')"),
+            QVariantList{key.report, key.company} + texts(setting)};
+}
+
+Statement UploadSettingStore::updateStatement(const UploadSettingKey& key,
+                                              const UploadSetting& setting) const {
+    return {QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
+                           "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
+                           "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
+            texts(setting) + QVariantList{key.company, key.report}};
+}
+
+Statement UploadSettingStore::deleteStatement(const UploadSettingKey& key) const {
+    return {QStringLiteral("DELETE FROM REMREP WHERE ID_COM='?'AND REPORT ='?'"),
+            {key.company, key.report}};
+}
