@@ -1,6 +1,5 @@
 #include "articles/FrmTblKeyMsg.h"
 
-#include "articles/ArticleLists.h"
 #include "articles/DialogParts.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
@@ -9,11 +8,6 @@
 #include "platform/Twips.h"
 
 #include <QToolButton>
-
-QString polarityWord(KeyMessagePolarity polarity) {
-    return polarity == KeyMessagePolarity::Positive ? QStringLiteral("Positive")
-                                                    : QStringLiteral("Negative");
-}
 
 FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidget* parent)
     : QWidget(parent)
@@ -37,10 +31,7 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
 void FrmTblKeyMsg::Form_Load() {
     DialogParts::sizeDialog(this, 5955, 6495);
     m_db.open();
-    DGKeyMsg->bind(
-        m_db.query(QStringLiteral("SELECT ID_KEYMSG,DESCRIP FROM KEYMSG "
-                                  "WHERE POSNEG = ? AND ID_COM = ? ORDER BY DESCRIP ASC"),
-                   {polarityWord(m_pick.polarity), m_pick.companyKey}));
+    DGKeyMsg->bind(m_store.keyMessagesOf(m_pick.companyKey, m_pick.polarity));
     DGKeyMsg->setColumns(
         {{QStringLiteral("ID"), 1005.165}, {QStringLiteral("Key Messages"), 3809.764}});
 }
@@ -48,15 +39,7 @@ void FrmTblKeyMsg::Form_Load() {
 void FrmTblKeyMsg::DGKeyMsg_DblClick(int row) {
     const bool attached = ModVell::Guarded([this, row] {
         m_handOver.requireOwnerOpen();
-        const QVariant keyMessage = DGKeyMsg->cell(row, 0);
-        ArticleLists::attachRow(m_db, m_pick.articleKey, QStringLiteral("CLIENTKEYMSG"),
-                                QStringLiteral("ID_CLIENTKEYMSG"), [&](qint32 key) {
-                                    return Statement{
-                                        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
-                                                       "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
-                                                       "VALUES ('?','?','?','?')"),
-                                        {key, m_handOver.ownerKey, m_pick.articleKey, keyMessage}};
-                                });
+        m_store.attachKeyMessage(m_pick.articleKey, m_handOver.ownerKey, DGKeyMsg->cell(row, 0));
         m_handOver.refresh();
     });
     if (attached)

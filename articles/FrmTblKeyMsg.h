@@ -1,5 +1,6 @@
 #pragma once
 
+#include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
 
@@ -7,10 +8,6 @@
 
 class DataGrid;
 class QToolButton;
-
-enum class KeyMessagePolarity { Positive, Negative };
-// "Positive" or "Negative", as KEYMSG.POSNEG stores it.
-QString polarityWord(KeyMessagePolarity polarity);
 
 // What the key-message picker lists and where it attaches the pick.
 struct KeyMessagePick {
@@ -40,6 +37,7 @@ private:
     const KeyMessagePick m_pick;
     const HandOver m_handOver;
     Db m_db;
+    AssessmentStore m_store{m_db};
     DataGrid* DGKeyMsg = nullptr;
     QToolButton* cmdClose = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "articles/search/ArticleSearchStore.h"
 #include "db/Db.h"
 #include "platform/GridFeed.h"
 
@@ -70,6 +71,7 @@ private:
 
     WindowRegistry& m_windows;
     Db m_db;
+    ArticleSearchStore m_store{m_db};
     // The entries the company list and the focus and origination lists were filled for.
     QString m_companiesOf;
     QString m_headingsOf;

@@ -5,6 +5,7 @@
 #include "tests/articles/LayoutCheck.h"
 
 #include "app/Menu.h"
+#include "articles/AssessmentStore.h"
 #include "articles/ReferenceNumber.h"
 #include "articles/frmMSDefault.h"
 #include "common/ModVell.h"
@@ -163,8 +164,9 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
     TestDatabase database;
     seedMasterData(database.db());
     Db& db = database.db();
+    const AssessmentStore store(db);
     const QDate keyIn(2024, 3, 7);
-    QCOMPARE(ReferenceNumber::next(db, 1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
+    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
     db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
                 "VALUES(3,9,1,'ABC03240041')",
                 {}});
@@ -175,8 +177,8 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
                 "VALUES(4,9,2,'DLM03240077')",
                 {}});
     // The company's assessment with the highest key counts, whatever its article.
-    QCOMPARE(ReferenceNumber::next(db, 1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
-    QCOMPARE(ReferenceNumber::next(db, 2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
+    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
+    QCOMPARE(store.nextReferenceNumber(2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
 }
 
 // ---------------------------------------------------------------------------------------------
