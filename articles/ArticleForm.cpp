@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr double ClientWidth = 9675;
-constexpr double ClientHeight = 9330;
 // Tabs with less room around their captions.
 class CompactTabs : public QProxyStyle {
 public:
@@ -34,6 +32,8 @@ public:
     }
 };
 
+constexpr double ClientWidth = 9675;
+constexpr double ClientHeight = 9330;
 constexpr double LabelWidth = 1455;
 constexpr double BoxWidth = 2895;
 constexpr double BoxHeight = 315;

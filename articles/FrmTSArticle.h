@@ -3,7 +3,6 @@
 #include "articles/ArticleDialogs.h"
 #include "articles/ArticleForm.h"
 #include "articles/ArticleStore.h"
-#include "common/HandOver.h"
 #include "db/Db.h"
 #include "platform/RecordController.h"
 

@@ -95,6 +95,7 @@ private slots:
     void referenceNumbers();
     void referenceNumberCountsPerCompanyAcrossArticles();
     void newAssessmentWithKeyMessages();
+    void referenceNumberTakesTheKeyInDateShownAtSave();
     void editAssessment();
     void unsavedAssessmentLeavesNoKeyMessages_data();
     void unsavedAssessmentLeavesNoKeyMessages();
@@ -250,6 +251,18 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     QCOMPARE(ArticleFixture::captions(list),
              (QStringList{"ID", "Company Name", "File Under", "Red Flag", "HotTopic"}));
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 2);
+}
+
+void TestArticleDialogs::referenceNumberTakesTheKeyInDateShownAtSave() {
+    DialogFixture f;
+    WindowDriver assessment = f.newDelmaraAssessment();
+    // The clerk corrects the article's key-in date while the dialog is open.
+    f.d.type("DPKeyInDate", "2024-04-07");
+    QCOMPARE(f.d.text("DPKeyInDate"), QStringLiteral("2024-04-07"));
+    f.click(assessment, "CmdClientSp");
+    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: DLM04240001"));
+    QCOMPARE(f.database.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART=8").text(0, 0),
+             QStringLiteral("DLM04240001"));
 }
 
 void TestArticleDialogs::editAssessment() {
