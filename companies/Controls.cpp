@@ -1,9 +1,5 @@
 #include "companies/Controls.h"
 
-#include "common/Messages.h"
-#include "db/DbError.h"
-#include "platform/DataGrid.h"
-#include "platform/LimitedTextEdit.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 

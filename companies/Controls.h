@@ -2,12 +2,10 @@
 
 #include <QList>
 #include <QString>
-#include <QtGlobal>
 
 #include <functional>
 #include <initializer_list>
 
-class DataGrid;
 class QToolBar;
 class QToolButton;
 class QWidget;

@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,65 +40,42 @@ namespace {
 const QString messageTitle = QStringLiteral("Infomation");
 const QString information = QStringLiteral("Information");
 const QString storedDateFormat = QStringLiteral("yyyy-MM-dd");
-// The columns of COM that Save writes after the key, in the order of its statements.
-const QStringList companyColumns{"ID_IND",     "COM_NAME", "COM_ADD",       "COM_CITY", "COM_ZIP",
-                                 "COM_PHONE",  "COM_FAX",  "COM_WEBSITE",   "COM_MAIL", "COM_NOTE",
-                                 "START_DATE", "END_DATE", "COM_SHORTNAME", "COM_STS"};
-// What the window knows of each of its three lists.
+constexpr std::array allLists{CompanyRows::Divisions, CompanyRows::Brands, CompanyRows::Projects};
+
+// What the window shows of each of its three lists; the rows and their columns are the store's.
 struct CompanyList {
     QString pageCaption;
     QString gridName;
     QString addName, editName, deleteName;
-    QString select; // the rows of one company, its key bound
-    QList<GridColumn> columns;
     QStringList unboundCaptions;
-    QString deleteRow; // one row by its key
     QString dialogName;
 };
 
-const CompanyList& companyList(int list) {
+const CompanyList& companyList(CompanyRows rows) {
     static const CompanyList lists[] = {
         {"Company Division",
          "Dat1",
          "cmdAddComDiv",
          "cmdEditComDiv",
          "cmdDelComDiv",
-         "SELECT ID_COM_DIV,DIV_NAME,DIV_PHONE,DIV_MAIL FROM COMDIV WHERE ID_COM=? "
-         "ORDER BY ID_COM_DIV ASC",
-         {{"ID", 989.8583}, {"Division Name", 3495.118}, {"Phone", 1995.024}, {"E-Mail", 2505.26}},
          {"ID", "Division Name", "Phone", "E-Mail"},
-         "DELETE FROM COMDIV WHERE ID_COM_DIV= '?'",
          "FrmSubCustDiv"},
         {"Company Brands ",
          "Dat2",
          "cmdAddComBrand",
          "cmdEditComBrand",
          "cmdDelComBrand",
-         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA,BRASEG "
-         "WHERE COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG AND COMBRA.ID_COM=? "
-         "ORDER BY COMBRA.ID_COM_BRA ASC",
-         {{"ID", 800}, {"Brands Name", 2500}, {"Segment Name", 2500}},
          {"ID", "Brand Name", "Segment Name"},
-         "DELETE FROM COMBRA WHERE ID_COM_BRA= '?'",
          "FrmSubCustBra"},
         {"Company Project",
          "Dat3",
          "cmdAddComPro",
          "cmdEditComPro",
          "cmdDelComPro",
-         "SELECT ID_COM_PRO,PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END FROM COMPRO "
-         "WHERE ID_COM=? ORDER BY ID_COM_PRO ASC",
-         {{"ID", 800},
-          {"Name", 2500},
-          {"Number", 850},
-          {"Leader", 1500},
-          {"Start", 1500},
-          {"End", 1500}},
          {"ID", "N a m e", "Number", "Leader", "Start", "End"},
-         "DELETE FROM COMPRO WHERE ID_COM_PRO= '?'",
          "frmSubCustPro"},
     };
-    return lists[list];
+    return lists[int(rows)];
 }
 
 QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
@@ -130,6 +108,7 @@ FrmMSCust::FrmMSCust(WindowRegistry& windows, QWidget* parent)
     m_record =
         new RecordController(this, m_db, tlbr, {QStringLiteral("COM"), QStringLiteral("ID_COM")},
                              {.title = messageTitle}, hooks());
+    connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     const QList<QPair<QString, QString>> captions{
         {"COM_NAME", "Company Name"}, {"COM_SHORTNAME", "Sort Name"},
         {"COM_ADD", "Address"},       {"COM_CITY", "City"},
@@ -148,7 +127,6 @@ void FrmMSCust::buildControls() {
 
     tlbr = new RecordToolbar(ToolbarLayout::record(), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &FrmMSCust::tlbr_ButtonClick);
 
     Frame1 = new QGroupBox(QStringLiteral("Search Company"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -165,8 +143,8 @@ void FrmMSCust::buildControls() {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(buildDetailPage(), QStringLiteral("Company Detail"));
-    for (List list : {List::Divisions, List::Brands, List::Projects})
-        SSTab1->addTab(buildListPage(list), companyList(int(list)).pageCaption);
+    for (CompanyRows list : allLists)
+        SSTab1->addTab(buildListPage(list), companyList(list).pageCaption);
     // Outside an entry the details are read-only because the tab control is disabled; what
     // they show stays as dark as when it can be changed.
     SSTab1->setStyleSheet(
@@ -239,8 +217,8 @@ QWidget* FrmMSCust::buildDetailPage() {
     return page;
 }
 
-QWidget* FrmMSCust::buildListPage(List list) {
-    const CompanyList& described = companyList(int(list));
+QWidget* FrmMSCust::buildListPage(CompanyRows list) {
+    const CompanyList& described = companyList(list);
     auto* page = new QWidget;
     auto* grid = new DataGrid(page);
     grid->setObjectName(described.gridName);
@@ -286,17 +264,22 @@ RecordHooks FrmMSCust::hooks() {
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { startOrEndEntry(!locked); };
     hooks.loadRecord = [this](qint32 key) { showCompany(key); };
-    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
-    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
-    hooks.deleteStatements = [](qint32 key) {
-        return QList<Statement>{{QStringLiteral("DELETE FROM COM WHERE ID_COM='?'"), {key}},
-                                {QStringLiteral("DELETE FROM COMDIV WHERE ID_COM='?'"), {key}},
-                                {QStringLiteral("DELETE FROM COMPRO WHERE ID_COM='?'"), {key}},
-                                {QStringLiteral("DELETE FROM COMBRA WHERE ID_COM='?'"), {key}},
-                                {QStringLiteral("DELETE FROM USERS WHERE ID_COM='?'"), {key}}};
+    hooks.insertStatements = [this](qint32 key) {
+        return QList{m_store.insertCompany(key, companyValues())};
     };
-    hooks.attachedTables = {QStringLiteral("COMDIV"), QStringLiteral("COMPRO"),
-                            QStringLiteral("COMBRA")};
+    hooks.updateStatements = [this](qint32 key) {
+        return QList{m_store.updateCompany(key, companyValues())};
+    };
+    hooks.deleteStatements = [this](qint32 key) { return m_store.deleteCompany(key); };
+    hooks.attachedTables = CompanyStore::attachedTables();
+    hooks.buttons[ToolRole::Add].after = [this] {
+        // The lists show what is filed under the reserved key: nothing, or rows left behind.
+        loadLists(*m_record->reservedKey());
+        TxtName->setFocus();
+    };
+    hooks.buttons[ToolRole::Edit] = {[this] { requireCompanyShown(CmbCariCust->currentText()); },
+                                     [this] { TxtName->setFocus(); }};
+    hooks.buttons[ToolRole::Delete].before = [this] { requireCompanyShown(TxtName->text()); };
     hooks.afterSave = [this] { FillCompanyList(); };
     hooks.afterDelete = [this](bool) {
         Form_Load();
@@ -317,34 +300,28 @@ void FrmMSCust::Form_Load() {
     ShowIdleState();
     m_db.open();
     FillCompanyList();
-    cmbIndustry->fill(
-        m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME ASC")),
-        QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
-    cmbSts->fillWords({QStringLiteral("ACTIVE"), QStringLiteral("NOT ACTIVE")});
+    cmbIndustry->fill(m_store.industries(), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
+    cmbSts->fillWords(CompanyStore::statuses());
 }
 
 void FrmMSCust::FillCompanyList() {
-    CmbCariCust->fill(
-        m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC")),
-        QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    CmbCariCust->fill(m_store.companies(), QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
 }
 
 void FrmMSCust::LoadDivisions(qint32 key) {
-    loadList(List::Divisions, key);
+    loadList(CompanyRows::Divisions, key);
 }
 
 void FrmMSCust::LoadBrands(qint32 key) {
-    loadList(List::Brands, key);
+    loadList(CompanyRows::Brands, key);
 }
 
 void FrmMSCust::LoadProjects(qint32 key) {
-    loadList(List::Projects, key);
+    loadList(CompanyRows::Projects, key);
 }
 
-void FrmMSCust::loadList(List list, qint32 key) {
-    const CompanyList& described = companyList(int(list));
-    grid(list)->bind(m_db.query(described.select, {key}));
-    grid(list)->setColumns(described.columns);
+void FrmMSCust::loadList(CompanyRows list, qint32 key) {
+    CompanyStore::list(list).bind(grid(list), m_db, key);
 }
 
 void FrmMSCust::loadLists(qint32 key) {
@@ -354,13 +331,11 @@ void FrmMSCust::loadLists(qint32 key) {
 }
 
 void FrmMSCust::clearLists() {
-    for (List list : {List::Divisions, List::Brands, List::Projects}) {
-        grid(list)->bind(Rows());
-        grid(list)->setColumns(companyList(int(list)).columns);
-    }
+    for (CompanyRows list : allLists)
+        CompanyStore::list(list).showEmpty(grid(list));
 }
 
-void FrmMSCust::reloadList(List list) {
+void FrmMSCust::reloadList(CompanyRows list) {
     if (const std::optional<qint32> key = companyInHand())
         loadList(list, *key);
 }
@@ -387,7 +362,7 @@ void FrmMSCust::startOrEndEntry(bool entering) {
 }
 
 void FrmMSCust::showCompany(qint32 key) {
-    const Rows company = m_db.query(QStringLiteral("SELECT * FROM COM WHERE ID_COM=?"), {key});
+    const Rows company = m_store.company(key);
     // A company deleted meanwhile leaves the fields as they were.
     if (!company.isEmpty()) {
         TxtName->setText(company.text(0, "COM_NAME"));
@@ -407,13 +382,8 @@ void FrmMSCust::showCompany(qint32 key) {
         txtShortName->setText(company.text(0, "COM_SHORTNAME"));
         cmbSts->showText(company.text(0, "COM_STS"));
         // An industry missing from the list shows as its bare key, to be chosen anew.
-        const QString industry = company.text(0, "ID_IND");
-        const Rows named =
-            m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND WHERE ID_IND=?"),
-                       {company.value(0, "ID_IND")});
-        cmbIndustry->showText(named.isEmpty() ? industry
-                                              : ModVell::EntryText(named.text(0, "IND_NAME"),
-                                                                   named.value(0, "ID_IND")));
+        cmbIndustry->showText(
+            m_store.industryEntry(company.value(0, "ID_IND")).value_or(company.text(0, "ID_IND")));
     }
     loadLists(key);
 }
@@ -422,45 +392,12 @@ void FrmMSCust::CmbCariCust_Click() {
     m_record->guard([this] { m_record->pick(CmbCariCust->pickedKey()); });
 }
 
-void FrmMSCust::tlbr_ButtonClick(int index) {
-    switch (tlbr->roleAt(index)) {
-    case ToolRole::Add:
-        m_record->guard([this] { addCompany(); });
-        break;
-    case ToolRole::Edit:
-        m_record->guard([this] { editCompany(); });
-        break;
-    case ToolRole::Delete:
-        m_record->guard([this] { deleteCompany(); });
-        break;
-    default:
-        m_record->buttonClicked(index);
-        break;
-    }
-}
-
-void FrmMSCust::addCompany() {
-    m_record->add();
-    // The lists show what is filed under the reserved key: nothing, or rows left behind.
-    loadLists(*m_record->reservedKey());
-    TxtName->setFocus();
-}
-
-void FrmMSCust::editCompany() {
-    if (CmbCariCust->currentText().isEmpty()) {
-        Messages::information(QStringLiteral("Please Select Company Name !"), information);
+// Edit and Delete act on a company the window shows.
+void FrmMSCust::requireCompanyShown(const QString& text) const {
+    if (!text.isEmpty())
         return;
-    }
-    m_record->edit();
-    TxtName->setFocus();
-}
-
-void FrmMSCust::deleteCompany() {
-    if (TxtName->text().isEmpty()) {
-        Messages::information(QStringLiteral("Please Select Company Name !"), information);
-        return;
-    }
-    m_record->remove();
+    Messages::information(QStringLiteral("Please Select Company Name !"), information);
+    throw ActionAbandoned();
 }
 
 QVariantList FrmMSCust::companyValues() {
@@ -485,23 +422,7 @@ QVariantList FrmMSCust::companyValues() {
             cmbSts->wordOrEmpty()};
 }
 
-QList<Statement> FrmMSCust::insertStatements(qint32 key) {
-    const QStringList placeholders(companyColumns.size() + 1, QStringLiteral("'?'"));
-    return {{QStringLiteral("INSERT INTO COM(ID_COM,%1) VALUES(%2)")
-                 .arg(companyColumns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
-             QVariantList{key} + companyValues()}};
-}
-
-QList<Statement> FrmMSCust::updateStatements(qint32 key) {
-    QStringList assignments;
-    for (const QString& column : companyColumns)
-        assignments << column + QStringLiteral("='?'");
-    return {{QStringLiteral("UPDATE COM SET %1 WHERE ID_COM='?'")
-                 .arg(assignments.join(QLatin1Char(','))),
-             companyValues() << key}};
-}
-
-HandOver FrmMSCust::handOver(List list, EntryMode mode) {
+HandOver FrmMSCust::handOver(CompanyRows list, EntryMode mode) {
     HandOver handOver{mode, companyInHand().value_or(0), {}, m_record->entryToken(), [this, list] {
                           reloadList(list);
                       }};
@@ -512,17 +433,17 @@ HandOver FrmMSCust::handOver(List list, EntryMode mode) {
     return handOver;
 }
 
-void FrmMSCust::openDialog(List list, EntryMode mode) {
+void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
     // The lists can be used only while a company is being added or changed.
     if (m_record->mode() != RecordMode::Adding && m_record->mode() != RecordMode::Editing)
         return;
     const HandOver given = handOver(list, mode);
-    const QString name = companyList(int(list)).dialogName;
+    const QString name = companyList(list).dialogName;
     switch (list) {
-    case List::Divisions:
+    case CompanyRows::Divisions:
         m_windows.showFor(name, given.owner, [given] { return new FrmSubCustDiv(given); });
         break;
-    case List::Brands: {
+    case CompanyRows::Brands: {
         QPointer<PickList> industry = cmbIndustry;
         m_windows.showFor(name, given.owner, [given, industry] {
             return new FrmSubCustBra(
@@ -530,53 +451,53 @@ void FrmMSCust::openDialog(List list, EntryMode mode) {
         });
         break;
     }
-    case List::Projects:
+    case CompanyRows::Projects:
         m_windows.showFor(name, given.owner, [given] { return new frmSubCustPro(given); });
         break;
     }
 }
 
-void FrmMSCust::deleteListRow(List list) {
+void FrmMSCust::deleteListRow(CompanyRows list) {
     if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                            QStringLiteral("Delete")))
         return;
     const qint32 key = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
-    m_db.executeLogged(mustChangeRow({companyList(int(list)).deleteRow, {key}}));
+    m_db.executeLogged(mustChangeRow(m_store.deleteListRow(list, key)));
     reloadList(list);
 }
 
 void FrmMSCust::cmdAddComDiv_Click() {
-    m_record->guard([this] { openDialog(List::Divisions, EntryMode::Add); });
+    m_record->guard([this] { openDialog(CompanyRows::Divisions, EntryMode::Add); });
 }
 
 void FrmMSCust::cmdEditComDiv_Click() {
-    m_record->guard([this] { openDialog(List::Divisions, EntryMode::Edit); });
+    m_record->guard([this] { openDialog(CompanyRows::Divisions, EntryMode::Edit); });
 }
 
 void FrmMSCust::cmdDelComDiv_Click() {
-    m_record->guard([this] { deleteListRow(List::Divisions); });
+    m_record->guard([this] { deleteListRow(CompanyRows::Divisions); });
 }
 
 void FrmMSCust::cmdAddComBrand_Click() {
-    m_record->guard([this] { openDialog(List::Brands, EntryMode::Add); });
+    m_record->guard([this] { openDialog(CompanyRows::Brands, EntryMode::Add); });
 }
 
 void FrmMSCust::cmdEditComBrand_Click() {
-    m_record->guard([this] { openDialog(List::Brands, EntryMode::Edit); });
+    m_record->guard([this] { openDialog(CompanyRows::Brands, EntryMode::Edit); });
 }
 
 void FrmMSCust::cmdDelComBrand_Click() {
-    m_record->guard([this] { deleteListRow(List::Brands); });
+    m_record->guard([this] { deleteListRow(CompanyRows::Brands); });
 }
 
 void FrmMSCust::cmdAddComPro_Click() {
-    m_record->guard([this] { openDialog(List::Projects, EntryMode::Add); });
+    m_record->guard([this] { openDialog(CompanyRows::Projects, EntryMode::Add); });
 }
 
 void FrmMSCust::cmdEditComPro_Click() {
-    m_record->guard([this] { openDialog(List::Projects, EntryMode::Edit); });
+    m_record->guard([this] { openDialog(CompanyRows::Projects, EntryMode::Edit); });
 }
 
 void FrmMSCust::cmdDelComPro_Click() {
-    m_record->guard([this] { deleteListRow(List::Projects); });
+    m_record->guard([this] { deleteListRow(CompanyRows::Projects); });
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/HandOver.h"
+#include "companies/CompanyStore.h"
 #include "db/Db.h"
 #include "platform/RecordController.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -14,10 +14,8 @@ class LimitedTextEdit;
 class PickList;
 class DatePicker;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QTabWidget;
-class QToolButton;
 class RecordToolbar;
 class WindowRegistry;
 
@@ -29,13 +27,11 @@ class FrmMSCust : public QWidget {
 public:
     explicit FrmMSCust(WindowRegistry& windows, QWidget* parent = nullptr);
 
-    RecordController* record() const { return m_record; }
     // The key the rows of the three lists are filed under: the company being added or the one
     // being changed; none outside an entry.
     std::optional<qint32> companyInHand() const { return m_record->currentKey(); }
 
 public slots:
-    void tlbr_ButtonClick(int index);
     void CmbCariCust_Click();
     void cmdAddComDiv_Click();
     void cmdEditComDiv_Click();
@@ -48,47 +44,37 @@ public slots:
     void cmdDelComPro_Click();
 
 private:
-    // One of the three lists of a company's rows.
-    enum class List { Divisions, Brands, Projects };
-
     void buildControls();
     QWidget* buildDetailPage();
-    QWidget* buildListPage(List list);
+    QWidget* buildListPage(CompanyRows list);
     RecordHooks hooks();
     void Form_Load();
     void FillCompanyList();
     void LoadDivisions(qint32 key);
     void LoadBrands(qint32 key);
     void LoadProjects(qint32 key);
-    void loadList(List list, qint32 key);
+    void loadList(CompanyRows list, qint32 key);
     void loadLists(qint32 key);
     // Empties the three lists, keeping their captions.
     void clearLists();
-    void reloadList(List list);
+    void reloadList(CompanyRows list);
     void ClearFields();
     void ShowIdleState();
     void showCompany(qint32 key);
     void startOrEndEntry(bool entering);
-
-    void addCompany();
-    void editCompany();
-    void deleteCompany();
-    QString requireEntry() const;
-    QList<Statement> insertStatements(qint32 key);
-    QList<Statement> updateStatements(qint32 key);
+    void requireCompanyShown(const QString& text) const;
     QVariantList companyValues();
 
     // The hand-over for a dialog of a list; Edit takes the key of the list's current row.
-    HandOver handOver(List list, EntryMode mode);
-    void openDialog(List list, EntryMode mode);
-    void deleteListRow(List list);
-    DataGrid* grid(List list) const { return m_grids[int(list)]; }
+    HandOver handOver(CompanyRows list, EntryMode mode);
+    void openDialog(CompanyRows list, EntryMode mode);
+    void deleteListRow(CompanyRows list);
+    DataGrid* grid(CompanyRows list) const { return m_grids[int(list)]; }
 
     WindowRegistry& m_windows;
     Db m_db;
+    CompanyStore m_store{m_db};
     RecordController* m_record = nullptr;
-    // Lives while a company is being added or changed: the dialogs of its lists save only
-    // while it does, so rows never go under a key the window has let go.
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;

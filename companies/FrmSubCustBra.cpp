@@ -58,28 +58,21 @@ void FrmSubCustBra::Form_Load() {
 void FrmSubCustBra::listSegments() {
     // Without an industry in the company window there are no segments to offer.
     const qint32 industry = ModVell::EntryKey(m_companyIndustry());
-    cbBrandSeg->fill(m_db.query(QStringLiteral("SELECT SEG_NAME,ID_BRA_SEG FROM BRASEG WHERE "
-                                               "ID_IND=? ORDER BY ID_BRA_SEG ASC"),
-                                {industry}),
-                     QStringLiteral("SEG_NAME"), QStringLiteral("ID_BRA_SEG"));
+    cbBrandSeg->fill(m_store.segments(industry), QStringLiteral("SEG_NAME"),
+                     QStringLiteral("ID_BRA_SEG"));
 }
 
 void FrmSubCustBra::showBrand() {
-    const Rows brand =
-        m_db.query(QStringLiteral("SELECT ID_BRA_SEG,BRA_NAME FROM COMBRA WHERE ID_COM_BRA=?"),
-                   {m_save.handOver().recordKey.value_or(0)});
+    const Rows brand = m_store.brand(m_save.handOver().recordKey.value_or(0));
     if (brand.isEmpty())
         throw DbError(recordNotFound());
     txtBrandsName->setText(brand.text(0, "BRA_NAME"));
     // The brand's segment shows even when it belongs to another industry.
-    const Rows segment =
-        m_db.query(QStringLiteral("SELECT SEG_NAME,ID_BRA_SEG FROM BRASEG WHERE ID_BRA_SEG=?"),
-                   {brand.value(0, "ID_BRA_SEG")});
-    if (segment.isEmpty())
+    const std::optional<QString> segment = m_store.segmentEntry(brand.value(0, "ID_BRA_SEG"));
+    if (!segment)
         throw DbError(QStringLiteral("The brand's segment was not found (another desk may have "
                                      "deleted it meanwhile)."));
-    cbBrandSeg->showText(
-        ModVell::EntryText(segment.text(0, "SEG_NAME"), segment.value(0, "ID_BRA_SEG")));
+    cbBrandSeg->showText(*segment);
 }
 
 void FrmSubCustBra::cmdButton_Click(int index) {
@@ -99,13 +92,10 @@ Statement FrmSubCustBra::insertStatement(qint32 key) const {
     // The company's industry as the company window shows it now.
     const QString industry = m_companyIndustry();
     const qint32 industryKey = industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
-    return {QStringLiteral("INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,BRA_NAME) "
-                           "VALUES('?','?','?','?','?')"),
-            {key, m_save.handOver().ownerKey, industryKey, cbBrandSeg->pickedKey(),
-             txtBrandsName->text()}};
+    return m_store.insertBrand(key, {m_save.handOver().ownerKey, industryKey,
+                                     cbBrandSeg->pickedKey(), txtBrandsName->text()});
 }
 
 Statement FrmSubCustBra::updateStatement(qint32 key) const {
-    return {QStringLiteral("UPDATE COMBRA SET ID_BRA_SEG='?',BRA_NAME='?' WHERE ID_COM_BRA='?'"),
-            {cbBrandSeg->pickedKey(), txtBrandsName->text(), key}};
+    return m_store.updateBrand(key, {cbBrandSeg->pickedKey(), txtBrandsName->text()});
 }

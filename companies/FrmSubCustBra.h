@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/HandOver.h"
+#include "companies/CompanyStore.h"
 #include "db/Db.h"
 #include "platform/EntrySave.h"
 
@@ -34,6 +35,7 @@ private:
     Statement updateStatement(qint32 key) const;
 
     Db m_db;
+    CompanyStore m_store{m_db};
     EntrySave m_save;
     std::function<QString()> m_companyIndustry;
     PickList* cbBrandSeg = nullptr;

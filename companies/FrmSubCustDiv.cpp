@@ -60,9 +60,7 @@ void FrmSubCustDiv::Form_Load() {
         m_fields->clear();
         return;
     }
-    const Rows rows = m_db.query(QStringLiteral("SELECT %1 FROM COMDIV WHERE ID_COM_DIV=?")
-                                     .arg(DivisionFields::columnNames().join(QLatin1Char(','))),
-                                 {m_save.handOver().recordKey.value_or(0)});
+    const Rows rows = m_store.division(m_save.handOver().recordKey.value_or(0));
     if (rows.isEmpty())
         throw DbError(recordNotFound());
     m_fields->showRow(rows, 0);
@@ -74,23 +72,10 @@ void FrmSubCustDiv::cmdButton_Click(int index) {
         closeChild(this);
         return;
     }
-    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
-                              [this](qint32 key) { return updateStatement(key); }))
+    if (m_save.saveAndRefresh(
+            [this](qint32 key) {
+                return m_store.insertDivision(key, m_save.handOver().ownerKey, m_fields->values());
+            },
+            [this](qint32 key) { return m_store.updateDivision(key, m_fields->values()); }))
         closeChild(this);
-}
-
-Statement FrmSubCustDiv::insertStatement(qint32 key) const {
-    return {QStringLiteral("INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME,DIV_CONT,DIV_ADD,"
-                           "DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB) VALUES('?','?',"
-                           "'?','?','?', '?','?', '?','?','?','?')"),
-            QVariantList{key, m_save.handOver().ownerKey} + m_fields->values()};
-}
-
-Statement FrmSubCustDiv::updateStatement(qint32 key) const {
-    QStringList assignments;
-    for (const QString& column : DivisionFields::columnNames())
-        assignments << column + QStringLiteral("='?'");
-    return {QStringLiteral("UPDATE COMDIV SET %1 WHERE ID_COM_DIV='?'")
-                .arg(assignments.join(QLatin1Char(','))),
-            m_fields->values() << key};
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/HandOver.h"
+#include "companies/CompanyStore.h"
 #include "db/Db.h"
 #include "platform/EntrySave.h"
 
 #include <QWidget>
 
 class DivisionFields;
-class QToolButton;
 
 // The company division dialog ("Company Division"): adds a division to the company in hand of
 // the company window, or changes the division chosen in its list.
@@ -16,8 +16,6 @@ class FrmSubCustDiv : public QWidget {
 public:
     explicit FrmSubCustDiv(HandOver handOver, QWidget* parent = nullptr);
 
-    DivisionFields* fields() const { return m_fields; }
-
 public slots:
     // 0 Save, 1 Cancel.
     void cmdButton_Click(int index);
@@ -25,10 +23,9 @@ public slots:
 private:
     void buildControls();
     void Form_Load();
-    Statement insertStatement(qint32 key) const;
-    Statement updateStatement(qint32 key) const;
 
     Db m_db;
+    CompanyStore m_store{m_db};
     EntrySave m_save;
     DivisionFields* m_fields = nullptr;
 };

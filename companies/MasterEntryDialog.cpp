@@ -96,22 +96,22 @@ void MasterEntryDialog::Form_Load() {
 }
 
 void MasterEntryDialog::showRow() {
-    QStringList columns;
-    for (const MasterField& field : m_description.fields)
-        columns << field.column;
-    const Rows rows = m_db.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-            .arg(columns.join(QLatin1Char(',')), m_description.table, m_description.keyColumn),
-        {m_save.handOver().recordKey.value_or(0)});
+    const Rows rows = m_store.row(m_save.handOver().recordKey.value_or(0));
     if (rows.isEmpty())
         throw DbError(recordNotFound());
     for (int field = 0; field < m_fieldBoxes.size(); ++field)
-        m_fieldBoxes[field]->setText(rows.text(0, columns[field]));
+        m_fieldBoxes[field]->setText(rows.text(0, m_description.fields[field].column));
 }
 
 void MasterEntryDialog::CmdSave_Click() {
-    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
-                              [this](qint32 key) { return updateStatement(key); }))
+    const bool saved = m_save.saveAndRefresh(
+        [this](qint32 key) {
+            return m_store.insertStatement(key, m_save.handOver().ownerKey,
+                                           m_polarityBox ? m_polarityBox->text() : QString(),
+                                           fieldTexts());
+        },
+        [this](qint32 key) { return m_store.updateStatement(key, fieldTexts()); });
+    if (saved)
         closeChild(this);
 }
 
@@ -119,34 +119,9 @@ void MasterEntryDialog::CmdCancel_Click() {
     closeChild(this);
 }
 
-Statement MasterEntryDialog::insertStatement(qint32 key) const {
-    QStringList columns{m_description.keyColumn, m_description.parentColumn()};
-    QVariantList values{key, m_save.handOver().ownerKey};
-    if (m_polarityBox) {
-        columns << QStringLiteral("POSNEG");
-        values << m_polarityBox->text();
-    }
-    for (int field = 0; field < m_fieldBoxes.size(); ++field) {
-        columns << m_description.fields[field].column;
-        values << m_fieldBoxes[field]->text();
-    }
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES%3(%4)")
-                .arg(m_description.table, columns.join(QLatin1Char(',')),
-                     m_description.blankInValues ? QStringLiteral(" ") : QString(),
-                     QStringList(values.size(), QStringLiteral("'?'")).join(QLatin1Char(','))),
-            values};
-}
-
-Statement MasterEntryDialog::updateStatement(qint32 key) const {
-    QStringList assignments;
-    QVariantList values;
-    for (int field = 0; field < m_fieldBoxes.size(); ++field) {
-        assignments << m_description.fields[field].column + QStringLiteral(" ='?'");
-        values << m_fieldBoxes[field]->text();
-    }
-    values << key;
-    return {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = '?'")
-                .arg(m_description.table, assignments.join(QStringLiteral(", ")),
-                     m_description.keyColumn),
-            values};
+QStringList MasterEntryDialog::fieldTexts() const {
+    QStringList texts;
+    for (const QLineEdit* box : m_fieldBoxes)
+        texts << box->text();
+    return texts;
 }

@@ -2,6 +2,7 @@
 
 #include "common/HandOver.h"
 #include "companies/MasterListDescription.h"
+#include "companies/MasterListStore.h"
 #include "db/Db.h"
 #include "platform/EntrySave.h"
 
@@ -33,12 +34,12 @@ private:
     void buildControls();
     void Form_Load();
     void showRow();
-    Statement insertStatement(qint32 key) const;
-    Statement updateStatement(qint32 key) const;
+    QStringList fieldTexts() const;
 
     const MasterListDescription& m_description;
     const MasterOwner m_owner;
     Db m_db;
+    MasterListStore m_store{m_db, m_description};
     EntrySave m_save;
 
     QLineEdit* m_parentBox = nullptr;

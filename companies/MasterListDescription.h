@@ -79,4 +79,9 @@ struct MasterListDescription {
     QString parentColumn() const {
         return parent == ListParent::Company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND");
     }
+    // The company's or industry's name column.
+    QString parentNameColumn() const {
+        return parent == ListParent::Company ? QStringLiteral("COM_NAME")
+                                             : QStringLiteral("IND_NAME");
+    }
 };

@@ -3,7 +3,6 @@
 #include "companies/Controls.h"
 #include "companies/MasterEntryDialog.h"
 #include "companies/MasterLists.h"
-#include "platform/EntrySave.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -25,12 +24,6 @@ namespace {
 
 const QString positive = QStringLiteral("Positive");
 const QString negative = QStringLiteral("Negative");
-
-QString parentQuery(ListParent parent) {
-    return parent == ListParent::Company
-               ? QStringLiteral("SELECT ID_COM,COM_NAME FROM COM ORDER BY COM_NAME ASC")
-               : QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME ASC");
-}
 
 } // namespace
 
@@ -112,10 +105,8 @@ void MasterListWindow::showFirstGrid() {
 }
 
 void MasterListWindow::listParent() {
-    const Rows rows = m_db.query(parentQuery(m_description.parent));
-    const bool company = m_description.parent == ListParent::Company;
-    m_parentList->fill(rows, company ? QStringLiteral("COM_NAME") : QStringLiteral("IND_NAME"),
-                       company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND"));
+    m_parentList->fill(m_store.parents(), m_description.parentNameColumn(),
+                       m_description.parentColumn());
 }
 
 void MasterListWindow::showEvent(QShowEvent* event) {
@@ -162,18 +153,7 @@ void MasterListWindow::viewdata() {
 void MasterListWindow::rebind() {
     if (!m_shown)
         return;
-    QStringList selected{m_description.keyColumn};
-    for (const MasterField& field : m_description.fields)
-        selected << field.column;
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                      .arg(selected.join(QLatin1Char(',')), m_description.table,
-                           m_description.parentColumn());
-    QVariantList values{m_shown->key};
-    if (CmbPosNeg) {
-        sql += QStringLiteral(" AND POSNEG=?");
-        values << m_shown->polarity;
-    }
-    m_grid->bind(m_db.query(sql, values));
+    m_grid->bind(m_store.rows(m_shown->key, m_shown->polarity));
     m_grid->setColumns(m_description.columns);
 }
 
@@ -221,9 +201,7 @@ void MasterListWindow::deleteRow() {
     const qint32 key = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                           QStringLiteral("Delete"))) {
-        m_db.executeLogged(mustChangeRow({QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                                              .arg(m_description.table, m_description.keyColumn),
-                                          {key}}));
+        m_db.executeLogged(mustChangeRow(m_store.deleteStatement(key)));
         Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
     }
     rebind();

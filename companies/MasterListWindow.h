@@ -2,6 +2,7 @@
 
 #include "common/HandOver.h"
 #include "companies/MasterListDescription.h"
+#include "companies/MasterListStore.h"
 #include "db/Db.h"
 #include "platform/ActionGuard.h"
 
@@ -35,8 +36,6 @@ public:
     // Makes the window of the master list whose window has that name (for the frame's menu).
     static std::function<QWidget*(WindowRegistry&)> factory(const QString& windowName);
 
-    const std::optional<ShownParent>& shownParent() const { return m_shown; }
-
 public slots:
     void tlbr_ButtonClick(int index);
     void CmbParent_Click();
@@ -62,6 +61,7 @@ private:
     const MasterListDescription& m_description;
     WindowRegistry& m_windows;
     Db m_db;
+    MasterListStore m_store{m_db, m_description};
     ActionGuard m_guard{m_db};
     std::optional<ShownParent> m_shown;
     bool m_placedOnActivate = false;

@@ -88,10 +88,7 @@ void frmSubCustPro::ClearProjectFields() {
 }
 
 void frmSubCustPro::showProject() {
-    const Rows rows =
-        m_db.query(QStringLiteral("SELECT PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END,"
-                                  "PRO_NOTE FROM COMPRO WHERE ID_COM_PRO=?"),
-                   {m_save.handOver().recordKey.value_or(0)});
+    const Rows rows = m_store.project(m_save.handOver().recordKey.value_or(0));
     if (rows.isEmpty())
         throw DbError(recordNotFound());
     TxtName->setText(rows.text(0, "PRO_NAME"));
@@ -118,18 +115,9 @@ void frmSubCustPro::cmdPro_Click(int index) {
     }
     const bool saved = m_save.saveAndRefresh(
         [this](qint32 key) {
-            return Statement{
-                QStringLiteral("INSERT INTO COMPRO(ID_COM_PRO,ID_COM,PRO_NAME,PRO_NUMBER,"
-                               "PRO_LEADER,PRO_START,PRO_END,PRO_NOTE) VALUES('?','?','?',"
-                               "'?','?', '?','?', '?')"),
-                QVariantList{key, m_save.handOver().ownerKey} + projectValues()};
+            return m_store.insertProject(key, m_save.handOver().ownerKey, projectValues());
         },
-        [this](qint32 key) {
-            return Statement{
-                QStringLiteral("UPDATE COMPRO SET PRO_NAME='?',PRO_NUMBER='?',PRO_LEADER='?',"
-                               "PRO_START='?',PRO_END='?',PRO_NOTE='?' WHERE ID_COM_pro='?'"),
-                projectValues() << key};
-        });
+        [this](qint32 key) { return m_store.updateProject(key, projectValues()); });
     if (saved)
         closeChild(this);
 }

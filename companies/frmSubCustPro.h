@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/HandOver.h"
+#include "companies/CompanyStore.h"
 #include "db/Db.h"
 #include "platform/EntrySave.h"
 
@@ -30,6 +31,7 @@ private:
     QVariantList projectValues() const;
 
     Db m_db;
+    CompanyStore m_store{m_db};
     EntrySave m_save;
     QLineEdit* TxtName = nullptr;
     QLineEdit* txtProjectNum = nullptr;

@@ -18,7 +18,6 @@
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,43 +62,15 @@ constexpr double LeftLabel = 540, LeftField = 1920, LeftWidth = 2895;
 constexpr double RightLabel = 5340, RightField = 6720, RightWidth = 2775;
 constexpr double LabelWidth = 1335, RowHeight = 315, TallHeight = 795;
 
-// The text columns of MED in the order the statements write them.
-const QStringList textColumns{
-    QStringLiteral("MEDIA_NAME"), QStringLiteral("CIRCULATION"), QStringLiteral("READERSHIP"),
-    QStringLiteral("ADDRESS"),    QStringLiteral("PHONE"),       QStringLiteral("FAX"),
-    QStringLiteral("WEBSITE"),    QStringLiteral("MAIL"),        QStringLiteral("NOTE"),
-    QStringLiteral("CITY"),       QStringLiteral("ZIPCODE")};
-
-// The four vocabularies an outlet refers to.
-struct Vocabulary {
-    QString table, keyColumn, nameColumn, what;
-};
-const QList<Vocabulary> vocabularies{{"MEDTP", "ID_MEDIA_TP", "TP_NAME", "media type"},
-                                     {"MEDGEN", "ID_MEDIA_GEN", "GEN_NAME", "media genre"},
-                                     {"MEDDIS", "ID_MEDIA_DIS", "DIS_NAME", "media distribution"},
-                                     {"MEDFRE", "ID_MEDIA_FRE", "FRE_NAME", "media frequency"}};
-
-QStringList vocabularyColumns() {
-    QStringList columns;
-    for (const Vocabulary& vocabulary : vocabularies)
-        columns << vocabulary.keyColumn;
-    return columns;
-}
-
-// Shows a stored vocabulary key as its entry; a key whose row is gone stops the pick.
-void showVocabulary(Db& db, PickList* combo, const Vocabulary& vocabulary, const QVariant& key) {
+// Shows a stored vocabulary key as its entry; a key whose entry is gone stops the pick.
+void showVocabulary(const OutletStore& store, PickList* combo, const OutletVocabulary& vocabulary,
+                    const QVariant& key) {
     combo->showNothing();
     if (key.isNull())
         return;
-    const Rows entry =
-        db.query(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %1=?")
-                     .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table),
-                 {key});
-    if (entry.isEmpty())
-        throw DbError(QStringLiteral("The %1 with the key %2 no longer exists.")
-                          .arg(vocabulary.what, key.toString()));
+    const QString name = store.entryName(vocabulary, key);
     if (!combo->showKey(key.toInt()))
-        showStoredText(combo, ModVell::EntryText(entry.text(0, vocabulary.nameColumn), key));
+        showStoredText(combo, ModVell::EntryText(name, key));
 }
 
 const QList<GridColumn> divisionColumns{{"ID", 800, {}},
@@ -120,6 +91,7 @@ FrmMSMed::FrmMSMed(WindowRegistry& windows, QWidget* parent)
     m_record =
         new RecordController(this, m_db, tlbr, {QStringLiteral("MED"), QStringLiteral("ID_MEDIA")},
                              {.title = messageTitle, .deleted = {}}, hooks());
+    connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     const QList<QPair<QString, QString>> captions{{"MEDIA_NAME", "Media Name"},
                                                   {"CIRCULATION", "Circulation"},
                                                   {"READERSHIP", "Readership"},
@@ -147,7 +119,6 @@ void FrmMSMed::buildControls() {
         this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
     tlbr->setGeometry(twipsToRect(0, 0, 10410, 870));
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &FrmMSMed::tlbr_ButtonClick);
 
     Frame1 = new QGroupBox(QStringLiteral("Search Media"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -265,10 +236,22 @@ RecordHooks FrmMSMed::hooks() {
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { lockDetails(locked); };
     hooks.loadRecord = [this](qint32 key) { showOutlet(key); };
-    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
-    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
-    hooks.deleteStatements = [this](qint32 key) { return deleteStatements(key); };
+    hooks.insertStatements = [this](qint32 key) {
+        return QList{m_store.insertStatement(key, entryValues())};
+    };
+    hooks.updateStatements = [this](qint32 key) {
+        return QList{m_store.updateStatement(key, entryValues())};
+    };
+    hooks.deleteStatements = [this](qint32 key) { return m_store.deleteStatements(key); };
     hooks.attachedTables = {QStringLiteral("MEDDIV"), QStringLiteral("MEDSEC")};
+    hooks.buttons[ToolRole::Add].after = [this] {
+        // Rows that dialogs attach to the new outlet show at once.
+        reloadLists(*m_record->reservedKey());
+        TxtName->setFocus();
+    };
+    hooks.buttons[ToolRole::Edit] = {[this] { requireText(cbMediaName); },
+                                     [this] { TxtName->setFocus(); }};
+    hooks.buttons[ToolRole::Delete].before = [this] { requireText(TxtName); };
     hooks.afterSave = [this] {
         FillMediaList();
         showGeneralPage();
@@ -302,20 +285,15 @@ void FrmMSMed::Form_Load() {
     m_db.open();
     FillMediaList();
     const QList<PickList*> lists = vocabularyLists();
-    for (int i = 0; i < vocabularies.size(); ++i) {
-        const Vocabulary& vocabulary = vocabularies[i];
-        lists[i]->fill(
-            m_db.query(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1 ASC")
-                           .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table)),
-            vocabulary.nameColumn, vocabulary.keyColumn);
-    }
+    const QList<OutletVocabulary>& vocabularies = OutletStore::vocabularies();
+    for (int i = 0; i < vocabularies.size(); ++i)
+        lists[i]->fill(m_store.entries(vocabularies[i]), vocabularies[i].nameColumn,
+                       vocabularies[i].keyColumn);
     m_record->reset();
 }
 
 void FrmMSMed::FillMediaList() {
-    cbMediaName->fill(m_db.query(QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED "
-                                                "ORDER BY MEDIA_NAME ASC")),
-                      QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+    cbMediaName->fill(m_store.outlets(), QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
 }
 
 QList<QWidget*> FrmMSMed::textFields() const {
@@ -359,16 +337,15 @@ void FrmMSMed::showGeneralPage() {
 }
 
 void FrmMSMed::showOutlet(qint32 key) {
-    const Rows outlet = m_db.query(QStringLiteral("SELECT * FROM MED WHERE ID_MEDIA=?"), {key});
-    if (outlet.isEmpty())
-        throw DbError(QStringLiteral("This media outlet no longer exists; it may have been "
-                                     "deleted at another desk."));
+    const Rows outlet = m_store.outlet(key);
     const QList<QWidget*> fields = textFields();
     for (int i = 0; i < fields.size(); ++i)
-        showStoredText(fields[i], outlet.text(0, textColumns[i]));
+        showStoredText(fields[i], outlet.text(0, OutletStore::textColumns()[i]));
     const QList<PickList*> lists = vocabularyLists();
+    const QList<OutletVocabulary>& vocabularies = OutletStore::vocabularies();
     for (int i = 0; i < vocabularies.size(); ++i)
-        showVocabulary(m_db, lists[i], vocabularies[i], outlet.value(0, vocabularies[i].keyColumn));
+        showVocabulary(m_store, lists[i], vocabularies[i],
+                       outlet.value(0, vocabularies[i].keyColumn));
 }
 
 void FrmMSMed::cbMediaName_Click() {
@@ -380,41 +357,6 @@ void FrmMSMed::cbMediaName_Click() {
         m_record->pick(key);
         reloadLists(key);
     });
-}
-
-void FrmMSMed::tlbr_ButtonClick(int index) {
-    switch (tlbr->roleAt(index)) {
-    case ToolRole::Add:
-        m_record->guard([this] { addOutlet(); });
-        break;
-    case ToolRole::Edit:
-        m_record->guard([this] { editOutlet(); });
-        break;
-    case ToolRole::Delete:
-        m_record->guard([this] { deleteOutlet(); });
-        break;
-    default:
-        m_record->buttonClicked(index);
-        break;
-    }
-}
-
-void FrmMSMed::addOutlet() {
-    m_record->add();
-    // Rows that dialogs attach to the new outlet show at once.
-    reloadLists(*m_record->reservedKey());
-    TxtName->setFocus();
-}
-
-void FrmMSMed::editOutlet() {
-    requireText(cbMediaName);
-    m_record->edit();
-    TxtName->setFocus();
-}
-
-void FrmMSMed::deleteOutlet() {
-    requireText(TxtName);
-    m_record->remove();
 }
 
 void FrmMSMed::requireText(const QWidget* box) {
@@ -443,32 +385,6 @@ QVariantList FrmMSMed::entryValues() {
     return values;
 }
 
-QList<Statement> FrmMSMed::insertStatements(qint32 key) {
-    const QStringList columns =
-        QStringList{QStringLiteral("ID_MEDIA")} + vocabularyColumns() + textColumns;
-    QStringList values;
-    values.fill(QStringLiteral("'?'"), columns.size());
-    return {{QStringLiteral("INSERT INTO MED(%1) VALUES(%2)")
-                 .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))),
-             QVariantList{key} + entryValues()}};
-}
-
-QList<Statement> FrmMSMed::updateStatements(qint32 key) {
-    QStringList assignments;
-    for (const QString& column : vocabularyColumns() + textColumns)
-        assignments << column + QStringLiteral("='?'");
-    return {{QStringLiteral("UPDATE MED SET %1 WHERE ID_MEDIA='?'")
-                 .arg(assignments.join(QLatin1Char(','))),
-             entryValues() << key}};
-}
-
-QList<Statement> FrmMSMed::deleteStatements(qint32 key) {
-    // The outlet first, then its divisions and sections: all of it, or nothing.
-    return {{QStringLiteral("DELETE FROM MED WHERE ID_MEDIA='?'"), {key}},
-            {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA='?'"), {key}},
-            {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA='?'"), {key}}};
-}
-
 qint32 FrmMSMed::requireCurrentMediaId() const {
     const std::optional<qint32> key = m_record->currentKey();
     if (!key)
@@ -478,19 +394,13 @@ qint32 FrmMSMed::requireCurrentMediaId() const {
 
 void FrmMSMed::LoadDivisions(qint32 mediaId) {
     m_listsOf = mediaId;
-    Dat1->bind(m_db.query(QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
-                                         "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
-                          {mediaId}));
+    Dat1->bind(m_store.divisions(mediaId));
     media::setGridColumns(Dat1, divisionColumns);
 }
 
 void FrmMSMed::LoadSections(qint32 mediaId) {
     m_listsOf = mediaId;
-    Dat2->bind(m_db.query(QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
-                                         "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
-                                         "WHERE MEDSEC.ID_MEDIA=? AND "
-                                         "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
-                          {mediaId}));
+    Dat2->bind(m_store.sections(mediaId));
     media::setGridColumns(Dat2, sectionColumns);
 }
 
@@ -533,19 +443,19 @@ void FrmMSMed::openSection(bool editRow) {
 }
 
 void FrmMSMed::deleteDivision() {
-    deleteListRow(Dat1, QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '?'"));
+    deleteListRow(Dat1, &OutletStore::deleteDivision);
 }
 
 void FrmMSMed::deleteSection() {
-    deleteListRow(Dat2, QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '?'"));
+    deleteListRow(Dat2, &OutletStore::deleteSection);
 }
 
-void FrmMSMed::deleteListRow(DataGrid* grid, const QString& statement) {
+void FrmMSMed::deleteListRow(DataGrid* grid, Statement (OutletStore::*statement)(qint32) const) {
     // The key is read before the question; the outlet's own entry stays as it is.
     const qint32 key = grid->requireCurrentKey();
     if (!Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")))
         return;
-    m_record->runLogged({mustChangeRow({statement, {key}})});
+    m_record->runLogged({mustChangeRow((m_store.*statement)(key))});
     if (m_listsOf)
         grid == Dat1 ? LoadDivisions(*m_listsOf) : LoadSections(*m_listsOf);
 }

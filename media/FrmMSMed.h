@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Db.h"
+#include "media/OutletStore.h"
 #include "platform/RecordController.h"
 
 #include <QWidget>
@@ -25,7 +26,6 @@ class FrmMSMed : public QWidget {
 public:
     explicit FrmMSMed(WindowRegistry& windows, QWidget* parent = nullptr);
 
-    RecordToolbar* toolbar() const { return tlbr; }
     RecordMode mode() const { return m_record->mode(); }
     // The outlet the window works on: the one picked, or the key reserved by Add.
     std::optional<qint32> currentMediaId() const { return m_record->currentKey(); }
@@ -34,7 +34,6 @@ public:
     void LoadSections(qint32 mediaId);
 
 public slots:
-    void tlbr_ButtonClick(int index);
     void cbMediaName_Click();
 
 private:
@@ -56,15 +55,10 @@ private:
     QList<PickList*> vocabularyLists() const;
     QList<QWidget*> detailFields() const;
 
-    void addOutlet();
-    void editOutlet();
-    void deleteOutlet();
     // Refuses ("Please Select Media ..!") while the box is empty.
     static void requireText(const QWidget* box);
+    // The four vocabulary keys, then the texts; refuses an incomplete entry.
     QVariantList entryValues();
-    QList<Statement> insertStatements(qint32 key);
-    QList<Statement> updateStatements(qint32 key);
-    QList<Statement> deleteStatements(qint32 key);
 
     qint32 requireCurrentMediaId() const;
     HandOver handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32));
@@ -72,11 +66,12 @@ private:
     void openSection(bool editRow);
     void deleteDivision();
     void deleteSection();
-    void deleteListRow(DataGrid* grid, const QString& statement);
+    void deleteListRow(DataGrid* grid, Statement (OutletStore::*statement)(qint32) const);
     void reloadLists(qint32 mediaId);
 
     WindowRegistry& m_windows;
     Db m_db;
+    OutletStore m_store{m_db};
     RecordController* m_record = nullptr;
     // The outlet whose rows the grids show (they keep them after a save or cancel).
     std::optional<qint32> m_listsOf;

@@ -29,23 +29,10 @@ const QList<TextField> personDetails{
     {QStringLiteral("TxtMail"), QStringLiteral("Email "), QStringLiteral("PER_MAIL")},
 };
 
-ContactDescription personCycle() {
-    return {
-        .key = {QStringLiteral("PER"), QStringLiteral("ID_PER"), true},
-        .writtenTable = QStringLiteral("PER"),
-        .writtenKey = QStringLiteral("ID_PER"),
-        .insertHead = QStringLiteral("INSERT INTO PER (ID_PER,PER_NAME, PER_TITLE,PER_ORG,PER_ADD,"
-                                     "PER_CITY,PER_ZIP, PER_PHONE,PER_HP,PER_MAIL) VALUES ("),
-        .listQuery = QStringLiteral("SELECT ID_PER,PER_NAME FROM PER ORDER BY PER_NAME"),
-        .listName = QStringLiteral("PER_NAME"),
-        .listKey = QStringLiteral("ID_PER"),
-        .recordQuery =
-            QStringLiteral("Select PER_NAME,PER_TITLE,PER_ORG,PER_ADD,PER_CITY,"
-                           "PER_ZIP,PER_PHONE,PER_HP,PER_MAIL From PER Where ID_PER = ?"),
-        .reportFile = QStringLiteral("\\rPerson.rpt"),
-        .reportTitle = QStringLiteral("Person List"),
-    };
-}
+const ContactDescription personCycle{
+    .reportFile = QStringLiteral("\\rPerson.rpt"),
+    .reportTitle = QStringLiteral("Person List"),
+};
 
 constexpr double WidthTwips = 6300;
 constexpr double HeightTwips = 6780;
@@ -58,23 +45,19 @@ FrmMSPerson::FrmMSPerson(WindowRegistry& windows, QWidget* parent)
     setObjectName(QStringLiteral("FrmMSPerson"));
     setWindowTitle(QStringLiteral("Master Person"));
     buildControls();
-    m_cycle = std::make_unique<ContactCycle>(
-        this, m_db, windows, tlbr, SearchFrame{FrCari, CbCariPerson, CmdPrint}, FrData, *m_fields,
-        personCycle(), ContactSteps{.load = [this] { Form_Load(); }});
+    m_cycle = std::make_unique<ContactCycle>(this, m_db, ContactStore::persons(m_db), windows, tlbr,
+                                             SearchFrame{FrCari, CbCariPerson, CmdPrint}, FrData,
+                                             *m_fields, personCycle,
+                                             ContactSteps{.load = [this] { Form_Load(); }});
     m_cycle->load();
     placeChild(this, PlaceTwips, PlaceTwips);
 }
 
 FrmMSPerson::~FrmMSPerson() = default;
 
-std::optional<qint32> FrmMSPerson::currentPerson() const {
-    return m_cycle->record().loadedKey();
-}
-
 void FrmMSPerson::buildControls() {
     tlbr = new RecordToolbar(contactToolbar(), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &FrmMSPerson::tlbr_ButtonClick);
 
     const SearchFrame search =
         makeSearchFrame(QStringLiteral("CbCariPerson"), QStringLiteral("Select Person "), {},
@@ -122,10 +105,6 @@ void FrmMSPerson::Form_Activate() {
 
 void FrmMSPerson::CbCariPerson_Click() {
     m_cycle->pick();
-}
-
-void FrmMSPerson::tlbr_ButtonClick(int index) {
-    m_cycle->buttonClicked(index);
 }
 
 void FrmMSPerson::CmdPrint_Click() {

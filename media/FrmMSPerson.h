@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class ContactCycle;
 class PickList;
@@ -24,8 +23,6 @@ public:
     ~FrmMSPerson() override;
 
     RecordToolbar* toolbar() const { return tlbr; }
-    // The person Edit and Delete act on: the one picked, while it is shown.
-    std::optional<qint32> currentPerson() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,7 +32,6 @@ private:
     void Form_Load();
     void Form_Activate();
     void CbCariPerson_Click();
-    void tlbr_ButtonClick(int index);
     void CmdPrint_Click();
 
     Db m_db;

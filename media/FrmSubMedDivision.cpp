@@ -1,20 +1,20 @@
 #include "media/FrmSubMedDivision.h"
 
-#include "media/MediaWidgets.h"
-
-#include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/DivisionFields.h"
+#include "platform/PictureButton.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
 #include <QToolButton>
 
 FrmSubMedDivision::FrmSubMedDivision(HandOver handOver, QWidget* parent)
-    : MediaDialog(std::move(handOver), QStringLiteral("FrmSubMedDivision"),
-                  QStringLiteral("Media Division"), 5040, 4185, parent) {
+    : MediaDialog(QStringLiteral("FrmSubMedDivision"), QStringLiteral("Media Division"), 5040, 4185,
+                  parent)
+    , m_save(m_db, std::move(handOver), QStringLiteral("MEDDIV"), QStringLiteral("ID_MEDIA_DIV")) {
     buildControls();
-    guard([this] { Form_Load(); });
+    m_save.setFieldCaptions(m_boxes->captionsByColumn());
+    m_save.guard([this] { Form_Load(); });
 }
 
 void FrmSubMedDivision::buildControls() {
@@ -45,40 +45,17 @@ void FrmSubMedDivision::buildControls() {
 void FrmSubMedDivision::Form_Load() {
     placeChild(this, 100, 100);
     m_db.open();
-    if (m_handOver.mode != EntryMode::Edit || !m_handOver.recordKey)
-        return;
-    const Rows division = m_db.query(
-        QStringLiteral("SELECT DIV_NAME,DIV_CONT,DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,"
-                       "DIV_MAIL,DIV_WEB FROM MEDDIV WHERE ID_MEDIA_DIV=?"),
-        {*m_handOver.recordKey});
-    if (division.isEmpty())
-        throw DbError(QStringLiteral("This division no longer exists; it may have been deleted "
-                                     "meanwhile."));
-    m_boxes->showRow(division, 0);
+    const HandOver& handOver = m_save.handOver();
+    if (handOver.mode == EntryMode::Edit && handOver.recordKey)
+        m_boxes->showRow(m_store.division(*handOver.recordKey), 0);
 }
 
 void FrmSubMedDivision::CmdSaveMedDev_Click() {
-    guard(
-        [this] {
-            const QVariantList texts = m_boxes->values();
-            media::EntryStatements statements;
-            statements.table = QStringLiteral("MEDDIV");
-            statements.keyColumn = QStringLiteral("ID_MEDIA_DIV");
-            statements.insert = [this, texts](qint32 key) {
-                return Statement{
-                    QStringLiteral("INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CONT,"
-                                   "DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB)"
-                                   " VALUES('?','?','?','?', '?','?', '?','?','?','?','?')"),
-                    QVariantList{key, m_handOver.ownerKey} + texts};
-            };
-            statements.update = [texts](qint32 key) {
-                return Statement{QStringLiteral("UPDATE MEDDIV SET DIV_NAME='?', DIV_CONT='?',"
-                                                " DIV_ADD='?', DIV_CITY='?', DIV_ZIP='?',"
-                                                " DIV_PHONE='?', DIV_FAX='?', DIV_MAIL='?',"
-                                                " DIV_WEB='?' WHERE ID_MEDIA_DIV='?'"),
-                                 QVariantList(texts) << key};
-            };
-            media::saveEntry(m_db, m_handOver, statements, this);
-        },
-        m_boxes->captionsByColumn());
+    const QVariantList texts = m_boxes->values();
+    const qint32 outlet = m_save.handOver().ownerKey;
+    // Once the row is written the dialog closes, even when the list cannot be shown afresh.
+    if (m_save.saveAndRefresh(
+            [&](qint32 key) { return m_store.insertDivision(key, outlet, texts); },
+            [&](qint32 key) { return m_store.updateDivision(key, texts); }))
+        closeChild(this);
 }

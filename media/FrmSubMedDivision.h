@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/HandOver.h"
 #include "media/MediaDialog.h"
+#include "media/OutletStore.h"
+#include "platform/EntrySave.h"
 
 class DivisionFields;
 
@@ -18,6 +21,8 @@ private:
     void buildControls();
     void Form_Load();
 
+    OutletStore m_store{m_db};
+    EntrySave m_save;
     DivisionFields* m_boxes = nullptr;
     QToolButton* CmdSaveMedDev = nullptr;
 };

@@ -1,10 +1,7 @@
 #include "media/FrmTblJour1.h"
 
 #include "media/MediaWidgets.h"
-#include "media/frmMediaJournalist.h"
 
-#include "common/ModVell.h"
-#include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/ToolIcons.h"
@@ -13,11 +10,13 @@
 #include <QLabel>
 #include <QToolButton>
 
-FrmTblJour1::FrmTblJour1(HandOver handOver, QWidget* parent)
-    : MediaDialog(std::move(handOver), QStringLiteral("FrmTblJour1"),
-                  QStringLiteral("View Journalist"), 5685, 6090, parent) {
+FrmTblJour1::FrmTblJour1(HandOver handOver, ChosenSection chosenSection, QWidget* parent)
+    : MediaDialog(QStringLiteral("FrmTblJour1"), QStringLiteral("View Journalist"), 5685, 6090,
+                  parent)
+    , m_handOver(std::move(handOver))
+    , m_chosenSection(std::move(chosenSection)) {
     buildControls();
-    guard([this] { Form_Load(); });
+    m_guard.run([this] { Form_Load(); });
 }
 
 void FrmTblJour1::buildControls() {
@@ -39,30 +38,25 @@ void FrmTblJour1::buildControls() {
 void FrmTblJour1::Form_Load() {
     placeChild(this, 8000, 850);
     m_db.open();
-    DGJour->bind(m_db.query(
-        QStringLiteral("SELECT ID_JOUR,JOUR_NAME,JOUR_CODE FROM JOUR ORDER BY JOUR_NAME")));
+    DGJour->bind(m_store.journalists());
     media::setGridColumns(DGJour,
                           {{"ID", 1005.165, {}}, {"Name", 2700.284, {}}, {"Code", 1005.165, {}}});
 }
 
 void FrmTblJour1::DGJour_DblClick() {
-    guard([this] {
+    m_guard.run([this] {
         const qint32 journalist = DGJour->requireCurrentKey();
         m_handOver.requireOwnerOpen();
-        // The section chosen in the owner now, not when the picker opened.
-        auto* owner = qobject_cast<frmMediaJournalist*>(m_handOver.owner.data());
-        if (!owner)
-            throw DbError(QStringLiteral("This picker belongs to no media-journalist window."));
-        const auto choice = owner->chosenSection();
+        // The section chosen in the owner now, not when the picker opened, and the outlet it
+        // belongs to, whatever has been typed over the owner's outlet list since.
+        const qint32 section = m_chosenSection();
+        const qint32 outlet = m_store.outletOfSection(section);
         m_db.insertUnderNextKey(
             QStringLiteral("MEDJOUR"), QStringLiteral("ID_MEDIA_JOUR"), [&](qint32 key) {
-                return QList<Statement>{{QStringLiteral("INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,"
-                                                        "ID_MEDIA_SEC,ID_MEDIA) VALUES "
-                                                        "('?','?','?','?')"),
-                                         {key, journalist, choice.section, choice.media}}};
+                return QList{m_store.attachStatement(key, journalist, section, outlet)};
             });
         // The attachment is made: a list that cannot be shown afresh only says so.
-        ModVell::Guarded([this] { m_handOver.refresh(); });
+        m_guard.run([this] { m_handOver.refresh(); });
         closeChild(this);
     });
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "common/HandOver.h"
 #include "media/MediaDialog.h"
+#include "media/OutletStore.h"
+#include "platform/ActionGuard.h"
+
+#include <functional>
 
 class DataGrid;
 class QLabel;
@@ -10,7 +15,11 @@ class QLabel;
 class FrmTblJour1 : public media::MediaDialog {
     Q_OBJECT
 public:
-    explicit FrmTblJour1(HandOver handOver, QWidget* parent = nullptr);
+    // The section chosen in the owner (asked at each double-click); it may refuse, telling the
+    // user, when none is chosen.
+    using ChosenSection = std::function<qint32()>;
+
+    FrmTblJour1(HandOver handOver, ChosenSection chosenSection, QWidget* parent = nullptr);
 
 public slots:
     void DGJour_DblClick();
@@ -19,6 +28,10 @@ private:
     void buildControls();
     void Form_Load();
 
+    HandOver m_handOver;
+    ChosenSection m_chosenSection;
+    OutletStore m_store{m_db};
+    ActionGuard m_guard{m_db};
     DataGrid* DGJour = nullptr;
     QLabel* Label1 = nullptr;
 };

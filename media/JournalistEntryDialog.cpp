@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "db/DbError.h"
 #include "media/JournalistLists.h"
+#include "media/MediaWidgets.h"
 #include "media/PressContact.h"
 #include "platform/ChildWindow.h"
 #include "platform/EnterToTab.h"
@@ -15,33 +16,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString savedTitle = QStringLiteral("Infomation");
-
-// A sizable child window without minimise and maximise buttons.
-void keepOnlyCloseButton(QMdiSubWindow* sub) {
-    if (!sub)
-        return;
-    sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint);
-    sub->show();
-}
-
-} // namespace
 
 JournalistEntryDialog::JournalistEntryDialog(const JournalistList& kind, HandOver handOver,
                                              QWidget* parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_handOver(std::move(handOver)) {
+    , m_save(m_db, std::move(handOver), kind.table.table, kind.table.keyColumn) {
     setObjectName(kind.dialogName);
     setWindowTitle(kind.dialogCaption);
     buildControls();
+    m_save.setFieldCaptions(m_fields->captions());
     Form_Load();
 }
 
@@ -50,11 +36,9 @@ JournalistEntryDialog::~JournalistEntryDialog() = default;
 JournalistEntryDialog* JournalistEntryDialog::open(WindowRegistry& windows,
                                                    const JournalistList& kind,
                                                    const HandOver& handOver) {
-    const bool isOpen = windows.find(kind.dialogName) != nullptr;
     auto* dialog = qobject_cast<JournalistEntryDialog*>(
         windows.show(kind.dialogName, [&] { return new JournalistEntryDialog(kind, handOver); }));
-    if (!isOpen && dialog)
-        keepOnlyCloseButton(subWindowOf(dialog));
+    media::keepOnlyCloseButton(dialog);
     return dialog;
 }
 
@@ -101,12 +85,14 @@ void JournalistEntryDialog::buildControls() {
 void JournalistEntryDialog::Form_Load() {
     setWindowSizeTwips(this, m_kind.dialogWidthTwips, m_kind.dialogHeightTwips);
     m_fields->clear();
-    if (m_handOver.mode == EntryMode::Add)
-        TxtJourId->setText(QString::number(m_handOver.ownerKey));
-    guardEntry(m_db, *m_fields, [this] {
-        if (m_handOver.mode == EntryMode::Add)
+    const HandOver& handOver = m_save.handOver();
+    if (handOver.mode == EntryMode::Add)
+        TxtJourId->setText(QString::number(handOver.ownerKey));
+    m_save.guard([this, &handOver] {
+        if (handOver.mode == EntryMode::Add)
             return;
-        const Rows row = m_kind.row(m_db, m_handOver.recordKey.value_or(0));
+        const Rows row =
+            m_store.listRow(m_kind.table, handOver.recordKey.value_or(0), m_fields->columns());
         if (row.isEmpty())
             throw NoRowChanged();
         m_journalistOfRow = row.value(0, "ID_JOUR");
@@ -116,46 +102,27 @@ void JournalistEntryDialog::Form_Load() {
 }
 
 void JournalistEntryDialog::CmdSave_Click() {
-    guardEntry(m_db, *m_fields, [this] {
-        // A dialog whose journalist window was closed would save blind, and a retry twice.
-        m_handOver.requireOwnerOpen();
-        m_handOver.mode == EntryMode::Add ? insertRow() : updateRow();
-        Fresh();
-        closeChild(this);
-    });
-}
-
-void JournalistEntryDialog::insertRow() {
-    {
-        Transaction transaction(m_db);
+    const auto insert = [this](qint32 key) {
         requireJournalist();
-        m_db.insertUnderNextKey(m_kind.table, m_kind.keyColumn, [this](qint32 key) {
-            return QList{m_kind.insertStatement(key, m_handOver.ownerKey, m_fields->texts())};
-        });
-        transaction.commit();
-    }
-    Messages::information(QStringLiteral("Data Saved"), savedTitle);
+        return m_store.insertListRow(m_kind.table, key, m_save.handOver().ownerKey,
+                                     m_fields->columns(), m_fields->texts());
+    };
+    const auto update = [this](qint32 key) {
+        return m_store.updateListRow(m_kind.table, key, m_journalistOfRow, m_fields->columns(),
+                                     m_fields->texts());
+    };
+    // Once the row is written the dialog closes, even when the list cannot be shown afresh.
+    if (m_save.saveAndRefresh(insert, update))
+        closeChild(this);
 }
 
-void JournalistEntryDialog::updateRow() {
-    m_db.executeLogged(mustChangeRow(m_kind.updateStatement(m_handOver.recordKey.value_or(0),
-                                                            m_journalistOfRow, m_fields->texts())));
-    Messages::information(QStringLiteral("Data Updated"), savedTitle);
-}
-
-void JournalistEntryDialog::requireJournalist() {
-    const Rows found = m_db.query(QStringLiteral("SELECT COUNT(*) FROM JOUR WHERE ID_JOUR=?"),
-                                  {m_handOver.ownerKey});
-    if (found.value(0, 0).toInt() > 0)
+void JournalistEntryDialog::requireJournalist() const {
+    if (m_store.journalistExists(m_save.handOver().ownerKey))
         return;
     Messages::information(QStringLiteral("The journalist of this entry has been deleted; "
                                          "nothing was saved."),
                           QStringLiteral("Information"));
     throw ActionAbandoned();
-}
-
-void JournalistEntryDialog::Fresh() {
-    m_handOver.refresh();
 }
 
 void JournalistEntryDialog::CmdCancel_Click() {

@@ -2,6 +2,8 @@
 
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "media/ContactStore.h"
+#include "platform/EntrySave.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -28,22 +30,20 @@ public:
     static JournalistEntryDialog* open(WindowRegistry& windows, const JournalistList& kind,
                                        const HandOver& handOver);
 
-    const HandOver& handOver() const { return m_handOver; }
-    // Shows the journalist window's list afresh (nothing when that window is closed).
-    void Fresh();
+    const HandOver& handOver() const { return m_save.handOver(); }
 
 private:
     void buildControls();
     void Form_Load();
     void CmdSave_Click();
     void CmdCancel_Click();
-    void insertRow();
-    void updateRow();
-    void requireJournalist();
+    // Says so and abandons the save when the journalist has been deleted meanwhile.
+    void requireJournalist() const;
 
     const JournalistList& m_kind;
-    HandOver m_handOver;
     Db m_db;
+    ContactStore m_store = ContactStore::journalists(m_db);
+    EntrySave m_save;
     std::unique_ptr<TextFieldSet> m_fields;
     QVariant m_journalistOfRow; // the row's ID_JOUR, written back as it was
 

@@ -1,8 +1,7 @@
 #include "media/MediaDialog.h"
 
-#include "media/MediaWidgets.h"
-
 #include "platform/ChildWindow.h"
+#include "platform/PictureButton.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
@@ -10,10 +9,9 @@
 
 namespace media {
 
-MediaDialog::MediaDialog(HandOver handOver, const QString& name, const QString& title,
-                         double widthTwips, double heightTwips, QWidget* parent)
-    : QWidget(parent)
-    , m_handOver(std::move(handOver)) {
+MediaDialog::MediaDialog(const QString& name, const QString& title, double widthTwips,
+                         double heightTwips, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(name);
     setWindowTitle(title);
     setClientSizeTwips(this, widthTwips, heightTwips);
@@ -25,11 +23,6 @@ void MediaDialog::addCloseButton(double left, double top) {
                                  QStringLiteral("Close"), this);
     cmdClose->setGeometry(twipsToRect(left, top, 630, 585));
     connect(cmdClose, &QToolButton::clicked, this, &MediaDialog::cmdClose_Click);
-}
-
-bool MediaDialog::guard(const std::function<void()>& action,
-                        const QHash<QString, QString>& captions) {
-    return guardEntry(m_db, captions, action);
 }
 
 void MediaDialog::cmdClose_Click() {

@@ -1,9 +1,7 @@
 #include "media/PressContact.h"
 
-#include "platform/ActionGuard.h"
-
-#include "common/ModVell.h"
 #include "db/Db.h"
+#include "db/DbError.h"
 #include "platform/FieldLabel.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/PickList.h"
@@ -58,10 +56,6 @@ TextFieldSet::TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout
     }
 }
 
-QString TextFieldSet::caption(const QString& column) const {
-    return captions().value(column.toUpper());
-}
-
 QHash<QString, QString> TextFieldSet::captions() const {
     QHash<QString, QString> byColumn;
     for (const TextField& field : m_fields)
@@ -86,27 +80,16 @@ QVariantList TextFieldSet::texts() const {
     return texts;
 }
 
-QStringList columnsOf(const QList<TextField>& fields) {
+QStringList TextFieldSet::columns() const {
     QStringList columns;
-    for (const TextField& field : fields)
+    for (const TextField& field : m_fields)
         columns << field.column;
     return columns;
-}
-
-QString assignmentsOf(const QStringList& columns) {
-    QStringList assignments;
-    for (const QString& column : columns)
-        assignments << column + QStringLiteral("='?'");
-    return assignments.join(QLatin1Char(','));
 }
 
 void TextFieldSet::nameFieldsIn(RecordController& record) const {
     for (const TextField& field : m_fields)
         record.setFieldCaption(field.column, field.label.trimmed());
-}
-
-QString quotedPlaceholders(qsizetype count) {
-    return QStringList(count, QStringLiteral("'?'")).join(QLatin1Char(','));
 }
 
 SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
@@ -134,10 +117,11 @@ ToolbarLayout contactToolbar() {
     return layout;
 }
 
-ContactCycle::ContactCycle(QWidget* window, Db& db, WindowRegistry& windows, RecordToolbar* toolbar,
-                           const SearchFrame& search, QWidget* details, TextFieldSet& fields,
-                           ContactDescription description, ContactSteps steps)
+ContactCycle::ContactCycle(QWidget* window, Db& db, ContactStore store, WindowRegistry& windows,
+                           RecordToolbar* toolbar, const SearchFrame& search, QWidget* details,
+                           TextFieldSet& fields, ContactDescription description, ContactSteps steps)
     : m_db(db)
+    , m_store(std::move(store))
     , m_windows(windows)
     , m_search(search)
     , m_details(details)
@@ -145,19 +129,30 @@ ContactCycle::ContactCycle(QWidget* window, Db& db, WindowRegistry& windows, Rec
     , m_description(std::move(description))
     , m_steps(std::move(steps)) {
     m_record = new RecordController(
-        window, db, toolbar, m_description.key,
+        window, db, toolbar, {m_store.table(), m_store.keyColumn(), true},
         {.title = QStringLiteral("Infomation"), .deleted = QStringLiteral("Data Deleted !")},
         hooks());
     m_fields.nameFieldsIn(*m_record);
+    QObject::connect(toolbar, &RecordToolbar::buttonClicked, m_record,
+                     &RecordController::buttonClicked);
 }
 
 RecordHooks ContactCycle::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { clearFields(); };
     hooks.lockFields = [this](bool) { showMode(); };
-    hooks.insertStatements = [this](qint32 key) { return insertStatements(key); };
-    hooks.updateStatements = [this](qint32 key) { return updateStatements(key); };
-    hooks.deleteStatements = [this](qint32 key) { return deleteStatements(key); };
+    hooks.insertStatements = [this](qint32 key) {
+        return QList{m_store.insertStatement(key, m_fields.columns(), m_fields.texts())};
+    };
+    hooks.updateStatements = [this](qint32 key) {
+        return QList{m_store.updateStatement(key, m_fields.columns(), m_fields.texts())};
+    };
+    hooks.deleteStatements = [this](qint32 key) { return m_store.deleteStatements(key); };
+    hooks.buttons[ToolRole::Add].after = [this] {
+        clearLists();
+        m_fields.first()->setFocus();
+    };
+    hooks.buttons[ToolRole::Edit].after = [this] { saveAtOnce(); };
     hooks.afterSave = [this] {
         enterBrowseMode();
         load();
@@ -180,10 +175,7 @@ RecordHooks ContactCycle::hooks() {
 void ContactCycle::load() {
     m_record->reset();
     m_record->guard([this] {
-        if (!m_db.isOpen())
-            m_db.open();
-        m_search.list->fill(m_db.query(m_description.listQuery), m_description.listName,
-                            m_description.listKey);
+        m_search.list->fill(m_store.entries(), m_store.nameColumn(), m_store.keyColumn());
     });
     if (m_steps.load)
         m_steps.load();
@@ -193,7 +185,7 @@ void ContactCycle::pick() {
     m_record->guard([this] {
         const qint32 key = m_search.list->pickedKey();
         // Read first: a record deleted meanwhile leaves the window as it was.
-        const Rows record = m_db.query(m_description.recordQuery, {key});
+        const Rows record = m_store.record(key, m_fields.columns());
         if (record.isEmpty())
             throw NoRowChanged();
         if (m_steps.showPicked)
@@ -201,24 +193,6 @@ void ContactCycle::pick() {
         m_fields.show(record);
         m_record->pick(key);
     });
-}
-
-void ContactCycle::buttonClicked(int index) {
-    switch (m_record->toolbar()->roleAt(index)) {
-    case ToolRole::Add:
-        m_record->guard([this] {
-            m_record->add();
-            clearLists();
-            m_fields.first()->setFocus();
-        });
-        break;
-    case ToolRole::Edit:
-        m_record->guard([this] { saveAtOnce(); });
-        break;
-    default:
-        m_record->buttonClicked(index);
-        break;
-    }
 }
 
 void ContactCycle::print() {
@@ -253,39 +227,10 @@ void ContactCycle::clearLists() {
 }
 
 void ContactCycle::saveAtOnce() {
-    m_record->edit();
     try {
         m_record->save();
     } catch (...) {
         m_record->setMode(RecordMode::Loaded);
         throw;
     }
-}
-
-QList<Statement> ContactCycle::insertStatements(qint32 key) const {
-    return {{m_description.insertHead + quotedPlaceholders(m_fields.fields().size() + 1) +
-                 QLatin1Char(')'),
-             QVariantList{key} + m_fields.texts()}};
-}
-
-QList<Statement> ContactCycle::updateStatements(qint32 key) const {
-    return {{QStringLiteral("UPDATE %1 SET %2 WHERE %3='?'")
-                 .arg(m_description.writtenTable, m_fields.assignments(), m_description.writtenKey),
-             m_fields.texts() + QVariantList{key}}};
-}
-
-QList<Statement> ContactCycle::deleteStatements(qint32 key) const {
-    // The record first, then what belongs to it, in one transaction.
-    QList<Statement> statements{{QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                                     .arg(m_description.writtenTable, m_description.writtenKey),
-                                 {key}}};
-    if (m_steps.dependentDeletes)
-        statements += m_steps.dependentDeletes(key);
-    return statements;
-}
-
-bool guardEntry(Db& db, const TextFieldSet& fields, const std::function<void()>& action) {
-    ActionGuard guard(db);
-    guard.setFieldCaptions(fields.captions());
-    return guard.run(action);
 }

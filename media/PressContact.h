@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/PictureButton.h"
-
-#include <QHash>
-
+#include "media/ContactStore.h"
 #include "platform/AppStyle.h"
+#include "platform/PictureButton.h"
 #include "platform/RecordController.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,8 +17,6 @@ class Db;
 class PickList;
 class QGridLayout;
 class QGroupBox;
-class QLayout;
-class QIcon;
 class QToolButton;
 class QWidget;
 class RecordToolbar;
@@ -39,21 +36,13 @@ struct TextField {
     bool multiLine = false;
 };
 
-// The fields' columns, and "c1='?',c2='?',..." for an update of them.
-QStringList columnsOf(const QList<TextField>& fields);
-QString assignmentsOf(const QStringList& columns);
-// "'?','?',..." for the values of an insert.
-QString quotedPlaceholders(qsizetype count);
-
 // Text boxes with their labels, made into the rows of a grid layout: label left, box right.
 class TextFieldSet {
 public:
     TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout* grid);
 
-    const QList<TextField>& fields() const { return m_fields; }
     const QList<QWidget*>& boxes() const { return m_boxes; }
     QWidget* first() const { return m_boxes.value(0); }
-    QString caption(const QString& column) const;
     // The captions by column (upper case), for the message about a text too long.
     QHash<QString, QString> captions() const;
 
@@ -63,9 +52,8 @@ public:
     void show(const Rows& rows, int row = 0);
     // The texts of the boxes, in order.
     QVariantList texts() const;
-    // "c1,c2,..." and "c1='?',c2='?',..." for the statements.
-    QString columnList() const { return columnsOf(m_fields).join(QLatin1Char(',')); }
-    QString assignments() const { return assignmentsOf(columnsOf(m_fields)); }
+    // The boxes' columns, in the same order.
+    QStringList columns() const;
     // Names each column's field for the message about a text too long for it.
     void nameFieldsIn(RecordController& record) const;
 
@@ -87,17 +75,9 @@ SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
 // "Close Form".
 ToolbarLayout contactToolbar();
 
-// What tells one contact window's record cycle from another's.
+// What tells one contact window's record cycle from another's besides its table.
 struct ContactDescription {
-    KeyRule key;          // the new record's key, taken at Save
-    QString writtenTable; // the table and key as the statements spell them
-    QString writtenKey;
-    QString insertHead; // the insert up to its values, "INSERT INTO T(K,...) VALUES("
-    QString listQuery;  // the pick list's rows, with their name and key columns
-    QString listName;
-    QString listKey;
-    QString recordQuery; // one record, by its key
-    QString reportFile;  // the printed list
+    QString reportFile; // the printed list
     QString reportTitle;
     bool clearingEmptiesSearch = false; // emptying the boxes empties the pick list's text too
 };
@@ -109,7 +89,6 @@ struct ContactSteps {
     std::function<void(qint32 key)> showPicked{};
     std::function<void()> clearLists{}; // at Add and after a delete
     std::function<void(RecordMode mode)> showMode{};
-    std::function<QList<Statement>(qint32 key)> dependentDeletes{};
 };
 
 // The record cycle of the journalist and person windows. A picked record can be changed at
@@ -119,18 +98,18 @@ struct ContactSteps {
 // both open, so another record can be picked at once.
 class ContactCycle {
 public:
-    ContactCycle(QWidget* window, Db& db, WindowRegistry& windows, RecordToolbar* toolbar,
-                 const SearchFrame& search, QWidget* details, TextFieldSet& fields,
-                 ContactDescription description, ContactSteps steps);
+    // Takes the toolbar's clicks.
+    ContactCycle(QWidget* window, Db& db, ContactStore store, WindowRegistry& windows,
+                 RecordToolbar* toolbar, const SearchFrame& search, QWidget* details,
+                 TextFieldSet& fields, ContactDescription description, ContactSteps steps);
 
     RecordController& record() { return *m_record; }
+    const ContactStore& store() const { return m_store; }
 
     // The window's opening: the connection, the idle state and the pick list.
     void load();
     // The pick list's click.
     void pick();
-    // The toolbar's click.
-    void buttonClicked(int index);
     // Prints the list of all records.
     void print();
 
@@ -140,13 +119,11 @@ private:
     void enterBrowseMode();
     void clearFields();
     void clearLists();
-    // Edit of a picked record: writes what the boxes hold now. A failure leaves it picked.
+    // After Edit of a picked record: writes what the boxes hold now. A failure leaves it picked.
     void saveAtOnce();
-    QList<Statement> insertStatements(qint32 key) const;
-    QList<Statement> updateStatements(qint32 key) const;
-    QList<Statement> deleteStatements(qint32 key) const;
 
     Db& m_db;
+    ContactStore m_store;
     WindowRegistry& m_windows;
     SearchFrame m_search;
     QWidget* m_details;
@@ -155,7 +132,3 @@ private:
     ContactSteps m_steps;
     RecordController* m_record = nullptr;
 };
-
-// Runs a dialog's action as the record windows' guard does: shows the failure, naming a field
-// whose text is too long by its caption, and tells whether the action ran to its end.
-bool guardEntry(Db& db, const TextFieldSet& fields, const std::function<void()>& action);

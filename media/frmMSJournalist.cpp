@@ -1,7 +1,6 @@
 #include "media/frmMSJournalist.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
 #include "media/JournalistEntryDialog.h"
 #include "media/JournalistLists.h"
 #include "media/PressContact.h"
@@ -39,23 +38,11 @@ const QList<TextField> personalData{
 
 enum Page { PersonalDataPage = 0 };
 
-ContactDescription journalistCycle() {
-    return {
-        .key = {QStringLiteral("JOUR"), QStringLiteral("ID_JOUR"), true},
-        .writtenTable = QStringLiteral("Jour"),
-        .writtenKey = QStringLiteral("id_jour"),
-        .insertHead = QStringLiteral("INSERT INTO Jour(ID_JOUR,%1) VALUES(")
-                          .arg(columnsOf(personalData).join(QLatin1Char(','))),
-        .listQuery = QStringLiteral("SELECT id_Jour,jour_name FROM Jour ORDER BY jour_name"),
-        .listName = QStringLiteral("jour_name"),
-        .listKey = QStringLiteral("id_Jour"),
-        .recordQuery = QStringLiteral("SELECT id_Jour,%1 FROM Jour WHERE id_jour=?")
-                           .arg(columnsOf(personalData).join(QLatin1Char(','))),
-        .reportFile = QStringLiteral("\\rJournalist.rpt"),
-        .reportTitle = QStringLiteral("Journalist List"),
-        .clearingEmptiesSearch = true,
-    };
-}
+const ContactDescription journalistCycle{
+    .reportFile = QStringLiteral("\\rJournalist.rpt"),
+    .reportTitle = QStringLiteral("Journalist List"),
+    .clearingEmptiesSearch = true,
+};
 
 } // namespace
 
@@ -65,9 +52,9 @@ frmMSJournalist::frmMSJournalist(WindowRegistry& windows, QWidget* parent)
     setObjectName(QStringLiteral("frmMSJournalist"));
     setWindowTitle(QStringLiteral("Master Journalist"));
     buildControls();
-    m_cycle = std::make_unique<ContactCycle>(this, m_db, windows, tlbr,
-                                             SearchFrame{FrCari, CbCariJurnalist, CmdPrint}, SSTab,
-                                             *m_fields, journalistCycle(), steps());
+    m_cycle = std::make_unique<ContactCycle>(this, m_db, ContactStore::journalists(m_db), windows,
+                                             tlbr, SearchFrame{FrCari, CbCariJurnalist, CmdPrint},
+                                             SSTab, *m_fields, journalistCycle, steps());
     m_cycle->load();
 }
 
@@ -83,7 +70,6 @@ void frmMSJournalist::buildControls() {
 
     tlbr = new RecordToolbar(contactToolbar(), this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &frmMSJournalist::tlbr_ButtonClick);
 
     const SearchFrame search =
         makeSearchFrame(QStringLiteral("CbCariJurnalist"), QStringLiteral("Select Journalist "),
@@ -123,7 +109,7 @@ frmMSJournalist::ListPage frmMSJournalist::buildListPage(const JournalistList& k
     list.grid = new DataGrid(list.page);
     list.grid->setObjectName(kind.grid);
     list.grid->setAccessibleName(kind.page);
-    kind.bind(list.grid, {});
+    kind.list.showEmpty(list.grid);
 
     auto* buttons = new QHBoxLayout;
     auto* add = makePictureButton(toolIcon(ToolIcon::Add), kind.addButton, QStringLiteral("Add"),
@@ -161,11 +147,6 @@ ContactSteps frmMSJournalist::steps() {
                 m_histories.page->setEnabled(picked);
                 m_works.page->setEnabled(picked);
             },
-        .dependentDeletes =
-            [](qint32 key) {
-                return QList<Statement>{workingHistories().deleteAllStatement(key),
-                                        selectedWorks().deleteAllStatement(key)};
-            },
     };
 }
 
@@ -174,25 +155,21 @@ void frmMSJournalist::Form_Load() {
 }
 
 void frmMSJournalist::showLists(qint32 journalist) {
-    const Rows histories = workingHistories().rowsOf(m_db, journalist);
-    const Rows works = selectedWorks().rowsOf(m_db, journalist);
-    workingHistories().bind(m_histories.grid, histories);
-    selectedWorks().bind(m_works.grid, works);
+    const Rows histories = workingHistories().list.rows(m_db, journalist);
+    const Rows works = selectedWorks().list.rows(m_db, journalist);
+    workingHistories().list.show(m_histories.grid, histories);
+    selectedWorks().list.show(m_works.grid, works);
     m_listed = journalist;
 }
 
 void frmMSJournalist::clearLists() {
-    workingHistories().bind(m_histories.grid, {});
-    selectedWorks().bind(m_works.grid, {});
+    workingHistories().list.showEmpty(m_histories.grid);
+    selectedWorks().list.showEmpty(m_works.grid);
     m_listed.reset();
 }
 
 void frmMSJournalist::CbCariJurnalist_Click() {
     m_cycle->pick();
-}
-
-void frmMSJournalist::tlbr_ButtonClick(int index) {
-    m_cycle->buttonClicked(index);
 }
 
 void frmMSJournalist::CmdPrint_Click() {
@@ -226,7 +203,8 @@ void frmMSJournalist::CmdDelete_Click(const ListPage& list) {
         if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                                QStringLiteral("Delete")))
             return;
-        m_cycle->record().runLogged({mustChangeRow(list.kind->deleteStatement(key))});
+        m_cycle->record().runLogged(
+            {mustChangeRow(m_cycle->store().deleteListRow(list.kind->table, key))});
         Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
         CmdRefresh_Click(list);
     });
@@ -235,6 +213,6 @@ void frmMSJournalist::CmdDelete_Click(const ListPage& list) {
 void frmMSJournalist::CmdRefresh_Click(const ListPage& list) {
     m_cycle->record().guard([this, list] {
         if (m_listed)
-            list.kind->bind(list.grid, list.kind->rowsOf(m_db, *m_listed));
+            list.kind->list.bind(list.grid, m_db, *m_listed);
     });
 }

@@ -29,7 +29,6 @@ public:
     explicit frmMSJournalist(WindowRegistry& windows, QWidget* parent = nullptr);
     ~frmMSJournalist() override;
 
-    RecordToolbar* toolbar() const { return tlbr; }
     // The journalist Edit, Delete and the two lists act on: the one picked, while it is shown.
     std::optional<qint32> currentJournalist() const;
 
@@ -52,7 +51,6 @@ private:
     void clearLists();
 
     void CbCariJurnalist_Click();
-    void tlbr_ButtonClick(int index);
     void CmdPrint_Click();
     void CmdAdd_Click(const ListPage& list);
     void CmdDelete_Click(const ListPage& list);

@@ -4,7 +4,6 @@
 #include "media/MediaWidgets.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/FieldLabel.h"
@@ -30,7 +29,7 @@ frmMediaJournalist::frmMediaJournalist(WindowRegistry& windows, QWidget* parent)
     setObjectName(QStringLiteral("frmMediaJournalist"));
     setWindowTitle(QStringLiteral("Media Journalist"));
     buildControls();
-    guard([this] { Form_Load(); });
+    m_guard.run([this] { Form_Load(); });
 }
 
 void frmMediaJournalist::buildControls() {
@@ -73,26 +72,15 @@ void frmMediaJournalist::buildControls() {
     }
 }
 
-bool frmMediaJournalist::guard(const std::function<void()>& action) {
-    return media::guardEntry(m_db, {}, action);
-}
-
 void frmMediaJournalist::Form_Load() {
     placeChild(this, 100, 100);
     m_db.open();
-    cbMediaName->fill(m_db.query(QStringLiteral("SELECT MEDIA_NAME,ID_MEDIA FROM MED "
-                                                "ORDER BY MEDIA_NAME ASC")),
-                      QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+    cbMediaName->fill(m_store.outlets(), QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
     LoadSectionJournalists();
 }
 
-void frmMediaJournalist::bindJournalists(const QString& where, qint32 key) {
-    DGJour->bind(m_db.query(QStringLiteral("SELECT MEDJOUR.ID_MEDIA_JOUR,JOUR.JOUR_NAME,"
-                                           "JOUR.JOUR_CODE FROM MEDJOUR INNER JOIN JOUR ON "
-                                           "MEDJOUR.ID_JOUR = JOUR.ID_JOUR WHERE %1=? "
-                                           "ORDER BY JOUR.JOUR_NAME")
-                                .arg(where),
-                            {key}));
+void frmMediaJournalist::bindJournalists(const Rows& journalists) {
+    DGJour->bind(journalists);
     media::setGridColumns(DGJour, journalistColumns);
 }
 
@@ -101,37 +89,24 @@ void frmMediaJournalist::LoadSectionJournalists() {
         media::setGridColumns(DGJour, journalistColumns);
         return;
     }
-    bindJournalists(QStringLiteral("MEDJOUR.ID_MEDIA_SEC"), cmbSection->pickedKey());
-}
-
-frmMediaJournalist::SectionChoice frmMediaJournalist::chosenSection() {
-    // The outlet is the section's own, whatever has been typed over the outlet list since.
-    const qint32 section = cmbSection->pickedKey();
-    const Rows row =
-        m_db.query(QStringLiteral("SELECT ID_MEDIA FROM MEDSEC WHERE ID_MEDIA_SEC=?"), {section});
-    if (row.isEmpty())
-        throw DbError(QStringLiteral("The chosen media section no longer exists; nothing was "
-                                     "saved."));
-    return {section, row.value(0, "ID_MEDIA").toInt()};
+    bindJournalists(m_store.journalistsOfSection(cmbSection->pickedKey()));
 }
 
 void frmMediaJournalist::cbMediaName_Click() {
-    guard([this] {
+    m_guard.run([this] {
         const qint32 media = cbMediaName->pickedKey();
-        cmbSection->fill(m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC  "
-                                                   "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
-                                    {media}),
-                         QStringLiteral("SEC_NAME"), QStringLiteral("ID_MEDIA_SEC"));
-        bindJournalists(QStringLiteral("MEDJOUR.ID_MEDIA"), media);
+        cmbSection->fill(m_store.sectionEntries(media), QStringLiteral("SEC_NAME"),
+                         QStringLiteral("ID_MEDIA_SEC"));
+        bindJournalists(m_store.journalistsOfOutlet(media));
     });
 }
 
 void frmMediaJournalist::cmbSection_Click() {
-    guard([this] { LoadSectionJournalists(); });
+    m_guard.run([this] { LoadSectionJournalists(); });
 }
 
 void frmMediaJournalist::cmdMediaSec_Click(int index) {
-    guard([this, index] {
+    m_guard.run([this, index] {
         if (cmbSection->currentText().isEmpty()) {
             Messages::exclamation(QStringLiteral("Please select media section"),
                                   QStringLiteral("Information"));
@@ -155,7 +130,9 @@ void frmMediaJournalist::openPicker() {
     HandOver handOver;
     handOver.owner = this;
     handOver.refreshOwner = [this] { LoadSectionJournalists(); };
-    media::showDialog<FrmTblJour1>(m_windows, QStringLiteral("FrmTblJour1"), handOver);
+    media::showDialogWindow(m_windows, QStringLiteral("FrmTblJour1"), this, [this, &handOver] {
+        return new FrmTblJour1(handOver, [this] { return cmbSection->pickedKey(); });
+    });
 }
 
 void frmMediaJournalist::detachJournalist() {
@@ -163,7 +140,6 @@ void frmMediaJournalist::detachJournalist() {
     if (!Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")))
         return;
     // Only the attachment goes; the journalist and the section stay.
-    m_db.executeLogged(
-        mustChangeRow({QStringLiteral("DELETE FROM MEDJOUR WHERE ID_MEDIA_JOUR='?'"), {key}}));
+    m_db.executeLogged(mustChangeRow(m_store.detachStatement(key)));
     LoadSectionJournalists();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/Db.h"
+#include "media/OutletStore.h"
+#include "platform/ActionGuard.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,15 +20,6 @@ class frmMediaJournalist : public QWidget {
 public:
     explicit frmMediaJournalist(WindowRegistry& windows, QWidget* parent = nullptr);
 
-    // The section chosen now, and the outlet it belongs to. Says so ("Error List") and throws
-    // ActionAbandoned when the section list holds no entry; throws DbError when the section no
-    // longer exists.
-    struct SectionChoice {
-        qint32 section = 0;
-        qint32 media = 0;
-    };
-    SectionChoice chosenSection();
-
     void LoadSectionJournalists();
 
 public slots:
@@ -37,13 +30,14 @@ public slots:
 private:
     void buildControls();
     void Form_Load();
-    void bindJournalists(const QString& where, qint32 key);
+    void bindJournalists(const Rows& journalists);
     void openPicker();
     void detachJournalist();
-    bool guard(const std::function<void()>& action);
 
     WindowRegistry& m_windows;
     Db m_db;
+    OutletStore m_store{m_db};
+    ActionGuard m_guard{m_db};
     QGroupBox* Frame2 = nullptr;
     PickList* cbMediaName = nullptr;
     PickList* cmbSection = nullptr;

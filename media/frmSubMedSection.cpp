@@ -1,11 +1,10 @@
 #include "media/frmSubMedSection.h"
 
-#include "media/MediaWidgets.h"
-
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
 #include "platform/PickList.h"
+#include "platform/PictureButton.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
@@ -14,10 +13,12 @@
 #include <QToolButton>
 
 frmSubMedSection::frmSubMedSection(HandOver handOver, QWidget* parent)
-    : MediaDialog(std::move(handOver), QStringLiteral("frmSubMedSection"),
-                  QStringLiteral("Media Section"), 5175, 1800, parent) {
+    : MediaDialog(QStringLiteral("frmSubMedSection"), QStringLiteral("Media Section"), 5175, 1800,
+                  parent)
+    , m_save(m_db, std::move(handOver), QStringLiteral("MEDSEC"), QStringLiteral("ID_MEDIA_SEC")) {
     buildControls();
-    guard([this] { Form_Load(); });
+    m_save.setFieldCaption(QStringLiteral("SEC_NAME"), QStringLiteral("Section Name"));
+    m_save.guard([this] { Form_Load(); });
 }
 
 void frmSubMedSection::buildControls() {
@@ -42,19 +43,12 @@ void frmSubMedSection::buildControls() {
 void frmSubMedSection::Form_Load() {
     placeChild(this, 9000, 4000);
     m_db.open();
-    cmbSectionTy->fill(m_db.query(QStringLiteral("SELECT SEC_TP_NAME,ID_MEDIA_SEC_TP FROM MEDSECTP "
-                                                 "ORDER BY SEC_TP_NAME ASC")),
-                       QStringLiteral("SEC_TP_NAME"), QStringLiteral("ID_MEDIA_SEC_TP"));
-    if (m_handOver.mode != EntryMode::Edit || !m_handOver.recordKey)
+    cmbSectionTy->fill(m_store.sectionTypes(), QStringLiteral("SEC_TP_NAME"),
+                       QStringLiteral("ID_MEDIA_SEC_TP"));
+    const HandOver& handOver = m_save.handOver();
+    if (handOver.mode != EntryMode::Edit || !handOver.recordKey)
         return;
-    const Rows section = m_db.query(
-        QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,MEDSECTP.ID_MEDIA_SEC_TP,"
-                       "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP WHERE MEDSEC.ID_MEDIA_SEC=? "
-                       "AND MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
-        {*m_handOver.recordKey});
-    if (section.isEmpty())
-        throw DbError(QStringLiteral("This section, or its section type, no longer exists; it "
-                                     "may have been deleted meanwhile."));
+    const Rows section = m_store.section(*handOver.recordKey);
     txtSectionNm->setText(section.text(0, "SEC_NAME"));
     const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
     if (!cmbSectionTy->showKey(type.toInt()))
@@ -62,26 +56,15 @@ void frmSubMedSection::Form_Load() {
 }
 
 void frmSubMedSection::CmdSaveMedSec_Click() {
-    guard(
-        [this] {
-            const qint32 type = cmbSectionTy->pickedKey();
-            const QString name = txtSectionNm->text();
-            media::EntryStatements statements;
-            statements.table = QStringLiteral("MEDSEC");
-            statements.keyColumn = QStringLiteral("ID_MEDIA_SEC");
-            statements.insert = [this, type, name](qint32 key) {
-                return Statement{
-                    QStringLiteral("INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,"
-                                   "ID_MEDIA_SEC_TP,SEC_NAME) VALUES('?','?','?','?')"),
-                    {key, m_handOver.ownerKey, type, name}};
-            };
-            statements.update = [type, name](qint32 key) {
-                return Statement{
-                    QStringLiteral("UPDATE MEDSEC SET SEC_NAME='?', ID_MEDIA_SEC_TP='?'"
-                                   " WHERE ID_MEDIA_SEC='?'"),
-                    {name, type, key}};
-            };
-            media::saveEntry(m_db, m_handOver, statements, this);
-        },
-        {{QStringLiteral("SEC_NAME"), QStringLiteral("Section Name")}});
+    qint32 type = 0;
+    // A text that names no section type refuses the save ("Error List").
+    if (!m_save.guard([&] { type = cmbSectionTy->pickedKey(); }))
+        return;
+    const qint32 outlet = m_save.handOver().ownerKey;
+    const QString name = txtSectionNm->text();
+    // Once the row is written the dialog closes, even when the list cannot be shown afresh.
+    if (m_save.saveAndRefresh(
+            [&](qint32 key) { return m_store.insertSection(key, outlet, type, name); },
+            [&](qint32 key) { return m_store.updateSection(key, type, name); }))
+        closeChild(this);
 }

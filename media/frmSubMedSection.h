@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/HandOver.h"
 #include "media/MediaDialog.h"
+#include "media/OutletStore.h"
+#include "platform/EntrySave.h"
 
 class PickList;
 class QLineEdit;
@@ -19,6 +22,8 @@ private:
     void buildControls();
     void Form_Load();
 
+    OutletStore m_store{m_db};
+    EntrySave m_save;
     QLineEdit* txtSectionNm = nullptr;
     PickList* cmbSectionTy = nullptr;
     QToolButton* CmdSaveMedSec = nullptr;

@@ -3,11 +3,13 @@
 // attached to before they are saved, Edits of one row at both desks, and a write that waits on
 // another desk's lock.
 #include "app/Menu.h"
+#include "articles/FrmTSArticle.h"
 #include "db/ConnectionSettings.h"
 #include "db/LockWatch.h"
 #include "platform/DataGrid.h"
 #include "platform/RecordController.h"
 #include "platform/WindowRegistry.h"
+#include "tests/articles/ArticleFixture.h"
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
@@ -128,12 +130,15 @@ private slots:
     void init();
     void bothAddAndAttach_data();
     void bothAddAndAttach();
+    void bothAssessAtOnce_data();
+    void bothAssessAtOnce();
     void twoEditsOfOneRow_data();
     void twoEditsOfOneRow();
     void writeWaitingOnAnotherDesksLock();
     void cleanupTestCase();
 
 private:
+    void seedCompanyAndOutlet();
     int count(const QString& sql, const QVariantList& values = {}) {
         return m_check.query(sql, values).value(0, 0).toInt();
     }
@@ -165,6 +170,10 @@ void TestTwoDesks::init() {
     QVERIFY2(!m_database.isEmpty(), qPrintable(m_server.error()));
     ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(), m_database);
     m_check.open(m_database, m_server.user(), m_server.password());
+}
+
+// A company and a media outlet with the vocabularies they need.
+void TestTwoDesks::seedCompanyAndOutlet() {
     for (const char* row :
          {"INSERT INTO IND(ID_IND,IND_NAME) VALUES(1,'Banking')",
           "INSERT INTO COM(ID_COM,ID_IND,COM_NAME,COM_CITY,COM_PHONE,COM_STS) "
@@ -192,6 +201,7 @@ void TestTwoDesks::bothAddAndAttach_data() {
 void TestTwoDesks::bothAddAndAttach() {
     QFETCH(ReservingWindow, window);
     QFETCH(QString, secondDesk);
+    seedCompanyAndOutlet();
     ScriptedMessages messages;
     Desk a(window.item);
     Desk b(window.item);
@@ -250,6 +260,62 @@ void TestTwoDesks::bothAddAndAttach() {
              QStringLiteral("Desk A"));
 }
 
+void TestTwoDesks::bothAssessAtOnce_data() {
+    QTest::addColumn<bool>("secondSaves");
+    QTest::newRow("both save") << true;
+    QTest::newRow("second cancels") << false;
+}
+
+// Both desks assess an article at once and pick a key message for their assessment: each
+// assessment gets a key of its own and keeps exactly its own key message.
+void TestTwoDesks::bothAssessAtOnce() {
+    QFETCH(bool, secondSaves);
+    seedMasterData(m_check);
+    seedDefaults(m_check);
+    for (const char* row : {"INSERT INTO ART(ID_ART,ID_IND,KEY_IN_DATE,MEDIA_DATE,STATUS) "
+                            "VALUES(5,1,'2024-03-07','2024-03-05','1')",
+                            "INSERT INTO ART(ID_ART,ID_IND,KEY_IN_DATE,MEDIA_DATE,STATUS) "
+                            "VALUES(6,1,'2024-03-07','2024-03-05','1')"})
+        m_check.execute({QString::fromLatin1(row), {}});
+    ScriptedMessages messages;
+    Desk a("Articles");
+    Desk b("Articles");
+    QList<WindowDriver> assessments;
+    for (const auto& [desk, article] : {std::pair{&a, 5}, std::pair{&b, 6}}) {
+        qobject_cast<FrmTSArticle*>(desk->d.window())->showFoundArticle(article);
+        QVERIFY(desk->d.press(ToolRole::Edit));
+        QVERIFY(desk->d.showPage("SSTArticle", "Client Specific"));
+        desk->clickButton("CmdAddComSp");
+        WindowDriver assessment(desk->dialog("FrmTblClientSpec"));
+        QVERIFY(assessment.choose("CmbCom", "Delmara - 2"));
+        QVERIFY(assessment.choose("CmbFoc", "Competitor - 3"));
+        QVERIFY(assessment.choose("CmbOri", "Interview - 2"));
+        Desk::clickButton(assessment.control<QToolButton>("CmdAddKeyPos"));
+        QVERIFY(WindowDriver(desk->dialog("FrmTblKeyMsg")).clickRow("DGKeyMsg", 0, true));
+        assessments << assessment;
+    }
+    const auto keyOf = [this](int article) {
+        return m_check.query("SELECT ID_CLIENTSPEC FROM CLIENTKEYMSG WHERE ID_ART=?", {article})
+            .value(0, 0)
+            .toInt();
+    };
+    QVERIFY(keyOf(5) > 0 && keyOf(6) > 0);
+    QVERIFY(keyOf(5) != keyOf(6));
+    const int keyB = keyOf(6);
+
+    Desk::clickButton(assessments[0].control<QToolButton>("CmdClientSp"));
+    Desk::clickButton(
+        assessments[1].control<QToolButton>(secondSaves ? "CmdClientSp" : "CmdCancel"));
+    QCOMPARE(count("SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_ART=5"), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_ART=5"), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM CLIENTKEYMSG K JOIN CLIENTSPEC C ON "
+                   "C.ID_CLIENTSPEC=K.ID_CLIENTSPEC WHERE C.ID_ART=5"),
+             1);
+    QCOMPARE(count("SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_ART=6"), secondSaves ? 1 : 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=?", {keyB}),
+             secondSaves ? 1 : 0);
+}
+
 void TestTwoDesks::twoEditsOfOneRow_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("searchList");
@@ -280,6 +346,7 @@ void TestTwoDesks::twoEditsOfOneRow() {
     QFETCH(QString, boxA);
     QFETCH(QString, boxB);
     QFETCH(QString, check);
+    seedCompanyAndOutlet();
     ScriptedMessages messages;
     Desk a(item);
     Desk b(item);
@@ -314,6 +381,7 @@ void TestTwoDesks::twoEditsOfOneRow() {
 // Another desk holds a change of the row it has not committed: the Save gives up after a few
 // seconds with a plain message, writes nothing, and the window goes on working.
 void TestTwoDesks::writeWaitingOnAnotherDesksLock() {
+    seedCompanyAndOutlet();
     ScriptedMessages messages;
     Desk a("Company");
     QVERIFY(a.d.choose("CmbCariCust", "Beta - 7"));

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "db/Rows.h"
+#include "db/Statement.h"
+#include "platform/ChildList.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+class Db;
+
+// The three lists of a company's rows.
+enum class CompanyRows { Divisions, Brands, Projects };
+
+// The reads and writes of the company window and of its division, brand and project dialogs:
+// rows and statements, no widgets. The windows bind their boxes and hand the store what the user
+// typed, as value lists in the order of the statements' columns.
+class CompanyStore {
+public:
+    explicit CompanyStore(Db& db)
+        : m_db(db) {}
+
+    // The search list and the industries offered: name and key, by name.
+    Rows companies() const;
+    Rows industries() const;
+    // The words a company's status can be.
+    static QStringList statuses();
+    // Every column of the company's row; no row when the company is gone.
+    Rows company(qint32 key) const;
+    // The industry's pick-list entry, "name - key"; none when the industry is gone.
+    std::optional<QString> industryEntry(const QVariant& key) const;
+
+    // The company's values in the order ID_IND, COM_NAME, COM_ADD, COM_CITY, COM_ZIP, COM_PHONE,
+    // COM_FAX, COM_WEBSITE, COM_MAIL, COM_NOTE, START_DATE, END_DATE, COM_SHORTNAME, COM_STS.
+    Statement insertCompany(qint32 key, const QVariantList& values) const;
+    Statement updateCompany(qint32 key, const QVariantList& values) const;
+    // The company with its divisions, projects, brands and user accounts.
+    QList<Statement> deleteCompany(qint32 key) const;
+    // The tables whose rows the dialogs file under a company before it is saved.
+    static QStringList attachedTables();
+
+    // One of the company's lists: its rows (the company's key bound) and their columns.
+    static const ChildList& list(CompanyRows rows);
+    Statement deleteListRow(CompanyRows rows, qint32 key) const;
+
+    // The division's nine columns (DivisionFields::columnNames); no row when it is gone.
+    Rows division(qint32 key) const;
+    // `values`: the nine division columns in that order.
+    Statement insertDivision(qint32 key, qint32 company, const QVariantList& values) const;
+    Statement updateDivision(qint32 key, const QVariantList& values) const;
+
+    // The brand segments of an industry: name and key, by key.
+    Rows segments(qint32 industry) const;
+    // The segment's pick-list entry, "name - key"; none when the segment is gone.
+    std::optional<QString> segmentEntry(const QVariant& key) const;
+    // The brand's segment key and name; no row when it is gone.
+    Rows brand(qint32 key) const;
+    // `values`: ID_COM, ID_IND, ID_BRA_SEG, BRA_NAME.
+    Statement insertBrand(qint32 key, const QVariantList& values) const;
+    // `values`: ID_BRA_SEG, BRA_NAME.
+    Statement updateBrand(qint32 key, const QVariantList& values) const;
+
+    // The project's texts and dates; no row when it is gone.
+    Rows project(qint32 key) const;
+    // `values`: PRO_NAME, PRO_NUMBER, PRO_LEADER, PRO_START, PRO_END, PRO_NOTE.
+    Statement insertProject(qint32 key, qint32 company, const QVariantList& values) const;
+    Statement updateProject(qint32 key, const QVariantList& values) const;
+
+private:
+    // The pick-list entry of the row that the key names; none when there is no such row.
+    std::optional<QString> entry(const QString& table, const QString& nameColumn,
+                                 const QString& keyColumn, const QVariant& key) const;
+
+    Db& m_db;
+};

@@ -1,0 +1,208 @@
+#include "media/OutletStore.h"
+
+#include "db/Db.h"
+#include "db/DbError.h"
+
+namespace {
+
+QStringList vocabularyColumns() {
+    QStringList columns;
+    for (const OutletVocabulary& vocabulary : OutletStore::vocabularies())
+        columns << vocabulary.keyColumn;
+    return columns;
+}
+
+Rows requireRow(Rows rows, const QString& gone) {
+    if (rows.isEmpty())
+        throw DbError(gone);
+    return rows;
+}
+
+} // namespace
+
+const QStringList& OutletStore::textColumns() {
+    static const QStringList columns{
+        QStringLiteral("MEDIA_NAME"), QStringLiteral("CIRCULATION"), QStringLiteral("READERSHIP"),
+        QStringLiteral("ADDRESS"),    QStringLiteral("PHONE"),       QStringLiteral("FAX"),
+        QStringLiteral("WEBSITE"),    QStringLiteral("MAIL"),        QStringLiteral("NOTE"),
+        QStringLiteral("CITY"),       QStringLiteral("ZIPCODE")};
+    return columns;
+}
+
+const QList<OutletVocabulary>& OutletStore::vocabularies() {
+    static const QList<OutletVocabulary> all{
+        {"MEDTP", "ID_MEDIA_TP", "TP_NAME", "media type"},
+        {"MEDGEN", "ID_MEDIA_GEN", "GEN_NAME", "media genre"},
+        {"MEDDIS", "ID_MEDIA_DIS", "DIS_NAME", "media distribution"},
+        {"MEDFRE", "ID_MEDIA_FRE", "FRE_NAME", "media frequency"}};
+    return all;
+}
+
+Rows OutletStore::outlets() const {
+    return m_db.query(
+        QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED ORDER BY MEDIA_NAME ASC"));
+}
+
+Rows OutletStore::entries(const OutletVocabulary& vocabulary) const {
+    return m_db.query(QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1 ASC")
+                          .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table));
+}
+
+QString OutletStore::entryName(const OutletVocabulary& vocabulary, const QVariant& key) const {
+    const Rows entry = requireRow(
+        m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                       .arg(vocabulary.nameColumn, vocabulary.table, vocabulary.keyColumn),
+                   {key}),
+        QStringLiteral("The %1 with the key %2 no longer exists.")
+            .arg(vocabulary.what, key.toString()));
+    return entry.text(0, 0);
+}
+
+Rows OutletStore::outlet(qint32 key) const {
+    return requireRow(m_db.query(QStringLiteral("SELECT * FROM MED WHERE ID_MEDIA=?"), {key}),
+                      QStringLiteral("This media outlet no longer exists; it may have been "
+                                     "deleted at another desk."));
+}
+
+Statement OutletStore::insertStatement(qint32 key, const QVariantList& values) const {
+    const QStringList columns =
+        QStringList{QStringLiteral("ID_MEDIA")} + vocabularyColumns() + textColumns();
+    const QStringList placeholders(columns.size(), QStringLiteral("'?'"));
+    return {QStringLiteral("INSERT INTO MED(%1) VALUES(%2)")
+                .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
+            QVariantList{key} + values};
+}
+
+Statement OutletStore::updateStatement(qint32 key, const QVariantList& values) const {
+    QStringList assignments;
+    for (const QString& column : vocabularyColumns() + textColumns())
+        assignments << column + QStringLiteral("='?'");
+    return {QStringLiteral("UPDATE MED SET %1 WHERE ID_MEDIA='?'")
+                .arg(assignments.join(QLatin1Char(','))),
+            QVariantList(values) << key};
+}
+
+QList<Statement> OutletStore::deleteStatements(qint32 key) const {
+    return {{QStringLiteral("DELETE FROM MED WHERE ID_MEDIA='?'"), {key}},
+            {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA='?'"), {key}},
+            {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA='?'"), {key}}};
+}
+
+Rows OutletStore::divisions(qint32 outlet) const {
+    return m_db.query(QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
+                                     "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
+                      {outlet});
+}
+
+Rows OutletStore::division(qint32 key) const {
+    return requireRow(
+        m_db.query(QStringLiteral("SELECT DIV_NAME,DIV_CONT,DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,"
+                                  "DIV_FAX,DIV_MAIL,DIV_WEB FROM MEDDIV WHERE ID_MEDIA_DIV=?"),
+                   {key}),
+        QStringLiteral("This division no longer exists; it may have been deleted meanwhile."));
+}
+
+Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const {
+    return {QStringLiteral("INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CONT,"
+                           "DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB)"
+                           " VALUES('?','?','?','?', '?','?', '?','?','?','?','?')"),
+            QVariantList{key, outlet} + texts};
+}
+
+Statement OutletStore::updateDivision(qint32 key, const QVariantList& texts) const {
+    return {QStringLiteral("UPDATE MEDDIV SET DIV_NAME='?', DIV_CONT='?', DIV_ADD='?',"
+                           " DIV_CITY='?', DIV_ZIP='?', DIV_PHONE='?', DIV_FAX='?',"
+                           " DIV_MAIL='?', DIV_WEB='?' WHERE ID_MEDIA_DIV='?'"),
+            QVariantList(texts) << key};
+}
+
+Statement OutletStore::deleteDivision(qint32 key) const {
+    return {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '?'"), {key}};
+}
+
+Rows OutletStore::sections(qint32 outlet) const {
+    return m_db.query(QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
+                                     "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
+                                     "WHERE MEDSEC.ID_MEDIA=? AND "
+                                     "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
+                      {outlet});
+}
+
+Rows OutletStore::sectionEntries(qint32 outlet) const {
+    return m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC  "
+                                     "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
+                      {outlet});
+}
+
+Rows OutletStore::sectionTypes() const {
+    return m_db.query(QStringLiteral("SELECT SEC_TP_NAME,ID_MEDIA_SEC_TP FROM MEDSECTP "
+                                     "ORDER BY SEC_TP_NAME ASC"));
+}
+
+Rows OutletStore::section(qint32 key) const {
+    return requireRow(
+        m_db.query(QStringLiteral("SELECT MEDSEC.SEC_NAME,MEDSECTP.ID_MEDIA_SEC_TP,"
+                                  "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
+                                  "WHERE MEDSEC.ID_MEDIA_SEC=? "
+                                  "AND MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
+                   {key}),
+        QStringLiteral("This section, or its section type, no longer exists; it may have been "
+                       "deleted meanwhile."));
+}
+
+qint32 OutletStore::outletOfSection(qint32 section) const {
+    const Rows row = requireRow(
+        m_db.query(QStringLiteral("SELECT ID_MEDIA FROM MEDSEC WHERE ID_MEDIA_SEC=?"), {section}),
+        QStringLiteral("The chosen media section no longer exists; nothing was saved."));
+    return row.value(0, QStringLiteral("ID_MEDIA")).toInt();
+}
+
+Statement OutletStore::insertSection(qint32 key, qint32 outlet, qint32 type,
+                                     const QString& name) const {
+    return {QStringLiteral("INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
+                           "VALUES('?','?','?','?')"),
+            {key, outlet, type, name}};
+}
+
+Statement OutletStore::updateSection(qint32 key, qint32 type, const QString& name) const {
+    return {QStringLiteral("UPDATE MEDSEC SET SEC_NAME='?', ID_MEDIA_SEC_TP='?' "
+                           "WHERE ID_MEDIA_SEC='?'"),
+            {name, type, key}};
+}
+
+Statement OutletStore::deleteSection(qint32 key) const {
+    return {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '?'"), {key}};
+}
+
+Rows OutletStore::journalistsOfOutlet(qint32 outlet) const {
+    return attachedJournalists(QStringLiteral("MEDJOUR.ID_MEDIA"), outlet);
+}
+
+Rows OutletStore::journalistsOfSection(qint32 section) const {
+    return attachedJournalists(QStringLiteral("MEDJOUR.ID_MEDIA_SEC"), section);
+}
+
+Rows OutletStore::attachedJournalists(const QString& where, qint32 key) const {
+    return m_db.query(QStringLiteral("SELECT MEDJOUR.ID_MEDIA_JOUR,JOUR.JOUR_NAME,JOUR.JOUR_CODE "
+                                     "FROM MEDJOUR INNER JOIN JOUR ON "
+                                     "MEDJOUR.ID_JOUR = JOUR.ID_JOUR WHERE %1=? "
+                                     "ORDER BY JOUR.JOUR_NAME")
+                          .arg(where),
+                      {key});
+}
+
+Rows OutletStore::journalists() const {
+    return m_db.query(
+        QStringLiteral("SELECT ID_JOUR,JOUR_NAME,JOUR_CODE FROM JOUR ORDER BY JOUR_NAME"));
+}
+
+Statement OutletStore::attachStatement(qint32 key, qint32 journalist, qint32 section,
+                                       qint32 outlet) const {
+    return {QStringLiteral("INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,ID_MEDIA_SEC,ID_MEDIA) "
+                           "VALUES ('?','?','?','?')"),
+            {key, journalist, section, outlet}};
+}
+
+Statement OutletStore::detachStatement(qint32 key) const {
+    return {QStringLiteral("DELETE FROM MEDJOUR WHERE ID_MEDIA_JOUR='?'"), {key}};
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "db/Rows.h"
+#include "db/Statement.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class Db;
+
+// One of the four vocabularies a media outlet refers to.
+struct OutletVocabulary {
+    QString table, keyColumn, nameColumn;
+    QString what; // for the message about an entry gone
+};
+
+// The reads and writes of the media outlets (MED), their divisions (MEDDIV) and sections
+// (MEDSEC), and the journalists attached to the sections (MEDJOUR): rows and statements, no
+// widgets. The windows and dialogs bind their boxes and hand the store what the user typed.
+class OutletStore {
+public:
+    explicit OutletStore(Db& db)
+        : m_db(db) {}
+
+    // The text columns of an outlet, in the order the statements write them.
+    static const QStringList& textColumns();
+    // Type, genre, distribution and frequency, in the order the statements write their keys.
+    static const QList<OutletVocabulary>& vocabularies();
+
+    // Every outlet (ID_MEDIA, MEDIA_NAME), by name.
+    Rows outlets() const;
+    // The entries of a vocabulary, in key order.
+    Rows entries(const OutletVocabulary& vocabulary) const;
+    // The name of a vocabulary's entry; fails with a clear message when the entry is gone.
+    QString entryName(const OutletVocabulary& vocabulary, const QVariant& key) const;
+    // The outlet's row, every column; fails with a clear message when it is gone.
+    Rows outlet(qint32 key) const;
+    // The values: the four vocabulary keys, then the texts of textColumns().
+    Statement insertStatement(qint32 key, const QVariantList& values) const;
+    Statement updateStatement(qint32 key, const QVariantList& values) const;
+    // The outlet first, then its divisions and sections.
+    QList<Statement> deleteStatements(qint32 key) const;
+
+    // The outlet's divisions as listed (key, name, contact, phone, mail).
+    Rows divisions(qint32 outlet) const;
+    // The nine columns of a division (DivisionFields); fails when it is gone.
+    Rows division(qint32 key) const;
+    Statement insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const;
+    Statement updateDivision(qint32 key, const QVariantList& texts) const;
+    Statement deleteDivision(qint32 key) const;
+
+    // The outlet's sections as listed (key, name, type name).
+    Rows sections(qint32 outlet) const;
+    // The outlet's sections (ID_MEDIA_SEC, SEC_NAME), by name.
+    Rows sectionEntries(qint32 outlet) const;
+    // Every section type (SEC_TP_NAME, ID_MEDIA_SEC_TP), by name.
+    Rows sectionTypes() const;
+    // A section with its type (SEC_NAME, ID_MEDIA_SEC_TP, SEC_TP_NAME); fails when either is
+    // gone.
+    Rows section(qint32 key) const;
+    // The outlet a section belongs to; fails when the section is gone.
+    qint32 outletOfSection(qint32 section) const;
+    Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QString& name) const;
+    Statement updateSection(qint32 key, qint32 type, const QString& name) const;
+    Statement deleteSection(qint32 key) const;
+
+    // The journalists attached to an outlet's sections, or to one section: the attachment's key,
+    // the journalist's name and code, by name.
+    Rows journalistsOfOutlet(qint32 outlet) const;
+    Rows journalistsOfSection(qint32 section) const;
+    // Every journalist (key, name, code), by name: the picker's list.
+    Rows journalists() const;
+    Statement attachStatement(qint32 key, qint32 journalist, qint32 section, qint32 outlet) const;
+    Statement detachStatement(qint32 key) const;
+
+private:
+    Rows attachedJournalists(const QString& where, qint32 key) const;
+
+    Db& m_db;
+};
