@@ -1,6 +1,6 @@
 #pragma once
 
-#include "articles/ContactStore.h"
+#include "articles/ContactMentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
 #include "platform/DataGrid.h"
@@ -67,7 +67,7 @@ private:
     const ContactPickerDescription& m_description;
     const HandOver m_handOver;
     Db m_db;
-    ContactStore m_store{m_db, m_description.kind};
+    ContactMentionStore m_store{m_db, m_description.kind};
     DataGrid* m_grid = nullptr;
     QToolButton* cmdClose = nullptr;
 };

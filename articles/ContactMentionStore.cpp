@@ -1,4 +1,4 @@
-#include "articles/ContactStore.h"
+#include "articles/ContactMentionStore.h"
 
 #include "db/Db.h"
 
@@ -31,18 +31,18 @@ const ContactTable& tableOf(ContactKind kind) {
 
 } // namespace
 
-Rows ContactStore::all() const {
+Rows ContactMentionStore::all() const {
     const ContactTable& t = tableOf(m_kind);
     return m_db.query(t.select + QStringLiteral(" ORDER BY ") + t.nameColumn);
 }
 
-Rows ContactStore::startingWith(const QString& column, const QString& prefix) const {
+Rows ContactMentionStore::startingWith(const QString& column, const QString& prefix) const {
     return m_db.query(tableOf(m_kind).select +
                           QStringLiteral(" WHERE %1 STARTING WITH ? ORDER BY %1").arg(column),
                       {prefix});
 }
 
-qint32 ContactStore::attach(qint32 articleKey, const QVariant& contactKey) const {
+qint32 ContactMentionStore::attach(qint32 articleKey, const QVariant& contactKey) const {
     const ContactTable& t = tableOf(m_kind);
     return m_articles.attachRow(articleKey, t.table, t.rowKeyColumn, [&](qint32 key) {
         return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")

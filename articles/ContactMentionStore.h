@@ -9,9 +9,9 @@ class Db;
 enum class ContactKind { Journalist, Person };
 
 // The reads and writes of the journalist and person pickers: rows, no widgets.
-class ContactStore {
+class ContactMentionStore {
 public:
-    ContactStore(Db& db, ContactKind kind)
+    ContactMentionStore(Db& db, ContactKind kind)
         : m_db(db)
         , m_kind(kind)
         , m_articles(db) {}
