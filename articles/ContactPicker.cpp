@@ -1,7 +1,6 @@
 #include "articles/ContactPicker.h"
 
 #include "articles/DialogParts.h"
-#include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/PictureButton.h"
 #include "platform/TextBoxes.h"
@@ -74,7 +73,7 @@ ContactPicker::ContactPicker(const ContactPickerDescription& description, HandOv
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void ContactPicker::buildControls() {
@@ -104,8 +103,7 @@ void ContactPicker::buildControls() {
 void ContactPicker::Form_Load() {
     const QRectF& place = m_description.place;
     DialogParts::placeDialog(this, place.left(), place.top(), place.width(), place.height());
-    m_db.open();
-    showList(m_store.all());
+    m_guard.run([this] { showList(m_store.all()); });
 }
 
 void ContactPicker::showList(const Rows& rows) {
@@ -114,7 +112,7 @@ void ContactPicker::showList(const Rows& rows) {
 }
 
 void ContactPicker::search(const SearchBox& box, const QString& prefix) {
-    ModVell::Guarded([&] {
+    m_guard.run([&] {
         const QRectF& place = m_description.searchPlace;
         if (!place.isEmpty())
             DialogParts::placeDialog(this, place.left(), place.top(), place.width(),
@@ -126,7 +124,7 @@ void ContactPicker::search(const SearchBox& box, const QString& prefix) {
 }
 
 void ContactPicker::grid_DblClick(int row) {
-    const bool picked = ModVell::Guarded([this, row] {
+    const bool picked = m_guard.run([this, row] {
         m_handOver.requireOwnerOpen();
         m_store.attach(m_handOver.ownerKey, m_grid->cell(row, 0));
         m_handOver.refresh();

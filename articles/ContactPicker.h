@@ -3,6 +3,7 @@
 #include "articles/ContactMentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 #include "platform/DataGrid.h"
 
 #include <QRect>
@@ -67,6 +68,7 @@ private:
     const ContactPickerDescription& m_description;
     const HandOver m_handOver;
     Db m_db;
+    ActionGuard m_guard{m_db};
     ContactMentionStore m_store{m_db, m_description.kind};
     DataGrid* m_grid = nullptr;
     QToolButton* cmdClose = nullptr;

@@ -59,7 +59,7 @@ FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver,
     setWindowTitle(QStringLiteral("Client Specific"));
     m_entry = m_handOver.nestedEntry(this);
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
     // Without a key of its own the dialog has nothing it could save.
     CmdClientSp->setEnabled(m_key.has_value());
 }
@@ -129,7 +129,13 @@ void FrmTblClientSpec::Form_Load() {
         grid->bind(Rows());
         grid->setColumns(keyMessageColumns());
     }
-    m_db.open();
+    m_guard.run([this] {
+        fillLists();
+        m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
+    });
+}
+
+void FrmTblClientSpec::fillLists() {
     // The companies of the article's industry; an empty industry box has the key 0.
     const QString& industry = m_article.industryEntry;
     const std::optional<qint32> industryKey =
@@ -140,7 +146,6 @@ void FrmTblClientSpec::Form_Load() {
                  QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
     CmbTone->fill(m_store.tones(), QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
     CmbFlag->fillWords({QStringLiteral("Yes"), QStringLiteral("No")});
-    m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
 }
 
 void FrmTblClientSpec::Default_add() {
@@ -196,7 +201,7 @@ void FrmTblClientSpec::bindKeyMessages(KeyMessagePolarity polarity) {
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::CmbCom_Click() {
-    ModVell::Guarded([this] {
+    m_guard.run([this] {
         const qint32 company = CmbCom->pickedKey();
         showHotTopicFor(nameOfEntry(CmbCom->currentText()));
         fillFocusAndOrigination(company, HeadingOrder::AsStored);
@@ -218,7 +223,7 @@ void FrmTblClientSpec::CmdAddKeyNeg_Click() {
 }
 
 void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
-    ModVell::Guarded([this, polarity] {
+    m_guard.run([this, polarity] {
         const qint32 assessment = requireKey();
         const qint32 company = CmbCom->pickedKey();
         const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
@@ -240,7 +245,7 @@ void FrmTblClientSpec::CmdDelKeyNeg_Click() {
 }
 
 void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
-    ModVell::Guarded([this, polarity] {
+    m_guard.run([this, polarity] {
         DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
         if (!DialogParts::deleteCurrentRow(
                 m_db, grid, [this](const QVariant& key) { return m_store.keyMessageDeletes(key); }))
@@ -253,7 +258,7 @@ void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::CmdClientSp_Click() {
-    const bool saved = ModVell::Guarded([this] {
+    const bool saved = m_guard.run([this] {
         m_handOver.requireOwnerOpen();
         requireKey();
         m_handOver.mode == EntryMode::Add ? Simpan_add() : Simpan_edit();
@@ -302,5 +307,5 @@ void FrmTblClientSpec::closeEvent(QCloseEvent* event) {
 void FrmTblClientSpec::discardUnsavedKeyMessages() {
     if (m_handOver.mode != EntryMode::Add || m_saved || !m_key)
         return;
-    ModVell::Guarded([this] { m_store.discardUnsavedKeyMessages(*m_key, m_handOver.ownerKey); });
+    m_guard.run([this] { m_store.discardUnsavedKeyMessages(*m_key, m_handOver.ownerKey); });
 }

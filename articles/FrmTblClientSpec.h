@@ -4,6 +4,7 @@
 #include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -47,6 +48,7 @@ private:
     void buildControls();
     QGroupBox* buildKeyMessageFrame(KeyMessagePolarity polarity, double left, double gridTop);
     void Form_Load();
+    void fillLists();
     void Default_add();
     void Default_edit();
     void Simpan_add();
@@ -69,6 +71,7 @@ private:
     // article's entry.
     QPointer<QObject> m_entry;
     Db m_db;
+    ActionGuard m_guard{m_db};
     AssessmentStore m_store{m_db};
     // The assessment in hand: the one edited, or the key reserved for a new one.
     std::optional<qint32> m_key;

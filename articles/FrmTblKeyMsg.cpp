@@ -1,7 +1,6 @@
 #include "articles/FrmTblKeyMsg.h"
 
 #include "articles/DialogParts.h"
-#include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/PictureButton.h"
@@ -25,19 +24,20 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
     cmdClose->setGeometry(twipsToRect(4950, 5520, 675, 585));
     connect(DGKeyMsg, &DataGrid::rowDoubleClicked, this, &FrmTblKeyMsg::DGKeyMsg_DblClick);
     connect(cmdClose, &QToolButton::clicked, this, &FrmTblKeyMsg::cmdClose_Click);
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void FrmTblKeyMsg::Form_Load() {
     DialogParts::sizeDialog(this, 5955, 6495);
-    m_db.open();
-    DGKeyMsg->bind(m_store.keyMessagesOf(m_pick.companyKey, m_pick.polarity));
-    DGKeyMsg->setColumns(
-        {{QStringLiteral("ID"), 1005.165}, {QStringLiteral("Key Messages"), 3809.764}});
+    m_guard.run([this] {
+        DGKeyMsg->bind(m_store.keyMessagesOf(m_pick.companyKey, m_pick.polarity));
+        DGKeyMsg->setColumns(
+            {{QStringLiteral("ID"), 1005.165}, {QStringLiteral("Key Messages"), 3809.764}});
+    });
 }
 
 void FrmTblKeyMsg::DGKeyMsg_DblClick(int row) {
-    const bool attached = ModVell::Guarded([this, row] {
+    const bool attached = m_guard.run([this, row] {
         m_handOver.requireOwnerOpen();
         m_store.attachKeyMessage(m_pick.articleKey, m_handOver.ownerKey, DGKeyMsg->cell(row, 0));
         m_handOver.refresh();

@@ -3,6 +3,7 @@
 #include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QWidget>
 
@@ -37,6 +38,7 @@ private:
     const KeyMessagePick m_pick;
     const HandOver m_handOver;
     Db m_db;
+    ActionGuard m_guard{m_db};
     AssessmentStore m_store{m_db};
     DataGrid* DGKeyMsg = nullptr;
     QToolButton* cmdClose = nullptr;

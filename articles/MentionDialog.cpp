@@ -68,7 +68,7 @@ MentionDialog::MentionDialog(const MentionDescription& description, HandOver han
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void MentionDialog::buildControls() {
@@ -101,20 +101,28 @@ void MentionDialog::buildControls() {
 
 void MentionDialog::Form_Load() {
     DialogParts::placeDialog(this, 6000, 850, m_description.width, m_description.height);
-    m_db.open();
+    m_guard.run([this] {
+        fillLists();
+        if (m_handOver.mode == EntryMode::Add)
+            showDefaults();
+        else if (m_handOver.recordKey)
+            showMention(*m_handOver.recordKey);
+    });
+}
+
+void MentionDialog::fillLists() {
     // An empty industry box has the key 0; a text that is no entry stops the load.
     const qint32 industry = m_industryEntry.isEmpty() ? 0 : ModVell::EntryKey(m_industryEntry);
     m_pickBox->fill(m_store.choices(industry), m_description.nameColumn, m_description.keyColumn);
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
     CmbMentioned->fillWords(yesNo);
     CmbQuoted->fillWords(yesNo);
-    if (m_handOver.mode == EntryMode::Add) {
-        if (const auto defaults = DefaultsStore(m_db).read()) {
-            CmbMentioned->showText(defaults->mentioned);
-            CmbQuoted->showText(defaults->quoted);
-        }
-    } else if (m_handOver.recordKey) {
-        showMention(*m_handOver.recordKey);
+}
+
+void MentionDialog::showDefaults() {
+    if (const auto defaults = DefaultsStore(m_db).read()) {
+        CmbMentioned->showText(defaults->mentioned);
+        CmbQuoted->showText(defaults->quoted);
     }
 }
 
@@ -134,7 +142,7 @@ Mention MentionDialog::chosenMention() const {
 }
 
 void MentionDialog::CmdClientSp_Click() {
-    const bool saved = ModVell::Guarded([this] {
+    const bool saved = m_guard.run([this] {
         m_handOver.requireOwnerOpen();
         const Mention mention = chosenMention();
         if (m_handOver.mode == EntryMode::Add) {

@@ -4,6 +4,7 @@
 #include "articles/MentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QWidget>
 
@@ -51,6 +52,8 @@ public slots:
 private:
     void buildControls();
     void Form_Load();
+    void fillLists();
+    void showDefaults();
     void showMention(qint32 key);
     Mention chosenMention() const;
 
@@ -58,6 +61,7 @@ private:
     const HandOver m_handOver;
     const QString m_industryEntry;
     Db m_db;
+    ActionGuard m_guard{m_db};
     MentionStore m_store{m_db, m_description.kind};
     PickList* m_pickBox = nullptr;
     PickList* CmbMentioned = nullptr;

@@ -2,7 +2,7 @@
 
 #include "articles/DialogParts.h"
 #include "common/Messages.h"
-#include "common/ModVell.h"
+#include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
@@ -24,7 +24,7 @@ frmMSDefault::frmMSDefault(QWidget* parent)
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Default Data Option"));
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    m_guard.run([this] { Form_Load(); });
 }
 
 void frmMSDefault::buildControls() {
@@ -72,8 +72,8 @@ QGroupBox* frmMSDefault::buildFrame(const QString& name, const QString& caption,
     return frame;
 }
 
+// Runs guarded: the guard opens the connection first.
 void frmMSDefault::Form_Load() {
-    m_db.open();
     DialogParts::sizeAsDesigned(this, 5115, 6975);
     placeChild(this, 100, 100);
     CmbInd->fill(m_store.industries(), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
@@ -110,7 +110,7 @@ DefaultValues frmMSDefault::shownValues() const {
 }
 
 void frmMSDefault::CmbInd_Click() {
-    ModVell::Guarded([this] {
+    m_guard.run([this] {
         CmbIss->fill(m_store.issuesOf(CmbInd->pickedKey()), QStringLiteral("ISSUE_NAME"),
                      QStringLiteral("ID_ISSUE"));
     });
@@ -119,7 +119,7 @@ void frmMSDefault::CmbInd_Click() {
 void frmMSDefault::tlbr_ButtonClick(int index) {
     switch (tlbr->roleAt(index)) {
     case ToolRole::Save:
-        ModVell::Guarded([this] { save(); });
+        m_guard.run([this] { save(); });
         break;
     case ToolRole::Close:
         closeChild(this);
@@ -130,8 +130,6 @@ void frmMSDefault::tlbr_ButtonClick(int index) {
 }
 
 void frmMSDefault::save() {
-    if (!m_db.isOpen())
-        m_db.open();
     // The defaults are not logged. A missing row is said, not reported as updated.
     m_db.execute(mustChangeRow(m_store.updateStatement(shownValues())));
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));

@@ -2,6 +2,7 @@
 
 #include "articles/DefaultsStore.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QWidget>
 
@@ -38,6 +39,7 @@ private:
     void save();
 
     Db m_db;
+    ActionGuard m_guard{m_db};
     DefaultsStore m_store{m_db};
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;

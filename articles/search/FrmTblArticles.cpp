@@ -311,8 +311,7 @@ void FrmTblArticles::Form_Load() {
     CmbOrderBy->fillWords(articleSortTexts());
     CmbOrderBy->showText(articleSortTexts().first());
     showGridColumns(100, 100, 100);
-    ModVell::Guarded([this] {
-        m_db.open();
+    m_guard.run([this] {
         CmbInd->fill(m_store.industries(), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
         FillMedia();
         FillCoverage();
@@ -367,13 +366,13 @@ void FrmTblArticles::FillOrigination() {
 void FrmTblArticles::CmbInd_LostFocus() {
     if (CmbInd->currentText() == m_companiesOf)
         return;
-    ModVell::Guarded([this] { FillCompanies(std::nullopt); });
+    m_guard.run([this] { FillCompanies(std::nullopt); });
 }
 
 void FrmTblArticles::cmbCompany_LostFocus() {
     if (cmbCompany->currentText() == m_headingsOf)
         return;
-    ModVell::Guarded([this] {
+    m_guard.run([this] {
         FillFocus(std::nullopt);
         FillOrigination();
         m_headingsOf = cmbCompany->currentText();
@@ -393,7 +392,7 @@ void FrmTblArticles::showGridColumns(double mediaDateWidth, double titleWidth, d
 // The search
 
 void FrmTblArticles::CmdCari_Click() {
-    ModVell::Guarded([this] { search(); });
+    m_guard.run([this] { search(); });
 }
 
 std::optional<qint32> FrmTblArticles::listFilter(const QCheckBox* check, const PickList* box,
@@ -457,7 +456,7 @@ void FrmTblArticles::search() {
 // Opening a found article
 
 void FrmTblArticles::DGArticles_DblClick() {
-    ModVell::Guarded([this] { openArticle(); });
+    m_guard.run([this] { openArticle(); });
 }
 
 void FrmTblArticles::openArticle() {
