@@ -1,8 +1,5 @@
 #include "articles/ArticleLists.h"
 
-#include "db/Db.h"
-#include "db/DbError.h"
-
 namespace ArticleLists {
 
 const ChildList& clientSpecific() {
@@ -85,20 +82,20 @@ ChildList persons(double personNameWidth) {
              {QStringLiteral("Organization"), 2294.93}}};
 }
 
-void requireArticle(Db& db, qint32 articleKey) {
-    if (db.query(QStringLiteral("SELECT ID_ART FROM ART WHERE ID_ART = ?"), {articleKey}).isEmpty())
-        throw DbError(QStringLiteral("The article was not found; it may have been deleted "
-                                     "meanwhile. Nothing was saved."));
-}
-
-qint32 attachRow(Db& db, qint32 articleKey, const QString& table, const QString& keyColumn,
-                 const std::function<Statement(qint32 key)>& insert) {
-    Transaction transaction(db);
-    requireArticle(db, articleKey);
-    const qint32 key =
-        db.insertUnderNextKey(table, keyColumn, [&](qint32 next) { return QList{insert(next)}; });
-    transaction.commit();
-    return key;
+ChildList of(ArticleList list) {
+    switch (list) {
+    case ArticleList::Journalists:
+        return journalists();
+    case ArticleList::Persons:
+        return persons();
+    case ArticleList::ClientSpecific:
+        return clientSpecific();
+    case ArticleList::CompanyMentions:
+        return companyMentions();
+    case ArticleList::BrandMentions:
+        break;
+    }
+    return brandMentions();
 }
 
 } // namespace ArticleLists

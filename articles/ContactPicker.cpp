@@ -1,8 +1,6 @@
 #include "articles/ContactPicker.h"
 
-#include "articles/ArticleLists.h"
 #include "articles/DialogParts.h"
-#include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/PictureButton.h"
 #include "platform/TextBoxes.h"
@@ -21,8 +19,8 @@ QRect toPixels(const QRectF& twips) {
 } // namespace
 
 const ContactPickerDescription& ContactPicker::journalists() {
-    static const QString head = QStringLiteral("SELECT ID_JOUR,JOUR_NAME,JOUR_CODE FROM JOUR");
     static const ContactPickerDescription description{
+        .kind = ContactKind::Journalist,
         .windowName = QStringLiteral("frmTblJour"),
         .caption = QStringLiteral("View Journalist"),
         .place = QRectF(6000, 850, 5940, 7050),
@@ -30,31 +28,23 @@ const ContactPickerDescription& ContactPicker::journalists() {
         .frameCaption = QStringLiteral("Search Journalist"),
         .frameHeight = 1095,
         .searchBoxes = {{QStringLiteral("TxtJourName"), QStringLiteral("Journalist Name"),
-                         head + QStringLiteral(" WHERE JOUR_NAME STARTING WITH ? "
-                                               "ORDER BY JOUR_NAME"),
-                         240, 150},
+                         QStringLiteral("JOUR_NAME"), 240, 150},
                         {QStringLiteral("TxtJourCode"), QStringLiteral("Journalist Code"),
-                         head + QStringLiteral(" WHERE JOUR_CODE STARTING WITH ? "
-                                               "ORDER BY JOUR_CODE"),
-                         600, 50}},
+                         QStringLiteral("JOUR_CODE"), 600, 50}},
         .gridName = QStringLiteral("DGJour"),
         .gridPlace = QRectF(90, 1320, 5670, 4650),
-        .listQuery = head + QStringLiteral(" ORDER BY JOUR_NAME"),
         .columns = {{QStringLiteral("ID"), 1005.16},
                     {QStringLiteral("Name"), 2700.28},
                     {QStringLiteral("Code"), 1005.16}},
         .hint = QStringLiteral("Double click the list to select journalist"),
         .hintPlace = QPointF(120, 6120),
-        .closePlace = QPointF(5040, 6000),
-        .table = QStringLiteral("JOURMEN"),
-        .rowKeyColumn = QStringLiteral("ID_JOUR_MEN"),
-        .pickedColumn = QStringLiteral("ID_JOUR")};
+        .closePlace = QPointF(5040, 6000)};
     return description;
 }
 
 const ContactPickerDescription& ContactPicker::persons() {
-    static const QString head = QStringLiteral("SELECT ID_PER,PER_NAME,PER_TITLE,PER_ORG ");
     static const ContactPickerDescription description{
+        .kind = ContactKind::Person,
         .windowName = QStringLiteral("FrmTblPerson"),
         .caption = QStringLiteral("View Person"),
         .place = QRectF(5000, 850, 9465, 6660),
@@ -62,22 +52,16 @@ const ContactPickerDescription& ContactPicker::persons() {
         .frameCaption = QStringLiteral("Search Person"),
         .frameHeight = 855,
         .searchBoxes = {{QStringLiteral("TxtPerName"), QStringLiteral("Person Name"),
-                         head + QStringLiteral("FROM PER WHERE PER_NAME STARTING WITH ? "
-                                               "ORDER BY PER_NAME"),
-                         360, 150}},
+                         QStringLiteral("PER_NAME"), 360, 150}},
         .gridName = QStringLiteral("DGPerson"),
         .gridPlace = QRectF(120, 1080, 9135, 4530),
-        .listQuery = head + QStringLiteral("FROM PER ORDER BY PER_NAME"),
         .columns = {{QStringLiteral("ID"), 1005.16},
                     {QStringLiteral("Name"), 2550.05},
                     {QStringLiteral("Title"), 2550.05},
                     {QStringLiteral("Organization"), 2429.86}},
         .hint = QStringLiteral("Double click the list to select person"),
         .hintPlace = QPointF(240, 5685),
-        .closePlace = QPointF(8550, 5670),
-        .table = QStringLiteral("PERMEN"),
-        .rowKeyColumn = QStringLiteral("ID_PER_MEN"),
-        .pickedColumn = QStringLiteral("ID_PER")};
+        .closePlace = QPointF(8550, 5670)};
     return description;
 }
 
@@ -89,7 +73,7 @@ ContactPicker::ContactPicker(const ContactPickerDescription& description, HandOv
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void ContactPicker::buildControls() {
@@ -119,8 +103,7 @@ void ContactPicker::buildControls() {
 void ContactPicker::Form_Load() {
     const QRectF& place = m_description.place;
     DialogParts::placeDialog(this, place.left(), place.top(), place.width(), place.height());
-    m_db.open();
-    showList(m_db.query(m_description.listQuery));
+    m_guard.run([this] { showList(m_store.all()); });
 }
 
 void ContactPicker::showList(const Rows& rows) {
@@ -129,29 +112,21 @@ void ContactPicker::showList(const Rows& rows) {
 }
 
 void ContactPicker::search(const SearchBox& box, const QString& prefix) {
-    ModVell::Guarded([&] {
+    m_guard.run([&] {
         const QRectF& place = m_description.searchPlace;
         if (!place.isEmpty())
             DialogParts::placeDialog(this, place.left(), place.top(), place.width(),
                                      place.height());
         // The prefix is bound: a quote in it is searched for like any other character. A
         // failed search leaves the list as it was.
-        showList(m_db.query(box.query, {prefix}));
+        showList(m_store.startingWith(box.column, prefix));
     });
 }
 
 void ContactPicker::grid_DblClick(int row) {
-    const bool picked = ModVell::Guarded([this, row] {
+    const bool picked = m_guard.run([this, row] {
         m_handOver.requireOwnerOpen();
-        const QVariant contact = m_grid->cell(row, 0);
-        const qint32 article = m_handOver.ownerKey;
-        const ContactPickerDescription& d = m_description;
-
-        ArticleLists::attachRow(m_db, article, d.table, d.rowKeyColumn, [&](qint32 key) {
-            return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
-                                 .arg(d.table, d.rowKeyColumn, d.pickedColumn),
-                             {key, article, contact}};
-        });
+        m_store.attach(m_handOver.ownerKey, m_grid->cell(row, 0));
         m_handOver.refresh();
     });
     if (picked)

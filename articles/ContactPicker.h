@@ -1,7 +1,9 @@
 #pragma once
 
+#include "articles/ContactMentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 #include "platform/DataGrid.h"
 
 #include <QRect>
@@ -15,13 +17,14 @@ class QToolButton;
 struct SearchBox {
     QString name;
     QString label;
-    QString query; // one bound value, the typed prefix
+    QString column; // the column whose prefix it is
     double top = 0;
     int limit = 0; // as long as the column it searches
 };
 
 // What sets the journalist picker and the person picker apart.
 struct ContactPickerDescription {
+    ContactKind kind;
     QString windowName;
     QString caption;
     QRectF place;       // left, top, outer width and height, twips
@@ -31,13 +34,10 @@ struct ContactPickerDescription {
     QList<SearchBox> searchBoxes;
     QString gridName;
     QRectF gridPlace;
-    QString listQuery; // the whole list, at load
     QList<GridColumn> columns;
     QString hint;
     QPointF hintPlace;
     QPointF closePlace;
-    // The row written for the pick: table, its key and the column of the picked key.
-    QString table, rowKeyColumn, pickedColumn;
 };
 
 // A picker of the article window: lists every journalist or person, narrowed by prefix search
@@ -68,6 +68,8 @@ private:
     const ContactPickerDescription& m_description;
     const HandOver m_handOver;
     Db m_db;
+    ActionGuard m_guard{m_db};
+    ContactMentionStore m_store{m_db, m_description.kind};
     DataGrid* m_grid = nullptr;
     QToolButton* cmdClose = nullptr;
 };

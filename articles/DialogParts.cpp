@@ -1,7 +1,6 @@
 #include "articles/DialogParts.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
 #include "db/Db.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
@@ -38,13 +37,6 @@ QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double
     return label;
 }
 
-QString storedEntry(Db& db, const QString& query, const QVariant& key) {
-    if (key.isNull())
-        return {};
-    const Rows rows = db.query(query, {key});
-    return rows.isEmpty() ? QString() : ModVell::EntryText(rows.text(0, 1), rows.value(0, 0));
-}
-
 QLabel* makeHint(const QString& text, QWidget* parent, double left, double top, double width) {
     auto* hint = new QLabel(text, parent);
     hint->setObjectName(QStringLiteral("Label1"));
@@ -79,14 +71,12 @@ void placeDialog(QWidget* dialog, double left, double top, double width, double 
     placeChild(dialog, left, top);
 }
 
-bool deleteCurrentRow(Db& db, const DataGrid* grid, const QStringList& statements) {
+bool deleteCurrentRow(Db& db, const DataGrid* grid,
+                      const std::function<QList<Statement>(const QVariant& key)>& statements) {
     if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
                            QStringLiteral("Delete")))
         return false;
-    const QVariant key = grid->currentKey();
-    QList<Statement> deletes;
-    for (const QString& text : statements)
-        deletes << Statement{text, {key}};
+    QList<Statement> deletes = statements(grid->currentKey());
     deletes.first() = mustChangeRow(deletes.first());
     db.executeLogged(deletes);
     return true;

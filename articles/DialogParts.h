@@ -1,8 +1,12 @@
 #pragma once
 
+#include "db/Statement.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
+
+#include <functional>
 
 class DataGrid;
 class Db;
@@ -23,9 +27,6 @@ DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* 
 // A blue caption placed for the box it names.
 QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,
                    double width, double height = 315);
-// The pick-list entry of a stored key, looked up with a query of the key and the name (one bound
-// value, the key); empty for a NULL key or a row that is gone.
-QString storedEntry(Db& db, const QString& query, const QVariant& key);
 // The bold italic hint under a picker's list; at least `width` wide, wider when its text needs.
 QLabel* makeHint(const QString& text, QWidget* parent, double left, double top, double width);
 // Gives a window its designed outer size, in twips. The design counts a smaller title bar and
@@ -36,9 +37,10 @@ void placeDialog(QWidget* dialog, double left, double top, double width, double 
 void sizeDialog(QWidget* dialog, double width, double height);
 
 // The Delete buttons of the lists: asks "Do you want to delete this data ?" and on Yes runs the
-// statements on the key of the grid's current row, logged, in one transaction. Without a current
-// row (or with the row gone meanwhile) nothing is deleted and the user is told. Returns whether
-// the row was deleted.
-bool deleteCurrentRow(Db& db, const DataGrid* grid, const QStringList& statements);
+// statements made for the key of the grid's current row, logged, in one transaction. Without a
+// current row (or with the row gone meanwhile) nothing is deleted and the user is told. Returns
+// whether the row was deleted.
+bool deleteCurrentRow(Db& db, const DataGrid* grid,
+                      const std::function<QList<Statement>(const QVariant& key)>& statements);
 
 } // namespace DialogParts

@@ -1,9 +1,8 @@
 #include "articles/FrmTblClientSpec.h"
 
-#include "articles/ArticleLists.h"
+#include "articles/DefaultsStore.h"
 #include "articles/DialogParts.h"
-#include "articles/FrmTSArticle.h"
-#include "articles/ReferenceNumber.h"
+#include "articles/FrmTblKeyMsg.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
@@ -50,16 +49,17 @@ QString nameOfEntry(const QString& entry) {
 
 } // namespace
 
-FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, QWidget* parent)
+FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver,
+                                   ArticleInHand article, QWidget* parent)
     : QWidget(parent)
     , m_windows(windows)
     , m_handOver(std::move(handOver))
-    , m_article(qobject_cast<FrmTSArticle*>(m_handOver.ownerWindow.data())) {
+    , m_article(std::move(article)) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Client Specific"));
     m_entry = m_handOver.nestedEntry(this);
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
     // Without a key of its own the dialog has nothing it could save.
     CmdClientSp->setEnabled(m_key.has_value());
 }
@@ -129,69 +129,54 @@ void FrmTblClientSpec::Form_Load() {
         grid->bind(Rows());
         grid->setColumns(keyMessageColumns());
     }
-    m_db.open();
+    m_guard.run([this] {
+        fillLists();
+        m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
+    });
+}
+
+void FrmTblClientSpec::fillLists() {
     // The companies of the article's industry; an empty industry box has the key 0.
-    const QString industry = m_article ? m_article->industryEntry() : QString();
+    const QString& industry = m_article.industryEntry;
     const std::optional<qint32> industryKey =
         industry.isEmpty() ? 0 : ModVell::ParseEntryKey(industry);
     if (!industryKey)
         Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
-    CmbCom->fill(m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM "
-                                           "WHERE ID_IND = ? AND COM_STS = 'ACTIVE'"),
-                            {industryKey ? QVariant(*industryKey) : QVariant()}),
+    CmbCom->fill(m_store.activeCompaniesOf(industryKey ? QVariant(*industryKey) : QVariant()),
                  QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
-    CmbTone->fill(m_db.query(QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY ID_TONE")),
-                  QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+    CmbTone->fill(m_store.tones(), QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
     CmbFlag->fillWords({QStringLiteral("Yes"), QStringLiteral("No")});
-    m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
 }
 
 void FrmTblClientSpec::Default_add() {
     chkHotTopic->hide();
     // Reserved for this desk alone, not written: the row comes with Save, and the key messages
     // picked meanwhile are filed under it.
-    m_key = m_db.reserveKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
-    const Rows defaults = m_db.query(QStringLiteral("SELECT TONES,FLAG FROM ASAL"));
-    if (defaults.isEmpty())
-        return;
-    CmbTone->showText(defaults.text(0, "TONES"));
-    CmbFlag->showText(defaults.text(0, "FLAG"));
+    m_key = m_store.reserveKey();
+    if (const auto defaults = DefaultsStore(m_db).read()) {
+        CmbTone->showText(defaults->tone);
+        CmbFlag->showText(defaults->redFlag);
+    }
 }
 
 void FrmTblClientSpec::Default_edit() {
     if (!m_handOver.recordKey)
         throw DbError(QStringLiteral("No assessment is chosen: pick one in the list first."));
     const qint32 key = *m_handOver.recordKey;
-    const Rows row = m_db.query(QStringLiteral("SELECT ID_COM,ID_FOCUS,ID_TONE,RED_FLAG,"
-                                               "ID_ORIGINATION,IS_HOT_TOPIC FROM CLIENTSPEC "
-                                               "WHERE ID_CLIENTSPEC = ?"),
-                                {key});
-    if (row.isEmpty())
+    const auto stored = m_store.assessment(key);
+    if (!stored)
         throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
                                      "meanwhile."));
     m_key = key;
-    CmbFlag->showText(row.text(0, "RED_FLAG"));
+    CmbFlag->showText(stored->redFlag);
     // A company, heading, origination or tone deleted since shows as an empty box.
-    const QString company = DialogParts::storedEntry(
-        m_db, QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
-        row.value(0, "ID_COM"));
-    CmbCom->showText(company);
-    showHotTopicFor(nameOfEntry(company));
-    chkHotTopic->setChecked(row.value(0, "IS_HOT_TOPIC").toInt() == 1);
-    fillFocusAndOrigination(row.value(0, "ID_COM").toInt(), true);
-    CmbFoc->showText(DialogParts::storedEntry(m_db,
-                                              QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC "
-                                                             "WHERE ID_FOCUS = ?"),
-                                              row.value(0, "ID_FOCUS")));
-    CmbOri->showText(
-        DialogParts::storedEntry(m_db,
-                                 QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
-                                                "WHERE ID_ORIGINATION = ?"),
-                                 row.value(0, "ID_ORIGINATION")));
-    CmbTone->showText(DialogParts::storedEntry(m_db,
-                                               QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE "
-                                                              "WHERE ID_TONE = ?"),
-                                               row.value(0, "ID_TONE")));
+    CmbCom->showText(stored->company);
+    showHotTopicFor(nameOfEntry(stored->company));
+    chkHotTopic->setChecked(stored->hotTopic);
+    fillFocusAndOrigination(stored->companyKey, HeadingOrder::ByName);
+    CmbFoc->showText(stored->focus);
+    CmbOri->showText(stored->origination);
+    CmbTone->showText(stored->tone);
     bindKeyMessages(KeyMessagePolarity::Positive);
     bindKeyMessages(KeyMessagePolarity::Negative);
 }
@@ -200,36 +185,26 @@ void FrmTblClientSpec::showHotTopicFor(const QString& companyName) {
     chkHotTopic->setVisible(companyName == HotTopicCompany);
 }
 
-void FrmTblClientSpec::fillFocusAndOrigination(qint32 companyKey, bool byName) {
-    CmbFoc->fill(m_db.query(QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM = ?") +
-                                (byName ? QStringLiteral(" ORDER BY FOC_NAME") : QString()),
-                            {companyKey}),
-                 QStringLiteral("FOC_NAME"), QStringLiteral("ID_FOCUS"));
-    CmbOri->fill(m_db.query(QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI "
-                                           "WHERE ID_COM = ?") +
-                                (byName ? QStringLiteral(" ORDER BY DESCRIP") : QString()),
-                            {companyKey}),
-                 QStringLiteral("DESCRIP"), QStringLiteral("ID_ORIGINATION"));
+void FrmTblClientSpec::fillFocusAndOrigination(qint32 companyKey, HeadingOrder order) {
+    CmbFoc->fill(m_store.focusesOf(companyKey, order), QStringLiteral("FOC_NAME"),
+                 QStringLiteral("ID_FOCUS"));
+    CmbOri->fill(m_store.originationsOf(companyKey, order), QStringLiteral("DESCRIP"),
+                 QStringLiteral("ID_ORIGINATION"));
 }
 
 void FrmTblClientSpec::bindKeyMessages(KeyMessagePolarity polarity) {
     DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
-    grid->bind(m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
-                                         "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
-                                         "(CLIENTKEYMSG.ID_KEYMSG = KEYMSG.ID_KEYMSG) "
-                                         "WHERE CLIENTKEYMSG.ID_CLIENTSPEC = ? "
-                                         "AND KEYMSG.POSNEG = ?"),
-                          {requireKey(), polarityWord(polarity)}));
+    grid->bind(m_store.attachedKeyMessages(requireKey(), polarity));
     grid->setColumns(keyMessageColumns());
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::CmbCom_Click() {
-    ModVell::Guarded([this] {
+    m_guard.run([this] {
         const qint32 company = CmbCom->pickedKey();
         showHotTopicFor(nameOfEntry(CmbCom->currentText()));
-        fillFocusAndOrigination(company, false);
+        fillFocusAndOrigination(company, HeadingOrder::AsStored);
     });
 }
 
@@ -248,7 +223,7 @@ void FrmTblClientSpec::CmdAddKeyNeg_Click() {
 }
 
 void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
-    ModVell::Guarded([this, polarity] {
+    m_guard.run([this, polarity] {
         const qint32 assessment = requireKey();
         const qint32 company = CmbCom->pickedKey();
         const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
@@ -270,10 +245,10 @@ void FrmTblClientSpec::CmdDelKeyNeg_Click() {
 }
 
 void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
-    ModVell::Guarded([this, polarity] {
+    m_guard.run([this, polarity] {
         DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
         if (!DialogParts::deleteCurrentRow(
-                m_db, grid, {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'")}))
+                m_db, grid, [this](const QVariant& key) { return m_store.keyMessageDeletes(key); }))
             return;
         Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
         bindKeyMessages(polarity);
@@ -283,7 +258,7 @@ void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::CmdClientSp_Click() {
-    const bool saved = ModVell::Guarded([this] {
+    const bool saved = m_guard.run([this] {
         m_handOver.requireOwnerOpen();
         requireKey();
         m_handOver.mode == EntryMode::Add ? Simpan_add() : Simpan_edit();
@@ -293,66 +268,29 @@ void FrmTblClientSpec::CmdClientSp_Click() {
         closeChild(this);
 }
 
-FrmTblClientSpec::Choice FrmTblClientSpec::chosenKeys() const {
-    Choice choice{};
+AssessmentChoice FrmTblClientSpec::chosen() const {
+    AssessmentChoice choice;
     choice.company = CmbCom->pickedKey();
     choice.focus = CmbFoc->pickedKey();
     choice.origination = CmbOri->pickedKey();
     choice.tone = CmbTone->pickedKey();
     choice.redFlag = CmbFlag->wordOrEmpty();
+    choice.hotTopic = chkHotTopic->isChecked();
     return choice;
 }
 
 void FrmTblClientSpec::Simpan_add() {
-    const Choice choice = chosenKeys();
-    const qint32 article = m_handOver.ownerKey;
-    QString referenceNumber;
-    // The reserved key is this desk's alone; one taken meanwhile by a row written without the
-    // reservation gives way to a fresh key, the key messages moving along.
-    constexpr int attempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction transaction(m_db);
-            ArticleLists::requireArticle(m_db, article);
-            qint32 key = *m_key;
-            if (attempt > 1) {
-                key =
-                    m_db.reserveKey(QStringLiteral("CLIENTSPEC"), QStringLiteral("ID_CLIENTSPEC"));
-                m_db.executeLogged(
-                    Statement{QStringLiteral("UPDATE CLIENTKEYMSG SET ID_CLIENTSPEC='?' "
-                                             "WHERE ID_CLIENTSPEC='?' AND ID_ART='?'"),
-                              {key, *m_key, article}});
-            }
-            referenceNumber = ReferenceNumber::next(m_db, choice.company, m_article->keyInDate(),
-                                                    m_article->mediaDate());
-            m_db.executeLogged(Statement{
-                QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
-                               "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
-                               "VALUES ('?','?','?','?','?','?','?','?',?)"),
-                {key, article, choice.company, choice.focus, choice.origination, choice.redFlag,
-                 choice.tone, referenceNumber, chkHotTopic->isChecked() ? 1 : 0}});
-            transaction.commit();
-            m_key = key;
-            break;
-        } catch (const DuplicateKey&) {
-            if (attempt == attempts)
-                throw;
-        }
-    }
+    const SavedAssessment saved = m_store.insert(*m_key, m_handOver.ownerKey, chosen(),
+                                                 m_article.keyInDate(), m_article.mediaDate());
+    m_key = saved.key;
     m_saved = true;
-    m_article->showReferenceNumber(referenceNumber);
+    m_article.showReferenceNumber(saved.referenceNumber);
     Messages::information(QStringLiteral("Data Saved"), InfoTitle);
     m_handOver.refresh();
 }
 
 void FrmTblClientSpec::Simpan_edit() {
-    const Choice choice = chosenKeys();
-    m_db.executeLogged(mustChangeRow(Statement{
-        QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '?', ID_FOCUS = '?', RED_FLAG = '?', "
-                       "ID_TONE = '?', ID_ORIGINATION = '?', IS_HOT_TOPIC = ? "
-                       "WHERE ID_CLIENTSPEC = '?'"),
-        {choice.company, choice.focus, choice.redFlag, choice.tone, choice.origination,
-         chkHotTopic->isChecked() ? 1 : 0, *m_key}}));
+    m_db.executeLogged(mustChangeRow(m_store.updateStatement(*m_key, chosen())));
     Messages::information(QStringLiteral("Data Updated"), InfoTitle);
     m_handOver.refresh();
 }
@@ -369,22 +307,5 @@ void FrmTblClientSpec::closeEvent(QCloseEvent* event) {
 void FrmTblClientSpec::discardUnsavedKeyMessages() {
     if (m_handOver.mode != EntryMode::Add || m_saved || !m_key)
         return;
-    ModVell::Guarded([this] {
-        Transaction transaction(m_db);
-        // Only when no assessment took the key meanwhile (another desk's save).
-        const bool attachedOnly =
-            m_db.query(QStringLiteral("SELECT ID_CLIENTSPEC FROM CLIENTSPEC "
-                                      "WHERE ID_CLIENTSPEC = ?"),
-                       {*m_key})
-                .isEmpty() &&
-            !m_db.query(QStringLiteral("SELECT FIRST 1 ID_CLIENTKEYMSG FROM CLIENTKEYMSG "
-                                       "WHERE ID_CLIENTSPEC = ? AND ID_ART = ?"),
-                        {*m_key, m_handOver.ownerKey})
-                 .isEmpty();
-        if (attachedOnly)
-            m_db.executeLogged(Statement{QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE "
-                                                        "ID_CLIENTSPEC='?' AND ID_ART='?'"),
-                                         {*m_key, m_handOver.ownerKey}});
-        transaction.commit();
-    });
+    m_guard.run([this] { m_store.discardUnsavedKeyMessages(*m_key, m_handOver.ownerKey); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "articles/FrmTblKeyMsg.h"
+#include "articles/ArticleInHand.h"
+#include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,15 +12,14 @@
 #include <optional>
 
 class DataGrid;
-class FrmTSArticle;
 class QCheckBox;
 class PickList;
 class QGroupBox;
 class QToolButton;
 class WindowRegistry;
 
-// The client-specific assessment dialog ("Client Specific"): how the article open in the
-// article window (handOver.ownerKey) concerns one client company, with the company's key
+// The client-specific assessment dialog ("Client Specific"): how the article in hand
+// (handOver.ownerKey) concerns one client company, with the company's key
 // messages found in it and, for a new assessment, its reference number. In add mode the key is
 // reserved when the dialog opens and the row inserted by Save; key messages attached meanwhile
 // under the reserved key go again when the dialog closes without that Save.
@@ -27,13 +28,9 @@ class FrmTblClientSpec : public QWidget {
 public:
     static inline const QString WindowName = QStringLiteral("FrmTblClientSpec");
 
-    // The owner of `handOver` is the article window; its recordKey the assessment to edit.
-    FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, QWidget* parent = nullptr);
-
-    // The assessment in hand: the one edited, or the key reserved for a new one.
-    std::optional<qint32> assessmentKey() const { return m_key; }
-    // Binds the list of the assessment's key messages of one polarity (for the picker too).
-    void bindKeyMessages(KeyMessagePolarity polarity);
+    // The owner of `handOver` is the article's entry; its recordKey the assessment to edit.
+    FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, ArticleInHand article,
+                     QWidget* parent = nullptr);
 
 public slots:
     void CmbCom_Click();
@@ -51,30 +48,32 @@ private:
     void buildControls();
     QGroupBox* buildKeyMessageFrame(KeyMessagePolarity polarity, double left, double gridTop);
     void Form_Load();
+    void fillLists();
     void Default_add();
     void Default_edit();
     void Simpan_add();
     void Simpan_edit();
     qint32 requireKey() const;
     void showHotTopicFor(const QString& companyName);
-    void fillFocusAndOrigination(qint32 companyKey, bool byName);
+    void fillFocusAndOrigination(qint32 companyKey, HeadingOrder order);
+    // Binds the list of the assessment's key messages of one polarity.
+    void bindKeyMessages(KeyMessagePolarity polarity);
     void openKeyMessages(KeyMessagePolarity polarity);
     void deleteKeyMessage(KeyMessagePolarity polarity);
-    // The keys of the four pick lists; a text that is no entry stops the save.
-    struct Choice {
-        qint32 company, focus, origination, tone;
-        QString redFlag;
-    };
-    Choice chosenKeys() const;
+    // What the lists and the check box hold; a text that is no entry stops the save.
+    AssessmentChoice chosen() const;
     void discardUnsavedKeyMessages();
 
     WindowRegistry& m_windows;
     const HandOver m_handOver;
-    QPointer<FrmTSArticle> m_article;
+    const ArticleInHand m_article;
     // This assessment in hand, for the key-message picker: ends with the dialog and with the
     // article's entry.
     QPointer<QObject> m_entry;
     Db m_db;
+    ActionGuard m_guard{m_db};
+    AssessmentStore m_store{m_db};
+    // The assessment in hand: the one edited, or the key reserved for a new one.
     std::optional<qint32> m_key;
     bool m_saved = false;
 

@@ -1,19 +1,12 @@
 #include "articles/FrmTblKeyMsg.h"
 
-#include "articles/ArticleLists.h"
 #include "articles/DialogParts.h"
-#include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
 #include <QToolButton>
-
-QString polarityWord(KeyMessagePolarity polarity) {
-    return polarity == KeyMessagePolarity::Positive ? QStringLiteral("Positive")
-                                                    : QStringLiteral("Negative");
-}
 
 FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidget* parent)
     : QWidget(parent)
@@ -31,32 +24,22 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
     cmdClose->setGeometry(twipsToRect(4950, 5520, 675, 585));
     connect(DGKeyMsg, &DataGrid::rowDoubleClicked, this, &FrmTblKeyMsg::DGKeyMsg_DblClick);
     connect(cmdClose, &QToolButton::clicked, this, &FrmTblKeyMsg::cmdClose_Click);
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void FrmTblKeyMsg::Form_Load() {
     DialogParts::sizeDialog(this, 5955, 6495);
-    m_db.open();
-    DGKeyMsg->bind(
-        m_db.query(QStringLiteral("SELECT ID_KEYMSG,DESCRIP FROM KEYMSG "
-                                  "WHERE POSNEG = ? AND ID_COM = ? ORDER BY DESCRIP ASC"),
-                   {polarityWord(m_pick.polarity), m_pick.companyKey}));
-    DGKeyMsg->setColumns(
-        {{QStringLiteral("ID"), 1005.165}, {QStringLiteral("Key Messages"), 3809.764}});
+    m_guard.run([this] {
+        DGKeyMsg->bind(m_store.keyMessagesOf(m_pick.companyKey, m_pick.polarity));
+        DGKeyMsg->setColumns(
+            {{QStringLiteral("ID"), 1005.165}, {QStringLiteral("Key Messages"), 3809.764}});
+    });
 }
 
 void FrmTblKeyMsg::DGKeyMsg_DblClick(int row) {
-    const bool attached = ModVell::Guarded([this, row] {
+    const bool attached = m_guard.run([this, row] {
         m_handOver.requireOwnerOpen();
-        const QVariant keyMessage = DGKeyMsg->cell(row, 0);
-        ArticleLists::attachRow(m_db, m_pick.articleKey, QStringLiteral("CLIENTKEYMSG"),
-                                QStringLiteral("ID_CLIENTKEYMSG"), [&](qint32 key) {
-                                    return Statement{
-                                        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
-                                                       "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
-                                                       "VALUES ('?','?','?','?')"),
-                                        {key, m_handOver.ownerKey, m_pick.articleKey, keyMessage}};
-                                });
+        m_store.attachKeyMessage(m_pick.articleKey, m_handOver.ownerKey, DGKeyMsg->cell(row, 0));
         m_handOver.refresh();
     });
     if (attached)

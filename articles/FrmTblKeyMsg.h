@@ -1,16 +1,14 @@
 #pragma once
 
+#include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QWidget>
 
 class DataGrid;
 class QToolButton;
-
-enum class KeyMessagePolarity { Positive, Negative };
-// "Positive" or "Negative", as KEYMSG.POSNEG stores it.
-QString polarityWord(KeyMessagePolarity polarity);
 
 // What the key-message picker lists and where it attaches the pick.
 struct KeyMessagePick {
@@ -40,6 +38,8 @@ private:
     const KeyMessagePick m_pick;
     const HandOver m_handOver;
     Db m_db;
+    ActionGuard m_guard{m_db};
+    AssessmentStore m_store{m_db};
     DataGrid* DGKeyMsg = nullptr;
     QToolButton* cmdClose = nullptr;
 };

@@ -1,9 +1,7 @@
 #include "articles/MentionDialog.h"
 
-#include "articles/ArticleLists.h"
+#include "articles/DefaultsStore.h"
 #include "articles/DialogParts.h"
-#include "articles/FrmTSArticle.h"
-#include "common/Messages.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/PickList.h"
@@ -20,67 +18,57 @@ constexpr double BoxHeight = 315;
 } // namespace
 
 const MentionDescription& MentionDialog::companies() {
-    static const MentionDescription description{
-        .windowName = QStringLiteral("FrmTblMenCom"),
-        .caption = QStringLiteral("View Company"),
-        .width = 5175,
-        .height = 2685,
-        .boxName = QStringLiteral("CmbCom"),
-        .boxLabel = QStringLiteral("Company Name "),
-        .listQuery = QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_IND = ? "
-                                    "ORDER BY COM_NAME"),
-        .nameColumn = QStringLiteral("COM_NAME"),
-        .keyColumn = QStringLiteral("ID_COM"),
-        .table = QStringLiteral("MENCLIENT"),
-        .rowKeyColumn = QStringLiteral("ID_MENCLIENT"),
-        .chosenColumn = QStringLiteral("ID_COM"),
-        .labelLeft = 120,
-        .labelWidth = 1575,
-        .boxLeft = 1725,
-        .boxWidth = 3000,
-        .firstTop = 150,
-        .saveLeft = 3330,
-        .saveTop = 1260,
-        .buttonWidth = 676};
+    static const MentionDescription description{.kind = MentionKind::Company,
+                                                .windowName = QStringLiteral("FrmTblMenCom"),
+                                                .caption = QStringLiteral("View Company"),
+                                                .width = 5175,
+                                                .height = 2685,
+                                                .boxName = QStringLiteral("CmbCom"),
+                                                .boxLabel = QStringLiteral("Company Name "),
+                                                .nameColumn = QStringLiteral("COM_NAME"),
+                                                .keyColumn = QStringLiteral("ID_COM"),
+                                                .labelLeft = 120,
+                                                .labelWidth = 1575,
+                                                .boxLeft = 1725,
+                                                .boxWidth = 3000,
+                                                .firstTop = 150,
+                                                .saveLeft = 3330,
+                                                .saveTop = 1260,
+                                                .buttonWidth = 676};
     return description;
 }
 
 const MentionDescription& MentionDialog::brands() {
-    static const MentionDescription description{
-        .windowName = QStringLiteral("FrmTblMenBrand"),
-        .caption = QStringLiteral("View Company Brand"),
-        .width = 5580,
-        .height = 2520,
-        .boxName = QStringLiteral("CmbComBra"),
-        .boxLabel = QStringLiteral("Brand Name "),
-        .listQuery = QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_IND = ?"),
-        .nameColumn = QStringLiteral("BRA_NAME"),
-        .keyColumn = QStringLiteral("ID_COM_BRA"),
-        .table = QStringLiteral("MENBRAND"),
-        .rowKeyColumn = QStringLiteral("ID_MENBRAND"),
-        .chosenColumn = QStringLiteral("ID_COM_BRA"),
-        .labelLeft = 600,
-        .labelWidth = 1305,
-        .boxLeft = 1935,
-        .boxWidth = 3090,
-        .firstTop = 360,
-        .saveLeft = 3660,
-        .saveTop = 1470,
-        .buttonWidth = 675};
+    static const MentionDescription description{.kind = MentionKind::Brand,
+                                                .windowName = QStringLiteral("FrmTblMenBrand"),
+                                                .caption = QStringLiteral("View Company Brand"),
+                                                .width = 5580,
+                                                .height = 2520,
+                                                .boxName = QStringLiteral("CmbComBra"),
+                                                .boxLabel = QStringLiteral("Brand Name "),
+                                                .nameColumn = QStringLiteral("BRA_NAME"),
+                                                .keyColumn = QStringLiteral("ID_COM_BRA"),
+                                                .labelLeft = 600,
+                                                .labelWidth = 1305,
+                                                .boxLeft = 1935,
+                                                .boxWidth = 3090,
+                                                .firstTop = 360,
+                                                .saveLeft = 3660,
+                                                .saveTop = 1470,
+                                                .buttonWidth = 675};
     return description;
 }
 
 MentionDialog::MentionDialog(const MentionDescription& description, HandOver handOver,
-                             QWidget* parent)
+                             const ArticleInHand& article, QWidget* parent)
     : QWidget(parent)
     , m_description(description)
-    , m_handOver(std::move(handOver)) {
-    if (auto* article = qobject_cast<FrmTSArticle*>(m_handOver.ownerWindow.data()))
-        m_industryEntry = article->industryEntry();
+    , m_handOver(std::move(handOver))
+    , m_industryEntry(article.industryEntry) {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    Form_Load();
 }
 
 void MentionDialog::buildControls() {
@@ -113,66 +101,57 @@ void MentionDialog::buildControls() {
 
 void MentionDialog::Form_Load() {
     DialogParts::placeDialog(this, 6000, 850, m_description.width, m_description.height);
-    m_db.open();
+    m_guard.run([this] {
+        fillLists();
+        if (m_handOver.mode == EntryMode::Add)
+            showDefaults();
+        else if (m_handOver.recordKey)
+            showMention(*m_handOver.recordKey);
+    });
+}
+
+void MentionDialog::fillLists() {
     // An empty industry box has the key 0; a text that is no entry stops the load.
     const qint32 industry = m_industryEntry.isEmpty() ? 0 : ModVell::EntryKey(m_industryEntry);
-    m_pickBox->fill(m_db.query(m_description.listQuery, {industry}), m_description.nameColumn,
-                    m_description.keyColumn);
+    m_pickBox->fill(m_store.choices(industry), m_description.nameColumn, m_description.keyColumn);
     const QStringList yesNo{QStringLiteral("Yes"), QStringLiteral("No")};
     CmbMentioned->fillWords(yesNo);
     CmbQuoted->fillWords(yesNo);
-    if (m_handOver.mode == EntryMode::Add) {
-        const Rows defaults = m_db.query(QStringLiteral("SELECT MENTIONED,QUOTED FROM ASAL"));
-        if (!defaults.isEmpty()) {
-            CmbMentioned->showText(defaults.text(0, "MENTIONED"));
-            CmbQuoted->showText(defaults.text(0, "QUOTED"));
-        }
-    } else if (m_handOver.recordKey) {
-        showMention(*m_handOver.recordKey);
+}
+
+void MentionDialog::showDefaults() {
+    if (const auto defaults = DefaultsStore(m_db).read()) {
+        CmbMentioned->showText(defaults->mentioned);
+        CmbQuoted->showText(defaults->quoted);
     }
 }
 
 void MentionDialog::showMention(qint32 key) {
-    const Rows mention = m_db.query(QStringLiteral("SELECT ID_MENCLIENT,ID_COM,MENTIONED,QUOTED "
-                                                   "FROM MENCLIENT WHERE ID_MENCLIENT = ?"),
-                                    {key});
-    if (mention.isEmpty())
+    const auto mention = m_store.mention(key);
+    if (!mention)
         throw DbError(QStringLiteral("The mention was not found; it may have been deleted "
                                      "meanwhile."));
-    CmbMentioned->showText(mention.text(0, "MENTIONED"));
-    CmbQuoted->showText(mention.text(0, "QUOTED"));
-    // The company shows even when it is not in the industry's list.
-    const Rows company =
-        m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
-                   {mention.value(0, "ID_COM")});
-    if (!company.isEmpty())
-        m_pickBox->showText(
-            ModVell::EntryText(company.text(0, "COM_NAME"), company.value(0, "ID_COM")));
+    CmbMentioned->showText(mention->mentioned);
+    CmbQuoted->showText(mention->quoted);
+    m_pickBox->showText(mention->chosenEntry);
+}
+
+// An empty box is no error: the mention is written with the key 0.
+Mention MentionDialog::chosenMention() const {
+    return {m_pickBox->keyOrZero(), CmbMentioned->wordOrEmpty(), CmbQuoted->wordOrEmpty()};
 }
 
 void MentionDialog::CmdClientSp_Click() {
-    const bool saved = ModVell::Guarded([this] {
+    const bool saved = m_guard.run([this] {
         m_handOver.requireOwnerOpen();
-        // An empty box is no error: the mention is written with the key 0.
-        const qint32 chosen = m_pickBox->keyOrZero();
-        const MentionDescription& d = m_description;
-        const qint32 article = m_handOver.ownerKey;
+        const Mention mention = chosenMention();
         if (m_handOver.mode == EntryMode::Add) {
-            ArticleLists::attachRow(m_db, article, d.table, d.rowKeyColumn, [&](qint32 key) {
-                return Statement{
-                    QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3,MENTIONED,QUOTED) "
-                                   "VALUES ('?','?','?','?','?')")
-                        .arg(d.table, d.rowKeyColumn, d.chosenColumn),
-                    {key, article, chosen, CmbMentioned->wordOrEmpty(), CmbQuoted->wordOrEmpty()}};
-            });
+            m_store.attach(m_handOver.ownerKey, mention);
         } else {
             if (!m_handOver.recordKey)
                 throw DbError(QStringLiteral("No mention is chosen: pick one in the list first."));
-            m_db.executeLogged(mustChangeRow(Statement{
-                QStringLiteral("UPDATE MENCLIENT SET ID_COM = '?', MENTIONED = '?', QUOTED = '?' "
-                               "WHERE ID_MENCLIENT = '?'"),
-                {chosen, CmbMentioned->wordOrEmpty(), CmbQuoted->wordOrEmpty(),
-                 *m_handOver.recordKey}}));
+            m_db.executeLogged(
+                mustChangeRow(m_store.updateStatement(*m_handOver.recordKey, mention)));
         }
         m_handOver.refresh();
     });

@@ -1,7 +1,5 @@
 #include "articles/ReferenceNumber.h"
 
-#include "db/Db.h"
-
 namespace ReferenceNumber {
 namespace {
 
@@ -28,18 +26,6 @@ QString make(const QString& shortName, const std::optional<QString>& previous,
     if (previous && previous->mid(3, 2) == month)
         counter = leadingNumber(previous->right(4)) + 1 + 10000;
     return shortName.trimmed() + month + year + QString::number(counter).right(4);
-}
-
-QString next(Db& db, qint32 companyKey, const QDate& keyInDate, const QDate& mediaDate) {
-    const Rows company =
-        db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM = ?"), {companyKey});
-    const Rows last = db.query(QStringLiteral("SELECT FIRST 1 REGNO FROM CLIENTSPEC "
-                                              "WHERE ID_COM = ? ORDER BY ID_CLIENTSPEC DESC"),
-                               {companyKey});
-    std::optional<QString> previous;
-    if (!last.isEmpty() && !last.value(0, 0).isNull())
-        previous = last.text(0, 0);
-    return make(company.isEmpty() ? QString() : company.text(0, 0), previous, keyInDate, mediaDate);
 }
 
 } // namespace ReferenceNumber

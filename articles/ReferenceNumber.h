@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class Db;
-
 // The reference number of an assessment (REGNO): the company's short name without surrounding
 // blanks, the two digits of the key-in month, the last two digits of the media date's year and
 // a four-digit counter of the company. The counter starts again at 0001 when the key-in month
@@ -18,9 +16,5 @@ namespace ReferenceNumber {
 // the counter).
 QString make(const QString& shortName, const std::optional<QString>& previous,
              const QDate& keyInDate, const QDate& mediaDate);
-
-// The next number of a company: its short name and the number of its assessment with the
-// highest key, whatever the article, read in the current transaction.
-QString next(Db& db, qint32 companyKey, const QDate& keyInDate, const QDate& mediaDate);
 
 } // namespace ReferenceNumber

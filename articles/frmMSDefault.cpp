@@ -2,7 +2,7 @@
 
 #include "articles/DialogParts.h"
 #include "common/Messages.h"
-#include "common/ModVell.h"
+#include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
@@ -24,7 +24,7 @@ frmMSDefault::frmMSDefault(QWidget* parent)
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Default Data Option"));
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    m_guard.run([this] { Form_Load(); });
 }
 
 void frmMSDefault::buildControls() {
@@ -72,43 +72,54 @@ QGroupBox* frmMSDefault::buildFrame(const QString& name, const QString& caption,
     return frame;
 }
 
+// Runs guarded: the guard opens the connection first.
 void frmMSDefault::Form_Load() {
-    m_db.open();
     DialogParts::sizeAsDesigned(this, 5115, 6975);
     placeChild(this, 100, 100);
-    CmbInd->fill(m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME")),
-                 QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
-    CmbTipe->fill(m_db.query(QStringLiteral("SELECT TP_NAME,ID_ART_TP FROM ARTTP")),
-                  QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));
-    CmbTone->fill(m_db.query(QStringLiteral("SELECT DESCRIP,ID_TONE FROM TONE")),
-                  QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+    CmbInd->fill(m_store.industries(), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
+    CmbTipe->fill(m_store.articleTypes(), QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));
+    CmbTone->fill(m_store.tones(), QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
     for (PickList* box : {CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted})
         box->fillWords(YesNo);
     Frame1->setEnabled(false);
-    const Rows stored = m_db.query(QStringLiteral("SELECT INDUSTRY,ISSUE,TIPE,TONES,LOGO,PHOTO,"
-                                                  "FLAG,MENTIONED,QUOTED FROM ASAL"));
-    if (stored.isEmpty())
+    const auto stored = m_store.read();
+    if (!stored)
         throw DbError(QStringLiteral("The default values are missing (the table ASAL has no "
                                      "row)."));
-    const QList<PickList*> boxes{CmbInd,   CmbIss,  CmbTipe,    CmbTone,  CmbLogo,
-                                 CmbPhoto, CmbFlag, CmbMention, CmbQuoted};
-    for (int column = 0; column < boxes.size(); ++column)
-        boxes[column]->showText(stored.text(0, column));
+    showValues(*stored);
+}
+
+QList<QPair<PickList*, QString DefaultValues::*>> frmMSDefault::valueLists() const {
+    return {{CmbInd, &DefaultValues::industry}, {CmbIss, &DefaultValues::issue},
+            {CmbTipe, &DefaultValues::type},    {CmbTone, &DefaultValues::tone},
+            {CmbLogo, &DefaultValues::logo},    {CmbPhoto, &DefaultValues::photo},
+            {CmbFlag, &DefaultValues::redFlag}, {CmbMention, &DefaultValues::mentioned},
+            {CmbQuoted, &DefaultValues::quoted}};
+}
+
+void frmMSDefault::showValues(const DefaultValues& values) {
+    for (const auto& [list, value] : valueLists())
+        list->showText(values.*value);
+}
+
+DefaultValues frmMSDefault::shownValues() const {
+    DefaultValues values;
+    for (const auto& [list, value] : valueLists())
+        values.*value = list->wordOrEmpty();
+    return values;
 }
 
 void frmMSDefault::CmbInd_Click() {
-    ModVell::Guarded([this] {
-        CmbIss->fill(m_db.query(QStringLiteral("SELECT ISSUE_NAME,ID_ISSUE FROM ISS "
-                                               "WHERE ID_IND = ?"),
-                                {CmbInd->pickedKey()}),
-                     QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
+    m_guard.run([this] {
+        CmbIss->fill(m_store.issuesOf(CmbInd->pickedKey()), QStringLiteral("ISSUE_NAME"),
+                     QStringLiteral("ID_ISSUE"));
     });
 }
 
 void frmMSDefault::tlbr_ButtonClick(int index) {
     switch (tlbr->roleAt(index)) {
     case ToolRole::Save:
-        ModVell::Guarded([this] { save(); });
+        m_guard.run([this] { save(); });
         break;
     case ToolRole::Close:
         closeChild(this);
@@ -119,14 +130,7 @@ void frmMSDefault::tlbr_ButtonClick(int index) {
 }
 
 void frmMSDefault::save() {
-    if (!m_db.isOpen())
-        m_db.open();
     // The defaults are not logged. A missing row is said, not reported as updated.
-    m_db.execute(mustChangeRow(Statement{
-        QStringLiteral("UPDATE ASAL SET INDUSTRY='?',ISSUE='?',TIPE='?',TONES='?',LOGO='?', "
-                       "PHOTO='?',FLAG='?',MENTIONED='?',QUOTED='?' WHERE ID_ASAL='1'"),
-        {CmbInd->wordOrEmpty(), CmbIss->wordOrEmpty(), CmbTipe->wordOrEmpty(),
-         CmbTone->wordOrEmpty(), CmbLogo->wordOrEmpty(), CmbPhoto->wordOrEmpty(),
-         CmbFlag->wordOrEmpty(), CmbMention->wordOrEmpty(), CmbQuoted->wordOrEmpty()}}));
+    m_db.execute(mustChangeRow(m_store.updateStatement(shownValues())));
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "articles/DefaultsStore.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 
 #include <QWidget>
 
@@ -17,8 +19,6 @@ public:
 
     explicit frmMSDefault(QWidget* parent = nullptr);
 
-    RecordToolbar* toolbar() const { return tlbr; }
-
 public slots:
     void tlbr_ButtonClick(int index);
     void CmbInd_Click();
@@ -32,9 +32,15 @@ private:
     QGroupBox* buildFrame(const QString& name, const QString& caption, double top,
                           const QList<QPair<QString, PickList**>>& rows);
     void Form_Load();
+    // Each list with the value it shows and saves.
+    QList<QPair<PickList*, QString DefaultValues::*>> valueLists() const;
+    void showValues(const DefaultValues& values);
+    DefaultValues shownValues() const;
     void save();
 
     Db m_db;
+    ActionGuard m_guard{m_db};
+    DefaultsStore m_store{m_db};
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
     PickList* CmbInd = nullptr;

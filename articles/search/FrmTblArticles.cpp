@@ -1,5 +1,7 @@
 #include "articles/search/FrmTblArticles.h"
 
+#include "articles/ArticleStore.h"
+#include "articles/DefaultsStore.h"
 #include "articles/FrmTSArticle.h"
 #include "articles/search/ArticleSearchQuery.h"
 
@@ -121,11 +123,6 @@ qint32 requireEntryKey(const PickList* box, const char* what) {
     if (const auto key = readEntryKey(box, what))
         return *key;
     failNoEntry(box, what);
-}
-
-void fillFrom(PickList* box, Db& db, const QString& sql, const QVariantList& values,
-              const QString& nameColumn, const QString& keyColumn) {
-    box->fill(db.query(sql, values), nameColumn, keyColumn);
 }
 
 } // namespace
@@ -314,15 +311,13 @@ void FrmTblArticles::Form_Load() {
     CmbOrderBy->fillWords(articleSortTexts());
     CmbOrderBy->showText(articleSortTexts().first());
     showGridColumns(100, 100, 100);
-    ModVell::Guarded([this] {
-        m_db.open();
-        fillFrom(CmbInd, m_db, QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY ID_IND"),
-                 {}, QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
+    m_guard.run([this] {
+        CmbInd->fill(m_store.industries(), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
         FillMedia();
         FillCoverage();
         FillTone();
-        const Rows defaults = m_db.query(QStringLiteral("SELECT INDUSTRY FROM ASAL"));
-        CmbInd->showText(defaults.isEmpty() ? QString() : defaults.text(0, "INDUSTRY"));
+        const auto defaults = DefaultsStore(m_db).read();
+        CmbInd->showText(defaults ? defaults->industry : QString());
         // The company list belongs to the industry shown; with none shown it stays empty.
         if (const auto industry = CmbInd->keyIfAny())
             FillCompanies(*industry);
@@ -331,27 +326,22 @@ void FrmTblArticles::Form_Load() {
 
 void FrmTblArticles::FillCompanies(std::optional<qint32> industryKey) {
     const qint32 industry = industryKey ? *industryKey : requireEntryKey(CmbInd, "industry");
-    fillFrom(cmbCompany, m_db,
-             QStringLiteral("SELECT COM_NAME,ID_COM FROM COM WHERE ID_IND=? ORDER BY COM_NAME"),
-             {industry}, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
+    cmbCompany->fill(m_store.companiesOf(industry), QStringLiteral("COM_NAME"),
+                     QStringLiteral("ID_COM"));
     m_companiesOf = CmbInd->currentText();
 }
 
 void FrmTblArticles::FillMedia() {
-    fillFrom(CmbMedia, m_db,
-             QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED ORDER BY MEDIA_NAME"), {},
-             QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
+    CmbMedia->fill(m_store.media(), QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
 }
 
 void FrmTblArticles::FillCoverage() {
-    fillFrom(CmbCoverage, m_db,
-             QStringLiteral("SELECT ID_MEDIA_DIS,DIS_NAME FROM MEDDIS ORDER BY DIS_NAME"), {},
-             QStringLiteral("DIS_NAME"), QStringLiteral("ID_MEDIA_DIS"));
+    CmbCoverage->fill(m_store.coverages(), QStringLiteral("DIS_NAME"),
+                      QStringLiteral("ID_MEDIA_DIS"));
 }
 
 void FrmTblArticles::FillTone() {
-    fillFrom(CmbTone, m_db, QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY DESCRIP"), {},
-             QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
+    CmbTone->fill(m_store.tones(), QStringLiteral("DESCRIP"), QStringLiteral("ID_TONE"));
 }
 
 void FrmTblArticles::FillFocus(std::optional<qint32> companyKey) {
@@ -359,19 +349,16 @@ void FrmTblArticles::FillFocus(std::optional<qint32> companyKey) {
     const auto company = companyKey ? companyKey : readEntryKey(cmbCompany, "company");
     if (!company)
         return;
-    fillFrom(CmbFocus, m_db,
-             QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM=? ORDER BY FOC_NAME"),
-             {*company}, QStringLiteral("FOC_NAME"), QStringLiteral("ID_FOCUS"));
+    CmbFocus->fill(m_store.focusesOf(*company), QStringLiteral("FOC_NAME"),
+                   QStringLiteral("ID_FOCUS"));
 }
 
 void FrmTblArticles::FillOrigination() {
     const auto company = readEntryKey(cmbCompany, "company");
     if (!company)
         return;
-    fillFrom(CmbOrigination, m_db,
-             QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI WHERE ID_COM=? "
-                            "ORDER BY DESCRIP"),
-             {*company}, QStringLiteral("DESCRIP"), QStringLiteral("ID_ORIGINATION"));
+    CmbOrigination->fill(m_store.originationsOf(*company), QStringLiteral("DESCRIP"),
+                         QStringLiteral("ID_ORIGINATION"));
 }
 
 // Leaving a list refills the lists that belong to its entry, once that entry is another one:
@@ -379,13 +366,13 @@ void FrmTblArticles::FillOrigination() {
 void FrmTblArticles::CmbInd_LostFocus() {
     if (CmbInd->currentText() == m_companiesOf)
         return;
-    ModVell::Guarded([this] { FillCompanies(std::nullopt); });
+    m_guard.run([this] { FillCompanies(std::nullopt); });
 }
 
 void FrmTblArticles::cmbCompany_LostFocus() {
     if (cmbCompany->currentText() == m_headingsOf)
         return;
-    ModVell::Guarded([this] {
+    m_guard.run([this] {
         FillFocus(std::nullopt);
         FillOrigination();
         m_headingsOf = cmbCompany->currentText();
@@ -405,7 +392,7 @@ void FrmTblArticles::showGridColumns(double mediaDateWidth, double titleWidth, d
 // The search
 
 void FrmTblArticles::CmdCari_Click() {
-    ModVell::Guarded([this] { search(); });
+    m_guard.run([this] { search(); });
 }
 
 std::optional<qint32> FrmTblArticles::listFilter(const QCheckBox* check, const PickList* box,
@@ -460,9 +447,8 @@ ArticleSearchFilters FrmTblArticles::readFilters() {
 
 void FrmTblArticles::search() {
     const ArticleSearchQuery query(readFilters());
-    const Rows count = m_db.query(query.count().sql, query.count().values);
-    LblTotArt->setText(count.text(0, 0));
-    m_rows->bind(m_db.cursor(query.list().sql, query.list().values));
+    LblTotArt->setText(m_store.count(query));
+    m_rows->bind(m_store.rows(query));
     showGridColumns(70, 400, 50);
 }
 
@@ -470,7 +456,7 @@ void FrmTblArticles::search() {
 // Opening a found article
 
 void FrmTblArticles::DGArticles_DblClick() {
-    ModVell::Guarded([this] { openArticle(); });
+    m_guard.run([this] { openArticle(); });
 }
 
 void FrmTblArticles::openArticle() {
@@ -478,7 +464,7 @@ void FrmTblArticles::openArticle() {
     if (key.isNull())
         throw DbError(QStringLiteral("There is no article in the list to open."));
     // Everything is read before the article window shows any of it.
-    const FrmTSArticle::FoundArticle found = FrmTSArticle::readFoundArticle(m_db, key.toInt());
+    const FoundArticle found = ArticleStore(m_db).found(key.toInt());
     auto* article = qobject_cast<FrmTSArticle*>(m_windows.show(
         FrmTSArticle::WindowName, [this] { return createArticleWindow(m_windows); }));
     article->showFoundArticle(found);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "articles/search/ArticleSearchStore.h"
 #include "db/Db.h"
+#include "platform/ActionGuard.h"
 #include "platform/GridFeed.h"
 
 #include <QWidget>
@@ -70,6 +72,8 @@ private:
 
     WindowRegistry& m_windows;
     Db m_db;
+    ActionGuard m_guard{m_db};
+    ArticleSearchStore m_store{m_db};
     // The entries the company list and the focus and origination lists were filled for.
     QString m_companiesOf;
     QString m_headingsOf;

@@ -5,6 +5,7 @@
 #include "tests/articles/LayoutCheck.h"
 
 #include "app/Menu.h"
+#include "articles/AssessmentStore.h"
 #include "articles/ReferenceNumber.h"
 #include "articles/frmMSDefault.h"
 #include "common/ModVell.h"
@@ -94,6 +95,7 @@ private slots:
     void referenceNumbers();
     void referenceNumberCountsPerCompanyAcrossArticles();
     void newAssessmentWithKeyMessages();
+    void referenceNumberTakesTheKeyInDateShownAtSave();
     void editAssessment();
     void unsavedAssessmentLeavesNoKeyMessages_data();
     void unsavedAssessmentLeavesNoKeyMessages();
@@ -163,8 +165,9 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
     TestDatabase database;
     seedMasterData(database.db());
     Db& db = database.db();
+    const AssessmentStore store(db);
     const QDate keyIn(2024, 3, 7);
-    QCOMPARE(ReferenceNumber::next(db, 1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
+    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
     db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
                 "VALUES(3,9,1,'ABC03240041')",
                 {}});
@@ -175,8 +178,8 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
                 "VALUES(4,9,2,'DLM03240077')",
                 {}});
     // The company's assessment with the highest key counts, whatever its article.
-    QCOMPARE(ReferenceNumber::next(db, 1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
-    QCOMPARE(ReferenceNumber::next(db, 2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
+    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
+    QCOMPARE(store.nextReferenceNumber(2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -248,6 +251,18 @@ void TestArticleDialogs::newAssessmentWithKeyMessages() {
     QCOMPARE(ArticleFixture::captions(list),
              (QStringList{"ID", "Company Name", "File Under", "Red Flag", "HotTopic"}));
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 2);
+}
+
+void TestArticleDialogs::referenceNumberTakesTheKeyInDateShownAtSave() {
+    DialogFixture f;
+    WindowDriver assessment = f.newDelmaraAssessment();
+    // The clerk corrects the article's key-in date while the dialog is open.
+    f.d.type("DPKeyInDate", "2024-04-07");
+    QCOMPARE(f.d.text("DPKeyInDate"), QStringLiteral("2024-04-07"));
+    f.click(assessment, "CmdClientSp");
+    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: DLM04240001"));
+    QCOMPARE(f.database.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART=8").text(0, 0),
+             QStringLiteral("DLM04240001"));
 }
 
 void TestArticleDialogs::editAssessment() {

@@ -1,0 +1,137 @@
+#include "articles/ArticleStore.h"
+
+#include "articles/StoredEntry.h"
+#include "db/Db.h"
+#include "db/DbError.h"
+
+Rows ArticleStore::industries() const {
+    return m_db.query(QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME"));
+}
+
+Rows ArticleStore::issuesOf(qint32 industryKey) const {
+    return m_db.query(QStringLiteral("SELECT ID_ISSUE,ISSUE_NAME FROM ISS "
+                                     "WHERE ID_IND = ? ORDER BY ISSUE_NAME"),
+                      {industryKey});
+}
+
+Rows ArticleStore::articleTypes() const {
+    return m_db.query(QStringLiteral("SELECT ID_ART_TP,TP_NAME FROM ARTTP ORDER BY ID_ART_TP"));
+}
+
+Rows ArticleStore::media() const {
+    return m_db.query(QStringLiteral("SELECT ID_MEDIA,MEDIA_NAME FROM MED ORDER BY MEDIA_NAME"));
+}
+
+Rows ArticleStore::sectionsOf(qint32 mediaKey) const {
+    return m_db.query(QStringLiteral("SELECT ID_MEDIA_SEC,SEC_NAME FROM MEDSEC "
+                                     "WHERE ID_MEDIA = ? ORDER BY SEC_NAME"),
+                      {mediaKey});
+}
+
+FoundArticle ArticleStore::found(qint32 articleKey) const {
+    FoundArticle found;
+    found.key = articleKey;
+    found.article = m_db.query(
+        QStringLiteral("SELECT ID_ART, ID_IND,ID_MEDIA, ID_MEDIA_SEC,"
+                       "ID_ISSUE, ID_ART_TP, KEY_IN_DATE, MEDIA_DATE, PUBLISH_DATE, MEDIA_PAGE,"
+                       "TITLE, SUMMARY,SUMMARY_ENG, SIZES, COMMENT, QUOTES, LOGO, PICTURE, "
+                       "RED_FLAG, STATUS,MEDIA_COLUMN FROM ART Where ID_ART = ?"),
+        {articleKey});
+    if (found.article.isEmpty())
+        throw DbError(QStringLiteral("The article was not found; it may have been deleted."));
+    const auto stored = [&](const char* column) { return found.article.value(0, column); };
+    const auto entry = [&](const char* query, const char* column) {
+        return storedEntry(m_db, QLatin1String(query), stored(column));
+    };
+    found.industry = entry("SELECT ID_IND, IND_NAME FROM IND Where ID_IND = ?", "ID_IND");
+    found.issues = issuesOf(stored("ID_IND").toInt());
+    found.issue = entry("SELECT ID_ISSUE, ISSUE_NAME FROM ISS Where ID_ISSUE = ?", "ID_ISSUE");
+    found.type = entry("SELECT ID_ART_TP, TP_NAME FROM ARTTP Where ID_ART_TP = ?", "ID_ART_TP");
+    found.media = entry("SELECT ID_MEDIA, MEDIA_NAME FROM MED Where ID_MEDIA = ?", "ID_MEDIA");
+    found.section =
+        entry("SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC Where ID_MEDIA_SEC = ?", "ID_MEDIA_SEC");
+    for (ArticleList list : ArticleLists::All)
+        found.lists[list] = ArticleLists::of(list).rows(m_db, articleKey);
+    return found;
+}
+
+bool ArticleStore::isPublished(qint32 articleKey) const {
+    const Rows stored =
+        m_db.query(QStringLiteral("SELECT STATUS FROM ART WHERE ID_ART = ?"), {articleKey});
+    return !stored.isEmpty() && stored.text(0, "STATUS").trimmed() == Published;
+}
+
+Statement ArticleStore::addStatement(qint32 articleKey) const {
+    return {QStringLiteral("INSERT INTO ART (ID_ART) VALUES ('?')"), {articleKey}};
+}
+
+Statement ArticleStore::saveStatement(qint32 articleKey, const ArticleFields& fields) const {
+    QString text = QStringLiteral("UPDATE ART SET ID_IND = '?', ID_MEDIA = '?', ID_MEDIA_SEC = "
+                                  "'?', ID_ISSUE = '?', ID_ART_TP = '?', KEY_IN_DATE = '?', "
+                                  "MEDIA_DATE = '?', ");
+    QVariantList values{fields.industry, fields.media,     fields.section,  fields.issue,
+                        fields.type,     fields.keyInDate, fields.mediaDate};
+    if (fields.publishDate) {
+        text += QStringLiteral("PUBLISH_DATE = '?', ");
+        values << *fields.publishDate;
+    }
+    text += QStringLiteral("TITLE = '?', SUMMARY = '?', SIZES = '?', COMMENT = '?', QUOTES = '?', "
+                           "LOGO = '?', PICTURE = '?', MEDIA_PAGE = '?', STATUS ='?', "
+                           "MEDIA_COLUMN = '?' WHERE ID_ART ='?'");
+    values << fields.title << fields.summary << fields.size << fields.comment << fields.quotes
+           << fields.logo << fields.picture << fields.mediaPage << fields.status
+           << fields.mediaColumn << articleKey;
+    return {text, values};
+}
+
+QList<Statement> ArticleStore::removeStatements(qint32 articleKey) const {
+    QList<Statement> statements;
+    for (const char* table :
+         {"ART", "PERMEN", "JOURMEN", "CLIENTSPEC", "CLIENTKEYMSG", "MENCLIENT", "MENBRAND"})
+        statements << Statement{QStringLiteral("DELETE FROM %1 WHERE ID_ART='?'").arg(table),
+                                {articleKey}};
+    return statements;
+}
+
+QList<Statement> ArticleStore::rowDeletes(ArticleList list, const QVariant& rowKey) const {
+    QStringList texts;
+    switch (list) {
+    case ArticleList::Journalists:
+        texts << QStringLiteral("DELETE FROM JOURMEN WHERE ID_JOUR_MEN='?'");
+        break;
+    case ArticleList::Persons:
+        texts << QStringLiteral("DELETE FROM PERMEN WHERE ID_PER_MEN ='?'");
+        break;
+    case ArticleList::ClientSpecific:
+        texts << QStringLiteral("DELETE FROM CLIENTSPEC WHERE ID_CLIENTSPEC='?'")
+              << QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='?'");
+        break;
+    case ArticleList::CompanyMentions:
+        texts << QStringLiteral("DELETE FROM MENCLIENT WHERE ID_MENCLIENT='?'");
+        break;
+    case ArticleList::BrandMentions:
+        texts << QStringLiteral("DELETE FROM MENBRAND WHERE ID_MENBRAND='?'");
+        break;
+    }
+    QList<Statement> statements;
+    for (const QString& text : texts)
+        statements << Statement{text, {rowKey}};
+    return statements;
+}
+
+void ArticleStore::requireArticle(qint32 articleKey) const {
+    if (m_db.query(QStringLiteral("SELECT ID_ART FROM ART WHERE ID_ART = ?"), {articleKey})
+            .isEmpty())
+        throw DbError(QStringLiteral("The article was not found; it may have been deleted "
+                                     "meanwhile. Nothing was saved."));
+}
+
+qint32 ArticleStore::attachRow(qint32 articleKey, const QString& table, const QString& keyColumn,
+                               const std::function<Statement(qint32 key)>& insert) const {
+    Transaction transaction(m_db);
+    requireArticle(articleKey);
+    const qint32 key =
+        m_db.insertUnderNextKey(table, keyColumn, [&](qint32 next) { return QList{insert(next)}; });
+    transaction.commit();
+    return key;
+}

@@ -1,0 +1,184 @@
+#include "articles/AssessmentStore.h"
+
+#include "articles/ReferenceNumber.h"
+#include "articles/StoredEntry.h"
+#include "db/Db.h"
+#include "db/DbError.h"
+
+namespace {
+
+const QString Table = QStringLiteral("CLIENTSPEC");
+const QString KeyColumn = QStringLiteral("ID_CLIENTSPEC");
+
+// Saving under a fresh key gives up after this many keys taken meanwhile.
+constexpr int KeyAttempts = 5;
+
+QString orderedBy(HeadingOrder order, const char* column) {
+    return order == HeadingOrder::ByName ? QStringLiteral(" ORDER BY ") + QLatin1String(column)
+                                         : QString();
+}
+
+} // namespace
+
+QString polarityWord(KeyMessagePolarity polarity) {
+    return polarity == KeyMessagePolarity::Positive ? QStringLiteral("Positive")
+                                                    : QStringLiteral("Negative");
+}
+
+Rows AssessmentStore::activeCompaniesOf(const QVariant& industryKey) const {
+    return m_db.query(QStringLiteral("SELECT ID_COM,COM_NAME FROM COM "
+                                     "WHERE ID_IND = ? AND COM_STS = 'ACTIVE'"),
+                      {industryKey});
+}
+
+Rows AssessmentStore::tones() const {
+    return m_db.query(QStringLiteral("SELECT ID_TONE,DESCRIP FROM TONE ORDER BY ID_TONE"));
+}
+
+Rows AssessmentStore::focusesOf(qint32 companyKey, HeadingOrder order) const {
+    return m_db.query(QStringLiteral("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_COM = ?") +
+                          orderedBy(order, "FOC_NAME"),
+                      {companyKey});
+}
+
+Rows AssessmentStore::originationsOf(qint32 companyKey, HeadingOrder order) const {
+    return m_db.query(QStringLiteral("SELECT ID_ORIGINATION,DESCRIP FROM ORI WHERE ID_COM = ?") +
+                          orderedBy(order, "DESCRIP"),
+                      {companyKey});
+}
+
+qint32 AssessmentStore::reserveKey() const {
+    return m_db.reserveKey(Table, KeyColumn);
+}
+
+std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
+    const Rows row = m_db.query(QStringLiteral("SELECT ID_COM,ID_FOCUS,ID_TONE,RED_FLAG,"
+                                               "ID_ORIGINATION,IS_HOT_TOPIC FROM CLIENTSPEC "
+                                               "WHERE ID_CLIENTSPEC = ?"),
+                                {key});
+    if (row.isEmpty())
+        return std::nullopt;
+    const auto entry = [&](const char* query, const char* column) {
+        return storedEntry(m_db, QLatin1String(query), row.value(0, column));
+    };
+    StoredAssessment stored;
+    stored.companyKey = row.value(0, "ID_COM").toInt();
+    stored.company = entry("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?", "ID_COM");
+    stored.focus = entry("SELECT ID_FOCUS,FOC_NAME FROM FOC WHERE ID_FOCUS = ?", "ID_FOCUS");
+    stored.origination =
+        entry("SELECT ID_ORIGINATION,DESCRIP FROM ORI WHERE ID_ORIGINATION = ?", "ID_ORIGINATION");
+    stored.tone = entry("SELECT ID_TONE,DESCRIP FROM TONE WHERE ID_TONE = ?", "ID_TONE");
+    stored.redFlag = row.text(0, "RED_FLAG");
+    stored.hotTopic = row.value(0, "IS_HOT_TOPIC").toInt() == 1;
+    return stored;
+}
+
+SavedAssessment AssessmentStore::insert(qint32 reservedKey, qint32 articleKey,
+                                        const AssessmentChoice& choice, const QDate& keyInDate,
+                                        const QDate& mediaDate) const {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Transaction transaction(m_db);
+            m_articles.requireArticle(articleKey);
+            const qint32 key =
+                attempt == 1 ? reservedKey : moveKeyMessages(reservedKey, articleKey);
+            const QString referenceNumber =
+                nextReferenceNumber(choice.company, keyInDate, mediaDate);
+            m_db.executeLogged(insertStatement(key, articleKey, choice, referenceNumber));
+            transaction.commit();
+            return {key, referenceNumber};
+        } catch (const DuplicateKey&) {
+            if (attempt == KeyAttempts)
+                throw;
+        }
+    }
+}
+
+qint32 AssessmentStore::moveKeyMessages(qint32 reservedKey, qint32 articleKey) const {
+    const qint32 key = reserveKey();
+    m_db.executeLogged(Statement{QStringLiteral("UPDATE CLIENTKEYMSG SET ID_CLIENTSPEC='?' "
+                                                "WHERE ID_CLIENTSPEC='?' AND ID_ART='?'"),
+                                 {key, reservedKey, articleKey}});
+    return key;
+}
+
+Statement AssessmentStore::insertStatement(qint32 key, qint32 articleKey,
+                                           const AssessmentChoice& choice,
+                                           const QString& referenceNumber) const {
+    return {QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
+                           "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
+                           "VALUES ('?','?','?','?','?','?','?','?',?)"),
+            {key, articleKey, choice.company, choice.focus, choice.origination, choice.redFlag,
+             choice.tone, referenceNumber, choice.hotTopic ? 1 : 0}};
+}
+
+Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& choice) const {
+    return {QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '?', ID_FOCUS = '?', RED_FLAG = '?', "
+                           "ID_TONE = '?', ID_ORIGINATION = '?', IS_HOT_TOPIC = ? "
+                           "WHERE ID_CLIENTSPEC = '?'"),
+            {choice.company, choice.focus, choice.redFlag, choice.tone, choice.origination,
+             choice.hotTopic ? 1 : 0, key}};
+}
+
+void AssessmentStore::discardUnsavedKeyMessages(qint32 reservedKey, qint32 articleKey) const {
+    Transaction transaction(m_db);
+    const bool attachedOnly =
+        m_db.query(QStringLiteral("SELECT ID_CLIENTSPEC FROM CLIENTSPEC WHERE ID_CLIENTSPEC = ?"),
+                   {reservedKey})
+            .isEmpty() &&
+        !m_db.query(QStringLiteral("SELECT FIRST 1 ID_CLIENTKEYMSG FROM CLIENTKEYMSG "
+                                   "WHERE ID_CLIENTSPEC = ? AND ID_ART = ?"),
+                    {reservedKey, articleKey})
+             .isEmpty();
+    if (attachedOnly)
+        m_db.executeLogged(Statement{QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE "
+                                                    "ID_CLIENTSPEC='?' AND ID_ART='?'"),
+                                     {reservedKey, articleKey}});
+    transaction.commit();
+}
+
+Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
+    return m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
+                                     "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
+                                     "(CLIENTKEYMSG.ID_KEYMSG = KEYMSG.ID_KEYMSG) "
+                                     "WHERE CLIENTKEYMSG.ID_CLIENTSPEC = ? "
+                                     "AND KEYMSG.POSNEG = ?"),
+                      {assessmentKey, polarityWord(polarity)});
+}
+
+Rows AssessmentStore::keyMessagesOf(qint32 companyKey, KeyMessagePolarity polarity) const {
+    return m_db.query(QStringLiteral("SELECT ID_KEYMSG,DESCRIP FROM KEYMSG "
+                                     "WHERE POSNEG = ? AND ID_COM = ? ORDER BY DESCRIP ASC"),
+                      {polarityWord(polarity), companyKey});
+}
+
+qint32 AssessmentStore::attachKeyMessage(qint32 articleKey, qint32 assessmentKey,
+                                         const QVariant& keyMessage) const {
+    return m_articles.attachRow(articleKey, QStringLiteral("CLIENTKEYMSG"),
+                                QStringLiteral("ID_CLIENTKEYMSG"), [&](qint32 key) {
+                                    return Statement{
+                                        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
+                                                       "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
+                                                       "VALUES ('?','?','?','?')"),
+                                        {key, assessmentKey, articleKey, keyMessage}};
+                                });
+}
+
+QList<Statement> AssessmentStore::keyMessageDeletes(const QVariant& attachmentKey) const {
+    return {
+        {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'"), {attachmentKey}}};
+}
+
+QString AssessmentStore::nextReferenceNumber(qint32 companyKey, const QDate& keyInDate,
+                                             const QDate& mediaDate) const {
+    const Rows company =
+        m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM = ?"), {companyKey});
+    const Rows last = m_db.query(QStringLiteral("SELECT FIRST 1 REGNO FROM CLIENTSPEC "
+                                                "WHERE ID_COM = ? ORDER BY ID_CLIENTSPEC DESC"),
+                                 {companyKey});
+    std::optional<QString> previous;
+    if (!last.isEmpty() && !last.value(0, 0).isNull())
+        previous = last.text(0, 0);
+    return ReferenceNumber::make(company.isEmpty() ? QString() : company.text(0, 0), previous,
+                                 keyInDate, mediaDate);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "articles/ArticleStore.h"
+#include "db/Rows.h"
+#include "db/Statement.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class Db;
+
+enum class KeyMessagePolarity { Positive, Negative };
+// "Positive" or "Negative", as KEYMSG.POSNEG stores it.
+QString polarityWord(KeyMessagePolarity polarity);
+
+// What the assessment dialog writes: the keys of the entries chosen and the two flags.
+struct AssessmentChoice {
+    qint32 company = 0;
+    qint32 focus = 0;
+    qint32 origination = 0;
+    qint32 tone = 0;
+    QString redFlag;
+    bool hotTopic = false;
+};
+
+// A stored assessment with the entries of its keys; an entry whose row is gone is empty.
+struct StoredAssessment {
+    qint32 companyKey = 0;
+    QString company;
+    QString focus;
+    QString origination;
+    QString tone;
+    QString redFlag;
+    bool hotTopic = false;
+};
+
+// A new assessment as its Save wrote it.
+struct SavedAssessment {
+    qint32 key = 0;
+    QString referenceNumber;
+};
+
+// How a company's headings and originations are listed.
+enum class HeadingOrder { AsStored, ByName };
+
+// The reads and writes of client-specific assessments (CLIENTSPEC), the key messages attached
+// to them (CLIENTKEYMSG) and their reference numbers: rows and statements, no widgets.
+class AssessmentStore {
+public:
+    explicit AssessmentStore(Db& db)
+        : m_db(db)
+        , m_articles(db) {}
+
+    // The active companies of an industry (a NULL key: none), and every tone.
+    Rows activeCompaniesOf(const QVariant& industryKey) const;
+    Rows tones() const;
+    // A company's "File Under" headings and originations.
+    Rows focusesOf(qint32 companyKey, HeadingOrder order) const;
+    Rows originationsOf(qint32 companyKey, HeadingOrder order) const;
+
+    // The key of a new assessment, this desk's alone: key messages are filed under it before
+    // the assessment's row is written.
+    qint32 reserveKey() const;
+    // The assessment; none when it is gone.
+    std::optional<StoredAssessment> assessment(qint32 key) const;
+
+    // Writes a new assessment under its reserved key with the next reference number of its
+    // company. A key taken meanwhile by a row written without the reservation gives way to a
+    // fresh key, the key messages moving along.
+    SavedAssessment insert(qint32 reservedKey, qint32 articleKey, const AssessmentChoice& choice,
+                           const QDate& keyInDate, const QDate& mediaDate) const;
+    Statement updateStatement(qint32 key, const AssessmentChoice& choice) const;
+    // The key messages filed under a reserved key whose assessment was never saved go, unless
+    // an assessment took the key meanwhile (another desk's save).
+    void discardUnsavedKeyMessages(qint32 reservedKey, qint32 articleKey) const;
+
+    // The key messages attached to an assessment, and a company's key messages to pick from.
+    Rows attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const;
+    Rows keyMessagesOf(qint32 companyKey, KeyMessagePolarity polarity) const;
+    qint32 attachKeyMessage(qint32 articleKey, qint32 assessmentKey,
+                            const QVariant& keyMessage) const;
+    QList<Statement> keyMessageDeletes(const QVariant& attachmentKey) const;
+
+    // The next reference number of a company (ReferenceNumber::make): its short name and the
+    // number of its assessment with the highest key, whatever the article, read in the current
+    // transaction.
+    QString nextReferenceNumber(qint32 companyKey, const QDate& keyInDate,
+                                const QDate& mediaDate) const;
+
+private:
+    // Files the key messages of a reserved key under a fresh one; returns the fresh key.
+    qint32 moveKeyMessages(qint32 reservedKey, qint32 articleKey) const;
+    Statement insertStatement(qint32 key, qint32 articleKey, const AssessmentChoice& choice,
+                              const QString& referenceNumber) const;
+
+    Db& m_db;
+    ArticleStore m_articles;
+};

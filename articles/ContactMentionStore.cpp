@@ -1,0 +1,52 @@
+#include "articles/ContactMentionStore.h"
+
+#include "db/Db.h"
+
+namespace {
+
+// Where one kind of contact is listed and named.
+struct ContactTable {
+    QString select; // the listed columns and the table
+    QString nameColumn;
+    QString table;
+    QString rowKeyColumn;
+    QString contactColumn;
+};
+
+const ContactTable& tableOf(ContactKind kind) {
+    static const ContactTable journalists{
+        .select = QStringLiteral("SELECT ID_JOUR,JOUR_NAME,JOUR_CODE FROM JOUR"),
+        .nameColumn = QStringLiteral("JOUR_NAME"),
+        .table = QStringLiteral("JOURMEN"),
+        .rowKeyColumn = QStringLiteral("ID_JOUR_MEN"),
+        .contactColumn = QStringLiteral("ID_JOUR")};
+    static const ContactTable persons{
+        .select = QStringLiteral("SELECT ID_PER,PER_NAME,PER_TITLE,PER_ORG FROM PER"),
+        .nameColumn = QStringLiteral("PER_NAME"),
+        .table = QStringLiteral("PERMEN"),
+        .rowKeyColumn = QStringLiteral("ID_PER_MEN"),
+        .contactColumn = QStringLiteral("ID_PER")};
+    return kind == ContactKind::Journalist ? journalists : persons;
+}
+
+} // namespace
+
+Rows ContactMentionStore::all() const {
+    const ContactTable& t = tableOf(m_kind);
+    return m_db.query(t.select + QStringLiteral(" ORDER BY ") + t.nameColumn);
+}
+
+Rows ContactMentionStore::startingWith(const QString& column, const QString& prefix) const {
+    return m_db.query(tableOf(m_kind).select +
+                          QStringLiteral(" WHERE %1 STARTING WITH ? ORDER BY %1").arg(column),
+                      {prefix});
+}
+
+qint32 ContactMentionStore::attach(qint32 articleKey, const QVariant& contactKey) const {
+    const ContactTable& t = tableOf(m_kind);
+    return m_articles.attachRow(articleKey, t.table, t.rowKeyColumn, [&](qint32 key) {
+        return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
+                             .arg(t.table, t.rowKeyColumn, t.contactColumn),
+                         {key, articleKey, contactKey}};
+    });
+}

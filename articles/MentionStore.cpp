@@ -1,0 +1,68 @@
+#include "articles/MentionStore.h"
+
+#include "articles/StoredEntry.h"
+#include "db/Db.h"
+
+namespace {
+
+// Where one kind of mention is chosen from and written.
+struct MentionTable {
+    QString choices;     // one bound value, the industry key
+    QString chosenEntry; // one bound value, the chosen key
+    QString table;
+    QString rowKeyColumn;
+    QString chosenColumn;
+};
+
+const MentionTable& tableOf(MentionKind kind) {
+    static const MentionTable companies{
+        .choices = QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_IND = ? "
+                                  "ORDER BY COM_NAME"),
+        .chosenEntry = QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
+        .table = QStringLiteral("MENCLIENT"),
+        .rowKeyColumn = QStringLiteral("ID_MENCLIENT"),
+        .chosenColumn = QStringLiteral("ID_COM")};
+    static const MentionTable brands{
+        .choices = QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_IND = ?"),
+        .chosenEntry =
+            QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_COM_BRA = ?"),
+        .table = QStringLiteral("MENBRAND"),
+        .rowKeyColumn = QStringLiteral("ID_MENBRAND"),
+        .chosenColumn = QStringLiteral("ID_COM_BRA")};
+    return kind == MentionKind::Company ? companies : brands;
+}
+
+} // namespace
+
+Rows MentionStore::choices(qint32 industryKey) const {
+    return m_db.query(tableOf(m_kind).choices, {industryKey});
+}
+
+std::optional<StoredMention> MentionStore::mention(qint32 key) const {
+    const MentionTable& t = tableOf(m_kind);
+    const Rows row = m_db.query(QStringLiteral("SELECT %1,%2,MENTIONED,QUOTED FROM %3 WHERE %1 = ?")
+                                    .arg(t.rowKeyColumn, t.chosenColumn, t.table),
+                                {key});
+    if (row.isEmpty())
+        return std::nullopt;
+    // The company shows even when it is not among the industry's.
+    return StoredMention{storedEntry(m_db, t.chosenEntry, row.value(0, t.chosenColumn)),
+                         row.text(0, "MENTIONED"), row.text(0, "QUOTED")};
+}
+
+qint32 MentionStore::attach(qint32 articleKey, const Mention& mention) const {
+    const MentionTable& t = tableOf(m_kind);
+    return m_articles.attachRow(articleKey, t.table, t.rowKeyColumn, [&](qint32 key) {
+        return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3,MENTIONED,QUOTED) "
+                                        "VALUES ('?','?','?','?','?')")
+                             .arg(t.table, t.rowKeyColumn, t.chosenColumn),
+                         {key, articleKey, mention.chosen, mention.mentioned, mention.quoted}};
+    });
+}
+
+Statement MentionStore::updateStatement(qint32 key, const Mention& mention) const {
+    const MentionTable& t = tableOf(m_kind);
+    return {QStringLiteral("UPDATE %1 SET %2 = '?', MENTIONED = '?', QUOTED = '?' WHERE %3 = '?'")
+                .arg(t.table, t.chosenColumn, t.rowKeyColumn),
+            {mention.chosen, mention.mentioned, mention.quoted, key}};
+}

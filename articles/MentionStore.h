@@ -1,0 +1,49 @@
+#pragma once
+
+#include "articles/ArticleStore.h"
+#include "db/Rows.h"
+#include "db/Statement.h"
+
+#include <optional>
+
+class Db;
+
+// The mentions of companies and of brands in an article (MENCLIENT, MENBRAND).
+enum class MentionKind { Company, Brand };
+
+// One mention: the company or brand chosen (0 for none), whether the article mentions and
+// whether it quotes it ("Yes", "No" or as typed).
+struct Mention {
+    qint32 chosen = 0;
+    QString mentioned;
+    QString quoted;
+};
+
+// A stored mention, its company or brand as a pick-list entry (empty when it is gone).
+struct StoredMention {
+    QString chosenEntry;
+    QString mentioned;
+    QString quoted;
+};
+
+// The reads and writes of the mention dialogs: rows and statements, no widgets.
+class MentionStore {
+public:
+    MentionStore(Db& db, MentionKind kind)
+        : m_db(db)
+        , m_kind(kind)
+        , m_articles(db) {}
+
+    // The companies or brands of an industry, to choose from (key, then name).
+    Rows choices(qint32 industryKey) const;
+    // The mention; none when it is gone.
+    std::optional<StoredMention> mention(qint32 key) const;
+    // Adds a mention to an article (ArticleStore::attachRow).
+    qint32 attach(qint32 articleKey, const Mention& mention) const;
+    Statement updateStatement(qint32 key, const Mention& mention) const;
+
+private:
+    Db& m_db;
+    MentionKind m_kind;
+    ArticleStore m_articles;
+};
