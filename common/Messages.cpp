@@ -1,7 +1,10 @@
 #include "common/Messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace Messages {
 namespace {
@@ -25,9 +28,25 @@ QMessageBox::Icon toQtIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A short text makes a narrow box, and the window manager then cuts its title ("In... n");
+// keep the box wide enough for the title and the title bar's buttons.
+void keepTitleWhole(QMessageBox& message) {
+    auto* grid = qobject_cast<QGridLayout*>(message.layout());
+    if (!grid)
+        return;
+    QFont titleFont = message.font();
+    titleFont.setBold(true);
+    const int titleBarButtons = 4 * message.fontMetrics().height() * 2;
+    const int width =
+        QFontMetrics(titleFont).horizontalAdvance(message.windowTitle()) + titleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 int showReal(const Box& box) {
     QMessageBox message(toQtIcon(box.icon), box.title.isEmpty() ? applicationTitle() : box.title,
                         box.text, QMessageBox::NoButton, QApplication::activeWindow());
+    keepTitleWhole(message);
     if (box.buttons == Buttons::YesNo) {
         message.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         message.setDefaultButton(box.defaultAnswer == AnswerYes ? QMessageBox::Yes
