@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 ToolbarLayout toolbarLayout(const VocabularyDescription& description) {
@@ -85,12 +87,19 @@ void VocabularyWindow::buildNameBox() {
 void VocabularyWindow::buildSearchFrame() {
     Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twipsToRect(120, 930, 5025, 645));
+    // The list ends 180 twips before the frame's right edge. In the narrowest window (the media
+    // section types) the frame would stick out of the window: there it and its list end 2 px
+    // before the window's edge.
+    constexpr double FrameLeft = 120, FrameWidth = 5025, ListLeft = 1500, ListMargin = 180;
+    constexpr double EdgeMargin = 30;
+    const double frameWidth =
+        std::min(FrameWidth, m_description.clientWidthTwips - FrameLeft - EdgeMargin);
+    Frame1->setGeometry(twipsToRect(FrameLeft, 930, frameWidth, 645));
 
     CmbCari = new PickList(m_description.searchListName, Frame1);
     CmbCari->searchList();
     CmbCari->setToolTip(m_description.searchListToolTip);
-    CmbCari->setGeometry(twipsToRect(1500, 210, 3345, 315));
+    CmbCari->setGeometry(twipsToRect(ListLeft, 210, frameWidth - ListLeft - ListMargin, 315));
     connect(CmbCari, &PickList::picked, this, &VocabularyWindow::CmbCari_Click);
 
     QLabel* searchLabel = makeFieldLabel(m_description.searchLabel, CmbCari, Frame1);

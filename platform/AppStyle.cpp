@@ -31,7 +31,7 @@ void applyAppStyle(QApplication& app) {
     app.setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0px; }"
         "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
-        " left: 6px; top: 1px; padding: 0px 2px; }"));
+        " left: 6px; top: 0px; padding: 0px 2px; }"));
 }
 
 void keepBelowCaption(QGroupBox* group, QLayout* layout) {

@@ -12,7 +12,8 @@ constexpr double MinimumPointSize = 7.5;
 
 // The windows give their labels fixed sizes made for a narrow dialog font; a caption that does
 // not fit is drawn in a smaller font, never below 7.5 points; a caption that still does not fit
-// widens its label to the left, so it is never cut off.
+// widens its label to the left, up to its parent's edge and then into its box, so it is never cut
+// off.
 class FieldLabel : public QLabel {
 public:
     FieldLabel(const QString& caption, QWidget* parent)
@@ -53,8 +54,25 @@ private:
                            contentsMargins().left() + contentsMargins().right() + 2;
         if (needed > width()) {
             // Grow leftwards: the label stands right-aligned before its box.
-            const QRect grown(geometry().right() - needed + 1, y(), needed, height());
-            setGeometry(grown.left() < 0 ? grown.translated(-grown.left(), 0) : grown);
+            QRect grown(geometry().right() - needed + 1, y(), needed, height());
+            const int leftmost = parentWidget() ? parentWidget()->contentsRect().left() : 0;
+            if (grown.left() < leftmost)
+                grown.moveLeft(leftmost);
+            setGeometry(grown);
+            makeRoomInBox(grown);
+        }
+    }
+
+    // Where the parent's edge stops the label, its box beside it gives up the rest.
+    void makeRoomInBox(const QRect& label) {
+        QWidget* box = buddy();
+        if (!box || box->parentWidget() != parentWidget())
+            return;
+        QRect place = box->geometry();
+        const bool beside = place.top() <= label.bottom() && place.bottom() >= label.top();
+        if (beside && place.left() <= label.right() && place.right() > label.right() + 1) {
+            place.setLeft(label.right() + 1);
+            box->setGeometry(place);
         }
     }
 };

@@ -13,9 +13,11 @@
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
@@ -58,13 +60,28 @@ void ReportWindow::makeUploadControls(QWidget* frame) {
     FtpOcx1->setObjectName(QStringLiteral("FtpOcx1"));
 }
 
+namespace {
+
+// A box shows its text well at the height of its place once the text fits; growing it to the
+// style's preferred height would push it into the row below. A caption needs its whole size.
+QSize neededSize(const QWidget* control) {
+    const bool box =
+        qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
+        qobject_cast<const QLineEdit*>(control) || qobject_cast<const QProgressBar*>(control);
+    if (box)
+        return {0, control->fontMetrics().height() + 6};
+    return control->sizeHint();
+}
+
+} // namespace
+
 void ReportWindow::place(QWidget* control, double left, double top, double width, double height) {
     QRect rect = twipsToRect(left, top, width, height);
-    const QSize needed = control->sizeHint();
+    const QSize needed = neededSize(control);
     if (needed.height() > rect.height())
         rect.adjust(0, -(needed.height() - rect.height()) / 2, 0,
                     (needed.height() - rect.height() + 1) / 2);
-    if (needed.width() > rect.width() && !qobject_cast<QComboBox*>(control))
+    if (needed.width() > rect.width())
         rect.setWidth(needed.width());
     control->setGeometry(rect);
 }

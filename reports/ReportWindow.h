@@ -67,7 +67,7 @@ protected:
     bool requireCompany(const QString& message);
 
     // Builders of the controls, placed in twips inside their parent; a control whose text
-    // needs more room than the place gives grows around its centre.
+    // needs more room than the place gives grows around its centre (a box only to fit its text).
     static void place(QWidget* control, double left, double top, double width, double height);
     static QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
     static QLabel* makeLabel(const QString& name, const QString& caption, QWidget* buddy,

@@ -6,6 +6,7 @@
 #include "db/Password.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -120,6 +121,7 @@ private slots:
     void datePanel_data();
     void datePanel();
     void menuCaptions();
+    void everyWindowLaysOut();
 };
 
 void TestFrame::menuSets_data() {
@@ -365,6 +367,26 @@ void TestFrame::menuCaptions() {
         QCOMPARE(fixture.frame->item(name)->text(), caption);
     QVERIFY(fixture.frame->item("sp0")->isSeparator());
     QCOMPARE(fixture.frame->windowTitle(), QStringLiteral("Kavolta System"));
+}
+
+// Every window the menus open, in the program's own font and look: no control covers another or
+// a group's caption, sticks out, or shows a caption cut short.
+void TestFrame::everyWindowLaysOut() {
+    LayoutCheck::ProgramLook look;
+    FrameFixture fixture;
+    fixture.signIn("admin", TestDatabase::adminPassword());
+    QStringList faults;
+    for (const WindowEntry& entry : windowCatalog()) {
+        if (!entry.create || entry.item == QLatin1String("login"))
+            continue;
+        QWidget* window = fixture.frame->openItemWindow(entry.item);
+        QVERIFY2(window, qPrintable(entry.window));
+        LayoutCheck::saveShot(window, entry.window);
+        for (const QString& fault : LayoutCheck::faults(window))
+            faults << entry.window + QStringLiteral(": ") + fault;
+        fixture.frame->workspace()->closeAllSubWindows();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFrame)

@@ -1,7 +1,7 @@
 // The article window driven as a clerk would: what a fresh window shows, the record cycle with
 // its statements and change log, the five attached lists, and an article opened from the search.
 #include "tests/articles/ArticleFixture.h"
-#include "tests/articles/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 
 #include "app/Menu.h"
 #include "common/ModVell.h"

@@ -2,7 +2,7 @@
 // and reference numbers, company and brand mentions, the journalist and person pickers, and the
 // default values that pre-fill a new article.
 #include "tests/articles/ArticleFixture.h"
-#include "tests/articles/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 
 #include "app/Menu.h"
 #include "articles/AssessmentStore.h"

@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -194,8 +195,14 @@ void TestVocabulary::layout() {
     QCOMPARE(f.sub()->pos(), twipsToPoint(100, 100));
 
     QCOMPARE(f.toolbar()->geometry(), twipsToRect(0, 0, f.m.width, 870));
-    QCOMPARE(f.searchFrame()->geometry(), twipsToRect(120, 930, 5025, 645));
-    QCOMPARE(f.list()->geometry(), twipsToRect(1500, 210, 3345, 315));
+    // The narrowest window keeps its search frame and list inside (the frame test's layout
+    // check looks at what is inside).
+    const double frameWidth = std::min(5025.0, f.m.width - 150.0);
+    QCOMPARE(f.searchFrame()->geometry(), twipsToRect(120, 930, frameWidth, 645));
+    if (frameWidth == 5025.0)
+        QCOMPARE(f.list()->geometry(), twipsToRect(1500, 210, 3345, 315));
+    else
+        QVERIFY(f.searchFrame()->rect().contains(f.list()->geometry()));
     QCOMPARE(f.nameBox()->geometry(), twipsToRect(1650, 1680, 3285, 315));
     QCOMPARE(f.searchFrame()->title(), QStringLiteral("Search Data"));
     QCOMPARE(f.list()->parentWidget(), f.searchFrame());

@@ -1,7 +1,7 @@
 // The upload settings window driven as a Supervisor would: picking a setting, adding, changing
 // and deleting settings, the toolbar states and locked fields, and what reaches REMREP.
 #include "reports/frmOptUpload.h"
-#include "tests/articles/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/reports/ReportData.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/WindowDriver.h"

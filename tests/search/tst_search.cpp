@@ -12,7 +12,7 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "tests/articles/ArticleFixture.h"
-#include "tests/articles/LayoutCheck.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"

@@ -38,6 +38,14 @@ inline QString nameOf(const QWidget* widget) {
     return QString::fromLatin1(widget->metaObject()->className());
 }
 
+// Where a group's caption is inked: the style sheet draws it inside the border, at its top,
+// 8 px from the left.
+inline QRect captionInk(const QGroupBox* group) {
+    const QFontMetrics metrics = group->fontMetrics();
+    const QRect ink = metrics.tightBoundingRect(group->title());
+    return ink.translated(8, metrics.ascent());
+}
+
 // The faults among the controls placed directly in `container` (and in the frames and tab pages
 // inside it).
 inline QStringList faults(QWidget* container) {
@@ -67,11 +75,27 @@ inline QStringList faults(QWidget* container) {
             if (needed > label->contentsRect().width() || label->font().pointSizeF() < 7)
                 found << QStringLiteral("%1 does not fit").arg(nameOf(label));
         }
-        if (auto* frame = qobject_cast<QGroupBox*>(controls[i]))
+        if (auto* frame = qobject_cast<QGroupBox*>(controls[i])) {
             found << faults(frame);
-        if (auto* tabs = qobject_cast<QTabWidget*>(controls[i]))
-            for (int page = 0; page < tabs->count(); ++page)
+            const QRect caption = captionInk(frame);
+            for (QObject* child : frame->children()) {
+                auto* widget = qobject_cast<QWidget*>(child);
+                if (widget && !widget->isHidden() && !frame->title().isEmpty() &&
+                    widget->geometry().intersects(caption))
+                    found << QStringLiteral("%1 covers the caption of %2")
+                                 .arg(nameOf(widget), nameOf(frame));
+            }
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(controls[i])) {
+            // A page is sized and laid out once it is shown: look at each as the user would.
+            const int shown = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 found << faults(tabs->widget(page));
+            }
+            tabs->setCurrentIndex(shown);
+        }
     }
     return found;
 }
