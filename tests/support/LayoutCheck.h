@@ -80,8 +80,8 @@ inline QStringList faults(QWidget* container) {
             const QRect caption = captionInk(frame);
             for (QObject* child : frame->children()) {
                 auto* widget = qobject_cast<QWidget*>(child);
-                if (widget && !widget->isHidden() && !frame->title().isEmpty() &&
-                    widget->geometry().intersects(caption))
+                // A frame without a caption has an empty ink rectangle, which meets nothing.
+                if (widget && !widget->isHidden() && widget->geometry().intersects(caption))
                     found << QStringLiteral("%1 covers the caption of %2")
                                  .arg(nameOf(widget), nameOf(frame));
             }
