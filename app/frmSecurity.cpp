@@ -37,9 +37,8 @@ frmSecurity::frmSecurity(QWidget* parent)
     setObjectName(QStringLiteral("frmSecurity"));
     setWindowTitle(QStringLiteral("Users"));
     buildControls();
-    m_record =
-        new RecordController(this, m_db, tlbr, {QStringLiteral("USERS"), QStringLiteral("ID_USER")},
-                             {.title = messageTitle}, hooks());
+    m_record = new RecordController(this, m_db, tlbr, QStringLiteral("USERS"),
+                                    {.title = messageTitle}, hooks());
     m_record->setFieldCaption(QStringLiteral("USERNAME"), QStringLiteral("Username"));
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     Form_Load();

@@ -34,9 +34,8 @@ void ArticleDialogs::open(const QString& windowName, EntryMode mode,
                           const std::function<QWidget*(HandOver)>& create) {
     m_record.guard([&] {
         const qint32 article = m_record.requireCurrentKey();
-        HandOver handOver{mode, article, recordKey, m_record.entryToken(),
-                          [rebind = std::move(rebind), article] { rebind(article); }};
-        handOver.ownerWindow = m_window;
+        HandOver handOver = m_record.handOver(
+            mode, recordKey, [rebind = std::move(rebind), article] { rebind(article); });
         QObject* entry = handOver.owner;
         m_windows.showFor(windowName, entry, [&] { return create(std::move(handOver)); });
     });

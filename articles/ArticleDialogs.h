@@ -23,10 +23,9 @@ public:
     using Rebind = std::function<void(qint32 articleKey)>;
 
     // `article` tells what the article window shows when a dialog opens.
-    ArticleDialogs(WindowRegistry& windows, QWidget* window, const RecordController& record,
+    ArticleDialogs(WindowRegistry& windows, const RecordController& record,
                    std::function<ArticleInHand()> article)
         : m_windows(windows)
-        , m_window(window)
         , m_record(record)
         , m_article(std::move(article)) {}
 
@@ -43,7 +42,6 @@ private:
               Rebind rebind, const std::function<QWidget*(HandOver)>& create);
 
     WindowRegistry& m_windows;
-    QWidget* m_window;
     const RecordController& m_record;
     std::function<ArticleInHand()> m_article;
 };

@@ -3,6 +3,7 @@
 #include "articles/StoredEntry.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/TableKeys.h"
 
 Rows ArticleStore::industries() const {
     return m_db.query(QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME"));
@@ -93,6 +94,22 @@ QList<Statement> ArticleStore::removeStatements(qint32 articleKey) const {
     return statements;
 }
 
+QString ArticleStore::listTable(ArticleList list) {
+    switch (list) {
+    case ArticleList::Journalists:
+        return QStringLiteral("JOURMEN");
+    case ArticleList::Persons:
+        return QStringLiteral("PERMEN");
+    case ArticleList::ClientSpecific:
+        return QStringLiteral("CLIENTSPEC");
+    case ArticleList::CompanyMentions:
+        return QStringLiteral("MENCLIENT");
+    case ArticleList::BrandMentions:
+        break;
+    }
+    return QStringLiteral("MENBRAND");
+}
+
 QList<Statement> ArticleStore::rowDeletes(ArticleList list, const QVariant& rowKey) const {
     QStringList texts;
     switch (list) {
@@ -119,19 +136,6 @@ QList<Statement> ArticleStore::rowDeletes(ArticleList list, const QVariant& rowK
     return statements;
 }
 
-void ArticleStore::requireArticle(qint32 articleKey) const {
-    if (m_db.query(QStringLiteral("SELECT ID_ART FROM ART WHERE ID_ART = ?"), {articleKey})
-            .isEmpty())
-        throw DbError(QStringLiteral("The article was not found; it may have been deleted "
-                                     "meanwhile. Nothing was saved."));
-}
-
-qint32 ArticleStore::attachRow(qint32 articleKey, const QString& table, const QString& keyColumn,
-                               const std::function<Statement(qint32 key)>& insert) const {
-    Transaction transaction(m_db);
-    requireArticle(articleKey);
-    const qint32 key =
-        m_db.insertUnderNextKey(table, keyColumn, [&](qint32 next) { return QList{insert(next)}; });
-    transaction.commit();
-    return key;
+RowKey ArticleStore::row(qint32 articleKey) {
+    return tableKey(QStringLiteral("ART")).row(articleKey);
 }

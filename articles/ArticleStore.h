@@ -1,6 +1,7 @@
 #pragma once
 
 #include "articles/ArticleLists.h"
+#include "db/RowKey.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -81,16 +82,13 @@ public:
     Statement saveStatement(qint32 articleKey, const ArticleFields& fields) const;
     // The article and every row attached to it (Delete, and Cancel of a new article).
     QList<Statement> removeStatements(qint32 articleKey) const;
+    // The table of a list's rows.
+    static QString listTable(ArticleList list);
     // One row of a list (an assessment with its key messages), by the key of the row.
     QList<Statement> rowDeletes(ArticleList list, const QVariant& rowKey) const;
 
-    // Rows are attached only to an article that exists: one deleted or cancelled meanwhile (its
-    // key would be handed out again) stops the action with a clear message.
-    void requireArticle(qint32 articleKey) const;
-    // Attaches a row to an article: in one transaction, checks that the article is still there,
-    // takes the table's next key and runs the insert made for that key with its change-log row.
-    qint32 attachRow(qint32 articleKey, const QString& table, const QString& keyColumn,
-                     const std::function<Statement(qint32 key)>& insert) const;
+    // The article's row, which the rows of its lists are filed under.
+    static RowKey row(qint32 articleKey);
 
 private:
     Db& m_db;

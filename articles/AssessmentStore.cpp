@@ -1,17 +1,13 @@
 #include "articles/AssessmentStore.h"
 
+#include "articles/ArticleStore.h"
 #include "articles/ReferenceNumber.h"
 #include "articles/StoredEntry.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/Reservation.h"
 
 namespace {
-
-const QString Table = QStringLiteral("CLIENTSPEC");
-const QString KeyColumn = QStringLiteral("ID_CLIENTSPEC");
-
-// Saving under a fresh key gives up after this many keys taken meanwhile.
-constexpr int KeyAttempts = 5;
 
 QString orderedBy(HeadingOrder order, const char* column) {
     return order == HeadingOrder::ByName ? QStringLiteral(" ORDER BY ") + QLatin1String(column)
@@ -47,10 +43,6 @@ Rows AssessmentStore::originationsOf(qint32 companyKey, HeadingOrder order) cons
                       {companyKey});
 }
 
-qint32 AssessmentStore::reserveKey() const {
-    return m_db.reserveKey(Table, KeyColumn);
-}
-
 std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
     const Rows row = m_db.query(QStringLiteral("SELECT ID_COM,ID_FOCUS,ID_TONE,RED_FLAG,"
                                                "ID_ORIGINATION,IS_HOT_TOPIC FROM CLIENTSPEC "
@@ -73,33 +65,16 @@ std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
     return stored;
 }
 
-SavedAssessment AssessmentStore::insert(qint32 reservedKey, qint32 articleKey,
+SavedAssessment AssessmentStore::insert(Reservation& reservation, qint32 articleKey,
                                         const AssessmentChoice& choice, const QDate& keyInDate,
                                         const QDate& mediaDate) const {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction transaction(m_db);
-            m_articles.requireArticle(articleKey);
-            const qint32 key =
-                attempt == 1 ? reservedKey : moveKeyMessages(reservedKey, articleKey);
-            const QString referenceNumber =
-                nextReferenceNumber(choice.company, keyInDate, mediaDate);
-            m_db.executeLogged(insertStatement(key, articleKey, choice, referenceNumber));
-            transaction.commit();
-            return {key, referenceNumber};
-        } catch (const DuplicateKey&) {
-            if (attempt == KeyAttempts)
-                throw;
-        }
-    }
-}
-
-qint32 AssessmentStore::moveKeyMessages(qint32 reservedKey, qint32 articleKey) const {
-    const qint32 key = reserveKey();
-    m_db.executeLogged(Statement{QStringLiteral("UPDATE CLIENTKEYMSG SET ID_CLIENTSPEC='?' "
-                                                "WHERE ID_CLIENTSPEC='?' AND ID_ART='?'"),
-                                 {key, reservedKey, articleKey}});
-    return key;
+    QString referenceNumber;
+    const qint32 key = reservation.save(m_db, [&](qint32 key) {
+        m_db.requireParent(ArticleStore::row(articleKey));
+        referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
+        return QList{insertStatement(key, articleKey, choice, referenceNumber)};
+    });
+    return {key, referenceNumber};
 }
 
 Statement AssessmentStore::insertStatement(qint32 key, qint32 articleKey,
@@ -120,23 +95,6 @@ Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& c
              choice.hotTopic ? 1 : 0, key}};
 }
 
-void AssessmentStore::discardUnsavedKeyMessages(qint32 reservedKey, qint32 articleKey) const {
-    Transaction transaction(m_db);
-    const bool attachedOnly =
-        m_db.query(QStringLiteral("SELECT ID_CLIENTSPEC FROM CLIENTSPEC WHERE ID_CLIENTSPEC = ?"),
-                   {reservedKey})
-            .isEmpty() &&
-        !m_db.query(QStringLiteral("SELECT FIRST 1 ID_CLIENTKEYMSG FROM CLIENTKEYMSG "
-                                   "WHERE ID_CLIENTSPEC = ? AND ID_ART = ?"),
-                    {reservedKey, articleKey})
-             .isEmpty();
-    if (attachedOnly)
-        m_db.executeLogged(Statement{QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE "
-                                                    "ID_CLIENTSPEC='?' AND ID_ART='?'"),
-                                     {reservedKey, articleKey}});
-    transaction.commit();
-}
-
 Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
     return m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
                                      "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
@@ -152,16 +110,12 @@ Rows AssessmentStore::keyMessagesOf(qint32 companyKey, KeyMessagePolarity polari
                       {polarityWord(polarity), companyKey});
 }
 
-qint32 AssessmentStore::attachKeyMessage(qint32 articleKey, qint32 assessmentKey,
-                                         const QVariant& keyMessage) const {
-    return m_articles.attachRow(articleKey, QStringLiteral("CLIENTKEYMSG"),
-                                QStringLiteral("ID_CLIENTKEYMSG"), [&](qint32 key) {
-                                    return Statement{
-                                        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,"
-                                                       "ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
-                                                       "VALUES ('?','?','?','?')"),
-                                        {key, assessmentKey, articleKey, keyMessage}};
-                                });
+Statement AssessmentStore::keyMessageInsert(qint32 key, qint32 assessmentKey, qint32 articleKey,
+                                            const QVariant& keyMessage) const {
+    return {
+        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
+                       "VALUES ('?','?','?','?')"),
+        {key, assessmentKey, articleKey, keyMessage}};
 }
 
 QList<Statement> AssessmentStore::keyMessageDeletes(const QVariant& attachmentKey) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "articles/ArticleStore.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -10,6 +9,7 @@
 #include <optional>
 
 class Db;
+class Reservation;
 
 enum class KeyMessagePolarity { Positive, Negative };
 // "Positive" or "Negative", as KEYMSG.POSNEG stores it.
@@ -50,8 +50,7 @@ enum class HeadingOrder { AsStored, ByName };
 class AssessmentStore {
 public:
     explicit AssessmentStore(Db& db)
-        : m_db(db)
-        , m_articles(db) {}
+        : m_db(db) {}
 
     // The active companies of an industry (a NULL key: none), and every tone.
     Rows activeCompaniesOf(const QVariant& industryKey) const;
@@ -60,27 +59,22 @@ public:
     Rows focusesOf(qint32 companyKey, HeadingOrder order) const;
     Rows originationsOf(qint32 companyKey, HeadingOrder order) const;
 
-    // The key of a new assessment, this desk's alone: key messages are filed under it before
-    // the assessment's row is written.
-    qint32 reserveKey() const;
     // The assessment; none when it is gone.
     std::optional<StoredAssessment> assessment(qint32 key) const;
 
-    // Writes a new assessment under its reserved key with the next reference number of its
-    // company. A key taken meanwhile by a row written without the reservation gives way to a
-    // fresh key, the key messages moving along.
-    SavedAssessment insert(qint32 reservedKey, qint32 articleKey, const AssessmentChoice& choice,
-                           const QDate& keyInDate, const QDate& mediaDate) const;
+    // Writes a new assessment of an article that still exists under its reserved key, with the
+    // next reference number of its company (Reservation::save: a key taken meanwhile gives way
+    // to a fresh one, the key messages moving along).
+    SavedAssessment insert(Reservation& reservation, qint32 articleKey,
+                           const AssessmentChoice& choice, const QDate& keyInDate,
+                           const QDate& mediaDate) const;
     Statement updateStatement(qint32 key, const AssessmentChoice& choice) const;
-    // The key messages filed under a reserved key whose assessment was never saved go, unless
-    // an assessment took the key meanwhile (another desk's save).
-    void discardUnsavedKeyMessages(qint32 reservedKey, qint32 articleKey) const;
 
     // The key messages attached to an assessment, and a company's key messages to pick from.
     Rows attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const;
     Rows keyMessagesOf(qint32 companyKey, KeyMessagePolarity polarity) const;
-    qint32 attachKeyMessage(qint32 articleKey, qint32 assessmentKey,
-                            const QVariant& keyMessage) const;
+    Statement keyMessageInsert(qint32 key, qint32 assessmentKey, qint32 articleKey,
+                               const QVariant& keyMessage) const;
     QList<Statement> keyMessageDeletes(const QVariant& attachmentKey) const;
 
     // The next reference number of a company (ReferenceNumber::make): its short name and the
@@ -90,11 +84,8 @@ public:
                                 const QDate& mediaDate) const;
 
 private:
-    // Files the key messages of a reserved key under a fresh one; returns the fresh key.
-    qint32 moveKeyMessages(qint32 reservedKey, qint32 articleKey) const;
     Statement insertStatement(qint32 key, qint32 articleKey, const AssessmentChoice& choice,
                               const QString& referenceNumber) const;
 
     Db& m_db;
-    ArticleStore m_articles;
 };

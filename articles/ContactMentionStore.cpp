@@ -42,11 +42,14 @@ Rows ContactMentionStore::startingWith(const QString& column, const QString& pre
                       {prefix});
 }
 
-qint32 ContactMentionStore::attach(qint32 articleKey, const QVariant& contactKey) const {
+QString ContactMentionStore::table() const {
+    return tableOf(m_kind).table;
+}
+
+Statement ContactMentionStore::insertStatement(qint32 key, qint32 articleKey,
+                                               const QVariant& contactKey) const {
     const ContactTable& t = tableOf(m_kind);
-    return m_articles.attachRow(articleKey, t.table, t.rowKeyColumn, [&](qint32 key) {
-        return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
-                             .arg(t.table, t.rowKeyColumn, t.contactColumn),
-                         {key, articleKey, contactKey}};
-    });
+    return {QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
+                .arg(t.table, t.rowKeyColumn, t.contactColumn),
+            {key, articleKey, contactKey}};
 }

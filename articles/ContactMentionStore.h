@@ -1,7 +1,10 @@
 #pragma once
 
-#include "articles/ArticleStore.h"
 #include "db/Rows.h"
+#include "db/Statement.h"
+
+#include <QString>
+#include <QVariant>
 
 class Db;
 
@@ -13,19 +16,18 @@ class ContactMentionStore {
 public:
     ContactMentionStore(Db& db, ContactKind kind)
         : m_db(db)
-        , m_kind(kind)
-        , m_articles(db) {}
+        , m_kind(kind) {}
 
     // Every journalist or person, by name.
     Rows all() const;
     // Those whose column begins with the prefix (bound: a quote is a character like any other),
     // ordered by that column.
     Rows startingWith(const QString& column, const QString& prefix) const;
-    // Names the journalist or person in an article (ArticleStore::attachRow).
-    qint32 attach(qint32 articleKey, const QVariant& contactKey) const;
+    // The table that names them in articles, and a new row of it under a key.
+    QString table() const;
+    Statement insertStatement(qint32 key, qint32 articleKey, const QVariant& contactKey) const;
 
 private:
     Db& m_db;
     ContactKind m_kind;
-    ArticleStore m_articles;
 };

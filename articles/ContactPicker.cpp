@@ -69,7 +69,7 @@ ContactPicker::ContactPicker(const ContactPickerDescription& description, HandOv
                              QWidget* parent)
     : QWidget(parent)
     , m_description(description)
-    , m_handOver(std::move(handOver)) {
+    , m_save(m_db, std::move(handOver), m_store.table()) {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
@@ -103,7 +103,7 @@ void ContactPicker::buildControls() {
 void ContactPicker::Form_Load() {
     const QRectF& place = m_description.place;
     DialogParts::placeDialog(this, place.left(), place.top(), place.width(), place.height());
-    m_guard.run([this] { showList(m_store.all()); });
+    m_save.guard([this] { showList(m_store.all()); });
 }
 
 void ContactPicker::showList(const Rows& rows) {
@@ -112,7 +112,7 @@ void ContactPicker::showList(const Rows& rows) {
 }
 
 void ContactPicker::search(const SearchBox& box, const QString& prefix) {
-    m_guard.run([&] {
+    m_save.guard([&] {
         const QRectF& place = m_description.searchPlace;
         if (!place.isEmpty())
             DialogParts::placeDialog(this, place.left(), place.top(), place.width(),
@@ -124,10 +124,12 @@ void ContactPicker::search(const SearchBox& box, const QString& prefix) {
 }
 
 void ContactPicker::grid_DblClick(int row) {
-    const bool picked = m_guard.run([this, row] {
-        m_handOver.requireOwnerOpen();
-        m_store.attach(m_handOver.ownerKey, m_grid->cell(row, 0));
-        m_handOver.refresh();
+    const bool picked = m_save.guard([this, row] {
+        const qint32 article = m_save.handOver().ownerKey;
+        const QVariant contact = m_grid->cell(row, 0);
+        m_save.attach(
+            [&](qint32 key) { return QList{m_store.insertStatement(key, article, contact)}; });
+        m_save.handOver().refresh();
     });
     if (picked)
         closeChild(this);

@@ -3,8 +3,8 @@
 #include "articles/ContactMentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
-#include "platform/ActionGuard.h"
 #include "platform/DataGrid.h"
+#include "platform/EntrySave.h"
 
 #include <QRect>
 #include <QWidget>
@@ -66,10 +66,9 @@ private:
     void showList(const Rows& rows);
 
     const ContactPickerDescription& m_description;
-    const HandOver m_handOver;
     Db m_db;
-    ActionGuard m_guard{m_db};
     ContactMentionStore m_store{m_db, m_description.kind};
+    EntrySave m_save;
     DataGrid* m_grid = nullptr;
     QToolButton* cmdClose = nullptr;
 };

@@ -19,6 +19,10 @@ std::optional<DefaultValues> DefaultsStore::read() const {
                          .quoted = text("QUOTED")};
 }
 
+RowKey DefaultsStore::row() {
+    return RowKey::of(QStringLiteral("ASAL"), QStringLiteral("ID_ASAL"), 1);
+}
+
 Rows DefaultsStore::industries() const {
     return m_db.query(QStringLiteral("SELECT IND_NAME,ID_IND FROM IND ORDER BY IND_NAME"));
 }

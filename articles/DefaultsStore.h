@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/RowKey.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -30,6 +31,8 @@ public:
 
     // The stored values; none when ASAL has no row.
     std::optional<DefaultValues> read() const;
+    // The row of the default values.
+    static RowKey row();
 
     // The lists of the default-values window.
     Rows industries() const;

@@ -71,15 +71,4 @@ void placeDialog(QWidget* dialog, double left, double top, double width, double 
     placeChild(dialog, left, top);
 }
 
-bool deleteCurrentRow(Db& db, const DataGrid* grid,
-                      const std::function<QList<Statement>(const QVariant& key)>& statements) {
-    if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                           QStringLiteral("Delete")))
-        return false;
-    QList<Statement> deletes = statements(grid->currentKey());
-    deletes.first() = mustChangeRow(deletes.first());
-    db.executeLogged(deletes);
-    return true;
-}
-
 } // namespace DialogParts

@@ -36,11 +36,4 @@ void sizeAsDesigned(QWidget* window, double width, double height);
 void placeDialog(QWidget* dialog, double left, double top, double width, double height);
 void sizeDialog(QWidget* dialog, double width, double height);
 
-// The Delete buttons of the lists: asks "Do you want to delete this data ?" and on Yes runs the
-// statements made for the key of the grid's current row, logged, in one transaction. Without a
-// current row (or with the row gone meanwhile) nothing is deleted and the user is told. Returns
-// whether the row was deleted.
-bool deleteCurrentRow(Db& db, const DataGrid* grid,
-                      const std::function<QList<Statement>(const QVariant& key)>& statements);
-
 } // namespace DialogParts

@@ -13,6 +13,7 @@
 #include "platform/LimitedTextEdit.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/RowDelete.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
@@ -41,7 +42,7 @@ FrmTSArticle::FrmTSArticle(WindowRegistry& windows, WindowFactory searchWindow, 
     setWindowTitle(QStringLiteral("Article's Transaction."));
     buildControls();
     m_record = new RecordController(
-        this, m_db, tlbr, {QStringLiteral("ART"), QStringLiteral("ID_ART")},
+        this, m_db, tlbr, QStringLiteral("ART"),
         {.title = QStringLiteral("Infomation"), .deleted = QStringLiteral("Data Deleted !")},
         hooks());
     const QList<QPair<QString, QString>> captions{{"TITLE", "Title"},
@@ -53,7 +54,7 @@ FrmTSArticle::FrmTSArticle(WindowRegistry& windows, WindowFactory searchWindow, 
     for (const auto& [column, caption] : captions)
         m_record->setFieldCaption(column, caption);
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
-    m_dialogs.emplace(m_windows, this, *m_record, [this] { return articleInHand(); });
+    m_dialogs.emplace(m_windows, *m_record, [this] { return articleInHand(); });
     m_record->setMode(RecordMode::Idle);
     Form_Load();
 }
@@ -249,12 +250,13 @@ void FrmTSArticle::showEmptyLists() {
 
 void FrmTSArticle::deleteListRow(ArticleList list, bool announced) {
     m_record->guard([&] {
-        const auto deletes = [&](const QVariant& key) { return m_store.rowDeletes(list, key); };
-        if (!DialogParts::deleteCurrentRow(m_db, gridOf(list), deletes))
-            return;
+        RowDelete rowDelete;
         if (announced)
-            Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
-        bindList(list, m_record->requireCurrentKey());
+            rowDelete.deleted = QStringLiteral("Data Deleted !");
+        rowDelete.run(
+            m_db, gridOf(list), ArticleStore::listTable(list),
+            [&](qint32 key) { return m_store.rowDeletes(list, key); },
+            [&] { bindList(list, m_record->requireCurrentKey()); });
     });
 }
 

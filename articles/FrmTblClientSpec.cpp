@@ -1,14 +1,17 @@
 #include "articles/FrmTblClientSpec.h"
 
+#include "articles/ArticleStore.h"
 #include "articles/DefaultsStore.h"
 #include "articles/DialogParts.h"
 #include "articles/FrmTblKeyMsg.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
+#include "platform/RowDelete.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
@@ -53,11 +56,11 @@ FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver,
                                    ArticleInHand article, QWidget* parent)
     : QWidget(parent)
     , m_windows(windows)
-    , m_handOver(std::move(handOver))
-    , m_article(std::move(article)) {
+    , m_article(std::move(article))
+    , m_save(m_db, std::move(handOver), QStringLiteral("CLIENTSPEC")) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Client Specific"));
-    m_entry = m_handOver.nestedEntry(this);
+    m_entry = m_save.handOver().nestedEntry(this);
     buildControls();
     Form_Load();
     // Without a key of its own the dialog has nothing it could save.
@@ -129,9 +132,9 @@ void FrmTblClientSpec::Form_Load() {
         grid->bind(Rows());
         grid->setColumns(keyMessageColumns());
     }
-    m_guard.run([this] {
+    m_save.guard([this] {
         fillLists();
-        m_handOver.mode == EntryMode::Add ? Default_add() : Default_edit();
+        m_save.mode() == EntryMode::Add ? Default_add() : Default_edit();
     });
 }
 
@@ -152,7 +155,8 @@ void FrmTblClientSpec::Default_add() {
     chkHotTopic->hide();
     // Reserved for this desk alone, not written: the row comes with Save, and the key messages
     // picked meanwhile are filed under it.
-    m_key = m_store.reserveKey();
+    m_reservation = new Reservation(m_db, QStringLiteral("CLIENTSPEC"), this);
+    m_key = m_reservation->key();
     if (const auto defaults = DefaultsStore(m_db).read()) {
         CmbTone->showText(defaults->tone);
         CmbFlag->showText(defaults->redFlag);
@@ -160,9 +164,9 @@ void FrmTblClientSpec::Default_add() {
 }
 
 void FrmTblClientSpec::Default_edit() {
-    if (!m_handOver.recordKey)
-        throw DbError(QStringLiteral("No assessment is chosen: pick one in the list first."));
-    const qint32 key = *m_handOver.recordKey;
+    // The row as loaded first: Save changes only that.
+    m_save.loadEdited();
+    const qint32 key = *m_save.handOver().recordKey;
     const auto stored = m_store.assessment(key);
     if (!stored)
         throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
@@ -201,7 +205,7 @@ void FrmTblClientSpec::bindKeyMessages(KeyMessagePolarity polarity) {
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::CmbCom_Click() {
-    m_guard.run([this] {
+    m_save.guard([this] {
         const qint32 company = CmbCom->pickedKey();
         showHotTopicFor(nameOfEntry(CmbCom->currentText()));
         fillFocusAndOrigination(company, HeadingOrder::AsStored);
@@ -223,14 +227,19 @@ void FrmTblClientSpec::CmdAddKeyNeg_Click() {
 }
 
 void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
-    m_guard.run([this, polarity] {
+    m_save.guard([this, polarity] {
         const qint32 assessment = requireKey();
         const qint32 company = CmbCom->pickedKey();
-        const KeyMessagePick pick{company, polarity, m_handOver.ownerKey};
-        // The picker belongs to this assessment while the article's entry lasts.
+        const qint32 article = m_save.handOver().ownerKey;
+        const KeyMessagePick pick{company, polarity, article};
+        // The picker belongs to this assessment while the article's entry lasts, and files key
+        // messages only while the assessment (or its reservation) and the article exist.
         HandOver handOver{EntryMode::Add, assessment, std::nullopt, m_entry,
                           [this, polarity] { bindKeyMessages(polarity); }};
         handOver.ownerWindow = this;
+        handOver.parents = {tableKey(QStringLiteral("CLIENTSPEC")).row(assessment),
+                            ArticleStore::row(article)};
+        handOver.reservation = m_reservation;
         m_windows.showFor(FrmTblKeyMsg::WindowName, m_entry,
                           [&] { return new FrmTblKeyMsg(pick, std::move(handOver)); });
     });
@@ -245,23 +254,23 @@ void FrmTblClientSpec::CmdDelKeyNeg_Click() {
 }
 
 void FrmTblClientSpec::deleteKeyMessage(KeyMessagePolarity polarity) {
-    m_guard.run([this, polarity] {
+    m_save.guard([this, polarity] {
         DataGrid* grid = polarity == KeyMessagePolarity::Positive ? DGKeyPos : DGKeyNeg;
-        if (!DialogParts::deleteCurrentRow(
-                m_db, grid, [this](const QVariant& key) { return m_store.keyMessageDeletes(key); }))
-            return;
-        Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
-        bindKeyMessages(polarity);
+        const RowDelete rowDelete{.deleted = QStringLiteral("Data Deleted !")};
+        rowDelete.run(
+            m_db, grid, QStringLiteral("CLIENTKEYMSG"),
+            [this](qint32 key) { return m_store.keyMessageDeletes(key); },
+            [this, polarity] { bindKeyMessages(polarity); }, m_reservation);
     });
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::CmdClientSp_Click() {
-    const bool saved = m_guard.run([this] {
-        m_handOver.requireOwnerOpen();
+    const bool saved = m_save.guard([this] {
+        m_save.handOver().requireOwnerOpen();
         requireKey();
-        m_handOver.mode == EntryMode::Add ? Simpan_add() : Simpan_edit();
+        m_save.mode() == EntryMode::Add ? Simpan_add() : Simpan_edit();
     });
     // A failed save leaves the dialog open with what was typed.
     if (saved)
@@ -280,19 +289,29 @@ AssessmentChoice FrmTblClientSpec::chosen() const {
 }
 
 void FrmTblClientSpec::Simpan_add() {
-    const SavedAssessment saved = m_store.insert(*m_key, m_handOver.ownerKey, chosen(),
-                                                 m_article.keyInDate(), m_article.mediaDate());
+    if (!m_reservation)
+        throw DbError(QStringLiteral("This dialog has no assessment: close it and open it again."));
+    const SavedAssessment saved =
+        m_store.insert(*m_reservation, m_save.handOver().ownerKey, chosen(), m_article.keyInDate(),
+                       m_article.mediaDate());
     m_key = saved.key;
     m_saved = true;
     m_article.showReferenceNumber(saved.referenceNumber);
     Messages::information(QStringLiteral("Data Saved"), InfoTitle);
-    m_handOver.refresh();
+    m_save.handOver().refresh();
 }
 
 void FrmTblClientSpec::Simpan_edit() {
-    m_db.executeLogged(mustChangeRow(m_store.updateStatement(*m_key, chosen())));
+    const AssessmentChoice choice = chosen();
+    try {
+        m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, choice)}; });
+    } catch (const NoRowChanged&) {
+        // The assessment is gone: no key message may be filed under it any more.
+        delete m_entry;
+        throw;
+    }
     Messages::information(QStringLiteral("Data Updated"), InfoTitle);
-    m_handOver.refresh();
+    m_save.handOver().refresh();
 }
 
 void FrmTblClientSpec::CmdCancel_Click() {
@@ -305,7 +324,7 @@ void FrmTblClientSpec::closeEvent(QCloseEvent* event) {
 }
 
 void FrmTblClientSpec::discardUnsavedKeyMessages() {
-    if (m_handOver.mode != EntryMode::Add || m_saved || !m_key)
+    if (m_saved || !m_reservation)
         return;
-    m_guard.run([this] { m_store.discardUnsavedKeyMessages(*m_key, m_handOver.ownerKey); });
+    m_save.guard([this] { m_reservation->discard(m_db); });
 }

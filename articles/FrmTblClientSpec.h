@@ -4,7 +4,8 @@
 #include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
-#include "platform/ActionGuard.h"
+#include "db/Reservation.h"
+#include "platform/EntrySave.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,8 +22,8 @@ class WindowRegistry;
 // The client-specific assessment dialog ("Client Specific"): how the article in hand
 // (handOver.ownerKey) concerns one client company, with the company's key
 // messages found in it and, for a new assessment, its reference number. In add mode the key is
-// reserved when the dialog opens and the row inserted by Save; key messages attached meanwhile
-// under the reserved key go again when the dialog closes without that Save.
+// reserved when the dialog opens and the row inserted by Save; the key messages attached
+// meanwhile belong to the reservation and go again when the dialog closes without that Save.
 class FrmTblClientSpec : public QWidget {
     Q_OBJECT
 public:
@@ -65,16 +66,17 @@ private:
     void discardUnsavedKeyMessages();
 
     WindowRegistry& m_windows;
-    const HandOver m_handOver;
     const ArticleInHand m_article;
-    // This assessment in hand, for the key-message picker: ends with the dialog and with the
-    // article's entry.
-    QPointer<QObject> m_entry;
     Db m_db;
-    ActionGuard m_guard{m_db};
+    EntrySave m_save;
+    // This assessment in hand, for the key-message picker: ends with the dialog, with the
+    // article's entry, and once the assessment was found gone.
+    QPointer<QObject> m_entry;
     AssessmentStore m_store{m_db};
     // The assessment in hand: the one edited, or the key reserved for a new one.
     std::optional<qint32> m_key;
+    // A new assessment's key and the key messages filed under it until Save.
+    QPointer<Reservation> m_reservation;
     bool m_saved = false;
 
     PickList* CmbCom = nullptr;

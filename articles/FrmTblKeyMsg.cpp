@@ -11,7 +11,7 @@
 FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidget* parent)
     : QWidget(parent)
     , m_pick(pick)
-    , m_handOver(std::move(handOver)) {
+    , m_save(m_db, std::move(handOver), QStringLiteral("CLIENTKEYMSG")) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("View Key Messages"));
     DGKeyMsg =
@@ -29,7 +29,7 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
 
 void FrmTblKeyMsg::Form_Load() {
     DialogParts::sizeDialog(this, 5955, 6495);
-    m_guard.run([this] {
+    m_save.guard([this] {
         DGKeyMsg->bind(m_store.keyMessagesOf(m_pick.companyKey, m_pick.polarity));
         DGKeyMsg->setColumns(
             {{QStringLiteral("ID"), 1005.165}, {QStringLiteral("Key Messages"), 3809.764}});
@@ -37,10 +37,13 @@ void FrmTblKeyMsg::Form_Load() {
 }
 
 void FrmTblKeyMsg::DGKeyMsg_DblClick(int row) {
-    const bool attached = m_guard.run([this, row] {
-        m_handOver.requireOwnerOpen();
-        m_store.attachKeyMessage(m_pick.articleKey, m_handOver.ownerKey, DGKeyMsg->cell(row, 0));
-        m_handOver.refresh();
+    const bool attached = m_save.guard([this, row] {
+        const qint32 assessment = m_save.handOver().ownerKey;
+        const QVariant keyMessage = DGKeyMsg->cell(row, 0);
+        m_save.attach([&](qint32 key) {
+            return QList{m_store.keyMessageInsert(key, assessment, m_pick.articleKey, keyMessage)};
+        });
+        m_save.handOver().refresh();
     });
     if (attached)
         closeChild(this);

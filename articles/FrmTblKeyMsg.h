@@ -3,7 +3,7 @@
 #include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
-#include "platform/ActionGuard.h"
+#include "platform/EntrySave.h"
 
 #include <QWidget>
 
@@ -36,9 +36,8 @@ private:
     void Form_Load();
 
     const KeyMessagePick m_pick;
-    const HandOver m_handOver;
     Db m_db;
-    ActionGuard m_guard{m_db};
+    EntrySave m_save;
     AssessmentStore m_store{m_db};
     DataGrid* DGKeyMsg = nullptr;
     QToolButton* cmdClose = nullptr;

@@ -63,8 +63,8 @@ MentionDialog::MentionDialog(const MentionDescription& description, HandOver han
                              const ArticleInHand& article, QWidget* parent)
     : QWidget(parent)
     , m_description(description)
-    , m_handOver(std::move(handOver))
-    , m_industryEntry(article.industryEntry) {
+    , m_industryEntry(article.industryEntry)
+    , m_save(m_db, std::move(handOver), m_store.table()) {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();
@@ -101,12 +101,12 @@ void MentionDialog::buildControls() {
 
 void MentionDialog::Form_Load() {
     DialogParts::placeDialog(this, 6000, 850, m_description.width, m_description.height);
-    m_guard.run([this] {
+    m_save.guard([this] {
         fillLists();
-        if (m_handOver.mode == EntryMode::Add)
+        if (m_save.mode() == EntryMode::Add)
             showDefaults();
-        else if (m_handOver.recordKey)
-            showMention(*m_handOver.recordKey);
+        else
+            showMention();
     });
 }
 
@@ -126,11 +126,12 @@ void MentionDialog::showDefaults() {
     }
 }
 
-void MentionDialog::showMention(qint32 key) {
-    const auto mention = m_store.mention(key);
+void MentionDialog::showMention() {
+    // The row as loaded first: Save changes only that.
+    m_save.loadEdited();
+    const auto mention = m_store.mention(m_save.handOver().recordKey.value_or(0));
     if (!mention)
-        throw DbError(QStringLiteral("The mention was not found; it may have been deleted "
-                                     "meanwhile."));
+        throw DbError(recordNotFound());
     CmbMentioned->showText(mention->mentioned);
     CmbQuoted->showText(mention->quoted);
     m_pickBox->showText(mention->chosenEntry);
@@ -142,18 +143,15 @@ Mention MentionDialog::chosenMention() const {
 }
 
 void MentionDialog::CmdClientSp_Click() {
-    const bool saved = m_guard.run([this] {
-        m_handOver.requireOwnerOpen();
+    const bool saved = m_save.guard([this] {
         const Mention mention = chosenMention();
-        if (m_handOver.mode == EntryMode::Add) {
-            m_store.attach(m_handOver.ownerKey, mention);
-        } else {
-            if (!m_handOver.recordKey)
-                throw DbError(QStringLiteral("No mention is chosen: pick one in the list first."));
-            m_db.executeLogged(
-                mustChangeRow(m_store.updateStatement(*m_handOver.recordKey, mention)));
-        }
-        m_handOver.refresh();
+        const qint32 article = m_save.handOver().ownerKey;
+        if (m_save.mode() == EntryMode::Add)
+            m_save.attach(
+                [&](qint32 key) { return QList{m_store.insertStatement(key, article, mention)}; });
+        else
+            m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, mention)}; });
+        m_save.handOver().refresh();
     });
     if (saved)
         closeChild(this);

@@ -4,7 +4,7 @@
 #include "articles/MentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
-#include "platform/ActionGuard.h"
+#include "platform/EntrySave.h"
 
 #include <QWidget>
 
@@ -54,15 +54,14 @@ private:
     void Form_Load();
     void fillLists();
     void showDefaults();
-    void showMention(qint32 key);
+    void showMention();
     Mention chosenMention() const;
 
     const MentionDescription& m_description;
-    const HandOver m_handOver;
     const QString m_industryEntry;
     Db m_db;
-    ActionGuard m_guard{m_db};
     MentionStore m_store{m_db, m_description.kind};
+    EntrySave m_save;
     PickList* m_pickBox = nullptr;
     PickList* CmbMentioned = nullptr;
     PickList* CmbQuoted = nullptr;

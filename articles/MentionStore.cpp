@@ -50,14 +50,17 @@ std::optional<StoredMention> MentionStore::mention(qint32 key) const {
                          row.text(0, "MENTIONED"), row.text(0, "QUOTED")};
 }
 
-qint32 MentionStore::attach(qint32 articleKey, const Mention& mention) const {
+QString MentionStore::table() const {
+    return tableOf(m_kind).table;
+}
+
+Statement MentionStore::insertStatement(qint32 key, qint32 articleKey,
+                                        const Mention& mention) const {
     const MentionTable& t = tableOf(m_kind);
-    return m_articles.attachRow(articleKey, t.table, t.rowKeyColumn, [&](qint32 key) {
-        return Statement{QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3,MENTIONED,QUOTED) "
-                                        "VALUES ('?','?','?','?','?')")
-                             .arg(t.table, t.rowKeyColumn, t.chosenColumn),
-                         {key, articleKey, mention.chosen, mention.mentioned, mention.quoted}};
-    });
+    return {QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3,MENTIONED,QUOTED) "
+                           "VALUES ('?','?','?','?','?')")
+                .arg(t.table, t.rowKeyColumn, t.chosenColumn),
+            {key, articleKey, mention.chosen, mention.mentioned, mention.quoted}};
 }
 
 Statement MentionStore::updateStatement(qint32 key, const Mention& mention) const {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "articles/ArticleStore.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
+
+#include <QString>
 
 #include <optional>
 
@@ -31,19 +32,18 @@ class MentionStore {
 public:
     MentionStore(Db& db, MentionKind kind)
         : m_db(db)
-        , m_kind(kind)
-        , m_articles(db) {}
+        , m_kind(kind) {}
 
     // The companies or brands of an industry, to choose from (key, then name).
     Rows choices(qint32 industryKey) const;
     // The mention; none when it is gone.
     std::optional<StoredMention> mention(qint32 key) const;
-    // Adds a mention to an article (ArticleStore::attachRow).
-    qint32 attach(qint32 articleKey, const Mention& mention) const;
+    // The table of the mentions, and a new mention of an article under a key.
+    QString table() const;
+    Statement insertStatement(qint32 key, qint32 articleKey, const Mention& mention) const;
     Statement updateStatement(qint32 key, const Mention& mention) const;
 
 private:
     Db& m_db;
     MentionKind m_kind;
-    ArticleStore m_articles;
 };

@@ -82,6 +82,8 @@ void frmMSDefault::Form_Load() {
     for (PickList* box : {CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted})
         box->fillWords(YesNo);
     Frame1->setEnabled(false);
+    // The row as loaded first: Save writes only over that.
+    m_loaded.read(m_db, DefaultsStore::row());
     const auto stored = m_store.read();
     if (!stored)
         throw DbError(QStringLiteral("The default values are missing (the table ASAL has no "
@@ -130,7 +132,9 @@ void frmMSDefault::tlbr_ButtonClick(int index) {
 }
 
 void frmMSDefault::save() {
-    // The defaults are not logged. A missing row is said, not reported as updated.
-    m_db.execute(mustChangeRow(m_store.updateStatement(shownValues())));
+    // The defaults are not logged. A missing row, or one another desk changed since it was
+    // shown, is said, not reported as updated.
+    const DefaultValues values = shownValues();
+    m_loaded.writeOver(m_db, [&] { m_db.execute(mustChangeRow(m_store.updateStatement(values))); });
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));
 }

@@ -2,6 +2,7 @@
 
 #include "articles/DefaultsStore.h"
 #include "db/Db.h"
+#include "db/LoadedRow.h"
 #include "platform/ActionGuard.h"
 
 #include <QWidget>
@@ -41,6 +42,7 @@ private:
     Db m_db;
     ActionGuard m_guard{m_db};
     DefaultsStore m_store{m_db};
+    LoadedRow m_loaded;
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
     PickList* CmbInd = nullptr;

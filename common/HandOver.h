@@ -2,7 +2,10 @@
 
 #include "common/Messages.h"
 #include "db/DbError.h"
+#include "db/Reservation.h"
+#include "db/RowKey.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -24,6 +27,13 @@ struct HandOver {
     std::function<void()> refreshOwner;
     // The window itself, when the owner is only the entry it has in progress (an Add or Edit).
     QPointer<QObject> ownerWindow{};
+    // The rows the dialog's rows are filed under (the owner's record, and the record that one
+    // belongs to where there is one): each must exist when a row is filed, and stays locked
+    // until the row is written.
+    QList<RowKey> parents{};
+    // While the owner's record is new and its key reserved: the reservation, which the rows
+    // filed under that key belong to (the record's own row does not exist yet).
+    QPointer<Reservation> reservation{};
 
     bool ownerIsOpen() const { return !owner.isNull(); }
     // Before a dialog writes: once its owner is closed (or its entry ended) it saves nothing (a

@@ -74,10 +74,6 @@ QList<Statement> CompanyStore::deleteCompany(qint32 key) const {
     return statements;
 }
 
-QStringList CompanyStore::attachedTables() {
-    return {QStringLiteral("COMDIV"), QStringLiteral("COMPRO"), QStringLiteral("COMBRA")};
-}
-
 const ChildList& CompanyStore::list(CompanyRows rows) {
     static const ChildList lists[] = {
         {"SELECT ID_COM_DIV,DIV_NAME,DIV_PHONE,DIV_MAIL FROM COMDIV WHERE ID_COM=? "
@@ -99,6 +95,12 @@ const ChildList& CompanyStore::list(CompanyRows rows) {
     return lists[int(rows)];
 }
 
+QString CompanyStore::listTable(CompanyRows rows) {
+    static const QString tables[] = {QStringLiteral("COMDIV"), QStringLiteral("COMBRA"),
+                                     QStringLiteral("COMPRO")};
+    return tables[int(rows)];
+}
+
 Statement CompanyStore::deleteListRow(CompanyRows rows, qint32 key) const {
     static const QString deletes[] = {
         QStringLiteral("DELETE FROM COMDIV WHERE ID_COM_DIV= '?'"),
@@ -106,12 +108,6 @@ Statement CompanyStore::deleteListRow(CompanyRows rows, qint32 key) const {
         QStringLiteral("DELETE FROM COMPRO WHERE ID_COM_PRO= '?'"),
     };
     return {deletes[int(rows)], {key}};
-}
-
-Rows CompanyStore::division(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT %1 FROM COMDIV WHERE ID_COM_DIV=?")
-                          .arg(joined(DivisionFields::columnNames())),
-                      {key});
 }
 
 Statement CompanyStore::insertDivision(qint32 key, qint32 company,
@@ -139,11 +135,6 @@ std::optional<QString> CompanyStore::segmentEntry(const QVariant& key) const {
                  key);
 }
 
-Rows CompanyStore::brand(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT ID_BRA_SEG,BRA_NAME FROM COMBRA WHERE ID_COM_BRA=?"),
-                      {key});
-}
-
 Statement CompanyStore::insertBrand(qint32 key, const QVariantList& values) const {
     return {QStringLiteral("INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,BRA_NAME) "
                            "VALUES('?','?','?','?','?')"),
@@ -153,12 +144,6 @@ Statement CompanyStore::insertBrand(qint32 key, const QVariantList& values) cons
 Statement CompanyStore::updateBrand(qint32 key, const QVariantList& values) const {
     return {QStringLiteral("UPDATE COMBRA SET ID_BRA_SEG='?',BRA_NAME='?' WHERE ID_COM_BRA='?'"),
             QVariantList(values) << key};
-}
-
-Rows CompanyStore::project(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END,"
-                                     "PRO_NOTE FROM COMPRO WHERE ID_COM_PRO=?"),
-                      {key});
 }
 
 Statement CompanyStore::insertProject(qint32 key, qint32 company,

@@ -40,15 +40,12 @@ public:
     Statement updateCompany(qint32 key, const QVariantList& values) const;
     // The company with its divisions, projects, brands and user accounts.
     QList<Statement> deleteCompany(qint32 key) const;
-    // The tables whose rows the dialogs file under a company before it is saved.
-    static QStringList attachedTables();
 
     // One of the company's lists: its rows (the company's key bound) and their columns.
     static const ChildList& list(CompanyRows rows);
+    static QString listTable(CompanyRows rows);
     Statement deleteListRow(CompanyRows rows, qint32 key) const;
 
-    // The division's nine columns (DivisionFields::columnNames); no row when it is gone.
-    Rows division(qint32 key) const;
     // `values`: the nine division columns in that order.
     Statement insertDivision(qint32 key, qint32 company, const QVariantList& values) const;
     Statement updateDivision(qint32 key, const QVariantList& values) const;
@@ -57,15 +54,11 @@ public:
     Rows segments(qint32 industry) const;
     // The segment's pick-list entry, "name - key"; none when the segment is gone.
     std::optional<QString> segmentEntry(const QVariant& key) const;
-    // The brand's segment key and name; no row when it is gone.
-    Rows brand(qint32 key) const;
     // `values`: ID_COM, ID_IND, ID_BRA_SEG, BRA_NAME.
     Statement insertBrand(qint32 key, const QVariantList& values) const;
     // `values`: ID_BRA_SEG, BRA_NAME.
     Statement updateBrand(qint32 key, const QVariantList& values) const;
 
-    // The project's texts and dates; no row when it is gone.
-    Rows project(qint32 key) const;
     // `values`: PRO_NAME, PRO_NUMBER, PRO_LEADER, PRO_START, PRO_END, PRO_NOTE.
     Statement insertProject(qint32 key, qint32 company, const QVariantList& values) const;
     Statement updateProject(qint32 key, const QVariantList& values) const;

@@ -19,6 +19,7 @@
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
 #include "platform/RecordToolbar.h"
+#include "platform/RowDelete.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
@@ -105,9 +106,8 @@ FrmMSCust::FrmMSCust(WindowRegistry& windows, QWidget* parent)
     setObjectName(QStringLiteral("FrmMSCust"));
     setWindowTitle(QStringLiteral("Master Company"));
     buildControls();
-    m_record =
-        new RecordController(this, m_db, tlbr, {QStringLiteral("COM"), QStringLiteral("ID_COM")},
-                             {.title = messageTitle}, hooks());
+    m_record = new RecordController(this, m_db, tlbr, QStringLiteral("COM"),
+                                    {.title = messageTitle}, hooks());
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     const QList<QPair<QString, QString>> captions{
         {"COM_NAME", "Company Name"}, {"COM_SHORTNAME", "Sort Name"},
@@ -271,7 +271,6 @@ RecordHooks FrmMSCust::hooks() {
         return QList{m_store.updateCompany(key, companyValues())};
     };
     hooks.deleteStatements = [this](qint32 key) { return m_store.deleteCompany(key); };
-    hooks.attachedTables = CompanyStore::attachedTables();
     hooks.buttons[ToolRole::Add].after = [this] {
         // The lists show what is filed under the reserved key: nothing, or rows left behind.
         loadLists(*m_record->reservedKey());
@@ -423,14 +422,10 @@ QVariantList FrmMSCust::companyValues() {
 }
 
 HandOver FrmMSCust::handOver(CompanyRows list, EntryMode mode) {
-    HandOver handOver{mode, companyInHand().value_or(0), {}, m_record->entryToken(), [this, list] {
-                          reloadList(list);
-                      }};
-    // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
-    handOver.ownerWindow = this;
+    std::optional<qint32> row;
     if (mode == EntryMode::Edit)
-        handOver.recordKey = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
-    return handOver;
+        row = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
+    return m_record->handOver(mode, row, [this, list] { reloadList(list); });
 }
 
 void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
@@ -458,12 +453,11 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
 }
 
 void FrmMSCust::deleteListRow(CompanyRows list) {
-    if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                           QStringLiteral("Delete")))
-        return;
-    const qint32 key = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
-    m_db.executeLogged(mustChangeRow(m_store.deleteListRow(list, key)));
-    reloadList(list);
+    const RowDelete rowDelete{.noRow = QStringLiteral("Please Select record")};
+    rowDelete.run(
+        m_db, grid(list), CompanyStore::listTable(list),
+        [this, list](qint32 key) { return QList{m_store.deleteListRow(list, key)}; },
+        [this, list] { reloadList(list); }, m_record->reservation());
 }
 
 void FrmMSCust::cmdAddComDiv_Click() {

@@ -14,7 +14,7 @@
 FrmSubCustBra::FrmSubCustBra(HandOver handOver, std::function<QString()> companyIndustry,
                              QWidget* parent)
     : QWidget(parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("COMBRA"), QStringLiteral("ID_COM_BRA"))
+    , m_save(m_db, std::move(handOver), QStringLiteral("COMBRA"))
     , m_companyIndustry(std::move(companyIndustry)) {
     setObjectName(QStringLiteral("FrmSubCustBra"));
     setWindowTitle(QStringLiteral("Company Brand"));
@@ -63,9 +63,7 @@ void FrmSubCustBra::listSegments() {
 }
 
 void FrmSubCustBra::showBrand() {
-    const Rows brand = m_store.brand(m_save.handOver().recordKey.value_or(0));
-    if (brand.isEmpty())
-        throw DbError(recordNotFound());
+    const Rows& brand = m_save.loadEdited();
     txtBrandsName->setText(brand.text(0, "BRA_NAME"));
     // The brand's segment shows even when it belongs to another industry.
     const std::optional<QString> segment = m_store.segmentEntry(brand.value(0, "ID_BRA_SEG"));

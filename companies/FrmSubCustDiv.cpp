@@ -33,7 +33,7 @@ constexpr DivisionFieldsPlaces divisionPlaces{.labelLeft = 120,
 
 FrmSubCustDiv::FrmSubCustDiv(HandOver handOver, QWidget* parent)
     : QWidget(parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("COMDIV"), QStringLiteral("ID_COM_DIV")) {
+    , m_save(m_db, std::move(handOver), QStringLiteral("COMDIV")) {
     setObjectName(QStringLiteral("FrmSubCustDiv"));
     setWindowTitle(QStringLiteral("Company Division"));
     buildControls();
@@ -60,10 +60,7 @@ void FrmSubCustDiv::Form_Load() {
         m_fields->clear();
         return;
     }
-    const Rows rows = m_store.division(m_save.handOver().recordKey.value_or(0));
-    if (rows.isEmpty())
-        throw DbError(recordNotFound());
-    m_fields->showRow(rows, 0);
+    m_fields->showRow(m_save.loadEdited(), 0);
 }
 
 void FrmSubCustDiv::cmdButton_Click(int index) {

@@ -20,7 +20,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDescription& description, H
     : QWidget(parent)
     , m_description(description)
     , m_owner(std::move(owner))
-    , m_save(m_db, std::move(handOver), description.table, description.keyColumn) {
+    , m_save(m_db, std::move(handOver), description.table) {
     setObjectName(description.dialogName);
     setWindowTitle(description.dialogCaption);
     for (const MasterField& field : description.fields)
@@ -96,9 +96,7 @@ void MasterEntryDialog::Form_Load() {
 }
 
 void MasterEntryDialog::showRow() {
-    const Rows rows = m_store.row(m_save.handOver().recordKey.value_or(0));
-    if (rows.isEmpty())
-        throw DbError(recordNotFound());
+    const Rows& rows = m_save.loadEdited();
     for (int field = 0; field < m_fieldBoxes.size(); ++field)
         m_fieldBoxes[field]->setText(rows.text(0, m_description.fields[field].column));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/TableKeys.h"
 #include "platform/DataGrid.h"
 
 #include <QList>
@@ -78,6 +79,12 @@ struct MasterListDescription {
     // The column that refers to the company or industry.
     QString parentColumn() const {
         return parent == ListParent::Company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND");
+    }
+    // The company's or industry's row, which the list's rows are filed under.
+    RowKey parentRow(qint32 key) const {
+        return tableKey(parent == ListParent::Company ? QStringLiteral("COM")
+                                                      : QStringLiteral("IND"))
+            .row(key);
     }
     // The company's or industry's name column.
     QString parentNameColumn() const {

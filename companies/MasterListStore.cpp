@@ -37,13 +37,6 @@ Rows MasterListStore::rows(qint32 parentKey, const QString& polarity) const {
     return m_db.query(sql, values);
 }
 
-Rows MasterListStore::row(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                          .arg(fieldColumns().join(QLatin1Char(',')), m_description.table,
-                               m_description.keyColumn),
-                      {key});
-}
-
 Statement MasterListStore::insertStatement(qint32 key, qint32 parentKey, const QString& polarity,
                                            const QStringList& texts) const {
     QStringList columns{m_description.keyColumn, m_description.parentColumn()};

@@ -22,8 +22,6 @@ public:
     // The rows of one company (or industry), key first, then the fields; for key messages only
     // those of the polarity.
     Rows rows(qint32 parentKey, const QString& polarity) const;
-    // The fields of one row; no row when it is gone.
-    Rows row(qint32 key) const;
 
     // A new row under the company (or industry), with its polarity for key messages.
     Statement insertStatement(qint32 key, qint32 parentKey, const QString& polarity,

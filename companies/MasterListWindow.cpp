@@ -12,6 +12,7 @@
 #include "platform/FieldLabel.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/RowDelete.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
@@ -189,6 +190,7 @@ void MasterListWindow::openDialog(EntryMode mode) {
     if (!m_shown)
         return;
     HandOver handOver{mode, m_shown->key, {}, this, [this] { rebind(); }};
+    handOver.parents = {m_description.parentRow(m_shown->key)};
     if (mode == EntryMode::Edit)
         handOver.recordKey = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     const MasterOwner owner{m_shown->entry, m_shown->polarity};
@@ -198,11 +200,9 @@ void MasterListWindow::openDialog(EntryMode mode) {
 }
 
 void MasterListWindow::deleteRow() {
-    const qint32 key = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
-    if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                          QStringLiteral("Delete"))) {
-        m_db.executeLogged(mustChangeRow(m_store.deleteStatement(key)));
-        Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
-    }
-    rebind();
+    const RowDelete rowDelete{.noRow = QStringLiteral("Please Select record"),
+                              .deleted = QStringLiteral("Data Deleted !")};
+    rowDelete.run(
+        m_db, m_grid, m_description.table,
+        [this](qint32 key) { return QList{m_store.deleteStatement(key)}; }, [this] { rebind(); });
 }

@@ -37,7 +37,7 @@ Box* placeBox(Box* box, const QString& name, const QString& caption, int row, QW
 
 frmSubCustPro::frmSubCustPro(HandOver handOver, QWidget* parent)
     : QWidget(parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("COMPRO"), QStringLiteral("ID_COM_PRO")) {
+    , m_save(m_db, std::move(handOver), QStringLiteral("COMPRO")) {
     setObjectName(QStringLiteral("frmSubCustPro"));
     setWindowTitle(QStringLiteral("Company Project"));
     const QList<QPair<QString, QString>> captions{{"PRO_NAME", "Project Name"},
@@ -88,9 +88,7 @@ void frmSubCustPro::ClearProjectFields() {
 }
 
 void frmSubCustPro::showProject() {
-    const Rows rows = m_store.project(m_save.handOver().recordKey.value_or(0));
-    if (rows.isEmpty())
-        throw DbError(recordNotFound());
+    const Rows& rows = m_save.loadEdited();
     TxtName->setText(rows.text(0, "PRO_NAME"));
     txtProjectNum->setText(rows.text(0, "PRO_NUMBER"));
     txtPLeader->setText(rows.text(0, "PRO_LEADER"));

@@ -3,11 +3,14 @@
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
 #include "db/LockWatch.h"
+#include "db/TableKeys.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +153,11 @@ NoRowChanged::NoRowChanged()
 LockTimeout::LockTimeout()
     : DbError(QStringLiteral("Another desk is changing the same record at this moment; nothing was "
                              "saved. Please try again in a moment.")) {}
+
+ParentGone::ParentGone()
+    : DbError(
+          QStringLiteral("The record this entry belongs to was not found (another desk may have "
+                         "deleted it meanwhile); nothing was saved.")) {}
 
 ChangedMeanwhile::ChangedMeanwhile()
     : DbError(QStringLiteral("Another desk changed this record after you opened it; nothing was "
@@ -444,19 +452,24 @@ QList<int> Db::executeLogged(const QList<Statement>& statements) {
     return changed;
 }
 
-qint32 Db::nextKey(const QString& table, const QString& keyColumn) {
+qint32 Db::nextKey(const QString& table) {
+    const TableKey& key = tableKey(table);
+    const qint64 highest = highestKey(key.table, key.column);
+    return highest == 0 ? 1 : qint32(highest + 1);
+}
+
+// MAX walks the key's descending index: the cost does not grow with the table. 0 when empty.
+qint64 Db::highestKey(const QString& table, const QString& column) {
     requireIdentifier(table);
-    requireIdentifier(keyColumn);
-    // MAX walks the key's descending index: the cost does not grow with the table.
-    const Rows rows =
-        query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(keyColumn, table));
+    requireIdentifier(column);
+    const Rows rows = query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(column, table));
     const QVariant highest = rows.isEmpty() ? QVariant() : rows.value(0, 0);
-    return highest.isNull() ? 1 : highest.toInt() + 1;
+    return highest.isNull() ? 0 : std::max<qint64>(0, highest.toLongLong());
 }
 
 void Db::appendToChangeLog(const QString& statementText) {
     Transaction transaction(*this);
-    qint32 key = nextKey(QStringLiteral("SQL_LOG"), QStringLiteral("ID"));
+    qint32 key = nextKey(QStringLiteral("SQL_LOG"));
     // Another desk's action may hold the same highest key until it commits; a failed insert
     // leaves the transaction as it was, so the next key is tried.
     constexpr int attempts = 1000;
@@ -473,12 +486,12 @@ void Db::appendToChangeLog(const QString& statementText) {
     transaction.commit();
 }
 
-qint32 Db::insertUnderNextKey(const QString& table, const QString& keyColumn,
+qint32 Db::insertUnderNextKey(const QString& table,
                               const std::function<QList<Statement>(qint32 key)>& statements) {
     // Keys taken by other desks at the same moment, at most.
     constexpr int attempts = 100;
     Transaction transaction(*this);
-    qint32 key = nextKey(table, keyColumn);
+    qint32 key = nextKey(table);
     for (int attempt = 1;; ++attempt, ++key) {
         const QList<Statement> written = statements(key);
         const QString logged = written.first().loggedText();
@@ -498,10 +511,11 @@ qint32 Db::insertUnderNextKey(const QString& table, const QString& keyColumn,
     return key;
 }
 
-qint32 Db::reserveKey(const QString& table, const QString& keyColumn) {
-    requireIdentifier(table);
-    requireIdentifier(keyColumn);
-    const QString sequence = QStringLiteral("KEY_") + table.toUpper();
+qint32 Db::reserveKey(const QString& table) {
+    const TableKey& rule = tableKey(table);
+    if (rule.source != KeySource::Reserved)
+        throw DbError(QStringLiteral("Keys of %1 are not reserved.").arg(rule.table));
+    const QString sequence = QStringLiteral("KEY_") + rule.table;
     ensureSequence(sequence);
     const auto step = [&](qint64 by) {
         // A whole number of the program's own, never input: written into the statement.
@@ -512,12 +526,13 @@ qint32 Db::reserveKey(const QString& table, const QString& keyColumn) {
             .toLongLong();
     };
     qint64 key = step(1);
-    const QVariant highest =
-        query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(keyColumn, table))
-            .value(0, 0);
-    // Rows saved without the sequence (another program, an older version) put it behind.
-    if (!highest.isNull() && key <= highest.toLongLong())
-        key = step(highest.toLongLong() + 1 - key);
+    // Rows saved without the sequence (another program, an older version) put it behind, and
+    // so do rows an older version left under the key of a new record that was never saved.
+    qint64 inUse = highestKey(rule.table, rule.column);
+    for (const AttachedTable& attached : rule.attached)
+        inUse = std::max(inUse, highestKey(attached.table, rule.column));
+    if (key <= inUse)
+        key = step(inUse + 1 - key);
     return qint32(key);
 }
 
@@ -545,23 +560,27 @@ void Db::ensureSequence(const QString& sequence) {
     m_sequences.insert(sequence);
 }
 
-Rows Db::readRow(const QString& table, const QString& keyColumn, const QVariant& key) {
-    requireIdentifier(table);
-    requireIdentifier(keyColumn);
-    return query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, keyColumn), {key});
+Rows Db::readRow(const RowKey& row) {
+    requireIdentifier(row.table);
+    for (const auto& [column, value] : row.columns)
+        requireIdentifier(column);
+    return query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(row.table, row.condition()),
+                 row.values());
 }
 
-Rows Db::lockRow(const QString& table, const QString& keyColumn, const QVariant& key) {
-    requireIdentifier(table);
-    requireIdentifier(keyColumn);
+Rows Db::lockRow(const RowKey& row) {
+    requireIdentifier(row.table);
+    for (const auto& [column, value] : row.columns)
+        requireIdentifier(column);
     const QString sql =
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? WITH LOCK").arg(table, keyColumn);
+        QStringLiteral("SELECT * FROM %1 WHERE %2 WITH LOCK").arg(row.table, row.condition());
     return withReconnect([&] {
         auto locking = std::make_unique<QSqlQuery>(database());
         locking->setForwardOnly(true);
         if (!locking->prepare(sql))
             fail(locking->lastError());
-        locking->addBindValue(SqlValue::bound(key));
+        for (const QVariant& value : row.values())
+            locking->addBindValue(SqlValue::bound(value));
         // The lock is taken as the row is fetched.
         LockWatch watch(database());
         try {
@@ -574,6 +593,11 @@ Rows Db::lockRow(const QString& table, const QString& keyColumn, const QVariant&
             throw;
         }
     });
+}
+
+void Db::requireParent(const RowKey& row) {
+    if (lockRow(row).isEmpty())
+        throw ParentGone();
 }
 
 void Db::begin() {

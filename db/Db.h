@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/RowKey.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -64,25 +65,30 @@ public:
     // another desk holds until it commits is passed by, so the log never fails an action.
     void appendToChangeLog(const QString& statementText);
 
+    // Keys follow the rule of their table (db/TableKeys.h).
     // The next key of a table: its highest key plus one, 1 for an empty table. Read inside the
     // current transaction when there is one.
-    qint32 nextKey(const QString& table, const QString& keyColumn);
+    qint32 nextKey(const QString& table);
     // Writes a new row under the next free key (its table's highest plus one, read in the same
     // transaction) with the statements that go with it and their change-log rows, all in one
     // transaction; a key another desk takes at the same moment is passed by. The first statement
     // inserts the row. Returns the key written.
-    qint32 insertUnderNextKey(const QString& table, const QString& keyColumn,
+    qint32 insertUnderNextKey(const QString& table,
                               const std::function<QList<Statement>(qint32 key)>& statements);
     // A key for a record that rows are attached to before it is saved: handed out once, to one
-    // desk, by the table's sequence KEY_<table>, which is first raised to the highest key plus
-    // one when it is behind (so a single desk sees the highest key plus one). A key given up is
-    // not handed out again.
-    qint32 reserveKey(const QString& table, const QString& keyColumn);
+    // desk, by the table's sequence KEY_<table>, which is first raised past the highest key of
+    // the table and past every key its attached tables file rows under (so a single desk sees
+    // the highest key plus one, and a new record starts with no rows). A key given up is not
+    // handed out again.
+    qint32 reserveKey(const QString& table);
 
-    // The row with that key, every column; none when it is gone.
-    Rows readRow(const QString& table, const QString& keyColumn, const QVariant& key);
+    // The row, every column; none when it is gone.
+    Rows readRow(const RowKey& row);
     // The same, locked against other desks' writes until the current transaction ends.
-    Rows lockRow(const QString& table, const QString& keyColumn, const QVariant& key);
+    Rows lockRow(const RowKey& row);
+    // Before rows are filed under a record: the record's row, locked until the current
+    // transaction ends so that no desk deletes it meanwhile. Throws ParentGone when it is gone.
+    void requireParent(const RowKey& row);
 
     bool inTransaction() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
@@ -103,6 +109,7 @@ private:
     void checkTextLengths(const QString& text, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
     void ensureSequence(const QString& sequence);
+    qint64 highestKey(const QString& table, const QString& column);
 
     QString m_connectionName;
     QString m_databaseString;

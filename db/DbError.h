@@ -17,6 +17,13 @@ public:
     NoRowChanged();
 };
 
+// The record new rows were to be filed under is gone (another desk deleted it): nothing was
+// written.
+class ParentGone : public DbError {
+public:
+    ParentGone();
+};
+
 // A new row's key is taken already: another desk saved a row with the same key meanwhile.
 class DuplicateKey : public DbError {
 public:

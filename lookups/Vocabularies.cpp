@@ -76,7 +76,6 @@ const QList<VocabularyDescription>& vocabularies() {
          .insertForm = InsertForm::BlanksAroundValues,
          .afterDelete = AfterDelete::KeepFields,
          .searchAlwaysUsable = true,
-         .keyTakenAtSave = true,
          .editLeavesOnlySave = true,
          .cancelKeepsFields = true},
         {.windowName = "FrmMSTone",

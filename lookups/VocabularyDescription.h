@@ -44,7 +44,6 @@ struct VocabularyDescription {
     bool clearedAfterSave = false;        // Save empties the name box too
     AfterDelete afterDelete = AfterDelete::Reload;
     bool searchAlwaysUsable = false; // a pick during an add or edit ends it unsaved
-    bool keyTakenAtSave = false;     // the new key is read right before the insert, not at Add
     bool editLeavesOnlySave = false; // Edit shows the entering state: only Save and Cancel
     bool cancelKeepsFields = false;  // Cancel leaves both boxes as they are
 };

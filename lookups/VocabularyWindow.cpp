@@ -42,8 +42,7 @@ VocabularyWindow::VocabularyWindow(const VocabularyDescription& description, QWi
     setWindowTitle(description.caption);
     buildControls();
     m_record = new RecordController(
-        this, m_db, tlbr,
-        {m_description.table, m_description.keyColumn, m_description.keyTakenAtSave},
+        this, m_db, tlbr, m_description.table,
         {.title = m_description.messageTitle, .deleteQuestion = m_description.deleteQuestion},
         hooks());
     m_record->setFieldCaption(m_description.nameColumn, m_description.nameLabel.trimmed());

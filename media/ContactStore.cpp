@@ -108,26 +108,14 @@ Statement ContactStore::updateStatement(qint32 key, const QStringList& columns,
 }
 
 QList<Statement> ContactStore::deleteStatements(qint32 key) const {
-    QList<Statement> statements{{QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                                     .arg(m_spelling.writtenTable, m_spelling.writtenKey),
-                                 {key}}};
+    QList<Statement> statements;
     for (const JournalistListTable* list : m_spelling.dependents)
         statements.append(
             {QStringLiteral("DELETE FROM %1 WHERE id_jour='?'").arg(list->writtenTable), {key}});
+    statements.append({QStringLiteral("DELETE FROM %1 WHERE %2='?'")
+                           .arg(m_spelling.writtenTable, m_spelling.writtenKey),
+                       {key}});
     return statements;
-}
-
-bool ContactStore::journalistExists(qint32 journalist) const {
-    return m_db.query(QStringLiteral("SELECT COUNT(*) FROM JOUR WHERE ID_JOUR=?"), {journalist})
-               .value(0, 0)
-               .toInt() > 0;
-}
-
-Rows ContactStore::listRow(const JournalistListTable& list, qint32 key,
-                           const QStringList& columns) const {
-    return m_db.query(QStringLiteral("SELECT ID_JOUR,%1 FROM %2 WHERE %3=?")
-                          .arg(joined(columns), list.table, list.keyColumn),
-                      {key});
 }
 
 Statement ContactStore::insertListRow(const JournalistListTable& list, qint32 key,

@@ -45,12 +45,9 @@ public:
                               const QVariantList& texts) const;
     Statement updateStatement(qint32 key, const QStringList& columns,
                               const QVariantList& texts) const;
-    // The record first, then what belongs to it.
+    // What belongs to the record (a journalist's histories and selected works), then the record.
     QList<Statement> deleteStatements(qint32 key) const;
 
-    bool journalistExists(qint32 journalist) const;
-    // A row of a journalist's list: ID_JOUR, then the columns; none when it is gone.
-    Rows listRow(const JournalistListTable& list, qint32 key, const QStringList& columns) const;
     Statement insertListRow(const JournalistListTable& list, qint32 key, qint32 journalist,
                             const QStringList& columns, const QVariantList& texts) const;
     // The row's ID_JOUR is written back as it was read.

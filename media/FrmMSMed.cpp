@@ -14,6 +14,7 @@
 #include "platform/PickList.h"
 #include "platform/PrintedList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/RowDelete.h"
 #include "platform/TextBoxes.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
@@ -88,9 +89,8 @@ FrmMSMed::FrmMSMed(WindowRegistry& windows, QWidget* parent)
     setObjectName(QStringLiteral("FrmMSMed"));
     setWindowTitle(QStringLiteral("Master Media"));
     buildControls();
-    m_record =
-        new RecordController(this, m_db, tlbr, {QStringLiteral("MED"), QStringLiteral("ID_MEDIA")},
-                             {.title = messageTitle, .deleted = {}}, hooks());
+    m_record = new RecordController(this, m_db, tlbr, QStringLiteral("MED"),
+                                    {.title = messageTitle, .deleted = {}}, hooks());
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
     const QList<QPair<QString, QString>> captions{{"MEDIA_NAME", "Media Name"},
                                                   {"CIRCULATION", "Circulation"},
@@ -243,7 +243,6 @@ RecordHooks FrmMSMed::hooks() {
         return QList{m_store.updateStatement(key, entryValues())};
     };
     hooks.deleteStatements = [this](qint32 key) { return m_store.deleteStatements(key); };
-    hooks.attachedTables = {QStringLiteral("MEDDIV"), QStringLiteral("MEDSEC")};
     hooks.buttons[ToolRole::Add].after = [this] {
         // Rows that dialogs attach to the new outlet show at once.
         reloadLists(*m_record->reservedKey());
@@ -411,21 +410,14 @@ void FrmMSMed::reloadLists(qint32 mediaId) {
 
 HandOver FrmMSMed::handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32)) {
     // The dialog files rows under this outlet, edits that row, and shows its rows here
-    // afterwards, as long as this window still lists that outlet.
+    // afterwards, as long as this window still lists that outlet. It belongs to the outlet in
+    // hand: once that is saved, cancelled or no longer shown, the dialog files nothing under it.
     const qint32 mediaId = requireCurrentMediaId();
-    HandOver handOver;
-    handOver.mode = rowKey ? EntryMode::Edit : EntryMode::Add;
-    handOver.ownerKey = mediaId;
-    handOver.recordKey = rowKey;
-    // The dialog belongs to the outlet in hand: once it is saved, cancelled or no longer shown,
-    // the dialog files nothing under it.
-    handOver.owner = m_record->entryToken();
-    handOver.ownerWindow = this;
-    handOver.refreshOwner = [this, mediaId, load] {
-        if (m_listsOf == mediaId)
-            (this->*load)(mediaId);
-    };
-    return handOver;
+    return m_record->handOver(rowKey ? EntryMode::Edit : EntryMode::Add, rowKey,
+                              [this, mediaId, load] {
+                                  if (m_listsOf == mediaId)
+                                      (this->*load)(mediaId);
+                              });
 }
 
 void FrmMSMed::openDivision(bool editRow) {
@@ -442,20 +434,30 @@ void FrmMSMed::openSection(bool editRow) {
     media::showDialog<frmSubMedSection>(m_windows, QStringLiteral("frmSubMedSection"), handOver);
 }
 
+// After a division delete the window shows its record state, after a section delete its idle
+// state. A new outlet has no record to show and keeps its entry: going idle would throw the
+// outlet and its rows away.
 void FrmMSMed::deleteDivision() {
-    deleteListRow(Dat1, &OutletStore::deleteDivision);
+    if (deleteListRow(Dat1, QStringLiteral("MEDDIV"), &OutletStore::deleteDivision) &&
+        m_record->mode() == RecordMode::Editing)
+        m_record->setMode(RecordMode::Loaded);
 }
 
 void FrmMSMed::deleteSection() {
-    deleteListRow(Dat2, &OutletStore::deleteSection);
+    if (deleteListRow(Dat2, QStringLiteral("MEDSEC"), &OutletStore::deleteSection) &&
+        m_record->mode() == RecordMode::Editing)
+        m_record->reset();
 }
 
-void FrmMSMed::deleteListRow(DataGrid* grid, Statement (OutletStore::*statement)(qint32) const) {
-    // The key is read before the question; the outlet's own entry stays as it is.
-    const qint32 key = grid->requireCurrentKey();
-    if (!Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")))
-        return;
-    m_record->runLogged({mustChangeRow((m_store.*statement)(key))});
-    if (m_listsOf)
-        grid == Dat1 ? LoadDivisions(*m_listsOf) : LoadSections(*m_listsOf);
+bool FrmMSMed::deleteListRow(DataGrid* grid, const QString& table,
+                             Statement (OutletStore::*statement)(qint32) const) {
+    const RowDelete rowDelete{.question = QStringLiteral("Delete Current Record ?")};
+    return rowDelete.run(
+        m_db, grid, table,
+        [this, statement](qint32 key) { return QList{(m_store.*statement)(key)}; },
+        [this, grid] {
+            if (m_listsOf)
+                grid == Dat1 ? LoadDivisions(*m_listsOf) : LoadSections(*m_listsOf);
+        },
+        m_record->reservation());
 }

@@ -66,7 +66,9 @@ private:
     void openSection(bool editRow);
     void deleteDivision();
     void deleteSection();
-    void deleteListRow(DataGrid* grid, Statement (OutletStore::*statement)(qint32) const);
+    // Deletes the grid's current row; returns whether it did.
+    bool deleteListRow(DataGrid* grid, const QString& table,
+                       Statement (OutletStore::*statement)(qint32) const);
     void reloadLists(qint32 mediaId);
 
     WindowRegistry& m_windows;

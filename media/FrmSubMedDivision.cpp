@@ -11,7 +11,7 @@
 FrmSubMedDivision::FrmSubMedDivision(HandOver handOver, QWidget* parent)
     : MediaDialog(QStringLiteral("FrmSubMedDivision"), QStringLiteral("Media Division"), 5040, 4185,
                   parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("MEDDIV"), QStringLiteral("ID_MEDIA_DIV")) {
+    , m_save(m_db, std::move(handOver), QStringLiteral("MEDDIV")) {
     buildControls();
     m_save.setFieldCaptions(m_boxes->captionsByColumn());
     m_save.guard([this] { Form_Load(); });
@@ -45,9 +45,8 @@ void FrmSubMedDivision::buildControls() {
 void FrmSubMedDivision::Form_Load() {
     placeChild(this, 100, 100);
     m_db.open();
-    const HandOver& handOver = m_save.handOver();
-    if (handOver.mode == EntryMode::Edit && handOver.recordKey)
-        m_boxes->showRow(m_store.division(*handOver.recordKey), 0);
+    if (m_save.mode() == EntryMode::Edit)
+        m_boxes->showRow(m_save.loadEdited(), 0);
 }
 
 void FrmSubMedDivision::CmdSaveMedDev_Click() {

@@ -2,6 +2,7 @@
 
 #include "media/MediaWidgets.h"
 
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/ToolIcons.h"
@@ -13,10 +14,10 @@
 FrmTblJour1::FrmTblJour1(HandOver handOver, ChosenSection chosenSection, QWidget* parent)
     : MediaDialog(QStringLiteral("FrmTblJour1"), QStringLiteral("View Journalist"), 5685, 6090,
                   parent)
-    , m_handOver(std::move(handOver))
+    , m_save(m_db, std::move(handOver), QStringLiteral("MEDJOUR"))
     , m_chosenSection(std::move(chosenSection)) {
     buildControls();
-    m_guard.run([this] { Form_Load(); });
+    m_save.guard([this] { Form_Load(); });
 }
 
 void FrmTblJour1::buildControls() {
@@ -44,19 +45,21 @@ void FrmTblJour1::Form_Load() {
 }
 
 void FrmTblJour1::DGJour_DblClick() {
-    m_guard.run([this] {
+    m_save.guard([this] {
         const qint32 journalist = DGJour->requireCurrentKey();
-        m_handOver.requireOwnerOpen();
+        m_save.handOver().requireOwnerOpen();
         // The section chosen in the owner now, not when the picker opened, and the outlet it
-        // belongs to, whatever has been typed over the owner's outlet list since.
+        // belongs to, whatever has been typed over the owner's outlet list since. The journalist
+        // is placed only while the section exists.
         const qint32 section = m_chosenSection();
         const qint32 outlet = m_store.outletOfSection(section);
-        m_db.insertUnderNextKey(
-            QStringLiteral("MEDJOUR"), QStringLiteral("ID_MEDIA_JOUR"), [&](qint32 key) {
+        m_save.attach(
+            [&](qint32 key) {
                 return QList{m_store.attachStatement(key, journalist, section, outlet)};
-            });
+            },
+            {tableKey(QStringLiteral("MEDSEC")).row(section)});
         // The attachment is made: a list that cannot be shown afresh only says so.
-        m_guard.run([this] { m_handOver.refresh(); });
+        m_save.refreshOwner();
         closeChild(this);
     });
 }

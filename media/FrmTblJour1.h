@@ -3,7 +3,7 @@
 #include "common/HandOver.h"
 #include "media/MediaDialog.h"
 #include "media/OutletStore.h"
-#include "platform/ActionGuard.h"
+#include "platform/EntrySave.h"
 
 #include <functional>
 
@@ -28,10 +28,9 @@ private:
     void buildControls();
     void Form_Load();
 
-    HandOver m_handOver;
+    EntrySave m_save;
     ChosenSection m_chosenSection;
     OutletStore m_store{m_db};
-    ActionGuard m_guard{m_db};
     DataGrid* DGJour = nullptr;
     QLabel* Label1 = nullptr;
 };

@@ -23,7 +23,7 @@ JournalistEntryDialog::JournalistEntryDialog(const JournalistList& kind, HandOve
                                              QWidget* parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_save(m_db, std::move(handOver), kind.table.table, kind.table.keyColumn) {
+    , m_save(m_db, std::move(handOver), kind.table.table) {
     setObjectName(kind.dialogName);
     setWindowTitle(kind.dialogCaption);
     buildControls();
@@ -91,10 +91,7 @@ void JournalistEntryDialog::Form_Load() {
     m_save.guard([this, &handOver] {
         if (handOver.mode == EntryMode::Add)
             return;
-        const Rows row =
-            m_store.listRow(m_kind.table, handOver.recordKey.value_or(0), m_fields->columns());
-        if (row.isEmpty())
-            throw NoRowChanged();
+        const Rows& row = m_save.loadEdited();
         m_journalistOfRow = row.value(0, "ID_JOUR");
         TxtJourId->setText(row.text(0, "ID_JOUR"));
         m_fields->show(row);
@@ -103,7 +100,6 @@ void JournalistEntryDialog::Form_Load() {
 
 void JournalistEntryDialog::CmdSave_Click() {
     const auto insert = [this](qint32 key) {
-        requireJournalist();
         return m_store.insertListRow(m_kind.table, key, m_save.handOver().ownerKey,
                                      m_fields->columns(), m_fields->texts());
     };
@@ -114,15 +110,6 @@ void JournalistEntryDialog::CmdSave_Click() {
     // Once the row is written the dialog closes, even when the list cannot be shown afresh.
     if (m_save.saveAndRefresh(insert, update))
         closeChild(this);
-}
-
-void JournalistEntryDialog::requireJournalist() const {
-    if (m_store.journalistExists(m_save.handOver().ownerKey))
-        return;
-    Messages::information(QStringLiteral("The journalist of this entry has been deleted; "
-                                         "nothing was saved."),
-                          QStringLiteral("Information"));
-    throw ActionAbandoned();
 }
 
 void JournalistEntryDialog::CmdCancel_Click() {

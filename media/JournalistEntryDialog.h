@@ -37,8 +37,6 @@ private:
     void Form_Load();
     void CmdSave_Click();
     void CmdCancel_Click();
-    // Says so and abandons the save when the journalist has been deleted meanwhile.
-    void requireJournalist() const;
 
     const JournalistList& m_kind;
     Db m_db;

@@ -94,14 +94,6 @@ Rows OutletStore::divisions(qint32 outlet) const {
                       {outlet});
 }
 
-Rows OutletStore::division(qint32 key) const {
-    return requireRow(
-        m_db.query(QStringLiteral("SELECT DIV_NAME,DIV_CONT,DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,"
-                                  "DIV_FAX,DIV_MAIL,DIV_WEB FROM MEDDIV WHERE ID_MEDIA_DIV=?"),
-                   {key}),
-        QStringLiteral("This division no longer exists; it may have been deleted meanwhile."));
-}
-
 Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const {
     return {QStringLiteral("INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CONT,"
                            "DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB)"

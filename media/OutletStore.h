@@ -45,8 +45,6 @@ public:
 
     // The outlet's divisions as listed (key, name, contact, phone, mail).
     Rows divisions(qint32 outlet) const;
-    // The nine columns of a division (DivisionFields); fails when it is gone.
-    Rows division(qint32 key) const;
     Statement insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const;
     Statement updateDivision(qint32 key, const QVariantList& texts) const;
     Statement deleteDivision(qint32 key) const;

@@ -129,7 +129,7 @@ ContactCycle::ContactCycle(QWidget* window, Db& db, ContactStore store, WindowRe
     , m_description(std::move(description))
     , m_steps(std::move(steps)) {
     m_record = new RecordController(
-        window, db, toolbar, {m_store.table(), m_store.keyColumn(), true},
+        window, db, toolbar, m_store.table(),
         {.title = QStringLiteral("Infomation"), .deleted = QStringLiteral("Data Deleted !")},
         hooks());
     m_fields.nameFieldsIn(*m_record);

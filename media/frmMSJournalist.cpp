@@ -1,6 +1,7 @@
 #include "media/frmMSJournalist.h"
 
 #include "common/Messages.h"
+#include "db/TableKeys.h"
 #include "media/JournalistEntryDialog.h"
 #include "media/JournalistLists.h"
 #include "media/PressContact.h"
@@ -8,6 +9,7 @@
 #include "platform/DataGrid.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/RowDelete.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
@@ -189,24 +191,24 @@ void frmMSJournalist::Grid_DblClick(const ListPage& list, int row) {
 }
 
 void frmMSJournalist::openEntry(const ListPage& list, EntryMode mode, std::optional<qint32> row) {
-    const HandOver handOver{mode, m_cycle->record().requireLoadedKey(), row, this,
-                            [this, list] { CmdRefresh_Click(list); }};
+    // The dialog files its rows under the journalist picked now, as long as that one exists,
+    // whatever is picked here meanwhile.
+    const qint32 journalist = m_cycle->record().requireLoadedKey();
+    HandOver handOver{mode, journalist, row, this, [this, list] { CmdRefresh_Click(list); }};
+    handOver.parents = {tableKey(QStringLiteral("JOUR")).row(journalist)};
     JournalistEntryDialog::open(m_windows, *list.kind, handOver);
 }
 
 void frmMSJournalist::CmdDelete_Click(const ListPage& list) {
     m_cycle->record().guard([this, list] {
         m_cycle->record().requireLoadedKey();
-        if (!list.grid->hasCurrentRow())
-            return;
-        const qint32 key = list.grid->currentKey().toInt();
-        if (!Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                               QStringLiteral("Delete")))
-            return;
-        m_cycle->record().runLogged(
-            {mustChangeRow(m_cycle->store().deleteListRow(list.kind->table, key))});
-        Messages::information(QStringLiteral("Data Deleted !"), QStringLiteral("Information"));
-        CmdRefresh_Click(list);
+        const RowDelete rowDelete{.deleted = QStringLiteral("Data Deleted !")};
+        rowDelete.run(
+            m_db, list.grid, list.kind->table.table,
+            [this, list](qint32 key) {
+                return QList{m_cycle->store().deleteListRow(list.kind->table, key)};
+            },
+            [this, list] { CmdRefresh_Click(list); });
     });
 }
 

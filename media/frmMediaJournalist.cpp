@@ -8,6 +8,7 @@
 #include "platform/DataGrid.h"
 #include "platform/FieldLabel.h"
 #include "platform/PickList.h"
+#include "platform/RowDelete.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
@@ -136,10 +137,10 @@ void frmMediaJournalist::openPicker() {
 }
 
 void frmMediaJournalist::detachJournalist() {
-    const qint32 key = DGJour->requireCurrentKey();
-    if (!Messages::confirm(QStringLiteral("Delete Current Record ?"), QStringLiteral("Delete")))
-        return;
     // Only the attachment goes; the journalist and the section stay.
-    m_db.executeLogged(mustChangeRow(m_store.detachStatement(key)));
-    LoadSectionJournalists();
+    const RowDelete rowDelete{.question = QStringLiteral("Delete Current Record ?")};
+    rowDelete.run(
+        m_db, DGJour, QStringLiteral("MEDJOUR"),
+        [this](qint32 key) { return QList{m_store.detachStatement(key)}; },
+        [this] { LoadSectionJournalists(); });
 }

@@ -15,7 +15,7 @@
 frmSubMedSection::frmSubMedSection(HandOver handOver, QWidget* parent)
     : MediaDialog(QStringLiteral("frmSubMedSection"), QStringLiteral("Media Section"), 5175, 1800,
                   parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("MEDSEC"), QStringLiteral("ID_MEDIA_SEC")) {
+    , m_save(m_db, std::move(handOver), QStringLiteral("MEDSEC")) {
     buildControls();
     m_save.setFieldCaption(QStringLiteral("SEC_NAME"), QStringLiteral("Section Name"));
     m_save.guard([this] { Form_Load(); });
@@ -45,10 +45,11 @@ void frmSubMedSection::Form_Load() {
     m_db.open();
     cmbSectionTy->fill(m_store.sectionTypes(), QStringLiteral("SEC_TP_NAME"),
                        QStringLiteral("ID_MEDIA_SEC_TP"));
-    const HandOver& handOver = m_save.handOver();
-    if (handOver.mode != EntryMode::Edit || !handOver.recordKey)
+    if (m_save.mode() != EntryMode::Edit)
         return;
-    const Rows section = m_store.section(*handOver.recordKey);
+    // The row as loaded first: Save changes only that. The type is shown by its name.
+    m_save.loadEdited();
+    const Rows section = m_store.section(m_save.handOver().recordKey.value_or(0));
     txtSectionNm->setText(section.text(0, "SEC_NAME"));
     const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
     if (!cmbSectionTy->showKey(type.toInt()))

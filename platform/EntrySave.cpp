@@ -1,8 +1,8 @@
 #include "platform/EntrySave.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
 #include "db/Db.h"
+#include "db/TableKeys.h"
 
 namespace {
 
@@ -17,25 +17,76 @@ QString recordNotFound() {
                           "meanwhile).");
 }
 
-EntrySave::EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn, EntryTexts texts)
+void requireParents(Db& db, const QList<RowKey>& parents, const Reservation* reservation) {
+    for (const RowKey& parent : parents) {
+        const bool reserved = reservation && parent.table.compare(reservation->tableKey().table,
+                                                                  Qt::CaseInsensitive) == 0;
+        if (!reserved)
+            db.requireParent(parent);
+    }
+}
+
+EntrySave::EntrySave(Db& db, HandOver handOver, QString table, EntryTexts texts)
     : m_db(db)
     , m_handOver(std::move(handOver))
     , m_table(std::move(table))
-    , m_keyColumn(std::move(keyColumn))
     , m_texts(std::move(texts))
     , m_guard(db) {}
 
-qint32 EntrySave::save(const Statements& insert, const Statements& update) {
+qint32 EntrySave::requireRecordKey() const {
+    if (!m_handOver.recordKey)
+        throw DbError(QStringLiteral("No row is chosen in the list."));
+    return *m_handOver.recordKey;
+}
+
+const Rows& EntrySave::loadEdited() {
+    const Rows& row = m_loaded.read(m_db, tableKey(m_table).row(requireRecordKey()));
+    if (row.isEmpty())
+        throw DbError(recordNotFound());
+    return row;
+}
+
+qint32 EntrySave::attach(const Statements& insert) {
+    return attach(insert, m_handOver.parents);
+}
+
+qint32 EntrySave::attach(const Statements& insert, const QList<RowKey>& parents) {
     m_handOver.requireOwnerOpen();
-    if (m_handOver.mode == EntryMode::Edit) {
-        const qint32 key = m_handOver.recordKey.value_or(0);
-        QList<Statement> statements = update(key);
-        statements.first() = mustChangeRow(statements.first());
-        m_db.executeLogged(statements);
-        Messages::information(m_texts.updated, m_texts.title);
-        return key;
+    // A record found gone stays gone for this dialog, even if its key were handed out again.
+    if (m_parentGone)
+        throw ParentGone();
+    Reservation* reservation = m_handOver.reservation;
+    qint32 key = 0;
+    try {
+        Transaction transaction(m_db);
+        requireParents(m_db, parents, reservation);
+        key = m_db.insertUnderNextKey(m_table, insert);
+        transaction.commit();
+    } catch (const ParentGone&) {
+        m_parentGone = true;
+        throw;
     }
-    const qint32 key = m_db.insertUnderNextKey(m_table, m_keyColumn, insert);
+    if (reservation)
+        reservation->attached(m_table, key);
+    return key;
+}
+
+void EntrySave::update(const Statements& update) {
+    m_handOver.requireOwnerOpen();
+    const qint32 key = requireRecordKey();
+    QList<Statement> statements = update(key);
+    if (!statements.isEmpty())
+        statements.first() = mustChangeRow(statements.first());
+    m_loaded.writeOver(m_db, [&] { m_db.executeLogged(statements); });
+}
+
+qint32 EntrySave::save(const Statements& insert, const Statements& update) {
+    if (m_handOver.mode == EntryMode::Edit) {
+        this->update(update);
+        Messages::information(m_texts.updated, m_texts.title);
+        return requireRecordKey();
+    }
+    const qint32 key = attach(insert);
     Messages::information(m_texts.saved, m_texts.title);
     return key;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/HandOver.h"
+#include "db/LoadedRow.h"
 #include "db/Statement.h"
 #include "platform/ActionGuard.h"
 
@@ -21,16 +22,20 @@ struct EntryTexts {
     QString updated = QStringLiteral("Data Updated");
 };
 
-// The one save of every entry dialog (a row of a list that belongs to a record of its owner
-// window): the row added under its table's next free key or changed under the key the dialog
-// edits, with the statements that go with it and their change-log rows, in one transaction; then
-// "Data Saved" or "Data Updated". A dialog whose owner's entry has ended saves nothing. Every
-// action of the dialog runs through its guard.
+// The one write path of every dialog that writes a row of its owner window's lists (entry
+// dialogs, the assessment and mention dialogs, the pickers):
+// - a new row is filed under the next free key of its table, only while every record it is
+//   filed under exists (locked until the row is written) - or, for a new record, while its
+//   reservation lasts, which then knows the row; once such a record was found gone, the dialog
+//   files nothing more;
+// - a change is written only over the row as the dialog loaded it (LoadedRow);
+// each with its change-log rows, in one transaction. A dialog whose owner's entry has ended
+// writes nothing. Every action of the dialog runs through its guard.
 class EntrySave {
 public:
     using Statements = std::function<QList<Statement>(qint32 key)>;
 
-    EntrySave(Db& db, HandOver handOver, QString table, QString keyColumn, EntryTexts texts = {});
+    EntrySave(Db& db, HandOver handOver, QString table, EntryTexts texts = {});
 
     const HandOver& handOver() const { return m_handOver; }
     EntryMode mode() const { return m_handOver.mode; }
@@ -45,8 +50,16 @@ public:
     // Runs one action of the dialog (ActionGuard); returns whether it ran to its end.
     bool guard(const std::function<void()>& action) const { return m_guard.run(action); }
 
-    // Inserts (Add) or updates (Edit: the first statement must change the row), then says so.
-    // Returns the key of the row written.
+    // Edit: the row the dialog changes, every column, read now and kept as it was loaded.
+    // Throws recordNotFound() when it is gone.
+    const Rows& loadEdited();
+    // Files a new row under the hand-over's parents (or the given ones); returns its key.
+    qint32 attach(const Statements& insert);
+    qint32 attach(const Statements& insert, const QList<RowKey>& parents);
+    // Changes the row loaded by loadEdited, only as it was loaded.
+    void update(const Statements& update);
+    // Attaches (Add) or updates (Edit), then says "Data Saved" or "Data Updated". Returns the key
+    // of the row written.
     qint32 save(const Statements& insert, const Statements& update);
     qint32 save(const std::function<Statement(qint32 key)>& insert,
                 const std::function<Statement(qint32 key)>& update);
@@ -59,10 +72,17 @@ public:
     void refreshOwner();
 
 private:
+    qint32 requireRecordKey() const;
+
     Db& m_db;
     HandOver m_handOver;
     QString m_table;
-    QString m_keyColumn;
     EntryTexts m_texts;
     ActionGuard m_guard;
+    LoadedRow m_loaded;
+    bool m_parentGone = false;
 };
+
+// Before rows are filed under the parents: each exists, locked until the current transaction
+// ends - but for the record a reservation stands for, whose row is not written yet.
+void requireParents(Db& db, const QList<RowKey>& parents, const Reservation* reservation);

@@ -9,34 +9,15 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace {
+#include <memory>
 
-// Saving under a fresh key gives up after this many keys taken meanwhile.
-constexpr int KeyAttempts = 20;
-
-// Two readings of one row hold the same values.
-bool sameRow(const Rows& before, const Rows& now) {
-    if (before.size() != now.size() || before.columnCount() != now.columnCount())
-        return false;
-    for (int row = 0; row < before.size(); ++row)
-        for (int column = 0; column < before.columnCount(); ++column) {
-            const QVariant& a = before.value(row, column);
-            const QVariant& b = now.value(row, column);
-            if (a.isNull() != b.isNull() || a.toString() != b.toString())
-                return false;
-        }
-    return true;
-}
-
-} // namespace
-
-RecordController::RecordController(QWidget* window, Db& db, RecordToolbar* toolbar, KeyRule keyRule,
-                                   RecordTexts texts, RecordHooks hooks)
+RecordController::RecordController(QWidget* window, Db& db, RecordToolbar* toolbar,
+                                   const QString& table, RecordTexts texts, RecordHooks hooks)
     : QObject(window)
     , m_window(window)
     , m_db(db)
     , m_toolbar(toolbar)
-    , m_keyRule(std::move(keyRule))
+    , m_tableKey(tableKey(table))
     , m_texts(std::move(texts))
     , m_hooks(std::move(hooks))
     , m_guard(db) {
@@ -97,30 +78,45 @@ void RecordController::buttonClicked(int index) {
 
 void RecordController::add() {
     // A key or row that cannot be had leaves the window as it was.
-    const std::optional<qint32> key = takeNewKey();
+    std::unique_ptr<Reservation> reservation;
+    std::optional<qint32> key;
+    if (m_hooks.addStatements) {
+        // The row exists from here on; a key another desk took meanwhile is passed by.
+        key = m_db.insertUnderNextKey(m_tableKey.table, m_hooks.addStatements);
+    } else if (reservesKeys()) {
+        reservation = std::make_unique<Reservation>(m_db, m_tableKey.table);
+        key = reservation->key();
+    }
+    // Any other record takes its key at Save.
     m_loadedKey.reset();
-    m_loadedRow.reset();
+    m_loaded.forget();
     m_reservedKey = key;
     startEntry();
+    if (reservation) {
+        reservation->setParent(this);
+        m_reservation = reservation.release();
+    }
     if (m_hooks.clearFields)
         m_hooks.clearFields();
     setMode(RecordMode::Adding);
 }
 
-std::optional<qint32> RecordController::takeNewKey() {
-    // The row exists from here on; a key another desk took meanwhile is passed by.
-    if (m_hooks.addStatements)
-        return m_db.insertUnderNextKey(m_keyRule.table, m_keyRule.column, m_hooks.addStatements);
-    if (m_keyRule.takenAtSave)
-        return std::nullopt;
-    if (attachesRows())
-        return m_db.reserveKey(m_keyRule.table, m_keyRule.column);
-    return m_db.nextKey(m_keyRule.table, m_keyRule.column);
-}
-
 void RecordController::startEntry() {
     delete m_entry;
+    delete m_reservation;
     m_entry = new QObject(this);
+}
+
+HandOver RecordController::handOver(EntryMode mode, std::optional<qint32> rowKey,
+                                    std::function<void()> refreshOwner) const {
+    const qint32 key = requireCurrentKey();
+    HandOver handOver{mode, key, rowKey, m_entry, std::move(refreshOwner)};
+    // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
+    handOver.ownerWindow = m_window;
+    handOver.parents = {m_tableKey.row(key)};
+    if (m_mode == RecordMode::Adding)
+        handOver.reservation = m_reservation;
+    return handOver;
 }
 
 void RecordController::edit() {
@@ -148,50 +144,21 @@ bool RecordController::save() {
 // record takes the next free key; a record with rows attached takes a fresh reserved key and
 // its rows move along, in the same transaction.
 void RecordController::insertNew() {
-    if (!m_keyRule.takenAtSave && !m_reservedKey)
-        throw DbError(QStringLiteral("No key was reserved for the new record."));
-    if (!attachesRows()) {
-        // The key shown at Add, or the next free one when another desk took it meanwhile.
-        m_savedKey =
-            m_db.insertUnderNextKey(m_keyRule.table, m_keyRule.column, m_hooks.insertStatements);
-        m_reservedKey = m_savedKey;
-        return;
-    }
-    for (int attempt = 1;; ++attempt) {
-        try {
-            Transaction transaction(m_db);
-            qint32 key = *m_reservedKey;
-            if (attempt > 1) {
-                key = m_db.reserveKey(m_keyRule.table, m_keyRule.column);
-                m_db.executeLogged(moveAttached(*m_reservedKey, key));
-            }
-            m_db.executeLogged(m_hooks.insertStatements(key));
-            transaction.commit();
-            m_savedKey = key;
-            m_reservedKey = key;
-            return;
-        } catch (const DuplicateKey&) {
-            if (attempt == KeyAttempts)
-                throw;
-        }
-    }
+    m_savedKey = m_reservation
+                     ? m_reservation->save(m_db, m_hooks.insertStatements)
+                     : m_db.insertUnderNextKey(m_tableKey.table, m_hooks.insertStatements);
+    m_reservedKey = m_savedKey;
 }
 
 void RecordController::update(qint32 key) {
     QList<Statement> statements = m_hooks.updateStatements(key);
     if (!statements.isEmpty())
         statements.first() = mustChangeRow(statements.first());
-    Transaction transaction(m_db);
     // Only over the row as it was loaded: another desk's change is never overwritten unseen.
-    if (m_loadedRow && m_mode == RecordMode::Editing) {
-        const Rows now = m_db.lockRow(m_keyRule.table, m_keyRule.column, key);
-        if (now.isEmpty())
-            throw NoRowChanged();
-        if (!sameRow(*m_loadedRow, now))
-            throw ChangedMeanwhile();
-    }
-    runLogged(statements);
-    transaction.commit();
+    if (m_mode == RecordMode::Editing)
+        m_loaded.writeOver(m_db, [&] { runLogged(statements); });
+    else
+        runLogged(statements);
     m_savedKey = key;
     notify(m_texts.updated, m_texts.title);
 }
@@ -200,10 +167,12 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
-        QList<Statement> statements = m_hooks.deleteStatements(key);
-        if (!statements.isEmpty())
-            statements.first() = mustChangeRow(statements.first());
-        runLogged(statements);
+        Transaction transaction(m_db);
+        // The record deleted by another desk meanwhile is said, not reported as deleted.
+        if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
+            throw NoRowChanged();
+        runLogged(m_hooks.deleteStatements(key));
+        transaction.commit();
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);
@@ -224,41 +193,19 @@ void RecordController::cancel() {
 void RecordController::discardReserved() {
     if (m_mode != RecordMode::Adding || !m_reservedKey)
         return;
-    if (attachesRows())
-        runLogged(discardAttached(*m_reservedKey));
+    if (m_reservation)
+        m_reservation->discard(m_db);
     else if (m_hooks.discardStatements)
         runLogged(m_hooks.discardStatements(*m_reservedKey));
 }
 
-QList<Statement> RecordController::discardAttached(qint32 key) {
-    // A record saved under the key without the reservation keeps its rows.
-    if (!m_db.readRow(m_keyRule.table, m_keyRule.column, key).isEmpty())
-        return {};
-    // Only what is there, so a plain Cancel logs nothing.
-    QList<Statement> statements;
-    for (const QString& table : m_hooks.attachedTables) {
-        const QString rows = QStringLiteral("FROM %1 WHERE %2").arg(table, m_keyRule.column);
-        if (!m_db.query(QStringLiteral("SELECT FIRST 1 1 %1=?").arg(rows), {key}).isEmpty())
-            statements << Statement{QStringLiteral("DELETE %1='?'").arg(rows), {key}};
-    }
-    return statements;
-}
-
-QList<Statement> RecordController::moveAttached(qint32 from, qint32 to) const {
-    QList<Statement> statements;
-    for (const QString& table : m_hooks.attachedTables)
-        statements << Statement{
-            QStringLiteral("UPDATE %1 SET %2='?' WHERE %2='?'").arg(table, m_keyRule.column),
-            {to, from}};
-    return statements;
-}
-
 void RecordController::pick(qint32 key) {
-    std::optional<Rows> loaded;
     try {
+        // Read before it is shown: a change another desk makes meanwhile is never taken for
+        // what this window showed.
+        m_loaded.read(m_db, m_tableKey.row(key));
         if (m_hooks.loadRecord)
             m_hooks.loadRecord(key);
-        loaded = m_db.readRow(m_keyRule.table, m_keyRule.column, key);
     } catch (...) {
         // A record shown only in part must not be saved, over this record or the last one.
         if (m_hooks.clearFields)
@@ -268,7 +215,6 @@ void RecordController::pick(qint32 key) {
     }
     m_reservedKey.reset();
     m_loadedKey = key;
-    m_loadedRow = std::move(loaded);
     startEntry();
     setMode(RecordMode::Loaded);
 }
@@ -284,6 +230,7 @@ bool RecordController::eventFilter(QObject* watched, QEvent* event) {
         if (m_mode == RecordMode::Adding)
             guard([this] { discardReserved(); });
         delete m_entry;
+        delete m_reservation;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -296,16 +243,11 @@ void RecordController::setMode(RecordMode mode) {
 
 void RecordController::reset() {
     m_loadedKey.reset();
-    m_loadedRow.reset();
+    m_loaded.forget();
     m_reservedKey.reset();
     delete m_entry;
+    delete m_reservation;
     setMode(RecordMode::Idle);
-}
-
-qint32 RecordController::reserveKey() {
-    m_reservedKey = attachesRows() ? m_db.reserveKey(m_keyRule.table, m_keyRule.column)
-                                   : m_db.nextKey(m_keyRule.table, m_keyRule.column);
-    return *m_reservedKey;
 }
 
 QList<int> RecordController::runLogged(const QList<Statement>& statements) {

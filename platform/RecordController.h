@@ -1,7 +1,10 @@
 #pragma once
 
-#include "db/Rows.h"
+#include "common/HandOver.h"
+#include "db/LoadedRow.h"
+#include "db/Reservation.h"
 #include "db/Statement.h"
+#include "db/TableKeys.h"
 #include "platform/ActionGuard.h"
 #include "platform/RecordToolbar.h"
 
@@ -29,13 +32,6 @@ struct RecordTexts {
     QString deletedTitle = QStringLiteral("Information");
 };
 
-// How a record window takes the key of a new record.
-struct KeyRule {
-    QString table;
-    QString column;
-    bool takenAtSave = false; // read right before the insert, not reserved at Add
-};
-
 // A toolbar button's own steps around the cycle's step: `before` may refuse the step (it tells
 // the user and throws ActionAbandoned), `after` follows a step that ran (the focus, lists shown
 // for the record).
@@ -59,12 +55,9 @@ struct RecordHooks {
     // then writes the record with updateStatements, as for a loaded record.
     std::function<QList<Statement>(qint32 key)> addStatements;
     std::function<QList<Statement>(qint32 key)> updateStatements;
+    // The record's row and its dependent rows, in the order they go; the record must still
+    // exist, nothing else need.
     std::function<QList<Statement>(qint32 key)> deleteStatements;
-    // The tables whose rows dialogs attach to a new record before it is saved, under the
-    // record's key column. Such a key is reserved for this desk alone (Db::reserveKey); a new
-    // record that is not kept (Cancel, closing the window) takes those rows along, and one whose
-    // key a row written without the reservation took meanwhile moves them to a fresh key.
-    QStringList attachedTables;
     // Cancel after Add of a record whose row exists from Add on: removes it and what was attached.
     std::function<QList<Statement>(qint32 key)> discardStatements;
     // Steps after a successful action (reload lists, show the window's own state).
@@ -83,15 +76,17 @@ struct RecordHooks {
 // loaded key only, never on text typed into a pick list; every write of an action, with its
 // change-log rows, commits as one transaction or not at all.
 //
-// Several desks work on one database: a new record whose key another desk took meanwhile is
-// saved under a fresh key; an Edit saves only over the row as it was loaded; a record in hand is
-// an entry (entryToken) that the dialogs opened for it belong to, and that ends with Save, Cancel,
-// Delete, another pick or the window's closing - a new record that is not kept takes the rows
-// attached to it along.
+// Several desks work on one database: a table whose new records get rows attached before they
+// are saved (KeySource::Reserved) reserves the key at Add, and the reservation knows those rows:
+// a record saved under a fresh key (another writer took the key meanwhile) takes exactly them
+// along, and one that is not kept removes exactly them. An Edit saves only over the row as it was
+// loaded (LoadedRow). A record in hand is an entry (entryToken) that the dialogs opened for it
+// belong to, and that ends with Save, Cancel, Delete, another pick or the window's closing.
 class RecordController : public QObject {
     Q_OBJECT
 public:
-    RecordController(QWidget* window, Db& db, RecordToolbar* toolbar, KeyRule keyRule,
+    // `table` is the record's table; its key and key rule are the database layer's (TableKeys).
+    RecordController(QWidget* window, Db& db, RecordToolbar* toolbar, const QString& table,
                      RecordTexts texts, RecordHooks hooks);
 
     RecordMode mode() const { return m_mode; }
@@ -104,6 +99,12 @@ public:
     // Lives while a record is in hand (added, loaded or edited); a dialog opened for the record
     // holds it as its owner and saves nothing once it is gone.
     QObject* entryToken() const { return m_entry; }
+    // The hand-over for a dialog of one of the record's lists: it files rows under the record
+    // in hand (the reserved key while adding), edits `rowKey`, and belongs to the entry.
+    HandOver handOver(EntryMode mode, std::optional<qint32> rowKey,
+                      std::function<void()> refreshOwner) const;
+    // While a record of a table with reserved keys is added: its reservation.
+    Reservation* reservation() const { return m_reservation; }
     // The loaded key, or a clear error when nothing is loaded.
     qint32 requireLoadedKey() const;
     // The current key, or a clear error when there is none.
@@ -137,9 +138,6 @@ public:
     void setMode(RecordMode mode);
     // Forgets the loaded and reserved keys and returns to idle.
     void reset();
-    // Reserves the key of a new record now.
-    qint32 reserveKey();
-
     // Runs statements with their change-log rows as one transaction.
     QList<int> runLogged(const QList<Statement>& statements);
 
@@ -148,14 +146,10 @@ protected:
 
 private:
     static ToolbarState toolbarStateOf(RecordMode mode);
-    bool attachesRows() const { return !m_hooks.attachedTables.isEmpty(); }
-    QList<Statement> discardAttached(qint32 key);
-    QList<Statement> moveAttached(qint32 from, qint32 to) const;
+    bool reservesKeys() const { return m_tableKey.source == KeySource::Reserved; }
     void startEntry();
     void insertNew();
     void discardReserved();
-    // The key a new record gets at Add (inserting its row when the window asks for that).
-    std::optional<qint32> takeNewKey();
     void update(qint32 key);
     void lock(bool locked);
     void notify(const QString& text, const QString& title);
@@ -163,7 +157,7 @@ private:
     QWidget* m_window;
     Db& m_db;
     RecordToolbar* m_toolbar;
-    KeyRule m_keyRule;
+    const TableKey& m_tableKey;
     RecordTexts m_texts;
     RecordHooks m_hooks;
     RecordMode m_mode = RecordMode::Idle;
@@ -171,7 +165,9 @@ private:
     std::optional<qint32> m_reservedKey;
     std::optional<qint32> m_savedKey;
     // The loaded row as it was read, to tell whether another desk changed it since.
-    std::optional<Rows> m_loadedRow;
+    LoadedRow m_loaded;
+    // While a record of a table with reserved keys is added: its key and the rows filed under it.
+    QPointer<Reservation> m_reservation;
     QPointer<QObject> m_entry;
     ActionGuard m_guard;
 };

@@ -28,9 +28,12 @@ std::optional<UploadSetting> UploadSettingStore::setting(const UploadSettingKey&
                                  {key.company, key.report});
     if (rows.isEmpty())
         return std::nullopt;
-    return UploadSetting{rows.text(0, "REMOTESERVER"), rows.text(0, "REMOTEUSER"),
-                         rows.text(0, "REMOTEPASS"),   rows.text(0, "REMOTEPATH"),
-                         rows.text(0, "LOCALPATH"),    rows.text(0, "LOCALFILE")};
+    return settingOf(rows);
+}
+
+UploadSetting UploadSettingStore::settingOf(const Rows& rows) {
+    return {rows.text(0, "REMOTESERVER"), rows.text(0, "REMOTEUSER"), rows.text(0, "REMOTEPASS"),
+            rows.text(0, "REMOTEPATH"),   rows.text(0, "LOCALPATH"),  rows.text(0, "LOCALFILE")};
 }
 
 Statement UploadSettingStore::insertStatement(const UploadSettingKey& key,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/RowKey.h"
 #include "db/Statement.h"
 
 #include <QString>
@@ -8,11 +9,18 @@
 #include <optional>
 
 class Db;
+class Rows;
 
 // The company key and report kind that name a row of REMREP.
 struct UploadSettingKey {
     qint32 company = 0;
     QString report;
+
+    bool operator==(const UploadSettingKey&) const = default;
+    RowKey row() const {
+        return {QStringLiteral("REMREP"),
+                {{QStringLiteral("ID_COM"), company}, {QStringLiteral("REPORT"), report}}};
+    }
 };
 
 // Where a company's report of one kind goes and which local file is sent.
@@ -39,6 +47,8 @@ public:
     QStringList reportKinds(qint32 company) const;
     // The setting of that company and kind, if it has one.
     std::optional<UploadSetting> setting(const UploadSettingKey& key) const;
+    // A setting as a row of REMREP holds it.
+    static UploadSetting settingOf(const Rows& rows);
 
     Statement insertStatement(const UploadSettingKey& key, const UploadSetting& setting) const;
     Statement updateStatement(const UploadSettingKey& key, const UploadSetting& setting) const;

@@ -10,6 +10,7 @@
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
+#include "platform/RowDelete.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -142,18 +143,19 @@ void frmOptUpload::CmbCariCom_Click() {
 
 void frmOptUpload::CmbCariRep_Click() {
     const UploadSettingKey key{CmbCariCom->pickedKey(), CmbCariRep->currentText()};
-    const std::optional<UploadSetting> setting = m_settings.setting(key);
-    if (!setting)
+    const Rows& row = m_loadedRow.read(m_db, key.row());
+    if (row.isEmpty())
         throw DbError(QStringLiteral("This upload setting was not found; it may have been "
                                      "deleted meanwhile."));
+    const UploadSetting setting = UploadSettingStore::settingOf(row);
     cmbCompany->showText(CmbCariCom->currentText());
     CmbReport->showText(key.report);
-    TxtServerName->setText(setting->server);
-    TxtUserName->setText(setting->user);
-    TxtUserPassword->setText(setting->password);
-    TxtRemotePath->setText(setting->remoteFolder);
-    TxtLocalPath->setText(setting->localPath);
-    TxtFileName->setText(setting->localFile);
+    TxtServerName->setText(setting.server);
+    TxtUserName->setText(setting.user);
+    TxtUserPassword->setText(setting.password);
+    TxtRemotePath->setText(setting.remoteFolder);
+    TxtLocalPath->setText(setting.localPath);
+    TxtFileName->setText(setting.localFile);
     m_loaded = key;
     showState(State::Loaded);
 }
@@ -228,9 +230,6 @@ void frmOptUpload::showState(State state) {
     case State::Loaded:
         SetToolbarLoaded();
         enable_fields();
-        // The company and report name the loaded row: Edit and Delete act on that row.
-        setFieldReadOnly(cmbCompany, true);
-        setFieldReadOnly(CmbReport, true);
         break;
     case State::Entering:
         SetToolbarEntering();
@@ -254,13 +253,18 @@ UploadSetting frmOptUpload::shownSetting() const {
             TxtRemotePath->text(), TxtLocalPath->text(), TxtFileName->text()};
 }
 
-void frmOptUpload::save() {
+UploadSettingKey frmOptUpload::shownKey() const {
     const UploadSettingKey key{cmbCompany->pickedKey(), CmbReport->currentText()};
     if (key.report != ReportUpload::Daily && key.report != ReportUpload::Monthly) {
         Messages::information(QStringLiteral("Please choose the report from the list."),
                               InformationTitle);
-        return;
+        throw ActionAbandoned();
     }
+    return key;
+}
+
+void frmOptUpload::save() {
+    const UploadSettingKey key = shownKey();
     if (m_settings.setting(key)) {
         Messages::information(QStringLiteral("This company has its %1 upload setting already; "
                                              "pick it under Search Data to change it.")
@@ -273,33 +277,45 @@ void frmOptUpload::save() {
     showState(State::Idle);
 }
 
-bool frmOptUpload::requireLoaded(const QString& nothingDone) {
+void frmOptUpload::requireLoaded(const QString& nothingDone) const {
     if (m_loaded)
-        return true;
+        return;
     Messages::information(
         QStringLiteral("Please pick the setting under Search Data first; %1.").arg(nothingDone),
         InformationTitle);
-    return false;
+    throw ActionAbandoned();
 }
 
 void frmOptUpload::edit() {
-    if (!requireLoaded(QStringLiteral("nothing was changed")))
-        return;
-    m_db.execute(mustChangeRow(m_settings.updateStatement(*m_loaded, shownSetting())));
+    requireLoaded(QStringLiteral("nothing was changed"));
+    // The row of the company and report the fields show: the one picked only as it was picked;
+    // another only if it exists.
+    const UploadSettingKey key = shownKey();
+    const Statement update = mustChangeRow(m_settings.updateStatement(key, shownSetting()));
+    if (key == *m_loaded) {
+        m_loadedRow.writeOver(m_db, [&] { m_db.execute(update); });
+    } else {
+        Transaction transaction(m_db);
+        if (m_db.lockRow(key.row()).isEmpty())
+            throw NoRowChanged();
+        m_db.execute(update);
+        transaction.commit();
+    }
     Messages::information(QStringLiteral("Data Updated !"), InformationTitle);
     showState(State::Idle);
 }
 
 void frmOptUpload::remove() {
-    if (!requireLoaded(QStringLiteral("nothing was deleted")))
-        return;
-    if (Messages::confirm(QStringLiteral("Do you want to delete this data ?"),
-                          QStringLiteral("Delete"))) {
-        m_db.execute(mustChangeRow(m_settings.deleteStatement(*m_loaded)));
-        Messages::information(QStringLiteral("Data Deleted !"), InformationTitle);
-    }
-    // Whatever the answer; the buttons stay as they are. The emptied fields no longer show the
-    // row, so neither Edit nor Delete may act on it any more.
+    // The row of the company and report the fields show. Whatever the answer, the fields are
+    // emptied and the buttons stay as they are; the emptied fields no longer show a row, so
+    // neither Edit nor Delete may act on one any more.
+    const RowDelete rowDelete{.deleted = QStringLiteral("Data Deleted !"), .logged = false};
+    const auto shownRow = [this] {
+        requireLoaded(QStringLiteral("nothing was deleted"));
+        return QList{m_settings.deleteStatement(shownKey())};
+    };
+    rowDelete.run(m_db, shownRow, {});
     bersih_fields();
     m_loaded.reset();
+    m_loadedRow.forget();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Db.h"
+#include "db/LoadedRow.h"
 #include "platform/ActionGuard.h"
 #include "reports/ReportWindowStore.h"
 #include "reports/UploadSettingStore.h"
@@ -17,8 +18,8 @@ class RecordToolbar;
 // server, user, password and folder, and the local report file that Upload sends.
 //
 // A setting is picked through the two search lists; its fields can then be changed at once and
-// Edit saves them. The company and report of a picked setting name its row and stay as they
-// are; Add starts a new setting from what the fields show.
+// Edit saves them into the row of the company and report the fields show (over that row as it
+// was picked, when it is the one picked); Add starts a new setting from what the fields show.
 class frmOptUpload : public QWidget {
     Q_OBJECT
 public:
@@ -51,8 +52,11 @@ private:
     void edit();
     void remove();
     void cancel();
-    // True when the fields show a picked setting; else tells the user so (what was not done).
-    bool requireLoaded(const QString& nothingDone);
+    // Tells the user and abandons the action unless the fields show a picked setting (what was
+    // not done).
+    void requireLoaded(const QString& nothingDone) const;
+    // The company and report the fields show; a report that is none of the two is refused.
+    UploadSettingKey shownKey() const;
     // The setting the fields show.
     UploadSetting shownSetting() const;
 
@@ -61,8 +65,9 @@ private:
     ActionGuard m_guard{m_db};
     ReportWindowStore m_companies{m_db};
     UploadSettingStore m_settings{m_db};
-    // The setting the last pick loaded.
+    // The setting the last pick loaded, and its row as it was read.
     std::optional<UploadSettingKey> m_loaded;
+    LoadedRow m_loadedRow;
 
     RecordToolbar* tlbr = nullptr;
     PickList* CmbCariCom = nullptr;

@@ -179,9 +179,8 @@ void addSupervisor(const Options& options) {
     db.executeLogged(
         {QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
                         "VALUES('?','?', '?', '?', '?', '?')"),
-         {db.nextKey(QStringLiteral("USERS"), QStringLiteral("ID_USER")), 0, name,
-          Password::hash(options.adminPassword), QStringLiteral("Supervisor"),
-          QStringLiteral("1")}});
+         {db.nextKey(QStringLiteral("USERS")), 0, name, Password::hash(options.adminPassword),
+          QStringLiteral("Supervisor"), QStringLiteral("1")}});
     transaction.commit();
 }
 

@@ -71,7 +71,7 @@ struct Desk {
 // A window whose new record has rows attached to it before it is saved: how to fill the record
 // and attach one row (a division) under it.
 struct ReservingWindow {
-    QString item, table, keyColumn, childTable, grid;
+    QString item, table, keyColumn, childTable, childKeyColumn, grid;
     std::function<void(Desk&, const QString& name)> fill;
     std::function<void(Desk&, const QString& division)> attach;
 };
@@ -81,6 +81,7 @@ ReservingWindow companyWindow() {
             "COM",
             "ID_COM",
             "COMDIV",
+            "ID_COM_DIV",
             "Dat1",
             [](Desk& desk, const QString& name) {
                 desk.d.type("TxtName", name);
@@ -100,6 +101,7 @@ ReservingWindow mediaWindow() {
             "MED",
             "ID_MEDIA",
             "MEDDIV",
+            "ID_MEDIA_DIV",
             "Dat1",
             [](Desk& desk, const QString& name) {
                 desk.d.type("TxtName", name);
@@ -226,6 +228,12 @@ void TestTwoDesks::bothAddAndAttach() {
     const QString records =
         QString("SELECT COUNT(*) FROM %1 WHERE %2=?").arg(window.table, window.keyColumn);
     const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
+    const QString childOfB =
+        m_check
+            .query(QString("SELECT %1 FROM %2 WHERE %3=?")
+                       .arg(window.childKeyColumn, window.childTable, window.keyColumn),
+                   {keyB})
+            .text(0, 0);
     if (secondDesk == "Save") {
         window.fill(b, "Bravo");
         QVERIFY(b.d.press(ToolRole::Save));
@@ -244,9 +252,10 @@ void TestTwoDesks::bothAddAndAttach() {
         QCOMPARE(count(records, {keyB}), 0);
         QCOMPARE(count(children, {keyB}), 0);
         QCOMPARE(WindowDriver::lastLog(m_check),
-                 QStringList{QString("DELETE FROM %1 WHERE %2='%3'")
+                 QStringList{QString("DELETE FROM %1 WHERE %2='%3' AND %4 IN ('%5')")
                                  .arg(window.childTable, window.keyColumn)
-                                 .arg(keyB)});
+                                 .arg(keyB)
+                                 .arg(window.childKeyColumn, childOfB)});
         QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged + 1);
     }
     // Desk A's record keeps its own row, and nothing of desk B's.

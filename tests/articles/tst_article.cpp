@@ -773,12 +773,10 @@ void TestArticle::listRowDeletes() {
     QCOMPARE(f.grid(grid)->rowCount(), 0);
     QCOMPARE(f.database.count("ART"), 2);
 
-    // With the list empty it still asks; nothing is deleted and it says so.
+    // With the list empty nothing is asked or deleted, and it says so.
     f.messages.clear();
-    f.messages.queueAnswer(Messages::AnswerYes);
     deleteButton->click();
-    QCOMPARE(f.messages.texts().size(), 2);
-    QVERIFY(f.messages.last().text.startsWith("The record was not found"));
+    QCOMPARE(f.messages.texts(), QStringList{"No row is chosen in the list."});
     QCOMPARE(f.logSize(), statements.size());
 }
 

@@ -324,6 +324,9 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
     WindowDriver assessment = f.newDelmaraAssessment();
     f.attachKeyMessage(assessment, "CmdAddKeyPos");
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 1);
+    const QString attached =
+        f.database.query("SELECT ID_CLIENTKEYMSG FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12")
+            .text(0, 0);
     if (how == "failed save") {
         assessment.type("CmbOri", "");
         f.click(assessment, "CmdClientSp");
@@ -337,8 +340,10 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
     QVERIFY(!f.dialog("FrmTblClientSpec"));
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=12"), 0);
     QCOMPARE(f.database.count("CLIENTSPEC"), 1);
-    QCOMPARE(f.log().last(),
-             QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='12' AND ID_ART='8'"));
+    // Exactly the key message this dialog attached, by its own key.
+    QCOMPARE(f.log().last(), QString("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='12' AND "
+                                     "ID_CLIENTKEYMSG IN ('%1')")
+                                 .arg(attached));
 
     // The next new assessment reserves a key of its own and starts without key messages.
     f.click("CmdAddComSp");

@@ -53,12 +53,12 @@ void TestDb::nextKey() {
     TestDatabase test;
     for (int key : keys)
         test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')", {key, "t"}});
-    QCOMPARE(test.db().nextKey("MEDTP", "ID_MEDIA_TP"), next);
+    QCOMPARE(test.db().nextKey("MEDTP"), next);
 }
 
 void TestDb::nextKeyRefusesOddNames() {
     TestDatabase test;
-    QVERIFY_THROWS_EXCEPTION(DbError, test.db().nextKey("MEDTP; DROP TABLE X", "ID_MEDIA_TP"));
+    QVERIFY_THROWS_EXCEPTION(DbError, test.db().nextKey("MEDTP; DROP TABLE X"));
 }
 
 void TestDb::loggedStatementAndItsLogRow() {

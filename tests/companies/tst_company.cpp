@@ -749,12 +749,10 @@ void TestCompany::listDeleteButtons() {
     f.click("cmdDelComPro");
     QCOMPARE(f.log().mid(1), (QStringList{"DELETE FROM COMBRA WHERE ID_COM_BRA= '2'",
                                           "DELETE FROM COMPRO WHERE ID_COM_PRO= '4'"}));
-    // With nothing left to choose: the question, then "Please Select record".
+    // With nothing left to choose: "Please Select record", and nothing is asked.
     f.messages.clear();
-    f.messages.queueAnswer(Messages::AnswerYes);
     f.click("cmdDelComPro");
-    QCOMPARE(f.messages.texts(),
-             (QStringList{"Do you want to delete this data ?", "Please Select record"}));
+    QCOMPARE(f.messages.texts(), QStringList{"Please Select record"});
     QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
     f.click("cmdEditComPro");
     QVERIFY(!f.dialog("frmSubCustPro"));
@@ -783,9 +781,10 @@ void TestCompany::cancelAfterAddLeavesNoAttachedRows() {
     f.d.press(ToolRole::Cancel);
     for (const char* table : {"COMDIV", "COMBRA", "COMPRO"})
         QCOMPARE(f.count(table, 8), 0);
-    QCOMPARE(f.log().mid(3), (QStringList{"DELETE FROM COMDIV WHERE ID_COM='8'",
-                                          "DELETE FROM COMPRO WHERE ID_COM='8'",
-                                          "DELETE FROM COMBRA WHERE ID_COM='8'"}));
+    QCOMPARE(f.log().mid(3),
+             (QStringList{"DELETE FROM COMDIV WHERE ID_COM='8' AND ID_COM_DIV IN ('10')",
+                          "DELETE FROM COMBRA WHERE ID_COM='8' AND ID_COM_BRA IN ('7')",
+                          "DELETE FROM COMPRO WHERE ID_COM='8' AND ID_COM_PRO IN ('9')"}));
     QCOMPARE(f.d.enabledPositions(), idle);
     QCOMPARE(f.grid("Dat1")->rowCount(), 0);
     QVERIFY(f.search()->hasFocus());

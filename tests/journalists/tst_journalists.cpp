@@ -497,9 +497,10 @@ void TestJournalists::deleteTakesTheListsAlong() {
     QCOMPARE(f.database.count("JOURSEL"), 1);
     QCOMPARE(f.database.count("MEDJOUR"), 1);
     QCOMPARE(f.database.count("JOURMEN"), 1);
-    QCOMPARE(f.log(3), QStringList({"DELETE FROM Jour WHERE id_jour='5'",
-                                    "DELETE FROM Jourhis WHERE id_jour='5'",
-                                    "DELETE FROM Joursel WHERE id_jour='5'"}));
+    // The histories, the selected works, then the journalist.
+    QCOMPARE(f.log(3), QStringList({"DELETE FROM Jourhis WHERE id_jour='5'",
+                                    "DELETE FROM Joursel WHERE id_jour='5'",
+                                    "DELETE FROM Jour WHERE id_jour='5'"}));
 }
 
 void TestJournalists::dependentDeleteIsAllOrNothing() {
@@ -610,10 +611,10 @@ void TestJournalists::listRowCycle() {
     QCOMPARE(f.database.count(list.table), 1);
     QCOMPARE(f.log(1).first(), QString("DELETE FROM %1 WHERE %2='2'").arg(list.written, list.key));
 
-    // An empty list: Delete does nothing.
+    // An empty list: Delete asks nothing and says so.
     f.messages.clear();
     f.click(list.remove);
-    QCOMPARE(f.messages.texts(), QStringList());
+    QCOMPARE(f.messages.texts(), QStringList{"No row is chosen in the list."});
 
     // A row deleted at another desk: the delete says so.
     f.seedRow(list, 7, 5, "elsewhere");
@@ -695,8 +696,9 @@ void TestJournalists::dialogOfADeletedJournalistSavesNothing() {
     f.messages.clear();
     driverOf(dialog).control<QToolButton>("CmdSave")->click();
     QCOMPARE(f.messages.texts(),
-             QStringList{"The journalist of this entry has been deleted; nothing was saved."});
-    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+             QStringList{"The record this entry belongs to was not found (another desk may have "
+                         "deleted it meanwhile); nothing was saved."});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(f.database.count("JOURHIS"), 0);
     QCOMPARE(driverOf(dialog).text("TxtOrg"), QStringLiteral("Kompas"));
 }

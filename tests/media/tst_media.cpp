@@ -93,9 +93,19 @@ struct MediaWindow : MediaFixture {
     }
 
     QString lastBoxTitle() const { return messages.last().title; }
+
+    // Clicks the row whose second column reads `text`, as with the mouse.
+    bool clickRowWith(DataGrid* grid, const QString& text) {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->cell(row, 1).toString() == text)
+                return WindowDriver::clickRow(grid, row);
+        return false;
+    }
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(RecordMode)
 
 class TestMedia : public QObject {
     Q_OBJECT
@@ -122,8 +132,9 @@ private slots:
     void divisionGoneMeanwhileIsNotSaved();
     void sectionDialogAddsAndEdits();
     void sectionWithoutTypeIsNotListed();
-    void deletingListRowsKeepsTheOutletEntry_data();
-    void deletingListRowsKeepsTheOutletEntry();
+    void deletingListRowsSetsTheWindowsState_data();
+    void deletingListRowsSetsTheWindowsState();
+    void rowsLeftUnderTheNextKeyStayOthers();
     void listDeleteAnsweredNoChangesNothing();
     void dialogOfAClosedWindowSavesNothing();
     void dialogOfACancelledOutletSavesNothing();
@@ -429,8 +440,9 @@ void TestMedia::cancelAfterAddRemovesTheAttachedRows() {
     QCOMPARE(f.count("MEDDIV", "ID_MEDIA=8"), 0);
     QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 0);
     QCOMPARE(f.count("MED"), 2);
-    QCOMPARE(f.lastLog(2), (QStringList{"DELETE FROM MEDDIV WHERE ID_MEDIA='8'",
-                                        "DELETE FROM MEDSEC WHERE ID_MEDIA='8'"}));
+    QCOMPARE(f.lastLog(2),
+             (QStringList{"DELETE FROM MEDDIV WHERE ID_MEDIA='8' AND ID_MEDIA_DIV IN ('10')",
+                          "DELETE FROM MEDSEC WHERE ID_MEDIA='8' AND ID_MEDIA_SEC IN ('9')"}));
     QCOMPARE(f.d.enabledPositions(), idle);
     QCOMPARE(f.d.text("TxtName"), QString());
     QCOMPARE(f.tabs()->currentIndex(), 0);
@@ -606,48 +618,85 @@ void TestMedia::sectionWithoutTypeIsNotListed() {
     QCOMPARE(rowsOf(f.grid("Dat2")), QStringList{"2|Economy|Daily"});
 }
 
-void TestMedia::deletingListRowsKeepsTheOutletEntry_data() {
+void TestMedia::deletingListRowsSetsTheWindowsState_data() {
+    QTest::addColumn<bool>("adding");
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("deleteButton");
     QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("logged");
-    QTest::newRow("division") << 1 << "CmdDelMedDev"
-                              << "MEDDIV"
-                              << "DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '40000'";
-    QTest::newRow("section") << 2 << "CmdDelMedSec"
-                             << "MEDSEC"
-                             << "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '40000'";
+    QTest::addColumn<RecordMode>("after");
+    QTest::addColumn<QList<int>>("buttons");
+    // A division delete shows the record state, a section delete the idle state; a new outlet
+    // has no record to show and stays as typed.
+    QTest::newRow("editing, division") << false << 1 << "MEDDIV" << RecordMode::Loaded << record;
+    QTest::newRow("editing, section") << false << 2 << "MEDSEC" << RecordMode::Idle << idle;
+    QTest::newRow("adding, division") << true << 1 << "MEDDIV" << RecordMode::Adding << adding;
+    QTest::newRow("adding, section") << true << 2 << "MEDSEC" << RecordMode::Adding << adding;
 }
 
-void TestMedia::deletingListRowsKeepsTheOutletEntry() {
+void TestMedia::deletingListRowsSetsTheWindowsState() {
+    QFETCH(bool, adding);
     QFETCH(int, page);
-    QFETCH(QString, deleteButton);
     QFETCH(QString, table);
-    QFETCH(QString, logged);
+    QFETCH(RecordMode, after);
+    QFETCH(QList<int>, buttons);
     MediaWindow f;
-    // Rows left under the key the next new outlet takes; keys above 32767 are keys like any
-    // other.
-    f.seed({"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES(40000,8,'Big Key')",
+    // Keys above 32767 are keys like any other.
+    f.seed({"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES(40000,7,'Big Key')",
             "INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
-            "VALUES(40000,8,5,'Big Key')"});
-    QVERIFY(f.d.press(ToolRole::Add));
-    f.d.type("TxtName", "Unsaved Outlet");
+            "VALUES(40000,7,5,'Big Key')"});
+    if (adding) {
+        QVERIFY(f.d.press(ToolRole::Add));
+        f.d.type("TxtName", "Unsaved Outlet");
+        page == 1 ? f.addDivision("Big Key") : f.addSection("Big Key", "Daily - 5");
+    } else {
+        f.pickAndEdit("Berita Kota - 7");
+        f.d.type("TxtName", "Berita Kota Baru");
+    }
+    const std::optional<qint32> outlet = f.window->currentMediaId();
+    DataGrid* grid = f.grid(page == 1 ? "Dat1" : "Dat2");
     QVERIFY(f.showPage(page));
+    QVERIFY(f.clickRowWith(grid, "Big Key"));
+    const QString key = grid->currentKey().toString();
+    f.messages.clear();
     f.messages.queueAnswer(Messages::AnswerYes);
-    QVERIFY(clickButton(f.button(qPrintable(deleteButton))));
+    QVERIFY(clickButton(f.button(page == 1 ? "CmdDelMedDev" : "CmdDelMedSec")));
     QCOMPARE(f.messages.texts(), QStringList{"Delete Current Record ?"});
     QCOMPARE(f.lastBoxTitle(), QStringLiteral("Delete"));
     QCOMPARE(f.messages.last().defaultAnswer, Messages::AnswerNo);
-    QCOMPARE(f.count(table, "ID_MEDIA=8"), 0);
-    QCOMPARE(f.lastLog(1), QStringList{logged});
-    QCOMPARE(f.grid(page == 1 ? "Dat1" : "Dat2")->rowCount(), 0);
-    // The new outlet is still being added, as typed.
-    QCOMPARE(f.window->mode(), RecordMode::Adding);
-    QCOMPARE(f.d.enabledPositions(), adding);
+    QCOMPARE(f.count(table, QString("ID_MEDIA=%1").arg(*outlet)), adding ? 0 : 1);
+    QCOMPARE(f.lastLog(1),
+             QStringList{QString("DELETE FROM %1 WHERE %2= '%3'")
+                             .arg(table, page == 1 ? "ID_MEDIA_DIV" : "ID_MEDIA_SEC", key)});
+    QCOMPARE(f.window->mode(), after);
+    QCOMPARE(f.d.enabledPositions(), buttons);
+    if (!adding)
+        return;
+    // The new outlet is still being added, as typed, and saves without the deleted row.
     QCOMPARE(f.d.text("TxtName"), QStringLiteral("Unsaved Outlet"));
     f.fillOutlet("Unsaved Outlet");
     QVERIFY(f.d.press(ToolRole::Save));
-    QCOMPARE(f.count("MED", "ID_MEDIA=8"), 1);
+    QCOMPARE(f.count("MED", QString("ID_MEDIA=%1").arg(*outlet)), 1);
+    QCOMPARE(f.count(table, QString("ID_MEDIA=%1").arg(*outlet)), 0);
+}
+
+// Rows an older version left under the key the next new outlet would take belong to no new
+// outlet: it neither shows them nor removes them when it is given up.
+void TestMedia::rowsLeftUnderTheNextKeyStayOthers() {
+    MediaWindow f;
+    f.seed({"INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME) VALUES(20,8,'Left Behind')",
+            "INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
+            "VALUES(20,8,5,'Left Behind')"});
+    QVERIFY(f.d.press(ToolRole::Add));
+    QCOMPARE(f.window->currentMediaId(), std::optional<qint32>(9));
+    QCOMPARE(f.grid("Dat1")->rowCount(), 0);
+    QCOMPARE(f.grid("Dat2")->rowCount(), 0);
+    f.addDivision("Mine");
+    QCOMPARE(rowsOf(f.grid("Dat1")), QStringList{"21|Mine|||"});
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=8"), 1);
+    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 1);
+    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=9"), 0);
+    QCOMPARE(f.lastLog(1),
+             QStringList{"DELETE FROM MEDDIV WHERE ID_MEDIA='9' AND ID_MEDIA_DIV IN ('21')"});
 }
 
 void TestMedia::listDeleteAnsweredNoChangesNothing() {

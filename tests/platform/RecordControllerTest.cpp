@@ -43,12 +43,17 @@ public:
             return QList<Statement>{{"DELETE FROM MEDTP WHERE ID_MEDIA_TP='?'", {key}},
                                     {"DELETE FROM MEDSEC WHERE ID_MEDIA='?'", {key}}};
         };
-        if (withDependents)
-            hooks.discardStatements = [](qint32 key) {
-                return QList<Statement>{{"DELETE FROM MEDSEC WHERE ID_MEDIA='?'", {key}}};
+        if (withDependents) {
+            // The row exists from Add on, so that dialogs can file rows under it.
+            hooks.addStatements = [](qint32 key) {
+                return QList<Statement>{{"INSERT INTO MEDTP(ID_MEDIA_TP) VALUES('?')", {key}}};
             };
-        record = new RecordController(this, db, toolbar, {"MEDTP", "ID_MEDIA_TP"},
-                                      {.title = "Information"}, hooks);
+            hooks.discardStatements = [](qint32 key) {
+                return QList<Statement>{{"DELETE FROM MEDTP WHERE ID_MEDIA_TP='?'", {key}},
+                                        {"DELETE FROM MEDSEC WHERE ID_MEDIA='?'", {key}}};
+            };
+        }
+        record = new RecordController(this, db, toolbar, "MEDTP", {.title = "Information"}, hooks);
         connect(toolbar, &RecordToolbar::buttonClicked, record, &RecordController::buttonClicked);
         record->guard([this] { db.open(); });
         record->setMode(RecordMode::Idle);
@@ -86,7 +91,8 @@ void RecordControllerTest::addSaveEditDelete() {
 
     QVERIFY(d.press(Add));
     QCOMPARE(window.record->mode(), RecordMode::Adding);
-    QCOMPARE(window.record->reservedKey(), std::optional<qint32>(5));
+    // A plain record takes its key at Save.
+    QVERIFY(!window.record->reservedKey());
     QVERIFY(!isFieldReadOnly(window.name));
     d.type("TxtName", "O'Tabloid");
     QVERIFY(d.press(Save));
@@ -136,13 +142,17 @@ void RecordControllerTest::cancelAfterAddRemovesAttachedRows() {
     TypeWindow window(true);
     WindowDriver d(&window);
     d.press(Add);
-    // A dialog filed a section under the reserved key.
+    QCOMPARE(window.record->reservedKey(), std::optional<qint32>(1));
+    QCOMPARE(test.count("MEDTP"), 1);
+    // A dialog filed a section under the new row.
     test.db().executeLogged(
         {"INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,SEC_NAME) VALUES('?','?','?')", {1, 1, "x"}});
     d.press(Cancel);
+    QCOMPARE(test.count("MEDTP"), 0);
     QCOMPARE(test.count("MEDSEC"), 0);
-    QCOMPARE(WindowDriver::lastLog(test.db()),
-             QStringList{"DELETE FROM MEDSEC WHERE ID_MEDIA='1'"});
+    QCOMPARE(WindowDriver::lastLog(test.db(), 2),
+             (QStringList{"DELETE FROM MEDTP WHERE ID_MEDIA_TP='1'",
+                          "DELETE FROM MEDSEC WHERE ID_MEDIA='1'"}));
     QCOMPARE(window.record->mode(), RecordMode::Idle);
     QVERIFY(messages.boxes().isEmpty());
 }
@@ -187,7 +197,8 @@ void RecordControllerTest::loadWithoutDatabaseRetriesOnTheNextAction() {
     WindowDriver d(&window);
     QVERIFY(d.press(Add));
     QCOMPARE(messages.boxes().size(), 1);
-    QCOMPARE(window.record->reservedKey(), std::optional<qint32>(1));
+    QVERIFY(window.db.isOpen());
+    QCOMPARE(window.record->mode(), RecordMode::Adding);
 }
 
 QTEST_MAIN(RecordControllerTest)

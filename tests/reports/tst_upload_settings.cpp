@@ -1,9 +1,9 @@
 // The upload settings window driven as a Supervisor would: picking a setting, adding, changing
 // and deleting settings, the toolbar states and locked fields, and what reaches REMREP.
 #include "reports/frmOptUpload.h"
-#include "tests/support/LayoutCheck.h"
 #include "tests/reports/ReportData.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/WindowDriver.h"
 
 #include "app/Menu.h"
@@ -121,8 +121,8 @@ void TestUploadSettings::pickLoadsTheSetting() {
     QCOMPARE(f.fieldTexts(), (QStringList{"Acme - 1", "monthly", "ftp.acme.example", "acme", "pw1",
                                           "up", "C:\\reports\\", "month.pdf"}));
     QCOMPARE(f.enabled(), (QList<int>{2, 3, 5, 7}));
-    // The company and report name the picked row.
-    QCOMPARE(f.lockedFields(), (QStringList{"cmbCompany", "CmbReport"}));
+    // Every field can be changed at once; Edit acts on the company and report they show.
+    QCOMPARE(f.lockedFields(), QStringList{});
 }
 
 void TestUploadSettings::editSavesTheShownFields() {

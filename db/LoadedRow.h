@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/RowKey.h"
+#include "db/Rows.h"
+
+#include <functional>
+#include <optional>
+
+class Db;
+
+// A stored row as a window read it to show it, so that a change is written only over that row.
+// The one check of every Edit (record windows, entry dialogs, the assessment and mention dialogs,
+// users, upload settings, defaults): if another desk changed or deleted the row meanwhile,
+// nothing is written and the user is told.
+class LoadedRow {
+public:
+    // Reads the whole row now and keeps it; returns it (no rows when it is gone).
+    const Rows& read(Db& db, const RowKey& key);
+    void forget();
+    bool isLoaded() const { return m_key.has_value(); }
+    const Rows& row() const { return m_row; }
+
+    // Inside the writing transaction: locks the row against other desks' writes until the
+    // transaction ends, and requires it as it was read. Throws NoRowChanged when it is gone and
+    // ChangedMeanwhile when another desk changed it.
+    void requireUnchanged(Db& db) const;
+    // Writes a change over the row in one transaction: requires it unchanged, runs `write`, and
+    // keeps the row as it then is, for a window that stays on it.
+    void writeOver(Db& db, const std::function<void()>& write);
+
+private:
+    std::optional<RowKey> m_key;
+    Rows m_row;
+};
