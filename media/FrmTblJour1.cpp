@@ -52,9 +52,9 @@ void FrmTblJour1::DGJour_DblClick() {
         // belongs to, whatever has been typed over the owner's outlet list since. The journalist
         // is placed only while the section exists.
         const qint32 section = m_chosenSection();
-        const qint32 outlet = m_store.outletOfSection(section);
         m_save.attach(
             [&](qint32 key) {
+                const qint32 outlet = m_store.outletOfSection(section);
                 return QList{m_store.attachStatement(key, journalist, section, outlet)};
             },
             {tableKey(QStringLiteral("MEDSEC")).row(section)});

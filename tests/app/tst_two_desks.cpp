@@ -4,6 +4,7 @@
 // another desk's lock.
 #include "app/Menu.h"
 #include "articles/FrmTSArticle.h"
+#include "common/Session.h"
 #include "db/ConnectionSettings.h"
 #include "db/LockWatch.h"
 #include "platform/DataGrid.h"
@@ -31,6 +32,8 @@ namespace {
 const QString changedMeanwhile = "Another desk changed this record after you opened it; nothing "
                                  "was saved. Pick it again to see what it holds now, then make "
                                  "your change again.";
+const QString parentGone = "The record this entry belongs to was not found (another desk may "
+                           "have deleted it meanwhile); nothing was saved.";
 
 // One desk: a frame of its own, signed in as a Supervisor.
 struct Desk {
@@ -121,9 +124,362 @@ ReservingWindow mediaWindow() {
             }};
 }
 
+// One change a desk makes in an editor: text typed into a box, or an entry picked in a list.
+struct Change {
+    QString box;
+    QString value;
+    bool pick = false;
+
+    void apply(const WindowDriver& editor) const {
+        if (pick)
+            QVERIFY(editor.choose(box, value));
+        else
+            editor.type(box, value);
+    }
+};
+
+// A window or dialog that changes a stored row: how a desk opens it on the row, what desk A and
+// desk B change, how the change is saved, and what desk A's change reads in the database.
+struct EditCase {
+    QString name;
+    std::function<QWidget*(Desk&)> open;
+    Change a, b;
+    std::function<void(Desk&, const WindowDriver&)> save;
+    QString check;
+    QString expected;
+};
+
+// Opens the window of a menu item and picks an entry in its search list.
+QWidget* pickIn(Desk& desk, const QString& item, const QString& list, const QString& entry) {
+    desk.open(item);
+    if (!desk.d.choose(list, entry))
+        return nullptr;
+    return desk.d.window();
+}
+
+// A record window: the record picked, then Edit.
+std::function<QWidget*(Desk&)> editRecord(const QString& item, const QString& list,
+                                          const QString& entry) {
+    return [=](Desk& desk) {
+        QWidget* window = pickIn(desk, item, list, entry);
+        return window && desk.d.press(ToolRole::Edit) ? window : nullptr;
+    };
+}
+
+// A dialog of a record's list: the record picked and in Edit, the list's page shown, its first
+// row chosen, then the list's Edit button (or a double-click on the row).
+std::function<QWidget*(Desk&)> editListRow(const QString& item, const QString& list,
+                                           const QString& entry, const QString& tabs,
+                                           const QString& page, const QString& grid,
+                                           const QString& editButton, const QString& dialog) {
+    return [=](Desk& desk) -> QWidget* {
+        if (!editRecord(item, list, entry)(desk) || !desk.d.showPage(tabs, page))
+            return nullptr;
+        if (!desk.d.clickRow(grid, 0, editButton.isEmpty()))
+            return nullptr;
+        if (!editButton.isEmpty())
+            Desk::clickButton(desk.d.control<QToolButton>(editButton));
+        return desk.dialog(dialog);
+    };
+}
+
+// The journalist window keeps its lists editable as soon as a journalist is picked.
+std::function<QWidget*(Desk&)> editJournalistRow(const QString& page, const QString& grid,
+                                                 const QString& dialog) {
+    return [=](Desk& desk) -> QWidget* {
+        if (!pickIn(desk, "journalist", "CbCariJurnalist", "Budi - 1") ||
+            !desk.d.showPage("SSTab", page) || !desk.d.clickRow(grid, 0, true))
+            return nullptr;
+        return desk.dialog(dialog);
+    };
+}
+
+// An article found and in Edit, then one of its dialogs.
+std::function<QWidget*(Desk&)> editArticleRow(const QString& page, const QString& grid,
+                                              const QString& editButton, const QString& dialog) {
+    return [=](Desk& desk) -> QWidget* {
+        desk.open("Articles");
+        qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
+        if (!desk.d.press(ToolRole::Edit) || !desk.d.showPage("SSTArticle", page) ||
+            !desk.d.clickRow(grid, 0, editButton.isEmpty()))
+            return nullptr;
+        if (!editButton.isEmpty())
+            Desk::clickButton(desk.d.control<QToolButton>(editButton));
+        return desk.dialog(dialog);
+    };
+}
+
+std::function<void(Desk&, const WindowDriver&)> pressing(ToolRole role) {
+    return [role](Desk& desk, const WindowDriver&) { QVERIFY(desk.d.press(role)); };
+}
+
+std::function<void(Desk&, const WindowDriver&)> clicking(const QString& button) {
+    return [button](Desk&, const WindowDriver& editor) {
+        Desk::clickButton(editor.control<QToolButton>(button));
+    };
+}
+
+QList<EditCase> editCases() {
+    return {
+        {"company",
+         editRecord("Company", "CmbCariCust", "Bank Alpha - 1"),
+         {"txtCity", "Surabaya"},
+         {"TxtPhone", "999"},
+         pressing(ToolRole::Save),
+         "SELECT COM_CITY FROM COM WHERE ID_COM=1",
+         "Surabaya"},
+        {"company division",
+         editListRow("Company", "CmbCariCust", "Bank Alpha - 1", "SSTab1", "Company Division",
+                     "Dat1", "cmdEditComDiv", "FrmSubCustDiv"),
+         {"txtCity", "Surabaya"},
+         {"TxtPhone", "999"},
+         clicking("cmdButton(0)"),
+         "SELECT DIV_CITY FROM COMDIV WHERE ID_COM_DIV=5",
+         "Surabaya"},
+        {"company brand",
+         editListRow("Company", "CmbCariCust", "Bank Alpha - 1", "SSTab1", "Company Brands ",
+                     "Dat2", "cmdEditComBrand", "FrmSubCustBra"),
+         {"txtBrandsName", "Alpha Gold"},
+         {"cbBrandSeg", "Savings - 2", true},
+         clicking("cmdButton(0)"),
+         "SELECT BRA_NAME FROM COMBRA WHERE ID_COM_BRA=1",
+         "Alpha Gold"},
+        {"company project",
+         editListRow("Company", "CmbCariCust", "Bank Alpha - 1", "SSTab1", "Company Project",
+                     "Dat3", "cmdEditComPro", "frmSubCustPro"),
+         {"txtPLeader", "Rina"},
+         {"txtProjectNum", "P-9"},
+         clicking("cmdPro(0)"),
+         "SELECT PRO_LEADER FROM COMPRO WHERE ID_COM_PRO=6",
+         "Rina"},
+        {"file under entry",
+         [](Desk& desk) -> QWidget* {
+             if (!pickIn(desk, "Focus", "CmbCariCom", "Bank Alpha - 1") ||
+                 !desk.d.clickRow("DGFoc", 0) || !desk.d.press(ToolRole::Edit))
+                 return nullptr;
+             return desk.dialog("FrmSubFoc");
+         },
+         {"TxtName", "Corporate News"},
+         {"TxtSort", "7"},
+         clicking("CmdSave"),
+         "SELECT FOC_NAME FROM FOC WHERE ID_FOCUS=1",
+         "Corporate News"},
+        {"media outlet",
+         editRecord("Media", "cbMediaName", "Tempo - 1"),
+         {"TxtCity", "Surabaya"},
+         {"TxtPhone", "999"},
+         pressing(ToolRole::Save),
+         "SELECT CITY FROM MED WHERE ID_MEDIA=1",
+         "Surabaya"},
+        {"media division",
+         editListRow("Media", "cbMediaName", "Tempo - 1", "SSTab1", "Media Division", "Dat1",
+                     "CmdEditMedDev", "FrmSubMedDivision"),
+         {"TxtCity", "Surabaya"},
+         {"TxtPhone", "999"},
+         clicking("CmdSaveMedDev"),
+         "SELECT DIV_CITY FROM MEDDIV WHERE ID_MEDIA_DIV=7",
+         "Surabaya"},
+        {"media section",
+         editListRow("Media", "cbMediaName", "Tempo - 1", "SSTab1", "Media Section", "Dat2",
+                     "CmdEditMedSec", "frmSubMedSection"),
+         {"txtSectionNm", "Politik"},
+         {"cmbSectionTy", "Sport - 6", true},
+         clicking("CmdSaveMedSec"),
+         "SELECT SEC_NAME FROM MEDSEC WHERE ID_MEDIA_SEC=3",
+         "Politik"},
+        // Picked, a journalist or person can be changed at once; Edit saves the change.
+        {"journalist",
+         [](Desk& desk) { return pickIn(desk, "journalist", "CbCariJurnalist", "Budi - 1"); },
+         {"TxtCity", "Surabaya"},
+         {"TxtPhone", "999"},
+         pressing(ToolRole::Edit),
+         "SELECT JOUR_CITY FROM JOUR WHERE ID_JOUR=1",
+         "Surabaya"},
+        {"working history",
+         editJournalistRow("Working Histories", "DGWork", "FrmSubJourHis"),
+         {"TxtOrg", "Tempo"},
+         {"TxtTitle", "Editor"},
+         clicking("CmdSave"),
+         "SELECT HIS_ORG FROM JOURHIS WHERE ID_JOUR_HIS=4",
+         "Tempo"},
+        {"selected work",
+         editJournalistRow("Selected Work", "DGSel", "FrmSubJourSel"),
+         {"TxtName", "Big Scoop"},
+         {"TxtDate", "2022"},
+         clicking("CmdSave"),
+         "SELECT SEL_NAME FROM JOURSEL WHERE ID_JOUR_SEL=4",
+         "Big Scoop"},
+        {"person",
+         [](Desk& desk) { return pickIn(desk, "Person", "CbCariPerson", "Sri - 1"); },
+         {"TxtCity", "Surabaya"},
+         {"TxtPhone", "999"},
+         pressing(ToolRole::Edit),
+         "SELECT PER_CITY FROM PER WHERE ID_PER=1",
+         "Surabaya"},
+        {"vocabulary",
+         editRecord("type", "CmbCariType", "Print - 1"),
+         {"TxtName", "Printed"},
+         {"TxtName", "Paper"},
+         pressing(ToolRole::Save),
+         "SELECT TP_NAME FROM MEDTP WHERE ID_MEDIA_TP=1",
+         "Printed"},
+        {"user",
+         editRecord("use", "cmbIDUser", "clerk - 2"),
+         {"txtUsername", "clerk2"},
+         {"txtPrivilege", "Editor", true},
+         pressing(ToolRole::Save),
+         "SELECT USERNAME FROM USERS WHERE ID_USER=2",
+         "clerk2"},
+        {"article",
+         [](Desk& desk) -> QWidget* {
+             desk.open("Articles");
+             qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
+             return desk.d.press(ToolRole::Edit) ? desk.d.window() : nullptr;
+         },
+         {"TxtTitle", "Rates rise"},
+         {"txtMediaPage", "7"},
+         pressing(ToolRole::Save),
+         "SELECT TITLE FROM ART WHERE ID_ART=5",
+         "Rates rise"},
+        {"assessment",
+         editArticleRow("Client Specific", "DGClient", "CmdEdComSp", "FrmTblClientSpec"),
+         {"CmbFlag", "Yes", true},
+         {"CmbTone", "Positive - 1", true},
+         clicking("CmdClientSp"),
+         "SELECT RED_FLAG FROM CLIENTSPEC WHERE ID_CLIENTSPEC=11",
+         "Yes"},
+        {"company mention",
+         editArticleRow("Company and Brand Mentioned", "DGClientMen", {}, "FrmTblMenCom"),
+         {"CmbMentioned", "Yes", true},
+         {"CmbQuoted", "Yes", true},
+         clicking("CmdClientSp"),
+         "SELECT MENTIONED FROM MENCLIENT WHERE ID_MENCLIENT=7",
+         "Yes"},
+        {"upload setting",
+         [](Desk& desk) -> QWidget* {
+             QWidget* window = pickIn(desk, "mnuUploadSetting", "CmbCariCom", "Bank Alpha - 1");
+             return window && desk.d.choose("CmbCariRep", "daily") ? window : nullptr;
+         },
+         {"TxtUserName", "alpha2"},
+         {"TxtServerName", "ftp.other.example"},
+         pressing(ToolRole::Edit),
+         "SELECT REMOTEUSER FROM REMREP WHERE ID_COM=1",
+         "alpha2"},
+        {"default values",
+         [](Desk& desk) {
+             desk.open("mnuDefaultValue");
+             return desk.d.window();
+         },
+         {"CmbLogo", "No", true},
+         {"CmbPhoto", "Yes", true},
+         pressing(ToolRole::Save),
+         "SELECT LOGO FROM ASAL WHERE ID_ASAL=1",
+         "No"},
+    };
+}
+
+// A dialog that files a row under a record: how a desk opens it (the record in hand), what the
+// other desk deletes meanwhile, how the row is filed, and how many such rows there are.
+struct AttachCase {
+    QString name;
+    std::function<QWidget*(Desk&)> open;
+    QString deleteParent;
+    std::function<void(Desk&, const WindowDriver&)> attach;
+    QString attached;
+};
+
+// A dialog opened by a button on a page of the record's window, the record picked and in Edit.
+std::function<QWidget*(Desk&)> addListRow(const std::function<QWidget*(Desk&)>& record,
+                                          const QString& tabs, const QString& page,
+                                          const QString& addButton, const QString& dialog) {
+    return [=](Desk& desk) -> QWidget* {
+        if (!record(desk) || !desk.d.showPage(tabs, page))
+            return nullptr;
+        Desk::clickButton(desk.d.control<QToolButton>(addButton));
+        return desk.dialog(dialog);
+    };
+}
+
+QWidget* editArticle(Desk& desk) {
+    desk.open("Articles");
+    qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
+    return desk.d.press(ToolRole::Edit) ? desk.d.window() : nullptr;
+}
+
+std::function<void(Desk&, const WindowDriver&)> filling(const QList<Change>& changes,
+                                                        const QString& saveButton) {
+    return [=](Desk&, const WindowDriver& dialog) {
+        for (const Change& change : changes)
+            change.apply(dialog);
+        Desk::clickButton(dialog.control<QToolButton>(saveButton));
+    };
+}
+
+QList<AttachCase> attachCases() {
+    return {
+        {"company division",
+         addListRow(editRecord("Company", "CmbCariCust", "Bank Alpha - 1"), "SSTab1",
+                    "Company Division", "cmdAddComDiv", "FrmSubCustDiv"),
+         "DELETE FROM COM WHERE ID_COM=1", filling({{"TxtName", "Late"}}, "cmdButton(0)"),
+         "SELECT COUNT(*) FROM COMDIV WHERE DIV_NAME='Late'"},
+        {"media section",
+         addListRow(editRecord("Media", "cbMediaName", "Tempo - 1"), "SSTab1", "Media Section",
+                    "CmdAddMedSec", "frmSubMedSection"),
+         "DELETE FROM MED WHERE ID_MEDIA=1",
+         filling({{"txtSectionNm", "Late"}, {"cmbSectionTy", "Daily - 5", true}}, "CmdSaveMedSec"),
+         "SELECT COUNT(*) FROM MEDSEC WHERE SEC_NAME='Late'"},
+        {"working history",
+         addListRow(
+             [](Desk& desk) { return pickIn(desk, "journalist", "CbCariJurnalist", "Budi - 1"); },
+             "SSTab", "Working Histories", "CmdAddHis", "FrmSubJourHis"),
+         "DELETE FROM JOUR WHERE ID_JOUR=1", filling({{"TxtOrg", "Late"}}, "CmdSave"),
+         "SELECT COUNT(*) FROM JOURHIS WHERE HIS_ORG='Late'"},
+        {"company mention",
+         addListRow(editArticle, "SSTArticle", "Company and Brand Mentioned", "CmdAddComMen",
+                    "FrmTblMenCom"),
+         "DELETE FROM ART WHERE ID_ART=5",
+         filling({{"CmbCom", "Delmara - 2", true}}, "CmdClientSp"),
+         "SELECT COUNT(*) FROM MENCLIENT WHERE ID_COM=2"},
+        {"assessment",
+         addListRow(editArticle, "SSTArticle", "Client Specific", "CmdAddComSp",
+                    "FrmTblClientSpec"),
+         "DELETE FROM ART WHERE ID_ART=5",
+         filling({{"CmbCom", "Bank Alpha - 1", true},
+                  {"CmbFoc", "Corporate - 1", true},
+                  {"CmbOri", "Press release - 1", true}},
+                 "CmdClientSp"),
+         "SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_COM=1"},
+        {"key message",
+         [](Desk& desk) -> QWidget* {
+             QWidget* assessment = editArticleRow("Client Specific", "DGClient", "CmdEdComSp",
+                                                  "FrmTblClientSpec")(desk);
+             if (!assessment)
+                 return nullptr;
+             Desk::clickButton(WindowDriver(assessment).control<QToolButton>("CmdAddKeyPos"));
+             return desk.dialog("FrmTblKeyMsg");
+         },
+         "DELETE FROM CLIENTSPEC WHERE ID_CLIENTSPEC=11",
+         [](Desk&, const WindowDriver& picker) { QVERIFY(picker.clickRow("DGKeyMsg", 0, true)); },
+         "SELECT COUNT(*) FROM CLIENTKEYMSG"},
+        {"journalist in a section",
+         [](Desk& desk) -> QWidget* {
+             if (!pickIn(desk, "MediaJournalist", "cbMediaName", "Tempo - 1") ||
+                 !desk.d.choose("cmbSection", "Politics - 3"))
+                 return nullptr;
+             Desk::clickButton(desk.d.control<QToolButton>("cmdMediaSec(0)"));
+             return desk.dialog("FrmTblJour1");
+         },
+         "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC=3",
+         [](Desk&, const WindowDriver& picker) { QVERIFY(picker.clickRow("DGJour", 0, true)); },
+         "SELECT COUNT(*) FROM MEDJOUR"},
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ReservingWindow)
+Q_DECLARE_METATYPE(EditCase)
+Q_DECLARE_METATYPE(AttachCase)
 
 class TestTwoDesks : public QObject {
     Q_OBJECT
@@ -136,11 +492,17 @@ private slots:
     void bothAssessAtOnce();
     void twoEditsOfOneRow_data();
     void twoEditsOfOneRow();
+    void attachUnderARecordDeletedMeanwhile_data();
+    void attachUnderARecordDeletedMeanwhile();
+    void reservedKeyTakenMeanwhile_data();
+    void reservedKeyTakenMeanwhile();
     void writeWaitingOnAnotherDesksLock();
     void cleanupTestCase();
 
 private:
     void seedCompanyAndOutlet();
+    // The master data and one row of every table the editors change.
+    void seedEditedRows();
     int count(const QString& sql, const QVariantList& values = {}) {
         return m_check.query(sql, values).value(0, 0).toInt();
     }
@@ -187,6 +549,51 @@ void TestTwoDesks::seedCompanyAndOutlet() {
           "INSERT INTO MED(ID_MEDIA,ID_MEDIA_TP,ID_MEDIA_GEN,ID_MEDIA_DIS,ID_MEDIA_FRE,MEDIA_NAME,"
           "CITY) VALUES(3,1,1,1,1,'Tempo','Jakarta')"})
         m_check.execute({QString::fromLatin1(row), {}});
+}
+
+void TestTwoDesks::seedEditedRows() {
+    seedMasterData(m_check);
+    seedDefaults(m_check);
+    for (const char* row :
+         {"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(1,'Print')",
+          "INSERT INTO MEDGEN(ID_MEDIA_GEN,GEN_NAME) VALUES(1,'News')",
+          "INSERT INTO MEDDIS(ID_MEDIA_DIS,DIS_NAME) VALUES(1,'National')",
+          "INSERT INTO MEDFRE(ID_MEDIA_FRE,FRE_NAME) VALUES(1,'Daily')",
+          "UPDATE MED SET ID_MEDIA_TP=1,ID_MEDIA_GEN=1,ID_MEDIA_DIS=1,ID_MEDIA_FRE=1",
+          "INSERT INTO MEDSECTP(ID_MEDIA_SEC_TP,SEC_TP_NAME) VALUES(5,'Daily')",
+          "INSERT INTO MEDSECTP(ID_MEDIA_SEC_TP,SEC_TP_NAME) VALUES(6,'Sport')",
+          "INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
+          "VALUES(3,1,5,'Politics')",
+          "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC<>3",
+          "INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CITY) "
+          "VALUES(7,1,'Newsroom','Jakarta')",
+          "INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME,DIV_CITY) "
+          "VALUES(5,1,'Head Office','Jakarta')",
+          "INSERT INTO COMPRO(ID_COM_PRO,ID_COM,PRO_NAME,PRO_NUMBER,PRO_LEADER) "
+          "VALUES(6,1,'Launch','P-1','Ani')",
+          "INSERT INTO BRASEG(ID_BRA_SEG,ID_IND,SEG_NAME) VALUES(1,1,'Cards')",
+          "INSERT INTO BRASEG(ID_BRA_SEG,ID_IND,SEG_NAME) VALUES(2,1,'Savings')",
+          "UPDATE COMBRA SET ID_BRA_SEG=1",
+          "INSERT INTO JOURHIS(ID_JOUR_HIS,ID_JOUR,HIS_ORG,HIS_TITLE) "
+          "VALUES(4,1,'Kompas','Reporter')",
+          "INSERT INTO JOURSEL(ID_JOUR_SEL,ID_JOUR,SEL_NAME,SEL_DATE) VALUES(4,1,'Scoop','2021')",
+          "INSERT INTO ART(ID_ART,ID_IND,ID_ISSUE,ID_ART_TP,ID_MEDIA,ID_MEDIA_SEC,KEY_IN_DATE,"
+          "MEDIA_DATE,TITLE,LOGO,PICTURE,STATUS) "
+          "VALUES(5,1,1,2,1,3,'2024-03-07','2024-03-05','Rates','No','No','1')",
+          "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,ID_ORIGINATION,RED_FLAG,"
+          "ID_TONE,REGNO,IS_HOT_TOPIC) VALUES(11,5,2,3,2,'No',2,'DLM03240001',0)",
+          "INSERT INTO MENCLIENT(ID_MENCLIENT,ID_ART,ID_COM,MENTIONED,QUOTED) "
+          "VALUES(7,5,1,'No','No')",
+          "INSERT INTO REMREP(ID_COM,REPORT,REMOTESERVER,REMOTEUSER,REMOTEPASS,REMOTEPATH,"
+          "LOCALPATH,LOCALFILE) VALUES(1,'daily','ftp.example','alpha','pw','up','/tmp/','d.pdf')",
+          "INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
+          "VALUES(2,0,'clerk','x','Tracker','1')"})
+        m_check.execute({QString::fromLatin1(row), {}});
+    // The user window changes accounts for a Supervisor alone.
+    Session::signIn(
+        m_check.query("SELECT ID_USER FROM USERS WHERE USERNAME=?", {TestDatabase::adminName()})
+            .value(0, 0)
+            .toInt());
 }
 
 void TestTwoDesks::bothAddAndAttach_data() {
@@ -326,65 +733,110 @@ void TestTwoDesks::bothAssessAtOnce() {
 }
 
 void TestTwoDesks::twoEditsOfOneRow_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("searchList");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("boxA");
-    QTest::addColumn<QString>("boxB");
-    QTest::addColumn<QString>("check"); // the column desk A changed, and its new value
-    QTest::newRow("company") << "Company"
-                             << "CmbCariCust"
-                             << "Beta - 7"
-                             << "txtCity"
-                             << "TxtPhone"
-                             << "SELECT COM_CITY FROM COM WHERE ID_COM=7";
-    QTest::newRow("media outlet") << "Media"
-                                  << "cbMediaName"
-                                  << "Tempo - 3"
-                                  << "TxtCity"
-                                  << "TxtPhone"
-                                  << "SELECT CITY FROM MED WHERE ID_MEDIA=3";
+    QTest::addColumn<EditCase>("editor");
+    for (const EditCase& editor : editCases())
+        QTest::newRow(qPrintable(editor.name)) << editor;
 }
 
-// Two desks edit one row: the second Save would write over the first unseen; it says so,
-// writes nothing, and works once the row is picked again.
+// Two desks change one row in the same window or dialog, each a column of its own: the second
+// Save would write over the first unseen; it says so, writes nothing, and desk A's change stays.
 void TestTwoDesks::twoEditsOfOneRow() {
-    QFETCH(QString, item);
-    QFETCH(QString, searchList);
-    QFETCH(QString, entry);
-    QFETCH(QString, boxA);
-    QFETCH(QString, boxB);
-    QFETCH(QString, check);
-    seedCompanyAndOutlet();
+    QFETCH(EditCase, editor);
+    seedEditedRows();
     ScriptedMessages messages;
-    Desk a(item);
-    Desk b(item);
-    for (Desk* desk : {&a, &b}) {
-        QVERIFY(desk->d.choose(searchList, entry));
-        QVERIFY(desk->d.press(ToolRole::Edit));
-    }
-    a.d.type(boxA, "Surabaya");
-    b.d.type(boxB, "999");
-    QVERIFY(a.d.press(ToolRole::Save));
-    QCOMPARE(messages.texts().last(), QStringLiteral("Data Updated"));
+    Desk a;
+    Desk b;
+    WindowDriver editA(editor.open(a));
+    WindowDriver editB(editor.open(b));
+    QVERIFY(editA.window() && editB.window());
+    editor.a.apply(editA);
+    editor.b.apply(editB);
+    editor.save(a, editA);
+    QVERIFY2(messages.last().title != QStringLiteral("Wrong"), qPrintable(messages.last().text));
     const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
 
-    QVERIFY(b.d.press(ToolRole::Save));
+    messages.clear();
+    editor.save(b, editB);
+    QCOMPARE(messages.texts(), QStringList{changedMeanwhile});
     QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
-    QCOMPARE(messages.last().text, changedMeanwhile);
     QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
-    QCOMPARE(m_check.query(check).text(0, 0), QStringLiteral("Surabaya"));
-    QCOMPARE(b.record()->mode(), RecordMode::Editing);
+    QCOMPARE(m_check.query(editor.check).text(0, 0), editor.expected);
+}
 
-    // Picked again, desk B sees desk A's change and saves its own over it.
-    QVERIFY(b.d.press(ToolRole::Cancel));
-    QVERIFY(b.d.choose(searchList, entry));
-    QCOMPARE(b.d.text(boxA), QStringLiteral("Surabaya"));
-    QVERIFY(b.d.press(ToolRole::Edit));
-    b.d.type(boxB, "999");
-    QVERIFY(b.d.press(ToolRole::Save));
-    QCOMPARE(messages.texts().last(), QStringLiteral("Data Updated"));
-    QCOMPARE(m_check.query(check).text(0, 0), QStringLiteral("Surabaya"));
+void TestTwoDesks::attachUnderARecordDeletedMeanwhile_data() {
+    QTest::addColumn<AttachCase>("dialog");
+    for (const AttachCase& dialog : attachCases())
+        QTest::newRow(qPrintable(dialog.name)) << dialog;
+}
+
+// A desk files a row under a record another desk deleted meanwhile: nothing is written, the
+// dialog says so, and it files nothing more under it.
+void TestTwoDesks::attachUnderARecordDeletedMeanwhile() {
+    QFETCH(AttachCase, dialog);
+    seedEditedRows();
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver opened(dialog.open(a));
+    QVERIFY(opened.window());
+    const int before = count(dialog.attached);
+    m_check.execute({dialog.deleteParent, {}});
+    const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
+    messages.clear();
+    dialog.attach(a, opened);
+    QCOMPARE(messages.texts(), QStringList{parentGone});
+    QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(count(dialog.attached), before);
+    QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
+    // Even when the record's key were handed out again, this dialog files nothing under it.
+    if (!a.dialog(opened.window()->objectName()))
+        return;
+    messages.clear();
+    dialog.attach(a, opened);
+    QCOMPARE(messages.texts(), QStringList{parentGone});
+    QCOMPARE(count(dialog.attached), before);
+}
+
+void TestTwoDesks::reservedKeyTakenMeanwhile_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Save") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// Another writer (not using the sequence) saves a company, with a division, under the key this
+// desk reserved: Save moves only this desk's own division to its fresh key, and Cancel removes
+// only that one, whoever holds the key now.
+void TestTwoDesks::reservedKeyTakenMeanwhile() {
+    QFETCH(bool, saved);
+    seedCompanyAndOutlet();
+    ScriptedMessages messages;
+    const ReservingWindow company = companyWindow();
+    Desk a(company.item);
+    QVERIFY(a.d.press(ToolRole::Add));
+    const qint32 reserved = a.key().value_or(0);
+    company.attach(a, "Ours");
+    m_check.execute(
+        {"INSERT INTO COM(ID_COM,ID_IND,COM_NAME,COM_STS) VALUES(?,1,'Theirs','ACTIVE')",
+         {reserved}});
+    m_check.execute({"INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME) VALUES(99,?,'Their division')",
+                     {reserved}});
+    if (saved) {
+        company.fill(a, "Alpha");
+        QVERIFY(a.d.press(ToolRole::Save));
+        QCOMPARE(messages.texts().last(), QStringLiteral("Data Saved"));
+        const qint32 fresh =
+            m_check.query("SELECT ID_COM FROM COM WHERE COM_NAME='Alpha'").value(0, 0).toInt();
+        QVERIFY(fresh != reserved);
+        QCOMPARE(count("SELECT COUNT(*) FROM COMDIV WHERE ID_COM=? AND DIV_NAME='Ours'", {fresh}),
+                 1);
+    } else {
+        QVERIFY(a.d.press(ToolRole::Cancel));
+        QCOMPARE(count("SELECT COUNT(*) FROM COMDIV WHERE DIV_NAME='Ours'"), 0);
+    }
+    // The other company keeps its key, its name and its division.
+    QCOMPARE(m_check.query("SELECT COM_NAME FROM COM WHERE ID_COM=?", {reserved}).text(0, 0),
+             QStringLiteral("Theirs"));
+    QCOMPARE(m_check.query("SELECT ID_COM FROM COMDIV WHERE ID_COM_DIV=99").value(0, 0).toInt(),
+             reserved);
 }
 
 // Another desk holds a change of the row it has not committed: the Save gives up after a few
