@@ -197,7 +197,7 @@ void TestReportUpload::uploadThatFails_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("localFile");
     QTest::addColumn<bool>("cancel");
-    // The one box, "%1" standing for the server.
+    // The start of the one box, "%1" standing for the server and "%2" for the local file.
     QTest::addColumn<QString>("expected");
 
     const QStringList plain;
