@@ -12,8 +12,13 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -137,6 +142,11 @@ void allowOnlyFtp(CURL* curl) {
     // Passive mode (no CURLOPT_FTPPORT); the data connection goes to the server's own address,
     // whatever address a server behind NAT names in its PASV reply.
     curl_easy_setopt(curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    // PASV rather than EPSV (curl takes EPSV all the same over IPv6): after a data connection
+    // opened on an EPSV reply fails, curl 7.88 sends PASV while the reply to TYPE is still on its
+    // way, reads that reply as the answer to PASV and reports a bad PASV reply instead of what
+    // failed.
+    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 0L);
 }
 
 void setTls(CURL* curl, FtpTls tls) {
@@ -162,6 +172,14 @@ bool isLogonCommand(const QByteArray& verb) {
     return verb == "USER" || verb == "PASS" || verb == "ACCT";
 }
 
+// The last line of a reply starts with its code and a blank ("226 Done"); the lines before the
+// last of a reply of several lines carry a hyphen after the code ("230-Welcome").
+bool endsReply(const QByteArray& line) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return line.size() >= 3 && std::all_of(line.cbegin(), line.cbegin() + 3, digit) &&
+           (line.size() == 3 || line.at(3) == ' ');
+}
+
 } // namespace
 
 // One transfer: what curl is given and what it answers. The calling thread creates it and reads
@@ -183,40 +201,94 @@ struct FtpWork {
     QFile file;
     qint64 size = 0;
 
+    // Stops the transfer from any thread: curl's wait in the multi handle is woken, and the
+    // sockets are shut down, since curl also waits inside a step for a server's reply (the one
+    // after the file, the one to QUIT), and a hung server would hold it there.
+    void stop() {
+        const std::lock_guard lock(socketsLock);
+        cancelled = true;
+        for (const curl_socket_t socket : sockets)
+            ::shutdown(socket, SHUT_RDWR);
+        if (multi)
+            curl_multi_wakeup(multi);
+    }
+
     // Shared by both threads.
     std::atomic_bool cancelled{false};
     std::atomic<qint64> sent{0};
+    // The sockets curl has open; a socket is closed under the lock, so stop() never shuts down a
+    // socket that has meanwhile been closed and its number given to another file.
+    std::mutex socketsLock;
+    std::vector<curl_socket_t> sockets;
 
     // The worker's; read once it has ended.
     CURLcode code = CURLE_FAILED_INIT;
     char error[CURL_ERROR_SIZE] = {};
     QByteArray lastCommand;
-    QByteArray lastReply;
+    // The latest reply, all its lines; empty until the last command sent has an answer.
+    QByteArray reply;
+    bool replyEnded = false;
     QByteArray logonReply;
+    bool loggedOn = false;
     curl_off_t uploaded = 0;
 };
 
 namespace {
 
 // The commands and replies of the control connection. Of a command only its verb is kept: the
-// PASS line carries the password. The reply to the logon is kept apart, since the replies to
-// the commands after it (or to AUTH before it) would tell the user nothing about a refused logon.
+// PASS line carries the password. A reply is kept only while it answers the last command sent,
+// so that a failure is never explained by the answer to an earlier command (such as the refusal
+// of AUTH TLS). The reply to the logon is kept apart for a refused logon.
 int watchExchange(CURL*, curl_infotype type, char* data, size_t size, void* work) {
     auto* w = static_cast<FtpWork*>(work);
-    const QByteArray text = QByteArray::fromRawData(data, qsizetype(size));
+    const QByteArray text = QByteArray(data, qsizetype(size)).trimmed();
+    // QUIT ends every connection, after a failure too, and its reply explains nothing.
+    if (w->lastCommand == "QUIT")
+        return 0;
     if (type == CURLINFO_HEADER_OUT) {
-        w->lastCommand = text.left(text.indexOf(' ')).trimmed().toUpper();
+        w->lastCommand = text.split(' ').constFirst().toUpper();
+        if (w->lastCommand == "QUIT")
+            return 0;
+        w->reply.clear();
+        w->replyEnded = false;
     } else if (type == CURLINFO_HEADER_IN) {
-        w->lastReply = text.trimmed();
-        if (isLogonCommand(w->lastCommand))
-            w->logonReply = w->lastReply;
+        // A command may have several replies in turn ("150 Opening", then "226 Done").
+        if (w->replyEnded)
+            w->reply.clear();
+        w->reply += (w->reply.isEmpty() ? "" : " ") + text;
+        w->replyEnded = endsReply(text);
+        if (w->replyEnded && isLogonCommand(w->lastCommand)) {
+            w->logonReply = w->reply;
+            w->loggedOn = w->reply.startsWith('2');
+        }
     }
     return 0;
 }
 
+// Besides noting the progress, ends curl's waits for a server once the transfer is stopped.
 int noteProgress(void* work, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
-    static_cast<FtpWork*>(work)->sent = qint64(uploaded);
-    return 0;
+    auto* w = static_cast<FtpWork*>(work);
+    w->sent = qint64(uploaded);
+    return w->cancelled ? 1 : 0;
+}
+
+curl_socket_t openSocket(void* work, curlsocktype, curl_sockaddr* address) {
+    auto* w = static_cast<FtpWork*>(work);
+    const std::lock_guard lock(w->socketsLock);
+    if (w->cancelled)
+        return CURL_SOCKET_BAD;
+    const curl_socket_t socket =
+        ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        w->sockets.push_back(socket);
+    return socket;
+}
+
+int closeSocket(void* work, curl_socket_t socket) {
+    auto* w = static_cast<FtpWork*>(work);
+    const std::lock_guard lock(w->socketsLock);
+    std::erase(w->sockets, socket);
+    return ::close(socket);
 }
 
 void setUp(CURL* curl, FtpWork& work) {
@@ -232,6 +304,14 @@ void setUp(CURL* curl, FtpWork& work) {
     }
     setTls(curl, upload.tls);
     setTimeouts(curl, upload);
+    // The connection ends with the transfer, in this handle, which stop() can cut short; a
+    // connection left to the multi handle would be closed when that goes, by a handle of curl's
+    // own that waits for the reply to QUIT as long as the server-response time-out.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &work);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &work);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readChunk);
     curl_easy_setopt(curl, CURLOPT_READDATA, &work.file);
@@ -260,6 +340,11 @@ CURLcode drive(FtpWork& work, CURL* curl) {
     while (const CURLMsg* message = curl_multi_info_read(work.multi, &left))
         if (message->msg == CURLMSG_DONE)
             code = message->data.result;
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A host name still being looked up is left to its resolver thread instead of waited for.
+    if (work.cancelled)
+        curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_multi_remove_handle(work.multi, curl);
     return code;
 }
@@ -280,7 +365,7 @@ QString plainText(const QByteArray& bytes) {
     std::replace_if(
         text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; },
         QLatin1Char(' '));
-    return text.simplified().left(300);
+    return text.simplified();
 }
 
 QString failureSentence(const FtpWork& work) {
@@ -312,6 +397,11 @@ QString failureSentence(const FtpWork& work) {
         return QStringLiteral("The certificate of the FTP server %1 could not be verified.")
             .arg(server);
     case CURLE_SSL_CONNECT_ERROR:
+        // Once logged on, only the data connection is still to be encrypted.
+        if (work.loggedOn)
+            return QStringLiteral("The FTP server %1 took the logon but broke off the encrypted "
+                                  "connection for the file as soon as it opened.")
+                .arg(server);
         return QStringLiteral("The encrypted connection to the FTP server %1 failed.").arg(server);
     case CURLE_READ_ERROR:
     case CURLE_ABORTED_BY_CALLBACK:
@@ -327,26 +417,48 @@ QString failureSentence(const FtpWork& work) {
     }
 }
 
+// Whether the text holds the password as a word of its own, as a server that repeats the PASS
+// line would write it; inside a longer word it is only a coincidence and gives nothing away.
+bool repeatsPassword(const QString& text, const QString& password) {
+    if (password.isEmpty())
+        return false;
+    const auto wordCharacter = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && text.at(at).isLetterOrNumber();
+    };
+    for (qsizetype at = text.indexOf(password); at >= 0; at = text.indexOf(password, at + 1))
+        if (!wordCharacter(at - 1) && !wordCharacter(at + password.size()))
+            return true;
+    return false;
+}
+
 // The server's own refusal (a 4xx or 5xx reply) says most; otherwise curl's account, if any.
+// A reply that repeats the password is told by its code alone.
 QString failureDetail(const FtpWork& work) {
-    const QByteArray& reply = work.code == CURLE_LOGIN_DENIED ? work.logonReply : work.lastReply;
-    if (reply.startsWith('4') || reply.startsWith('5'))
-        return QStringLiteral(" The server answered: %1").arg(plainText(reply));
+    const QByteArray& reply = work.code == CURLE_LOGIN_DENIED ? work.logonReply : work.reply;
+    if (reply.startsWith('4') || reply.startsWith('5')) {
+        const QString text = plainText(reply);
+        if (repeatsPassword(text, work.upload.password))
+            return QStringLiteral(" The server answered: %1 (the rest repeats the password and is "
+                                  "left out)")
+                .arg(text.left(3));
+        return QStringLiteral(" The server answered: %1").arg(text.left(300));
+    }
     if (work.error[0] != '\0')
-        return QStringLiteral(" (%1)").arg(plainText(work.error));
+        return QStringLiteral(" (%1)").arg(plainText(work.error).left(300));
     return {};
 }
 
 QString outcomeOf(const FtpWork& work) {
+    // The server confirmed the whole file before a late Cancel could stop anything.
+    if (work.code == CURLE_OK && work.uploaded == work.size)
+        return {};
     if (work.cancelled)
         return QStringLiteral("The upload was cancelled.");
     if (work.code != CURLE_OK)
         return failureSentence(work) + failureDetail(work);
-    if (work.uploaded != work.size)
-        return QStringLiteral("The file did not arrive whole: %1 of %2 bytes were sent.")
-            .arg(work.uploaded)
-            .arg(work.size);
-    return {};
+    return QStringLiteral("The file did not arrive whole: %1 of %2 bytes were sent.")
+        .arg(work.uploaded)
+        .arg(work.size);
 }
 
 // What stops the upload before anything is sent, if anything does.
@@ -360,12 +472,6 @@ QString problemBefore(FtpWork& work) {
         problem = QStringLiteral("The FTP library could not be started.");
     work.size = work.file.size();
     return problem;
-}
-
-QString withoutPassword(QString text, const QString& password) {
-    if (!password.isEmpty())
-        text.replace(password, QStringLiteral("***"));
-    return text;
 }
 
 } // namespace
@@ -384,7 +490,7 @@ FtpResult FtpTransfer::run() {
         sendAside();
         problem = outcomeOf(work);
     }
-    return {problem.isEmpty(), work.cancelled, withoutPassword(problem, m_upload.password)};
+    return {problem.isEmpty(), !problem.isEmpty() && work.cancelled, problem};
 }
 
 void FtpTransfer::sendAside() {
@@ -414,9 +520,7 @@ void FtpTransfer::sendAside() {
 }
 
 void FtpTransfer::cancel() {
-    m_work->cancelled = true;
-    if (m_work->multi)
-        curl_multi_wakeup(m_work->multi);
+    m_work->stop();
 }
 
 FtpResult sendByFtp(const FtpUpload& upload) {

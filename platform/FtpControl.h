@@ -65,7 +65,9 @@ public:
     // Sends the file and answers whether it arrived whole. Returns when the transfer is over:
     // sent, failed, cancelled, or stopped because the application is quitting.
     FtpResult run();
-    // Stops a running transfer at once; run() then answers that it was cancelled.
+    // Stops a running transfer at once, from any thread, wherever it waits (for the server to
+    // take bytes or to reply); run() then answers that it was cancelled, unless the server had
+    // already confirmed the whole file.
     void cancel();
 
 signals:

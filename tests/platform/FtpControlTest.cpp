@@ -2,6 +2,7 @@
 #include "tests/support/FtpTestServer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -49,6 +50,10 @@ void expectFailure(const FtpResult& result, const QString& expected,
     QVERIFY2(!result.message.contains(password), qPrintable(result.message));
 }
 
+// What Cancel and the program's end must beat by far: the 30-second no-progress limit, here a
+// minute, and the server-response time-out that curl waits out for a reply.
+constexpr qint64 PromptMs = 3000;
+
 } // namespace
 
 class FtpControlTest : public QObject {
@@ -69,7 +74,9 @@ private slots:
     void localFileProblems();
     void refusedInput_data();
     void refusedInput();
-    void passwordRepeatedByServerIsHidden();
+    void passwordNeverInMessages_data();
+    void passwordNeverInMessages();
+    void ipv6Server();
     void tls_data();
     void tls();
     void silentServerTimesOutWhileEventsRun();
@@ -83,15 +90,20 @@ private slots:
 private:
     // An upload of the local test file to the plain server, with short time-outs.
     FtpUpload upload(const QString& folder = "incoming", const QString& name = "report.pdf") const;
-    // An upload of a file larger than what the buffers on the way hold, to a server started to
-    // stall ("--stall-store", "--stall-data"); given up only after a minute.
-    FtpUpload stalledUpload(const FtpServer& server) const;
+    // An upload of the file to a server started to stall; given up only after a minute.
+    FtpUpload stalledUpload(const FtpServer& server, const QString& localFile) const;
+    // The server's options with the certificate and key added when it offers TLS.
+    QStringList withCertificate(QStringList options) const;
 
     QTemporaryDir m_local;
     QString m_localFile;
+    // Larger than the buffers on the way hold.
     QString m_largeFile;
+    // Smaller than they hold: all its bytes leave at once, and then curl waits for the reply.
+    QString m_mediumFile;
+    QString m_certificate;
+    QString m_key;
     FtpServer m_plain;
-    FtpServer m_tls;
     FtpServer m_home;
     QString m_closed;
 };
@@ -100,26 +112,33 @@ void FtpControlTest::initTestCase() {
     QVERIFY2(m_plain.start(), qPrintable(m_plain.log()));
 
     QString log;
-    const QString certificate = m_local.filePath("cert.pem");
-    const QString key = m_local.filePath("key.pem");
+    m_certificate = m_local.filePath("cert.pem");
+    m_key = m_local.filePath("key.pem");
     QVERIFY2(
         run("openssl",
             {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-             "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", certificate},
+             "-days", "2", "-subj", "/CN=127.0.0.1", "-keyout", m_key, "-out", m_certificate},
             &log),
         qPrintable(log));
-    QVERIFY2(m_tls.start({"--cert", certificate, "--key", key}), qPrintable(m_tls.log()));
     QVERIFY2(m_home.start(FtpServer::homeFolder()), qPrintable(m_home.log()));
 
     m_localFile = m_local.filePath("report.pdf");
     write(m_localFile, QByteArrayLiteral("%PDF-1.4\r\nbinary \x00\x01\xff\n"));
     m_largeFile = m_local.filePath("large.pdf");
     write(m_largeFile, QByteArray(64 << 20, 'x'));
+    m_mediumFile = m_local.filePath("medium.pdf");
+    write(m_mediumFile, QByteArray(3 << 20, 'm'));
 
     // A port nobody listens on: taken from the system, then given back.
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost));
     m_closed = QString::number(probe.serverPort());
+}
+
+QStringList FtpControlTest::withCertificate(QStringList options) const {
+    if (options.contains("--tls"))
+        options << "--cert" << m_certificate << "--key" << m_key;
+    return options;
 }
 
 FtpUpload FtpControlTest::upload(const QString& folder, const QString& name) const {
@@ -219,34 +238,47 @@ void FtpControlTest::folderFromTheTopOrTheLogonFolder() {
 }
 
 void FtpControlTest::serverRefuses_data() {
+    QTest::addColumn<QStringList>("serverOptions");
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("reply");
 
-    QTest::newRow("wrong password") << User << "Wr0ng-pa55"
+    const QStringList plain;
+    QTest::newRow("wrong password") << plain << User << "Wr0ng-pa55"
                                     << "incoming"
                                     << "refused the logon of user \"reporter\""
-                                    << "The server answered: 530";
-    QTest::newRow("unknown user") << "nobody" << Password << "incoming"
+                                    << "The server answered: 530 Authentication failed.";
+    QTest::newRow("unknown user") << plain << "nobody" << Password << "incoming"
                                   << "refused the logon of user \"nobody\""
-                                  << "The server answered: 530";
-    QTest::newRow("missing folder") << User << Password << "incoming/missing"
+                                  << "The server answered: 530 Authentication failed.";
+    // No reply to the logon: the reply to AUTH, the last one there is, says nothing of it.
+    QTest::newRow("connection closed at the logon")
+        << QStringList{"--hang-up-on-logon"} << User << Password << "incoming"
+        << "broke off."
+        << "";
+    QTest::newRow("missing folder") << plain << User << Password << "incoming/missing"
                                     << "The folder \"incoming/missing\" was not found"
                                     << "The server answered: 550";
-    QTest::newRow("folder without write permission") << User << Password << "readonly"
+    QTest::newRow("folder without write permission") << plain << User << Password << "readonly"
                                                      << "refused to store the file \"report.pdf\""
                                                      << "The server answered: 550";
 }
 
 void FtpControlTest::serverRefuses() {
+    QFETCH(QStringList, serverOptions);
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, folder);
     QFETCH(QString, expected);
     QFETCH(QString, reply);
+    FtpServer own;
+    if (!serverOptions.isEmpty())
+        QVERIFY2(own.start(serverOptions), qPrintable(own.log()));
+    const FtpServer& server = serverOptions.isEmpty() ? m_plain : own;
     FtpUpload refused = upload(folder);
+    refused.server = server.address();
     refused.user = user;
     refused.password = password;
 
@@ -255,7 +287,9 @@ void FtpControlTest::serverRefuses() {
     expectFailure(result, reply, password);
     // The server refuses AUTH TLS first; that reply says nothing about what went wrong.
     QVERIFY2(!result.message.contains("AUTH"), qPrintable(result.message));
-    QVERIFY(!QFile::exists(m_plain.path(folder + "/report.pdf")));
+    if (reply.isEmpty())
+        QVERIFY2(!result.message.contains("answered"), qPrintable(result.message));
+    QVERIFY(!QFile::exists(server.path(folder + "/report.pdf")));
 }
 
 void FtpControlTest::serverCannotBeReached_data() {
@@ -354,45 +388,114 @@ void FtpControlTest::refusedInput() {
     expectFailure(sendByFtp(refused), expected, password);
 }
 
-void FtpControlTest::passwordRepeatedByServerIsHidden() {
-    FtpServer echoing;
-    QVERIFY2(echoing.start({"--echo-password"}), qPrintable(echoing.log()));
-    FtpUpload echoed = upload();
-    echoed.server = echoing.address();
-    expectFailure(sendByFtp(echoed), "The server answered: 530 Wrong password: ***");
+void FtpControlTest::passwordNeverInMessages_data() {
+    QTest::addColumn<QStringList>("serverOptions");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("localFile");
+    QTest::addColumn<QString>("expected");
+
+    const QString missing = m_local.filePath("missing report.pdf");
+    const QString repeated = QStringLiteral("The server answered: 530 (the rest repeats the "
+                                            "password and is left out)");
+    // The server refuses every logon, repeating the password in its reply.
+    QTest::newRow("repeated by the server")
+        << QStringList{"--echo-password"} << Password << m_localFile << repeated;
+    QTest::newRow("one letter, repeated by the server")
+        << QStringList{"--echo-password"} << "p" << m_localFile << repeated;
+    // Nothing is masked: the password's letters inside other words say nothing about it.
+    QTest::newRow("one letter, refused")
+        << QStringList() << "p" << m_localFile << "The server answered: 530 Authentication failed.";
+    QTest::newRow("one letter, in the local path")
+        << QStringList() << "p" << missing << "The file to send was not found: " + missing;
+    QTest::newRow("one letter, in the closed port")
+        << QStringList{"--closed"} << "p" << m_localFile
+        << QStringLiteral("cannot be reached. (Failed to connect to 127.0.0.1 port %1 ")
+               .arg(m_closed);
+}
+
+void FtpControlTest::passwordNeverInMessages() {
+    QFETCH(QStringList, serverOptions);
+    QFETCH(QString, password);
+    QFETCH(QString, localFile);
+    QFETCH(QString, expected);
+    FtpServer server;
+    FtpUpload refused = upload();
+    if (serverOptions == QStringList{"--closed"}) {
+        refused.server = "127.0.0.1:" + m_closed;
+    } else if (!serverOptions.isEmpty()) {
+        QVERIFY2(server.start(serverOptions), qPrintable(server.log()));
+        refused.server = server.address();
+    }
+    refused.password = password;
+    refused.localFile = localFile;
+
+    const FtpResult result = sendByFtp(refused);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.message.contains(expected), qPrintable(result.message));
+    QVERIFY2(!result.message.contains("*"), qPrintable(result.message));
+    if (password.size() > 1)
+        QVERIFY2(!result.message.contains(password), qPrintable(result.message));
+}
+
+void FtpControlTest::ipv6Server() {
+    FtpServer server;
+    QVERIFY2(server.start({"--host", "::1"}), qPrintable(server.log()));
+    FtpUpload placed = upload();
+    placed.server = server.address();
+    QVERIFY(placed.server.startsWith("[::1]:"));
+    const FtpResult result = sendByFtp(placed);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(contentOf(server.path("incoming/report.pdf")), contentOf(m_localFile));
 }
 
 void FtpControlTest::tls_data() {
-    QTest::addColumn<bool>("serverRequiresTls");
+    QTest::addColumn<QStringList>("serverOptions");
     QTest::addColumn<FtpTls>("tls");
     QTest::addColumn<QString>("expected");
 
+    const QStringList required{"--tls", "required"};
+    const QStringList optional{"--tls", "optional"};
     QTest::newRow("TLS required by the server, used when offered")
-        << true << FtpTls::IfOffered << "";
+        << required << FtpTls::IfOffered << "";
     QTest::newRow("TLS required on both sides, any certificate")
-        << true << FtpTls::RequiredAnyCertificate << "";
+        << required << FtpTls::RequiredAnyCertificate << "";
     QTest::newRow("TLS required on both sides, self-signed certificate refused")
-        << true << FtpTls::Required << "The certificate of the FTP server 127.0.0.1:";
-    QTest::newRow("no TLS offered, plain when offered") << false << FtpTls::IfOffered << "";
+        << required << FtpTls::Required << "The certificate of the FTP server 127.0.0.1:";
+    QTest::newRow("TLS offered, used") << optional << FtpTls::IfOffered << "";
+    QTest::newRow("no TLS offered, plain when offered") << QStringList() << FtpTls::IfOffered << "";
     QTest::newRow("no TLS offered, TLS required")
-        << false << FtpTls::RequiredAnyCertificate << "offers no encrypted connection.";
+        << QStringList() << FtpTls::RequiredAnyCertificate << "offers no encrypted connection.";
+    // pyftpdlib as its documentation sets it up resets a data connection whose TLS handshake
+    // begins before the transfer command; curl begins it as soon as the connection opens.
+    const QString brokenOff = "took the logon but broke off the encrypted connection for the "
+                              "file as soon as it opened.";
+    QTest::newRow("pyftpdlib's own data connections, TLS required")
+        << required + QStringList{"--stock-tls-data"} << FtpTls::IfOffered << brokenOff;
+    QTest::newRow("pyftpdlib's own data connections, TLS offered")
+        << optional + QStringList{"--stock-tls-data"} << FtpTls::IfOffered << brokenOff;
 }
 
 void FtpControlTest::tls() {
-    QFETCH(bool, serverRequiresTls);
+    QFETCH(QStringList, serverOptions);
     QFETCH(FtpTls, tls);
     QFETCH(QString, expected);
-    const FtpServer& server = serverRequiresTls ? m_tls : m_plain;
+    FtpServer server;
+    QVERIFY2(server.start(withCertificate(serverOptions)), qPrintable(server.log()));
     const QString stored = server.path("incoming/tls.pdf");
-    QFile::remove(stored);
+    // Binary, with line ends of both kinds, over many TLS records.
+    const QByteArray content =
+        QByteArrayLiteral("%PDF-1.4\r\n\x00\xff\r\n\n\r") + QByteArray(300000, '\x7f');
+    const QString local = m_local.filePath("tls.pdf");
+    write(local, content);
     FtpUpload secured = upload("incoming", "tls.pdf");
     secured.server = server.address();
+    secured.localFile = local;
     secured.tls = tls;
 
     const FtpResult result = sendByFtp(secured);
     if (expected.isEmpty()) {
         QVERIFY2(result.ok, qPrintable(result.message));
-        QCOMPARE(contentOf(stored), contentOf(m_localFile));
+        QCOMPARE(contentOf(stored), content);
     } else {
         expectFailure(result, expected);
         QVERIFY(!QFile::exists(stored));
@@ -416,25 +519,34 @@ void FtpControlTest::silentServerTimesOutWhileEventsRun() {
     QVERIFY2(ticks > 0, "the caller's timers stood still during the transfer");
 }
 
-FtpUpload FtpControlTest::stalledUpload(const FtpServer& server) const {
+FtpUpload FtpControlTest::stalledUpload(const FtpServer& server, const QString& localFile) const {
     FtpUpload stalled = upload();
     stalled.server = server.address();
-    stalled.localFile = m_largeFile;
+    stalled.localFile = localFile;
     stalled.transferTimeout = 60s;
     return stalled;
 }
 
 void FtpControlTest::stalledTransferTimesOut_data() {
-    QTest::addColumn<QString>("stall");
-    QTest::newRow("no answer to STOR") << "--stall-store";
-    QTest::newRow("the file's bytes not taken") << "--stall-data";
+    QTest::addColumn<QStringList>("stall");
+    QTest::addColumn<bool>("large");
+    // Reported bytes sent at which Cancel is pressed: 0 as soon as the transfer runs, -1 once
+    // the whole file has gone.
+    QTest::addColumn<qint64>("cancelAt");
+    QTest::newRow("no answer to STOR") << QStringList{"--stall-store"} << true << qint64(0);
+    QTest::newRow("the file's bytes not taken") << QStringList{"--stall-data"} << true << qint64(1);
+    QTest::newRow("the file taken in part")
+        << QStringList{"--stall-after", "245760"} << false << qint64(245760);
+    QTest::newRow("no reply after the whole file")
+        << QStringList{"--hold-reply"} << false << qint64(-1);
 }
 
 void FtpControlTest::stalledTransferTimesOut() {
-    QFETCH(QString, stall);
+    QFETCH(QStringList, stall);
+    QFETCH(bool, large);
     FtpServer stalling;
-    QVERIFY2(stalling.start({stall}), qPrintable(stalling.log()));
-    FtpUpload stalled = stalledUpload(stalling);
+    QVERIFY2(stalling.start(stall), qPrintable(stalling.log()));
+    FtpUpload stalled = stalledUpload(stalling, large ? m_largeFile : m_mediumFile);
     stalled.transferTimeout = 1s;
     const FtpResult result = sendByFtp(stalled);
     expectFailure(result,
@@ -446,39 +558,61 @@ void FtpControlTest::cancelStopsAStalledTransfer_data() {
     stalledTransferTimesOut_data();
 }
 
+// Cancel ends the transfer at once, wherever curl waits: for the server to take bytes, or for
+// its reply to STOR or to the whole file.
 void FtpControlTest::cancelStopsAStalledTransfer() {
-    QFETCH(QString, stall);
+    QFETCH(QStringList, stall);
+    QFETCH(bool, large);
+    QFETCH(qint64, cancelAt);
     FtpServer stalling;
-    QVERIFY2(stalling.start({stall}), qPrintable(stalling.log()));
-    FtpTransfer transfer(stalledUpload(stalling));
-    // Cancelled once the first bytes have gone, or, when none can go, as soon as it runs.
+    QVERIFY2(stalling.start(stall), qPrintable(stalling.log()));
+    const QString local = large ? m_largeFile : m_mediumFile;
+    const qint64 size = QFileInfo(local).size();
+    FtpTransfer transfer(stalledUpload(stalling, local));
+    QElapsedTimer sinceCancel;
+    const auto cancel = [&] {
+        if (sinceCancel.isValid())
+            return;
+        sinceCancel.start();
+        transfer.cancel();
+    };
     QList<std::pair<qint64, qint64>> reported;
     connect(&transfer, &FtpTransfer::progressed, &transfer, [&](qint64 sent, qint64 total) {
         reported << std::pair{sent, total};
-        if (sent > 0)
-            transfer.cancel();
+        if (cancelAt != 0 && sent >= (cancelAt < 0 ? size : cancelAt))
+            cancel();
     });
-    const bool bytesMove = stall == "--stall-data";
-    if (!bytesMove)
-        QTimer::singleShot(0, &transfer, &FtpTransfer::cancel);
+    if (cancelAt == 0)
+        QTimer::singleShot(0, &transfer, cancel);
 
     const FtpResult result = transfer.run();
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(sinceCancel.elapsed() < PromptMs, qPrintable(QString::number(sinceCancel.elapsed())));
     QVERIFY(result.cancelled);
     expectFailure(result, "The upload was cancelled.");
-    if (bytesMove) {
+    if (cancelAt != 0) {
         QVERIFY(!reported.isEmpty());
         QVERIFY(reported.last().first > 0);
-        QCOMPARE(reported.last().second, QFileInfo(m_largeFile).size());
+        QCOMPARE(reported.last().second, size);
     }
+    QVERIFY(QFile::exists(local));
 }
 
 void FtpControlTest::quittingStopsAStalledTransfer() {
     FtpServer stalling;
-    QVERIFY2(stalling.start({"--stall-store"}), qPrintable(stalling.log()));
-    FtpTransfer transfer(stalledUpload(stalling));
-    // What the program does on SIGTERM.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QVERIFY2(stalling.start({"--hold-reply"}), qPrintable(stalling.log()));
+    FtpTransfer transfer(stalledUpload(stalling, m_mediumFile));
+    // What the program does on SIGTERM, once curl waits for the reply after the whole file.
+    QElapsedTimer sinceQuit;
+    connect(&transfer, &FtpTransfer::progressed, &transfer, [&](qint64 sent, qint64 total) {
+        if (sent == total && !sinceQuit.isValid()) {
+            sinceQuit.start();
+            QCoreApplication::exit(0);
+        }
+    });
     const FtpResult result = transfer.run();
+    QVERIFY(sinceQuit.isValid());
+    QVERIFY2(sinceQuit.elapsed() < PromptMs, qPrintable(QString::number(sinceQuit.elapsed())));
     QVERIFY(result.cancelled);
     expectFailure(result, "The upload was cancelled.");
 }

@@ -1,104 +1,34 @@
 // Upload from the daily and monthly windows to a real FTP server on loopback: the remote file
 // names, the settings of the chosen company and report, what the user is told, and the local
 // report file, which goes only once it has arrived.
-#include "reports/ReportUpload.h"
-#include "reports/frmDailyReport.h"
-#include "reports/frmMontlyReport.h"
-#include "tests/reports/ReportData.h"
-#include "tests/support/FtpTestServer.h"
-#include "tests/support/WindowDriver.h"
-
-#include "platform/DatePicker.h"
-#include "platform/FtpControl.h"
-#include "platform/WindowRegistry.h"
+#include "tests/reports/UploadFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QMdiArea>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
+
+#include <csignal>
 
 using namespace std::chrono_literals;
+using namespace UploadTest;
 
 namespace {
 
-const QByteArray Content = QByteArrayLiteral("%PDF-1.4\r\nreport \x00\x01\xff\n");
-
-bool writeFile(const QString& path, const QByteArray& content = Content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(content) == content.size();
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-struct UploadSetting {
-    qint32 company = 1;
-    QString report = ReportUpload::Daily;
-    QString server;
-    QString user = FtpTestServer::User;
-    QString password = FtpTestServer::Password;
-    QString folder = QStringLiteral("incoming");
-    QString localPath;
-    QString localFile = QStringLiteral("report.pdf");
-};
-
-void addSetting(Db& db, const UploadSetting& s) {
-    db.execute(
-        {"INSERT INTO REMREP(REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,REMOTESERVER,"
-         "LOCALPATH,LOCALFILE) VALUES(?,?,?,?,?,?,?,?)",
-         {s.report, s.company, s.user, s.password, s.folder, s.server, s.localPath, s.localFile}});
-}
-
-// A report window whose report file lies in a folder of its own.
-template <class Window> struct UploadFixture : ReportWorld {
-    QMdiArea area;
-    WindowRegistry windows{&area};
-    Window* window = nullptr;
-    WindowDriver driver;
-    QTemporaryDir local;
-
-    UploadFixture() {
-        window = static_cast<Window*>(windows.show(Window::staticMetaObject.className(),
-                                                   [this] { return new Window(windows); }));
-        driver.setWindow(window);
-        window->ftpControl()->setConnectTimeout(5s);
-        window->ftpControl()->setTransferTimeout(5s);
-    }
-
-    // The setting's local folder, written with its closing separator.
-    QString localPath() const { return local.path() + QLatin1Char('/'); }
-    QString localFile(const QString& name = QStringLiteral("report.pdf")) const {
-        return local.filePath(name);
-    }
-    void upload() {
-        driver.control<QToolButton>("cmdUpload")->click();
-        QVERIFY(driver.control<QToolButton>("cmdUpload")->isEnabled());
-    }
-};
-
-struct DailyUpload : UploadFixture<frmDailyReport> {
-    void choose(const QString& company, const QDate& day) {
-        driver.choose("cbComp", company);
-        driver.control<DatePicker>("dtDaily")->setDate(day);
-    }
-};
-
-struct MonthlyUpload : UploadFixture<frmMontlyReport> {
-    void choose(const QString& company, const QString& month, const QString& year) {
-        driver.choose("cbComp", company);
-        driver.choose("cmbMonth", month);
-        driver.type("txtYear", year);
-    }
-};
+// A file larger than the server of a stalled upload takes, and where it stops taking it.
+const QByteArray Large = QByteArray(3 << 20, 'L');
+const QStringList StallAfter = {QStringLiteral("--stall-after"), QStringLiteral("245760")};
+constexpr qint64 StallBytes = 245760;
+// How long after the stall the user acts: curl has handed the system what it takes by then.
+constexpr int SettleMs = 300;
+// What Cancel and a signal must beat by far: the 30-second no-progress limit and the
+// server-response time-out that curl would wait out.
+constexpr qint64 PromptMs = 3000;
 
 } // namespace
 
@@ -115,10 +45,10 @@ private slots:
     void monthlyReportArrives();
     void folderFromTheTopOrTheLogonFolder_data();
     void folderFromTheTopOrTheLogonFolder();
-    void failedTransferKeepsTheFile_data();
-    void failedTransferKeepsTheFile();
-    void missingLocalFileIsNotSaidToBeKept();
-    void cancelInTheProgressBox();
+    void uploadThatFails_data();
+    void uploadThatFails();
+    void signalDuringAStalledUpload_data();
+    void signalDuringAStalledUpload();
     void companyWithoutSettings();
     void checksComeBeforeSending_data();
     void checksComeBeforeSending();
@@ -261,87 +191,155 @@ void TestReportUpload::folderFromTheTopOrTheLogonFolder() {
     QVERIFY(QFile::remove(arrived));
 }
 
-void TestReportUpload::failedTransferKeepsTheFile_data() {
-    QTest::addColumn<bool>("reachable");
+void TestReportUpload::uploadThatFails_data() {
+    QTest::addColumn<QStringList>("serverOptions");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("localFile");
+    QTest::addColumn<bool>("cancel");
+    // The start of the one box, "%1" standing for the server and "%2" for the local file.
     QTest::addColumn<QString>("expected");
-    QTest::newRow("wrong password")
-        << true << "not-the-Pa55"
-        << "incoming"
-        << "refused the logon of user \"reporter\". The server answered: 530";
-    QTest::newRow("unreachable server") << false << FtpTestServer::Password << "incoming"
-                                        << "cannot be reached";
-    QTest::newRow("missing remote folder") << true << FtpTestServer::Password << "nowhere"
-                                           << "The folder \"nowhere\" was not found";
+
+    const QStringList plain;
+    const QString password = FtpTestServer::Password;
+    const QString kept = QStringLiteral(" The local file was kept.");
+    // The server takes part of the file and then no more; the user clicks Cancel.
+    QTest::newRow("Cancel during a stall")
+        << StallAfter << password << "incoming" << true << true
+        << "The report was not sent. The upload was cancelled." + kept;
+    QTest::newRow("refused logon")
+        << plain << "not-the-Pa55"
+        << "incoming" << true << false
+        << "The report was not sent. The FTP server %1 refused the logon of user \"reporter\". "
+           "The server answered: 530 Authentication failed." +
+               kept;
+    QTest::newRow("closed port") << QStringList{"--closed"} << password << "incoming" << true
+                                 << false
+                                 << "The report was not sent. The FTP server %1 cannot be "
+                                    "reached. (Failed to connect to 127.0.0.1 port ";
+    QTest::newRow("missing remote folder")
+        << plain << password << "nowhere" << true << false
+        << "The report was not sent. The folder \"nowhere\" was not found on the FTP server %1, "
+           "or the user may not open it. The server answered: 550 No such file or directory." +
+               kept;
+    // Nothing to keep.
+    QTest::newRow("missing local file") << plain << password << "incoming" << false << false
+                                        << "The report was not sent. The file to send was not "
+                                           "found: %2";
 }
 
-void TestReportUpload::failedTransferKeepsTheFile() {
-    QFETCH(bool, reachable);
+// Each failure tells the user what went wrong in one box, keeps the local file, sends nothing
+// whole and lets the user upload again.
+void TestReportUpload::uploadThatFails() {
+    QFETCH(QStringList, serverOptions);
     QFETCH(QString, password);
     QFETCH(QString, folder);
+    QFETCH(bool, localFile);
+    QFETCH(bool, cancel);
     QFETCH(QString, expected);
+    FtpTestServer own;
+    QString server = m_server.address();
+    QString arrived = m_server.path("incoming/daily_report_acm090904.pdf");
+    if (serverOptions == QStringList{"--closed"}) {
+        server = m_closed;
+    } else if (!serverOptions.isEmpty()) {
+        QVERIFY2(own.start(serverOptions), qPrintable(own.log()));
+        server = own.address();
+        arrived = own.path("incoming/daily_report_acm090904.pdf");
+    }
     DailyUpload f;
-    addSetting(f.db, {.server = reachable ? m_server.address() : m_closed,
-                      .password = password,
-                      .folder = folder,
-                      .localPath = f.localPath()});
-    QVERIFY(writeFile(f.localFile()));
+    if (cancel)
+        // Only Cancel ends this upload in time.
+        f.window->ftpControl()->setTransferTimeout(60s);
+    addSetting(
+        f.db,
+        {.server = server, .password = password, .folder = folder, .localPath = f.localPath()});
+    const QByteArray content = cancel ? Large : Content;
+    if (localFile)
+        QVERIFY(writeFile(f.localFile(), content));
     f.choose("Acme - 1", QDate(2004, 9, 9));
-    f.upload();
-
-    QCOMPARE(contentOf(f.localFile()), Content);
-    QVERIFY(!QFile::exists(m_server.path("incoming/daily_report_acm090904.pdf")));
-    QCOMPARE(f.messages.boxes().size(), 1);
-    const QString text = f.messages.last().text;
-    QVERIFY2(text.startsWith("The report was not sent.") && text.contains(expected) &&
-                 text.endsWith("The local file was kept."),
-             qPrintable(text));
-    QVERIFY2(!text.contains(password), qPrintable(text));
-    QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
-}
-
-void TestReportUpload::missingLocalFileIsNotSaidToBeKept() {
-    DailyUpload f;
-    addSetting(f.db, {.server = m_server.address(), .localPath = f.localPath()});
-    f.choose("Acme - 1", QDate(2004, 9, 9));
-    f.upload();
-    QCOMPARE(
-        f.messages.texts(),
-        QStringList{"The report was not sent. The file to send was not found: " + f.localFile()});
-    QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
-}
-
-void TestReportUpload::cancelInTheProgressBox() {
-    FtpTestServer stalling;
-    QVERIFY2(stalling.start({"--stall-store"}), qPrintable(stalling.log()));
-    DailyUpload f;
-    // Only Cancel ends this upload.
-    f.window->ftpControl()->setTransferTimeout(600s);
-    addSetting(f.db, {.server = stalling.address(), .localPath = f.localPath()});
-    QVERIFY(writeFile(f.localFile()));
-    f.choose("Acme - 1", QDate(2004, 9, 9));
-    // The user clicks Cancel once the box shows; meanwhile the program handles its events.
+    // The user clicks Cancel in the box a while after the server has stopped taking the file,
+    // when curl has handed the system what it takes and waits; meanwhile the program handles
+    // its events.
+    QElapsedTimer sinceStall;
+    QElapsedTimer sinceCancel;
     QTimer user;
-    connect(&user, &QTimer::timeout, f.window, [&f, &user] {
+    connect(&user, &QTimer::timeout, f.window, [&] {
         auto* box = f.window->findChild<QProgressDialog*>();
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || QFileInfo(arrived).size() < StallBytes)
+            return;
+        if (!sinceStall.isValid())
+            sinceStall.start();
+        if (sinceStall.elapsed() < SettleMs)
             return;
         user.stop();
         QVERIFY(box->isModal());
-        QCOMPARE(box->labelText(), QStringLiteral("Sending daily_report_acm090904.pdf to %1 ...")
-                                       .arg(f.window->ftpControl()->upload().server));
+        QCOMPARE(box->labelText(),
+                 QStringLiteral("Sending daily_report_acm090904.pdf to %1 ...").arg(server));
+        sinceCancel.start();
         QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     });
-    user.start(10);
+    if (cancel)
+        user.start(10);
     f.upload();
 
-    QVERIFY(!user.isActive());
-    QCOMPARE(f.messages.texts(),
-             QStringList{"The report was not sent. The upload was cancelled. The local file was "
-                         "kept."});
-    QCOMPARE(contentOf(f.localFile()), Content);
+    if (cancel) {
+        QVERIFY(sinceCancel.isValid());
+        QVERIFY2(sinceCancel.elapsed() < PromptMs,
+                 qPrintable(QString::number(sinceCancel.elapsed())));
+    }
+    QCOMPARE(f.messages.boxes().size(), 1);
+    const QString text = f.messages.last().text;
+    expected.replace("%1", server).replace("%2", f.localFile());
+    QVERIFY2(text.startsWith(expected), qPrintable(text));
+    QVERIFY2(text.endsWith(localFile ? "The local file was kept." : f.localFile()),
+             qPrintable(text));
+    QVERIFY2(!text.contains(password), qPrintable(text));
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
+    QCOMPARE(contentOf(f.localFile()), localFile ? content : QByteArray("<missing>"));
+    QVERIFY(contentOf(arrived) != content);
     QVERIFY(!f.window->findChild<QProgressDialog*>());
+}
+
+void TestReportUpload::signalDuringAStalledUpload_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The program ends at once on a signal while an upload stalls (the test program runs the daily
+// window's Upload with the program's signal handling): it says the upload was cancelled and
+// keeps the local file.
+void TestReportUpload::signalDuringAStalledUpload() {
+    QFETCH(int, signal);
+    FtpTestServer stalling;
+    QVERIFY2(stalling.start(StallAfter), qPrintable(stalling.log()));
+    QTemporaryDir local;
+    QVERIFY(writeFile(local.filePath("report.pdf"), Large));
+    const QString arrived = stalling.path("incoming/daily_report_acm090904.pdf");
+
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(UPLOAD_PROGRAM), {stalling.address(), local.path() + "/"});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(arrived).size() >= StallBytes, 30000);
+    QTest::qWait(SettleMs);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    const bool ended = program.waitForFinished(30000);
+    const qint64 endedAfter = sinceSignal.elapsed();
+    if (!ended)
+        program.kill();
+    QVERIFY2(ended, "the program kept running after the signal");
+    QVERIFY2(endedAfter < PromptMs, qPrintable(QString::number(endedAfter)));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(),
+             QStringLiteral("The report was not sent. The upload was cancelled. The local file "
+                            "was kept."));
+    QCOMPARE(contentOf(local.filePath("report.pdf")), Large);
 }
 
 void TestReportUpload::companyWithoutSettings() {

@@ -15,7 +15,15 @@ QString FtpTestServer::python() {
     return QFileInfo::exists(system) ? system : QStandardPaths::findExecutable("python3");
 }
 
+QString FtpTestServer::address() const {
+    const QString host = m_host.contains(QLatin1Char(':')) ? "[" + m_host + "]" : m_host;
+    return host + QLatin1Char(':') + QString::number(m_port);
+}
+
 bool FtpTestServer::start(const QStringList& options) {
+    const qsizetype host = options.indexOf(QStringLiteral("--host"));
+    if (host >= 0)
+        m_host = options.value(host + 1);
     QDir root(m_root.path());
     root.mkpath("incoming/sub");
     root.mkpath("readonly");

@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// pyftpdlib on 127.0.0.1 serving a temporary folder to one user, for as long as the object
-// lives (tests/platform/ftp_server.py). Its folders "incoming", "incoming/sub",
+// pyftpdlib on 127.0.0.1 (or the address after "--host") serving a temporary folder to one user,
+// for as long as the object lives (tests/platform/ftp_server.py; its options say how the server
+// behaves: TLS, stalls, refusals). Its folders "incoming", "incoming/sub",
 // "odd #%?; folder", the read-only "readonly" and the user's home folder "home/reporter" with
 // its own "incoming" exist from the start. The user logs on in the top folder, or in the home
 // folder when the server is started with HomeFolder.
@@ -27,7 +28,8 @@ public:
     bool start(const QStringList& options = {});
 
     QString log() const { return m_log; }
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    // "host:port", an IPv6 address in brackets.
+    QString address() const;
     QString path(const QString& relative) const { return m_root.filePath(relative); }
 
     // The system's Python, which carries Debian's pyftpdlib.
@@ -36,6 +38,7 @@ public:
 private:
     QTemporaryDir m_root;
     QProcess m_process;
+    QString m_host = QStringLiteral("127.0.0.1");
     quint16 m_port = 0;
     QString m_log;
 };
