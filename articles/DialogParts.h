@@ -1,15 +1,8 @@
 #pragma once
 
-#include "db/Statement.h"
-
-#include <QList>
 #include <QString>
-#include <QVariant>
-
-#include <functional>
 
 class DataGrid;
-class Db;
 class PickList;
 class QGroupBox;
 class QLabel;

@@ -194,13 +194,18 @@ std::function<QWidget*(Desk&)> editJournalistRow(const QString& page, const QStr
     };
 }
 
-// An article found and in Edit, then one of its dialogs.
+// The article found (as the search opens it) and in Edit.
+QWidget* editArticle(Desk& desk) {
+    desk.open("Articles");
+    qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
+    return desk.d.press(ToolRole::Edit) ? desk.d.window() : nullptr;
+}
+
+// One of the article's dialogs, on the first row of its list.
 std::function<QWidget*(Desk&)> editArticleRow(const QString& page, const QString& grid,
                                               const QString& editButton, const QString& dialog) {
     return [=](Desk& desk) -> QWidget* {
-        desk.open("Articles");
-        qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
-        if (!desk.d.press(ToolRole::Edit) || !desk.d.showPage("SSTArticle", page) ||
+        if (!editArticle(desk) || !desk.d.showPage("SSTArticle", page) ||
             !desk.d.clickRow(grid, 0, editButton.isEmpty()))
             return nullptr;
         if (!editButton.isEmpty())
@@ -331,11 +336,7 @@ QList<EditCase> editCases() {
          "SELECT USERNAME FROM USERS WHERE ID_USER=2",
          "clerk2"},
         {"article",
-         [](Desk& desk) -> QWidget* {
-             desk.open("Articles");
-             qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
-             return desk.d.press(ToolRole::Edit) ? desk.d.window() : nullptr;
-         },
+         editArticle,
          {"TxtTitle", "Rates rise"},
          {"txtMediaPage", "7"},
          pressing(ToolRole::Save),
@@ -398,12 +399,6 @@ std::function<QWidget*(Desk&)> addListRow(const std::function<QWidget*(Desk&)>& 
         Desk::clickButton(desk.d.control<QToolButton>(addButton));
         return desk.dialog(dialog);
     };
-}
-
-QWidget* editArticle(Desk& desk) {
-    desk.open("Articles");
-    qobject_cast<FrmTSArticle*>(desk.d.window())->showFoundArticle(5);
-    return desk.d.press(ToolRole::Edit) ? desk.d.window() : nullptr;
 }
 
 std::function<void(Desk&, const WindowDriver&)> filling(const QList<Change>& changes,
