@@ -13,9 +13,9 @@ inline const QString SupervisorPrivilege = QStringLiteral("Supervisor");
 // What the user window's boxes hold for a save.
 struct UserEntry {
     qint32 active = 0;
-    QString privilege;
+    QVariant privilege; // as typed, any text; a NULL shown and left as it was
     qint32 company = 0; // 0: no company
-    QString name;
+    QVariant name;
     QString password; // as typed; empty: none typed
 };
 

@@ -133,7 +133,7 @@ RecordHooks frmSecurity::hooks() {
     };
     hooks.updateStatements = [this](qint32 key) {
         const UserEntry entry = readEntry(key);
-        keepASupervisor(key, entry.privilege == SupervisorPrivilege && entry.active == 1);
+        keepASupervisor(key, entry.privilege.toString() == SupervisorPrivilege && entry.active == 1);
         return QList{m_users.updateStatement(key, entry)};
     };
     hooks.deleteStatements = [this](qint32 key) {
@@ -181,7 +181,7 @@ void frmSecurity::UnlockUserFields() {
 }
 
 void frmSecurity::ClearUserFields() {
-    txtUsername->clear();
+    showStoredText(txtUsername, QString());
     txtPassword->clear();
     for (PickList* list : {txtPrivilege, cbIDCustomer, cmbActive})
         list->showNothing();
@@ -208,10 +208,10 @@ void frmSecurity::showActiveFlag(const QString& stored) {
 
 void frmSecurity::showUser(const Rows& user) {
     // A name stored longer than the box takes (made elsewhere) shows whole.
-    txtUsername->setText(user.text(0, "USERNAME"));
+    showStoredValue(txtUsername, user.value(0, "USERNAME"));
     // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
     txtPassword->clear();
-    txtPrivilege->showText(user.text(0, "PRIVILEGE"));
+    txtPrivilege->showStoredValue(user.value(0, "PRIVILEGE"));
     // A company that no longer exists shows as its bare number.
     const QString company = user.text(0, "ID_COM");
     bool isNumber = false;
@@ -256,10 +256,12 @@ void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
 UserEntry frmSecurity::readEntry(qint32 key) {
     UserEntry entry;
     entry.active = cmbActive->pickedKey();
-    entry.privilege = txtPrivilege->wordOrEmpty();
-    entry.company = entry.privilege == clientPrivilege ? cbIDCustomer->pickedKey() : 0;
-    entry.name = txtUsername->text().toLower();
+    entry.privilege = txtPrivilege->textToSave();
+    entry.company = entry.privilege.toString() == clientPrivilege ? cbIDCustomer->pickedKey() : 0;
+    // A name shown as stored is written back as stored; a typed one in lower case.
+    entry.name = showsStoredValue(txtUsername) ? valueToSave(txtUsername)
+                                               : QVariant(txtUsername->text().toLower());
     entry.password = txtPassword->text();
-    refuseTakenName(entry.name, key);
+    refuseTakenName(entry.name.toString(), key);
     return entry;
 }

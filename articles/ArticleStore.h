@@ -41,16 +41,17 @@ struct ArticleFields {
     QDate mediaDate;
     // Only when the article is published afresh: an article published before keeps its date.
     std::optional<QString> publishDate;
-    QString title;
-    QString summary;
-    QString size;
-    QString comment;
-    QString quotes;
-    QString logo;
-    QString picture;
-    QString mediaPage;
+    // The texts as their boxes hand them back (a value left untouched as it was stored).
+    QVariant title;
+    QVariant summary;
+    QVariant size;
+    QVariant comment;
+    QVariant quotes;
+    QVariant logo;
+    QVariant picture;
+    QVariant mediaPage;
     QString status;
-    QString mediaColumn;
+    QVariant mediaColumn;
 };
 
 // The reads and writes of the article tables: the article's row and the rows attached to it,

@@ -60,7 +60,7 @@ std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
     stored.origination =
         entry("SELECT ID_ORIGINATION,DESCRIP FROM ORI WHERE ID_ORIGINATION = ?", "ID_ORIGINATION");
     stored.tone = entry("SELECT ID_TONE,DESCRIP FROM TONE WHERE ID_TONE = ?", "ID_TONE");
-    stored.redFlag = row.text(0, "RED_FLAG");
+    stored.redFlag = row.value(0, "RED_FLAG");
     stored.hotTopic = row.value(0, "IS_HOT_TOPIC").toInt() == 1;
     return stored;
 }

@@ -21,7 +21,7 @@ struct AssessmentChoice {
     qint32 focus = 0;
     qint32 origination = 0;
     qint32 tone = 0;
-    QString redFlag;
+    QVariant redFlag;
     bool hotTopic = false;
 };
 
@@ -32,7 +32,7 @@ struct StoredAssessment {
     QString focus;
     QString origination;
     QString tone;
-    QString redFlag;
+    QVariant redFlag;
     bool hotTopic = false;
 };
 

@@ -40,9 +40,14 @@ Rows DefaultsStore::tones() const {
     return m_db.query(QStringLiteral("SELECT DESCRIP,ID_TONE FROM TONE"));
 }
 
-Statement DefaultsStore::updateStatement(const DefaultValues& values) const {
+QStringList DefaultsStore::columns() {
+    return {QStringLiteral("INDUSTRY"), QStringLiteral("ISSUE"),     QStringLiteral("TIPE"),
+            QStringLiteral("TONES"),    QStringLiteral("LOGO"),      QStringLiteral("PHOTO"),
+            QStringLiteral("FLAG"),     QStringLiteral("MENTIONED"), QStringLiteral("QUOTED")};
+}
+
+Statement DefaultsStore::updateStatement(const QVariantList& values) const {
     return {QStringLiteral("UPDATE ASAL SET INDUSTRY='?',ISSUE='?',TIPE='?',TONES='?',LOGO='?', "
                            "PHOTO='?',FLAG='?',MENTIONED='?',QUOTED='?' WHERE ID_ASAL='1'"),
-            {values.industry, values.issue, values.type, values.tone, values.logo, values.photo,
-             values.redFlag, values.mentioned, values.quoted}};
+            values};
 }

@@ -40,8 +40,10 @@ public:
     Rows articleTypes() const;
     Rows tones() const;
 
+    // The columns of the values, in the order the update takes them.
+    static QStringList columns();
     // Writes every value back (unlogged).
-    Statement updateStatement(const DefaultValues& values) const;
+    Statement updateStatement(const QVariantList& values) const;
 
 private:
     Db& m_db;

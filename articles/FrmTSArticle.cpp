@@ -14,6 +14,7 @@
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/RowDelete.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
@@ -384,15 +385,15 @@ ArticleFields FrmTSArticle::fieldsToSave(qint32 articleKey) {
     fields.keyInDate = DPKeyInDate->dateText();
     fields.mediaDate = DPMediaDate->date();
     fields.status = statusToSave(articleKey, fields);
-    fields.title = TxtTitle->text();
-    fields.summary = TxtSummary->text();
-    fields.size = TxtSize->text();
-    fields.comment = TxtComment->text();
-    fields.quotes = txtQuotes->text();
-    fields.logo = CmbLogo->wordOrEmpty();
-    fields.picture = cmbPicture->wordOrEmpty();
-    fields.mediaPage = txtMediaPage->text();
-    fields.mediaColumn = txtMediaColumn->text();
+    fields.title = valueToSave(TxtTitle);
+    fields.summary = valueToSave(TxtSummary);
+    fields.size = valueToSave(TxtSize);
+    fields.comment = valueToSave(TxtComment);
+    fields.quotes = valueToSave(txtQuotes);
+    fields.logo = valueToSave(CmbLogo);
+    fields.picture = valueToSave(cmbPicture);
+    fields.mediaPage = valueToSave(txtMediaPage);
+    fields.mediaColumn = valueToSave(txtMediaColumn);
     return fields;
 }
 
@@ -416,20 +417,22 @@ void FrmTSArticle::showArticle(const FoundArticle& found) {
     showIssues(cmdIssue, found.issues);
     cmdIssue->showText(found.issue);
     cmbType->showText(found.type);
-    CmbLogo->showText(text("LOGO"));
-    cmbPicture->showText(text("PICTURE"));
+    showStoredValue(CmbLogo, stored("LOGO"));
+    showStoredValue(cmbPicture, stored("PICTURE"));
     cmbMediaName->showText(found.media);
     cmdMediaSection->showText(found.section);
     // A missing or unreadable date shows as today.
     DPKeyInDate->showStoredValue(stored("KEY_IN_DATE"), QStringLiteral("key-in date"));
     DPMediaDate->showStoredValue(stored("MEDIA_DATE"), QStringLiteral("media date"));
-    txtMediaPage->setText(text("MEDIA_PAGE"));
-    txtMediaColumn->setText(text("MEDIA_COLUMN"));
-    TxtSize->setText(text("SIZES"));
-    TxtTitle->setText(text("TITLE"));
-    TxtSummary->setText(text("SUMMARY"));
-    TxtComment->setText(text("COMMENT"));
-    txtQuotes->setText(text("QUOTES"));
+    for (const auto& [box, column] :
+         std::initializer_list<std::pair<QWidget*, const char*>>{{txtMediaPage, "MEDIA_PAGE"},
+                                                                 {txtMediaColumn, "MEDIA_COLUMN"},
+                                                                 {TxtSize, "SIZES"},
+                                                                 {TxtTitle, "TITLE"},
+                                                                 {TxtSummary, "SUMMARY"},
+                                                                 {TxtComment, "COMMENT"},
+                                                                 {txtQuotes, "QUOTES"}})
+        showStoredValue(box, stored(column));
     const QString status = text("STATUS").trimmed();
     if (status == ArticleStore::Ready)
         OptReady->setChecked(true);

@@ -172,7 +172,7 @@ void FrmTblClientSpec::Default_edit() {
         throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
                                      "meanwhile."));
     m_key = key;
-    CmbFlag->showText(stored->redFlag);
+    CmbFlag->showStoredValue(stored->redFlag);
     // A company, heading, origination or tone deleted since shows as an empty box.
     CmbCom->showText(stored->company);
     showHotTopicFor(nameOfEntry(stored->company));
@@ -283,7 +283,7 @@ AssessmentChoice FrmTblClientSpec::chosen() const {
     choice.focus = CmbFoc->pickedKey();
     choice.origination = CmbOri->pickedKey();
     choice.tone = CmbTone->pickedKey();
-    choice.redFlag = CmbFlag->wordOrEmpty();
+    choice.redFlag = CmbFlag->wordToSave();
     choice.hotTopic = chkHotTopic->isChecked();
     return choice;
 }

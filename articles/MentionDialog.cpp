@@ -132,14 +132,14 @@ void MentionDialog::showMention() {
     const auto mention = m_store.mention(m_save.handOver().recordKey.value_or(0));
     if (!mention)
         throw DbError(recordNotFound());
-    CmbMentioned->showText(mention->mentioned);
-    CmbQuoted->showText(mention->quoted);
+    CmbMentioned->showStoredValue(mention->mentioned);
+    CmbQuoted->showStoredValue(mention->quoted);
     m_pickBox->showText(mention->chosenEntry);
 }
 
 // An empty box is no error: the mention is written with the key 0.
 Mention MentionDialog::chosenMention() const {
-    return {m_pickBox->keyOrZero(), CmbMentioned->wordOrEmpty(), CmbQuoted->wordOrEmpty()};
+    return {m_pickBox->keyOrZero(), CmbMentioned->wordToSave(), CmbQuoted->wordToSave()};
 }
 
 void MentionDialog::CmdClientSp_Click() {

@@ -47,7 +47,7 @@ std::optional<StoredMention> MentionStore::mention(qint32 key) const {
         return std::nullopt;
     // The company shows even when it is not among the industry's.
     return StoredMention{storedEntry(m_db, t.chosenEntry, row.value(0, t.chosenColumn)),
-                         row.text(0, "MENTIONED"), row.text(0, "QUOTED")};
+                         row.value(0, "MENTIONED"), row.value(0, "QUOTED")};
 }
 
 QString MentionStore::table() const {

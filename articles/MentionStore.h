@@ -4,6 +4,7 @@
 #include "db/Statement.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -16,15 +17,15 @@ enum class MentionKind { Company, Brand };
 // whether it quotes it ("Yes", "No" or as typed).
 struct Mention {
     qint32 chosen = 0;
-    QString mentioned;
-    QString quoted;
+    QVariant mentioned;
+    QVariant quoted;
 };
 
 // A stored mention, its company or brand as a pick-list entry (empty when it is gone).
 struct StoredMention {
     QString chosenEntry;
-    QString mentioned;
-    QString quoted;
+    QVariant mentioned;
+    QVariant quoted;
 };
 
 // The reads and writes of the mention dialogs: rows and statements, no widgets.

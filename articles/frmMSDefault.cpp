@@ -82,32 +82,26 @@ void frmMSDefault::Form_Load() {
     for (PickList* box : {CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted})
         box->fillWords(YesNo);
     Frame1->setEnabled(false);
-    // The row as loaded first: Save writes only over that.
-    m_loaded.read(m_db, DefaultsStore::row());
-    const auto stored = m_store.read();
-    if (!stored)
+    // The row as loaded: shown, and Save writes only over it.
+    const Rows& stored = m_loaded.read(m_db, DefaultsStore::row());
+    if (stored.isEmpty())
         throw DbError(QStringLiteral("The default values are missing (the table ASAL has no "
                                      "row)."));
-    showValues(*stored);
+    const QList<PickList*> lists = valueLists();
+    const QStringList columns = DefaultsStore::columns();
+    for (int i = 0; i < lists.size(); ++i)
+        lists[i]->showStoredValue(stored.value(0, columns[i]));
 }
 
-QList<QPair<PickList*, QString DefaultValues::*>> frmMSDefault::valueLists() const {
-    return {{CmbInd, &DefaultValues::industry}, {CmbIss, &DefaultValues::issue},
-            {CmbTipe, &DefaultValues::type},    {CmbTone, &DefaultValues::tone},
-            {CmbLogo, &DefaultValues::logo},    {CmbPhoto, &DefaultValues::photo},
-            {CmbFlag, &DefaultValues::redFlag}, {CmbMention, &DefaultValues::mentioned},
-            {CmbQuoted, &DefaultValues::quoted}};
+QList<PickList*> frmMSDefault::valueLists() const {
+    // In the order of DefaultsStore::columns.
+    return {CmbInd, CmbIss, CmbTipe, CmbTone, CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted};
 }
 
-void frmMSDefault::showValues(const DefaultValues& values) {
-    for (const auto& [list, value] : valueLists())
-        list->showText(values.*value);
-}
-
-DefaultValues frmMSDefault::shownValues() const {
-    DefaultValues values;
-    for (const auto& [list, value] : valueLists())
-        values.*value = list->wordOrEmpty();
+QVariantList frmMSDefault::shownValues() const {
+    QVariantList values;
+    for (const PickList* list : valueLists())
+        values << list->wordToSave();
     return values;
 }
 
@@ -134,7 +128,7 @@ void frmMSDefault::tlbr_ButtonClick(int index) {
 void frmMSDefault::save() {
     // The defaults are not logged. A missing row, or one another desk changed since it was
     // shown, is said, not reported as updated.
-    const DefaultValues values = shownValues();
+    const QVariantList values = shownValues();
     m_loaded.writeOver(m_db, [&] { m_db.execute(mustChangeRow(m_store.updateStatement(values))); });
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));
 }

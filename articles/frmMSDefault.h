@@ -33,10 +33,9 @@ private:
     QGroupBox* buildFrame(const QString& name, const QString& caption, double top,
                           const QList<QPair<QString, PickList**>>& rows);
     void Form_Load();
-    // Each list with the value it shows and saves.
-    QList<QPair<PickList*, QString DefaultValues::*>> valueLists() const;
-    void showValues(const DefaultValues& values);
-    DefaultValues shownValues() const;
+    // The lists of the values, in the order of their columns; what a Save writes of them.
+    QList<PickList*> valueLists() const;
+    QVariantList shownValues() const;
     void save();
 
     Db m_db;

@@ -341,11 +341,8 @@ void FrmMSCust::reloadList(CompanyRows list) {
 
 void FrmMSCust::ClearFields() {
     CmbCariCust->showNothing();
-    for (QLineEdit* box :
-         {TxtName, txtCity, txtZip, TxtPhone, TxtFax, TxtWebsite, TxtMail, txtShortName})
-        box->clear();
-    TxtAddress->clear();
-    TxtNote->clear();
+    for (const auto& [box, column] : textColumns())
+        showStoredText(box, QString());
     cmbIndustry->showNothing();
     dtpSDate->showDate(QDate::currentDate());
     dtpEDate->showDate(QDate::currentDate());
@@ -364,27 +361,26 @@ void FrmMSCust::showCompany(qint32 key) {
     const Rows company = m_store.company(key);
     // A company deleted meanwhile leaves the fields as they were.
     if (!company.isEmpty()) {
-        TxtName->setText(company.text(0, "COM_NAME"));
-        TxtAddress->setText(company.text(0, "COM_ADD"));
-        txtCity->setText(company.text(0, "COM_CITY"));
-        txtZip->setText(company.text(0, "COM_ZIP"));
-        TxtPhone->setText(company.text(0, "COM_PHONE"));
-        TxtFax->setText(company.text(0, "COM_FAX"));
-        TxtWebsite->setText(company.text(0, "COM_WEBSITE"));
-        TxtMail->setText(company.text(0, "COM_MAIL"));
-        TxtNote->setText(company.text(0, "COM_NOTE"));
+        for (const auto& [box, column] : textColumns())
+            showStoredValue(box, company.value(0, column));
         // "yyyy-MM-dd" as Save writes it, or the machine's short form.
         dtpSDate->showStoredValue(company.value(0, "START_DATE"), QStringLiteral("start date"),
                                   parseShortDate);
         dtpEDate->showStoredValue(company.value(0, "END_DATE"), QStringLiteral("end date"),
                                   parseShortDate);
-        txtShortName->setText(company.text(0, "COM_SHORTNAME"));
-        cmbSts->showText(company.text(0, "COM_STS"));
+        cmbSts->showStoredValue(company.value(0, "COM_STS"));
         // An industry missing from the list shows as its bare key, to be chosen anew.
         cmbIndustry->showText(
             m_store.industryEntry(company.value(0, "ID_IND")).value_or(company.text(0, "ID_IND")));
     }
     loadLists(key);
+}
+
+QList<QPair<QWidget*, const char*>> FrmMSCust::textColumns() const {
+    return {{TxtName, "COM_NAME"},       {TxtAddress, "COM_ADD"}, {txtCity, "COM_CITY"},
+            {txtZip, "COM_ZIP"},         {TxtPhone, "COM_PHONE"}, {TxtFax, "COM_FAX"},
+            {TxtWebsite, "COM_WEBSITE"}, {TxtMail, "COM_MAIL"},   {TxtNote, "COM_NOTE"},
+            {txtShortName, "COM_SHORTNAME"}};
 }
 
 void FrmMSCust::CmbCariCust_Click() {
@@ -406,19 +402,19 @@ QVariantList FrmMSCust::companyValues() {
         throw ActionAbandoned();
     }
     return {cmbIndustry->pickedKey(),
-            TxtName->text(),
-            TxtAddress->text(),
-            txtCity->text(),
-            txtZip->text(),
-            TxtPhone->text(),
-            TxtFax->text(),
-            TxtWebsite->text(),
-            TxtMail->text(),
-            TxtNote->text(),
+            valueToSave(TxtName),
+            valueToSave(TxtAddress),
+            valueToSave(txtCity),
+            valueToSave(txtZip),
+            valueToSave(TxtPhone),
+            valueToSave(TxtFax),
+            valueToSave(TxtWebsite),
+            valueToSave(TxtMail),
+            valueToSave(TxtNote),
             dtpSDate->valueToSave(storedDateText),
             dtpEDate->valueToSave(storedDateText),
-            txtShortName->text(),
-            cmbSts->wordOrEmpty()};
+            valueToSave(txtShortName),
+            cmbSts->wordToSave()};
 }
 
 HandOver FrmMSCust::handOver(CompanyRows list, EntryMode mode) {

@@ -64,6 +64,8 @@ private:
     void startOrEndEntry(bool entering);
     void requireCompanyShown(const QString& text) const;
     QVariantList companyValues();
+    // The text boxes and the columns they show.
+    QList<QPair<QWidget*, const char*>> textColumns() const;
 
     // The hand-over for a dialog of a list; Edit takes the key of the list's current row.
     HandOver handOver(CompanyRows list, EntryMode mode);

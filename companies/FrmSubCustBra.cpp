@@ -6,6 +6,7 @@
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
 #include "platform/PickList.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -48,7 +49,7 @@ void FrmSubCustBra::Form_Load() {
     m_db.open();
     if (m_save.mode() == EntryMode::Add) {
         cbBrandSeg->showNothing();
-        txtBrandsName->clear();
+        showStoredText(txtBrandsName, QString());
     }
     listSegments();
     if (m_save.mode() == EntryMode::Edit)
@@ -64,7 +65,7 @@ void FrmSubCustBra::listSegments() {
 
 void FrmSubCustBra::showBrand() {
     const Rows& brand = m_save.loadEdited();
-    txtBrandsName->setText(brand.text(0, "BRA_NAME"));
+    showStoredValue(txtBrandsName, brand.value(0, "BRA_NAME"));
     // The brand's segment shows even when it belongs to another industry.
     const std::optional<QString> segment = m_store.segmentEntry(brand.value(0, "ID_BRA_SEG"));
     if (!segment)
@@ -91,9 +92,9 @@ Statement FrmSubCustBra::insertStatement(qint32 key) const {
     const QString industry = m_companyIndustry();
     const qint32 industryKey = industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
     return m_store.insertBrand(key, {m_save.handOver().ownerKey, industryKey,
-                                     cbBrandSeg->pickedKey(), txtBrandsName->text()});
+                                     cbBrandSeg->pickedKey(), valueToSave(txtBrandsName)});
 }
 
 Statement FrmSubCustBra::updateStatement(qint32 key) const {
-    return m_store.updateBrand(key, {cbBrandSeg->pickedKey(), txtBrandsName->text()});
+    return m_store.updateBrand(key, {cbBrandSeg->pickedKey(), valueToSave(txtBrandsName)});
 }

@@ -5,6 +5,7 @@
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QGridLayout>
@@ -98,7 +99,7 @@ void MasterEntryDialog::Form_Load() {
 void MasterEntryDialog::showRow() {
     const Rows& rows = m_save.loadEdited();
     for (int field = 0; field < m_fieldBoxes.size(); ++field)
-        m_fieldBoxes[field]->setText(rows.text(0, m_description.fields[field].column));
+        showStoredValue(m_fieldBoxes[field], rows.value(0, m_description.fields[field].column));
 }
 
 void MasterEntryDialog::CmdSave_Click() {
@@ -117,9 +118,9 @@ void MasterEntryDialog::CmdCancel_Click() {
     closeChild(this);
 }
 
-QStringList MasterEntryDialog::fieldTexts() const {
-    QStringList texts;
+QVariantList MasterEntryDialog::fieldTexts() const {
+    QVariantList texts;
     for (const QLineEdit* box : m_fieldBoxes)
-        texts << box->text();
+        texts << valueToSave(box);
     return texts;
 }

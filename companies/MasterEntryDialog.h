@@ -34,7 +34,7 @@ private:
     void buildControls();
     void Form_Load();
     void showRow();
-    QStringList fieldTexts() const;
+    QVariantList fieldTexts() const;
 
     const MasterListDescription& m_description;
     const MasterOwner m_owner;

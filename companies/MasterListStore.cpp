@@ -38,7 +38,7 @@ Rows MasterListStore::rows(qint32 parentKey, const QString& polarity) const {
 }
 
 Statement MasterListStore::insertStatement(qint32 key, qint32 parentKey, const QString& polarity,
-                                           const QStringList& texts) const {
+                                           const QVariantList& texts) const {
     QStringList columns{m_description.keyColumn, m_description.parentColumn()};
     QVariantList values{key, parentKey};
     if (m_description.byPolarity()) {
@@ -46,8 +46,7 @@ Statement MasterListStore::insertStatement(qint32 key, qint32 parentKey, const Q
         values << polarity;
     }
     columns << fieldColumns();
-    for (const QString& text : texts)
-        values << text;
+    values << texts;
     return {QStringLiteral("INSERT INTO %1 (%2) VALUES%3(%4)")
                 .arg(m_description.table, columns.join(QLatin1Char(',')),
                      m_description.blankInValues ? QStringLiteral(" ") : QString(),
@@ -55,13 +54,11 @@ Statement MasterListStore::insertStatement(qint32 key, qint32 parentKey, const Q
             values};
 }
 
-Statement MasterListStore::updateStatement(qint32 key, const QStringList& texts) const {
+Statement MasterListStore::updateStatement(qint32 key, const QVariantList& texts) const {
     QStringList assignments;
     for (const QString& column : fieldColumns())
         assignments << column + QStringLiteral(" ='?'");
-    QVariantList values;
-    for (const QString& text : texts)
-        values << text;
+    QVariantList values = texts;
     values << key;
     return {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = '?'")
                 .arg(m_description.table, assignments.join(QStringLiteral(", ")),

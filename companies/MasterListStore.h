@@ -25,8 +25,8 @@ public:
 
     // A new row under the company (or industry), with its polarity for key messages.
     Statement insertStatement(qint32 key, qint32 parentKey, const QString& polarity,
-                              const QStringList& texts) const;
-    Statement updateStatement(qint32 key, const QStringList& texts) const;
+                              const QVariantList& texts) const;
+    Statement updateStatement(qint32 key, const QVariantList& texts) const;
     Statement deleteStatement(qint32 key) const;
 
 private:

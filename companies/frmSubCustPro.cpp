@@ -8,6 +8,7 @@
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
 #include "platform/LimitedTextEdit.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -80,30 +81,29 @@ void frmSubCustPro::Form_Load() {
 }
 
 void frmSubCustPro::ClearProjectFields() {
-    for (QLineEdit* box : {TxtName, txtProjectNum, txtPLeader})
-        box->clear();
-    txtNote->clear();
+    for (QWidget* box : QList<QWidget*>{TxtName, txtProjectNum, txtPLeader, txtNote})
+        showStoredText(box, QString());
     dtpSDate->showDate(QDate::currentDate());
     dtpEDate->showDate(QDate::currentDate());
 }
 
 void frmSubCustPro::showProject() {
     const Rows& rows = m_save.loadEdited();
-    TxtName->setText(rows.text(0, "PRO_NAME"));
-    txtProjectNum->setText(rows.text(0, "PRO_NUMBER"));
-    txtPLeader->setText(rows.text(0, "PRO_LEADER"));
-    txtNote->setText(rows.text(0, "PRO_NOTE"));
+    showStoredValue(TxtName, rows.value(0, "PRO_NAME"));
+    showStoredValue(txtProjectNum, rows.value(0, "PRO_NUMBER"));
+    showStoredValue(txtPLeader, rows.value(0, "PRO_LEADER"));
+    showStoredValue(txtNote, rows.value(0, "PRO_NOTE"));
     dtpSDate->showStoredValue(rows.value(0, "PRO_START"), QStringLiteral("date"), parseShortDate);
     dtpEDate->showStoredValue(rows.value(0, "PRO_END"), QStringLiteral("date"), parseShortDate);
 }
 
 QVariantList frmSubCustPro::projectValues() const {
-    return {TxtName->text(),
-            txtProjectNum->text(),
-            txtPLeader->text(),
+    return {valueToSave(TxtName),
+            valueToSave(txtProjectNum),
+            valueToSave(txtPLeader),
             dtpSDate->valueToSave(shortDateText),
             dtpEDate->valueToSave(shortDateText),
-            txtNote->text()};
+            valueToSave(txtNote)};
 }
 
 void frmSubCustPro::cmdPro_Click(int index) {

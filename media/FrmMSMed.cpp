@@ -339,7 +339,7 @@ void FrmMSMed::showOutlet(qint32 key) {
     const Rows outlet = m_store.outlet(key);
     const QList<QWidget*> fields = textFields();
     for (int i = 0; i < fields.size(); ++i)
-        showStoredText(fields[i], outlet.text(0, OutletStore::textColumns()[i]));
+        showStoredValue(fields[i], outlet.value(0, OutletStore::textColumns()[i]));
     const QList<PickList*> lists = vocabularyLists();
     const QList<OutletVocabulary>& vocabularies = OutletStore::vocabularies();
     for (int i = 0; i < vocabularies.size(); ++i)
@@ -380,7 +380,7 @@ QVariantList FrmMSMed::entryValues() {
     for (const PickList* list : lists)
         values << list->pickedKey();
     for (const QWidget* field : textFields())
-        values << boxText(field);
+        values << valueToSave(field);
     return values;
 }
 

@@ -150,13 +150,13 @@ qint32 OutletStore::outletOfSection(qint32 section) const {
 }
 
 Statement OutletStore::insertSection(qint32 key, qint32 outlet, qint32 type,
-                                     const QString& name) const {
+                                     const QVariant& name) const {
     return {QStringLiteral("INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
                            "VALUES('?','?','?','?')"),
             {key, outlet, type, name}};
 }
 
-Statement OutletStore::updateSection(qint32 key, qint32 type, const QString& name) const {
+Statement OutletStore::updateSection(qint32 key, qint32 type, const QVariant& name) const {
     return {QStringLiteral("UPDATE MEDSEC SET SEC_NAME='?', ID_MEDIA_SEC_TP='?' "
                            "WHERE ID_MEDIA_SEC='?'"),
             {name, type, key}};

@@ -60,8 +60,8 @@ public:
     Rows section(qint32 key) const;
     // The outlet a section belongs to; fails when the section is gone.
     qint32 outletOfSection(qint32 section) const;
-    Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QString& name) const;
-    Statement updateSection(qint32 key, qint32 type, const QString& name) const;
+    Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QVariant& name) const;
+    Statement updateSection(qint32 key, qint32 type, const QVariant& name) const;
     Statement deleteSection(qint32 key) const;
 
     // The journalists attached to an outlet's sections, or to one section: the attachment's key,

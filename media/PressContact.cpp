@@ -70,13 +70,13 @@ void TextFieldSet::clear() {
 
 void TextFieldSet::show(const Rows& rows, int row) {
     for (int i = 0; i < m_boxes.size(); ++i)
-        showStoredText(m_boxes[i], rows.text(row, m_fields[i].column));
+        showStoredValue(m_boxes[i], rows.value(row, m_fields[i].column));
 }
 
 QVariantList TextFieldSet::texts() const {
     QVariantList texts;
     for (const QWidget* box : m_boxes)
-        texts << boxText(box);
+        texts << valueToSave(box);
     return texts;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/FieldLabel.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
+#include "platform/TextBoxes.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
 
@@ -50,7 +51,7 @@ void frmSubMedSection::Form_Load() {
     // The row as loaded first: Save changes only that. The type is shown by its name.
     m_save.loadEdited();
     const Rows section = m_store.section(m_save.handOver().recordKey.value_or(0));
-    txtSectionNm->setText(section.text(0, "SEC_NAME"));
+    showStoredValue(txtSectionNm, section.value(0, "SEC_NAME"));
     const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
     if (!cmbSectionTy->showKey(type.toInt()))
         cmbSectionTy->showText(ModVell::EntryText(section.text(0, "SEC_TP_NAME"), type));
@@ -62,7 +63,7 @@ void frmSubMedSection::CmdSaveMedSec_Click() {
     if (!m_save.guard([&] { type = cmbSectionTy->pickedKey(); }))
         return;
     const qint32 outlet = m_save.handOver().ownerKey;
-    const QString name = txtSectionNm->text();
+    const QVariant name = valueToSave(txtSectionNm);
     // Once the row is written the dialog closes, even when the list cannot be shown afresh.
     if (m_save.saveAndRefresh(
             [&](qint32 key) { return m_store.insertSection(key, outlet, type, name); },

@@ -65,7 +65,7 @@ QHash<QString, QString> DivisionFields::captionsByColumn() const {
 QVariantList DivisionFields::values() const {
     QVariantList texts;
     for (const QWidget* box : m_boxes)
-        texts << boxText(box);
+        texts << valueToSave(box);
     return texts;
 }
 
@@ -76,7 +76,7 @@ void DivisionFields::setValue(DivisionColumn column, const QString& text) {
 void DivisionFields::showRow(const Rows& rows, int row) {
     const QStringList columns = columnNames();
     for (int column = 0; column < DivisionColumnCount; ++column)
-        setValue(DivisionColumn(column), rows.text(row, columns[column]));
+        showStoredValue(box(DivisionColumn(column)), rows.value(row, columns[column]));
 }
 
 void DivisionFields::clear() {

@@ -43,12 +43,25 @@ void PickList::replaceEntries(const QStringList& entries) {
 
 void PickList::showText(const QString& text) {
     m_shown = text;
+    m_storedNull = false;
     const int index =
         text.isEmpty() ? -1 : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentIndex(index);
     // An entry's text comes with the index; a text that is no entry only fits an editable box.
     if (index < 0 && isEditable())
         setEditText(text);
+}
+
+void PickList::showStoredValue(const QVariant& value) {
+    showText(value.isNull() ? QString() : value.toString());
+    m_storedNull = value.isNull();
+}
+
+void PickList::dropTyping() {
+    // What is shown again is what was shown: a stored NULL stays one.
+    const bool storedNull = m_storedNull;
+    showText(m_shown);
+    m_storedNull = storedNull;
 }
 
 bool PickList::showKey(qint32 key) {
@@ -96,6 +109,18 @@ QString PickList::wordOrEmpty() const {
     return currentText().isEmpty() ? QString() : pickedWord();
 }
 
+QVariant PickList::wordToSave() const {
+    if (m_storedNull && currentText().isEmpty())
+        return {};
+    return wordOrEmpty();
+}
+
+QVariant PickList::textToSave() const {
+    if (m_storedNull && currentText().isEmpty())
+        return {};
+    return currentText();
+}
+
 void PickList::focusOutEvent(QFocusEvent* event) {
     // The box hands the focus change to its text box, which may report a matching text as
     // activated while the focus leaves; it also makes an entry that matches the text but for
@@ -119,5 +144,6 @@ void PickList::onActivated(int index) {
     if (entry == m_shown && !m_everyPick)
         return;
     m_shown = entry;
+    m_storedNull = false;
     emit picked(index);
 }

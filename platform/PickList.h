@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 #include <optional>
@@ -35,11 +36,14 @@ public:
     // that is none (a deleted record's bare key, an old word), which is kept as it is.
     void showText(const QString& text);
     void showNothing() { showText(QString()); }
+    // Shows a stored word as showText does; a NULL shows as an empty box and, while the box
+    // stays empty, wordToSave gives the NULL back.
+    void showStoredValue(const QVariant& value);
     // Shows the entry with that key; false (and nothing changed) if there is none.
     bool showKey(qint32 key);
     // Drops what was typed over the choice and shows the entry picked or shown last again (a
     // list that is locked shows what it holds, not half a search).
-    void dropTyping() { showText(m_shown); }
+    void dropTyping();
 
     // Whether the box holds a choice: one of its entries, or the text the program showed.
     bool holdsChoice() const;
@@ -55,6 +59,10 @@ public:
     QString pickedWord() const;
     // The same, with an empty box allowed.
     QString wordOrEmpty() const;
+    // What a Save writes of a list of words: the word (wordOrEmpty), or the NULL shown.
+    QVariant wordToSave() const;
+    // The same for a list whose text may also be any text typed: the text as it stands.
+    QVariant textToSave() const;
 
 signals:
     void picked(int index);
@@ -70,5 +78,7 @@ private:
     // The entry the user picked last, or the text the program showed.
     QString m_shown;
     bool m_leaving = false;
+    // The NULL the program showed, while the box still shows it.
+    bool m_storedNull = false;
     bool m_everyPick = false;
 };

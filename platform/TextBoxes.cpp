@@ -4,7 +4,10 @@
 #include "platform/LimitedTextEdit.h"
 #include "platform/PickList.h"
 
+#include <optional>
+
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 
 namespace {
@@ -86,6 +89,45 @@ LineLimit* lineLimitOf(const QLineEdit* box) {
                                       Qt::FindDirectChildrenOnly);
 }
 
+void showText(QWidget* box, const QString& text);
+
+// The stored value a text box shows, forgotten as soon as its text changes in any other way.
+class StoredValue : public QObject {
+public:
+    explicit StoredValue(QWidget* box)
+        : QObject(box) {
+        setObjectName(QStringLiteral("kavoltaStoredValue"));
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            connect(line, &QLineEdit::textChanged, this, &StoredValue::changed);
+        else if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
+            connect(lines, &QPlainTextEdit::textChanged, this, &StoredValue::changed);
+    }
+
+    static StoredValue* of(const QWidget* box) {
+        return box->findChild<StoredValue*>(QStringLiteral("kavoltaStoredValue"),
+                                            Qt::FindDirectChildrenOnly);
+    }
+
+    void show(QWidget* box, const QVariant& value) {
+        m_showing = true;
+        showText(box, value.isNull() ? QString() : value.toString());
+        m_showing = false;
+        // A NULL is no text at all, not the empty text of an empty box.
+        m_value = value.isNull() ? QVariant() : value;
+    }
+    const std::optional<QVariant>& value() const { return m_value; }
+    void forget() { m_value.reset(); }
+
+private:
+    void changed() {
+        if (!m_showing)
+            m_value.reset();
+    }
+
+    std::optional<QVariant> m_value;
+    bool m_showing = false;
+};
+
 } // namespace
 
 void setTypingLimit(QWidget* box, int characters) {
@@ -109,6 +151,15 @@ int typingLimit(const QWidget* box) {
 }
 
 void showStoredText(QWidget* box, const QString& text) {
+    // The text of an empty box or one the program made up, not a stored value.
+    if (StoredValue* stored = StoredValue::of(box))
+        stored->forget();
+    showText(box, text);
+}
+
+namespace {
+
+void showText(QWidget* box, const QString& text) {
     if (auto* multi = qobject_cast<LimitedTextEdit*>(box))
         multi->setText(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
@@ -117,6 +168,32 @@ void showStoredText(QWidget* box, const QString& text) {
         line->setText(text);
     else if (auto* list = qobject_cast<PickList*>(box))
         list->showText(text);
+}
+
+} // namespace
+
+void showStoredValue(QWidget* box, const QVariant& value) {
+    if (auto* list = qobject_cast<PickList*>(box)) {
+        list->showStoredValue(value);
+        return;
+    }
+    StoredValue* stored = StoredValue::of(box);
+    if (!stored)
+        stored = new StoredValue(box);
+    stored->show(box, value);
+}
+
+QVariant valueToSave(const QWidget* box) {
+    if (auto* list = qobject_cast<const PickList*>(box))
+        return list->wordToSave();
+    if (const StoredValue* stored = StoredValue::of(box); stored && stored->value())
+        return *stored->value();
+    return boxText(box);
+}
+
+bool showsStoredValue(const QWidget* box) {
+    const StoredValue* stored = StoredValue::of(box);
+    return stored && stored->value();
 }
 
 QString boxText(const QWidget* box) {

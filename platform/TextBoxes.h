@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -21,9 +22,18 @@ class QWidget;
 void setTypingLimit(QWidget* box, int characters);
 int typingLimit(const QWidget* box);
 
-// Shows a text the program chose (a stored value, an empty box), whole; a pick list shows it as
-// PickList::showText does.
+// Shows a text the program chose (an empty box, a text it made up), whole; a pick list shows it
+// as PickList::showText does. A stored value the box showed is forgotten.
 void showStoredText(QWidget* box, const QString& text);
+// Shows a stored value (a NULL as an empty box) and keeps it: until the user or the program
+// changes the box, valueToSave hands it back exactly as stored - a NULL stays NULL, and a Windows
+// line break (CR LF), which a box of several lines shows and reads back as LF, stays CR LF.
+void showStoredValue(QWidget* box, const QVariant& value);
+// What a Save writes of the box: the stored value while the box shows it untouched, else what
+// the box holds (a pick list: its word, as PickList::wordOrEmpty).
+QVariant valueToSave(const QWidget* box);
+// Whether the box shows the stored value it was given, untouched.
+bool showsStoredValue(const QWidget* box);
 // What the box (or pick list) holds.
 QString boxText(const QWidget* box);
 // Runs `changed` with the box's text whenever it changes, once its typing limit has had its

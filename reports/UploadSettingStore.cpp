@@ -2,16 +2,6 @@
 
 #include "db/Db.h"
 
-namespace {
-
-// The texts of a setting, in the order the statements name them.
-QVariantList texts(const UploadSetting& setting) {
-    return {setting.user,   setting.password,  setting.remoteFolder,
-            setting.server, setting.localPath, setting.localFile};
-}
-
-} // namespace
-
 QStringList UploadSettingStore::reportKinds(qint32 company) const {
     const Rows kinds = m_db.query(
         QStringLiteral("SELECT REPORT FROM REMREP WHERE ID_COM=? ORDER BY REPORT"), {company});
@@ -36,20 +26,26 @@ UploadSetting UploadSettingStore::settingOf(const Rows& rows) {
             rows.text(0, "REMOTEPATH"),   rows.text(0, "LOCALPATH"),  rows.text(0, "LOCALFILE")};
 }
 
+QStringList UploadSettingStore::textColumns() {
+    return {QStringLiteral("REMOTEUSER"), QStringLiteral("REMOTEPASS"),
+            QStringLiteral("REMOTEPATH"), QStringLiteral("REMOTESERVER"),
+            QStringLiteral("LOCALPATH"),  QStringLiteral("LOCALFILE")};
+}
+
 Statement UploadSettingStore::insertStatement(const UploadSettingKey& key,
-                                              const UploadSetting& setting) const {
+                                              const QVariantList& texts) const {
     return {QStringLiteral("INSERT INTO REMREP (REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,"
                            "REMOTESERVER,LOCALPATH,LOCALFILE) VALUES "
                            "('?','?','?','?','?','?','?','?')"),
-            QVariantList{key.report, key.company} + texts(setting)};
+            QVariantList{key.report, key.company} + texts};
 }
 
 Statement UploadSettingStore::updateStatement(const UploadSettingKey& key,
-                                              const UploadSetting& setting) const {
+                                              const QVariantList& texts) const {
     return {QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
                            "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
                            "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
-            texts(setting) + QVariantList{key.company, key.report}};
+            texts + QVariantList{key.company, key.report}};
 }
 
 Statement UploadSettingStore::deleteStatement(const UploadSettingKey& key) const {

@@ -50,8 +50,10 @@ public:
     // A setting as a row of REMREP holds it.
     static UploadSetting settingOf(const Rows& rows);
 
-    Statement insertStatement(const UploadSettingKey& key, const UploadSetting& setting) const;
-    Statement updateStatement(const UploadSettingKey& key, const UploadSetting& setting) const;
+    // The columns of a setting's texts, in the order the statements take their values.
+    static QStringList textColumns();
+    Statement insertStatement(const UploadSettingKey& key, const QVariantList& texts) const;
+    Statement updateStatement(const UploadSettingKey& key, const QVariantList& texts) const;
     Statement deleteStatement(const UploadSettingKey& key) const;
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/RowDelete.h"
+#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -147,15 +148,12 @@ void frmOptUpload::CmbCariRep_Click() {
     if (row.isEmpty())
         throw DbError(QStringLiteral("This upload setting was not found; it may have been "
                                      "deleted meanwhile."));
-    const UploadSetting setting = UploadSettingStore::settingOf(row);
     cmbCompany->showText(CmbCariCom->currentText());
     CmbReport->showText(key.report);
-    TxtServerName->setText(setting.server);
-    TxtUserName->setText(setting.user);
-    TxtUserPassword->setText(setting.password);
-    TxtRemotePath->setText(setting.remoteFolder);
-    TxtLocalPath->setText(setting.localPath);
-    TxtFileName->setText(setting.localFile);
+    const QList<QLineEdit*> boxes = textBoxes();
+    const QStringList columns = UploadSettingStore::textColumns();
+    for (int i = 0; i < boxes.size(); ++i)
+        showStoredValue(boxes[i], row.value(0, columns[i]));
     m_loaded = key;
     showState(State::Loaded);
 }
@@ -203,9 +201,8 @@ void frmOptUpload::enable_fields() {
 void frmOptUpload::bersih_fields() {
     for (PickList* list : {cmbCompany, CmbReport})
         list->showNothing();
-    for (QLineEdit* box :
-         {TxtServerName, TxtUserName, TxtUserPassword, TxtRemotePath, TxtLocalPath, TxtFileName})
-        box->clear();
+    for (QLineEdit* box : textBoxes())
+        showStoredText(box, QString());
 }
 
 void frmOptUpload::SetToolbarIdle() {
@@ -248,9 +245,16 @@ void frmOptUpload::cancel() {
     showState(State::Idle);
 }
 
-UploadSetting frmOptUpload::shownSetting() const {
-    return {TxtServerName->text(), TxtUserName->text(),  TxtUserPassword->text(),
-            TxtRemotePath->text(), TxtLocalPath->text(), TxtFileName->text()};
+QList<QLineEdit*> frmOptUpload::textBoxes() const {
+    // In the order of UploadSettingStore::textColumns.
+    return {TxtUserName, TxtUserPassword, TxtRemotePath, TxtServerName, TxtLocalPath, TxtFileName};
+}
+
+QVariantList frmOptUpload::shownTexts() const {
+    QVariantList texts;
+    for (const QLineEdit* box : textBoxes())
+        texts << valueToSave(box);
+    return texts;
 }
 
 UploadSettingKey frmOptUpload::shownKey() const {
@@ -272,7 +276,7 @@ void frmOptUpload::save() {
                               InformationTitle);
         return;
     }
-    m_db.execute(m_settings.insertStatement(key, shownSetting()));
+    m_db.execute(m_settings.insertStatement(key, shownTexts()));
     Messages::information(QStringLiteral("Data Saved !"), InformationTitle);
     showState(State::Idle);
 }
@@ -291,7 +295,7 @@ void frmOptUpload::edit() {
     // The row of the company and report the fields show: the one picked only as it was picked;
     // another only if it exists.
     const UploadSettingKey key = shownKey();
-    const Statement update = mustChangeRow(m_settings.updateStatement(key, shownSetting()));
+    const Statement update = mustChangeRow(m_settings.updateStatement(key, shownTexts()));
     if (key == *m_loaded) {
         m_loadedRow.writeOver(m_db, [&] { m_db.execute(update); });
     } else {

@@ -57,8 +57,9 @@ private:
     void requireLoaded(const QString& nothingDone) const;
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // The setting the fields show.
-    UploadSetting shownSetting() const;
+    // The six text boxes, and what a Save writes of them.
+    QList<QLineEdit*> textBoxes() const;
+    QVariantList shownTexts() const;
 
     Db m_db;
     // A text too long for its column is told with its field's caption.

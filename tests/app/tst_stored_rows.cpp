@@ -74,15 +74,25 @@ QStringList dataTables(Db& db) {
     return tables;
 }
 
+// How the text columns not given are filled: to their width, or every other one NULL and the
+// rest with Windows line breaks (CR LF) every few words.
+enum class Filling { Full, NullsAndLineBreaks };
+
 // A text of exactly `length` characters for a column: a quote, a non-ASCII and a non-BMP
-// character, then the column's name over and over (in a long text, line by line). It never ends
-// in a blank.
-QString filledText(const QString& column, int length, bool lines = false) {
+// character, then the column's name over and over (in a long text, line by line; with `crlf`
+// every few words, each line ended by CR LF). It never ends in a blank.
+QString filledText(const QString& column, int length, bool lines = false, bool crlf = false) {
     QList<char32_t> characters{U'\'', U'\u00C4', U'\U0001F600'};
     const QString words = column + QLatin1Char(' ');
+    const int lineLength = crlf ? 24 : 80;
     for (int i = 0; characters.size() < length; ++i) {
-        const bool lineEnd = lines && characters.size() % 80 == 79;
-        characters << (lineEnd ? U'\n' : char32_t(words[i % words.size()].unicode()));
+        const int place = int(characters.size()) % lineLength;
+        if (crlf && place == lineLength - 2)
+            characters << U'\r';
+        else if ((lines || crlf) && place == lineLength - 1)
+            characters << U'\n';
+        else
+            characters << char32_t(words[i % words.size()].unicode());
     }
     characters.resize(length);
     if (characters.last() == U' ')
@@ -90,20 +100,23 @@ QString filledText(const QString& column, int length, bool lines = false) {
     return QString::fromUcs4(characters.constData(), characters.size());
 }
 
-// Inserts a row of `table`: the values given, every other text column filled to its width.
-void storeRow(Db& db, const QString& table, const QVariantMap& given) {
+// Inserts a row of `table`: the values given, every other text column filled as `filling` says.
+void storeRow(Db& db, const QString& table, const QVariantMap& given,
+              Filling filling = Filling::Full) {
     QStringList names;
     QVariantList values;
+    const bool breaks = filling == Filling::NullsAndLineBreaks;
+    int texts = 0;
     for (const Column& column : columnsOf(db, table)) {
         names << column.name;
         if (given.contains(column.name))
             values << given.value(column.name);
-        else if (column.type == BlobType)
-            values << filledText(column.name, LongTextLength, true);
-        else if (column.isText())
-            values << filledText(column.name, column.length);
-        else
+        else if (!column.isText() || (breaks && texts++ % 2 == 1))
             values << QVariant();
+        else if (column.type == BlobType)
+            values << filledText(column.name, LongTextLength, true, breaks);
+        else
+            values << filledText(column.name, column.length, false, breaks);
     }
     db.execute({QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
                     .arg(table, names.join(','), QStringList(names.size(), "?").join(',')),
@@ -115,7 +128,7 @@ const QDate projectStart(2035, 6, 30);
 // One of everything, each row the first of its table (key 1) and every reference to another
 // row's key 1. Words and dates the program reads keep their form; the start of the project is
 // stored in the short form with a two-digit year, as older rows hold it.
-void storeWorld(Db& db) {
+void storeWorld(Db& db, Filling filling) {
     const QList<QPair<QString, QVariantMap>> rows{
         {"IND", {{"ID_IND", 1}}},
         {"ISS", {{"ID_ISSUE", 1}, {"ID_IND", 1}}},
@@ -190,9 +203,9 @@ void storeWorld(Db& db) {
         {"REMREP", {{"REPORT", "daily"}, {"ID_COM", 1}}},
     };
     for (const auto& [table, given] : rows)
-        storeRow(db, table, given);
+        storeRow(db, table, given, filling);
     db.execute({"DELETE FROM ASAL", {}});
-    storeRow(db, "ASAL", {{"ID_ASAL", 1}});
+    storeRow(db, "ASAL", {{"ID_ASAL", 1}}, filling);
 }
 
 // Every row of every data table, in key order.
@@ -337,8 +350,8 @@ struct World {
     WindowDriver changed;
 
     // `changes` alter the rows above before the frame opens.
-    explicit World(const QStringList& changes = {}) {
-        storeWorld(database.db());
+    explicit World(const QStringList& changes = {}, Filling filling = Filling::Full) {
+        storeWorld(database.db(), filling);
         for (const QString& statement : changes)
             db().execute({statement, {}});
         frame = showActiveFrame();
@@ -446,6 +459,7 @@ Saver clicking(const QString& button) {
 
 Q_DECLARE_METATYPE(Loader)
 Q_DECLARE_METATYPE(Saver)
+Q_DECLARE_METATYPE(Filling)
 
 namespace {
 
@@ -511,9 +525,14 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow_data() {
     // Words stored in another case than the list's entries, as older rows or other desks hold
     // them (a privilege "tracker" signs in with the System menu only).
     QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<Filling>("filling");
+    // Each with the texts at their full width, and with NULLs and Windows line breaks.
     const auto row = [](const QString& name, const Loader& load, const Saver& save,
                         const QStringList& stored = {}) {
-        QTest::newRow(qPrintable(name)) << load << save << stored;
+        QTest::newRow(qPrintable(name)) << load << save << stored << Filling::Full;
+        if (stored.isEmpty())
+            QTest::newRow(qPrintable(name + ", NULLs and CR LF"))
+                << load << save << stored << Filling::NullsAndLineBreaks;
     };
     const Saver save = pressing(ToolRole::Save);
     const Saver saveByEdit = pressing(ToolRole::Edit);
@@ -592,7 +611,8 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow() {
     QFETCH(Loader, load);
     QFETCH(Saver, save);
     QFETCH(QStringList, stored);
-    World w(stored);
+    QFETCH(Filling, filling);
+    World w(stored, filling);
     const Snapshot before = snapshot(w.db());
     const int logged = w.database.count("SQL_LOG");
     load(w);

@@ -598,7 +598,7 @@ void TestCompany::divisionDialog() {
                                   "'','')"});
     QCOMPARE(f.keys("Dat1"), (QStringList{"4", "9", "10"}));
 
-    // Edit the chosen division; a change of nothing keeps what it had.
+    // Edit the chosen division; a box left untouched keeps what it had, NULL included.
     f.selectRow("Dat1", "9");
     f.click("cmdEditComDiv");
     d.setWindow(f.dialog("FrmSubCustDiv"));
@@ -609,10 +609,10 @@ void TestCompany::divisionDialog() {
     f.messages.clear();
     Fixture::click(d.window(), "cmdButton(0)");
     QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
-    QCOMPARE(f.log().last(), QStringLiteral("UPDATE COMDIV SET DIV_NAME='Plant 2',DIV_CONT='',"
-                                            "DIV_ADD='',DIV_CITY='',DIV_ZIP='',DIV_PHONE='555-1',"
-                                            "DIV_FAX='555-2',DIV_MAIL='plant@obs.id',DIV_WEB='' "
-                                            "WHERE ID_COM_DIV='9'"));
+    QCOMPARE(f.log().last(),
+             QStringLiteral("UPDATE COMDIV SET DIV_NAME='Plant 2',DIV_CONT=NULL,DIV_ADD=NULL,"
+                            "DIV_CITY=NULL,DIV_ZIP=NULL,DIV_PHONE='555-1',DIV_FAX='555-2',"
+                            "DIV_MAIL='plant@obs.id',DIV_WEB=NULL WHERE ID_COM_DIV='9'"));
     QCOMPARE(f.grid("Dat1")->cell(1, 1).toString(), QStringLiteral("Plant 2"));
 
     // The double-click edits too; Cancel writes nothing.

@@ -507,7 +507,8 @@ void TestMedia::divisionDialogAddsAndEdits() {
     QCOMPARE(f.window->mode(), RecordMode::Editing);
     QCOMPARE(f.d.text("TxtName"), QStringLiteral("Typed, not saved"));
 
-    // Editing a division whose contact columns are NULL shows them empty and saves them empty.
+    // Editing a division whose contact columns are NULL shows them empty and, untouched, keeps
+    // them NULL.
     f.messages.clear();
     doubleClickRow(f.grid("Dat1"), 1);
     dialog = f.divisionDialog();
@@ -520,9 +521,9 @@ void TestMedia::divisionDialogAddsAndEdits() {
     QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
     QCOMPARE(f.lastBoxTitle(), QStringLiteral("Infomation"));
     QCOMPARE(f.lastLog(1),
-             QStringList{"UPDATE MEDDIV SET DIV_NAME='Advertising', DIV_CONT='', DIV_ADD='', "
-                         "DIV_CITY='', DIV_ZIP='', DIV_PHONE='021-9', DIV_FAX='', DIV_MAIL='', "
-                         "DIV_WEB='' WHERE ID_MEDIA_DIV='4'"});
+             QStringList{"UPDATE MEDDIV SET DIV_NAME='Advertising', DIV_CONT=NULL, DIV_ADD=NULL, "
+                         "DIV_CITY=NULL, DIV_ZIP=NULL, DIV_PHONE='021-9', DIV_FAX=NULL, "
+                         "DIV_MAIL=NULL, DIV_WEB=NULL WHERE ID_MEDIA_DIV='4'"});
     QCOMPARE(f.database.query("SELECT DIV_CONT FROM MEDDIV WHERE ID_MEDIA_DIV=4").value(0, 0),
              QVariant(QString()));
     QTRY_VERIFY(!f.divisionDialog());
