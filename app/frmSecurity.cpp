@@ -62,6 +62,7 @@ void frmSecurity::buildControls() {
     setTypingLimit(txtPassword, NameAndPasswordLength);
     makePasswordBox(txtPassword);
     txtPrivilege = makeCombo(QStringLiteral("txtPrivilege"), true, this);
+    txtPrivilege->allowAnyText();
     cbIDCustomer = makeCombo(QStringLiteral("cbIDCustomer"), true, this);
     cmbActive = makeCombo(QStringLiteral("cmbActive"), false, this);
 

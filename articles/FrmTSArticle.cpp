@@ -67,6 +67,9 @@ void FrmTSArticle::buildControls() {
         layout = layout.withState(ToolbarState::Idle, {ToolRole::Add, ToolRole::Close});
     setupUi(this, layout);
 
+    // An issue belongs to an industry, a section to an outlet.
+    cmdIssue->dependOn(CmbInd);
+    cmdMediaSection->dependOn(cmbMediaName);
     connect(CmbInd, &PickList::picked, this, &FrmTSArticle::CmbInd_Click);
     connect(cmbMediaName, &PickList::picked, this, &FrmTSArticle::cmbMediaName_Click);
     connect(CmdAddComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdAddComSp_Click);

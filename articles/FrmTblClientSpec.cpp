@@ -95,6 +95,9 @@ void FrmTblClientSpec::buildControls() {
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // The headings and originations are the company's.
+    CmbFoc->dependOn(CmbCom);
+    CmbOri->dependOn(CmbCom);
     connect(CmbCom, &PickList::picked, this, &FrmTblClientSpec::CmbCom_Click);
     connect(CmdAddKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyPos_Click);
     connect(CmdAddKeyNeg, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyNeg_Click);

@@ -48,6 +48,7 @@ void frmMSDefault::buildControls() {
                 {QStringLiteral("CmbFlag|Red Flag "), &CmbFlag},
                 {QStringLiteral("CmbMention|Mention "), &CmbMention},
                 {QStringLiteral("CmbQuoted|Quoted"), &CmbQuoted}});
+    CmbIss->dependOn(CmbInd);
     connect(CmbInd, &PickList::picked, this, &frmMSDefault::CmbInd_Click);
 }
 

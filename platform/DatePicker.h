@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 
-// A date box with a calendar, showing dates as "yyyy-MM-dd"; it starts at today.
+// A date box with a calendar, showing dates as "yyyy-MM-dd"; it starts at today. One Tab leaves
+// it (the arrow keys move between the parts of the date).
 //
 // A box for a date that may be missing (allowNoDate) shows a stored NULL or empty text as an
 // empty box, and a box that shows a stored value gives that value back for saving as long as the
 // user has not changed the date: a Save never turns a missing date into today, nor rewrites a
-// stored text in another form.
+// stored text in another form. An empty box opens its calendar at today's month, and a day typed
+// into it is a day of the current month.
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
@@ -44,7 +46,10 @@ public:
     QVariant valueToSave(const std::function<QString(const QDate&)>& format) const;
 
 protected:
+    bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QDate noDate() const;

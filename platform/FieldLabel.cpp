@@ -79,6 +79,13 @@ private:
 
 } // namespace
 
+QString fieldCaption(const QWidget* box) {
+    for (const QLabel* label : box->window()->findChildren<QLabel*>())
+        if (label->buddy() == box)
+            return label->text().remove(QLatin1Char('&')).trimmed();
+    return box->toolTip().isEmpty() ? box->objectName() : box->toolTip();
+}
+
 QLabel* makeFieldLabel(const QString& caption, QWidget* buddy, QWidget* parent) {
     auto* label = new FieldLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);

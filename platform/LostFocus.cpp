@@ -25,26 +25,26 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut && movesWithinTheWindow(event))
+        if (event->type() == QEvent::FocusOut &&
+            leavesWithinItsWindow(m_control, static_cast<QFocusEvent*>(event)))
             m_handler();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool movesWithinTheWindow(QEvent* event) const {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
-            return false;
-        // The control that takes the focus is known by now.
-        const QWidget* next = QApplication::focusWidget();
-        return next && next != m_control && windowOf(next) == windowOf(m_control);
-    }
-
     QWidget* m_control;
     std::function<void()> m_handler;
 };
 
 } // namespace
+
+bool leavesWithinItsWindow(const QWidget* control, const QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return false;
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != control && windowOf(next) == windowOf(control);
+}
 
 void onLostFocus(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new LostFocusFilter(control, std::move(handler)));

@@ -3,6 +3,8 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Rows.h"
+#include "platform/FieldLabel.h"
+#include "platform/LostFocus.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -41,9 +43,16 @@ void PickList::replaceEntries(const QStringList& entries) {
     showNothing();
 }
 
+void PickList::noteParentEntry() {
+    if (m_parent)
+        m_belongsTo = m_parent->keyIfAny();
+}
+
 void PickList::showText(const QString& text) {
     m_shown = text;
     m_storedNull = false;
+    // What the program shows belongs to the entry the parent list shows now.
+    noteParentEntry();
     const int index =
         text.isEmpty() ? -1 : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentIndex(index);
@@ -80,15 +89,44 @@ bool PickList::holdsChoice() const {
            findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
-void PickList::refuse() {
-    Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
+void PickList::refuse(bool readingKey) const {
+    // A key read from a text without one is the shared module's "Error List"; any other text
+    // that is no entry is named with its box, which takes the focus to be put right.
+    const QString text = currentText();
+    if (readingKey && !text.contains(QLatin1Char('-'))) {
+        Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
+    } else {
+        const QString caption = fieldCaption(this);
+        Messages::information(
+            text.isEmpty()
+                ? QStringLiteral("%1: please choose an entry from the list.").arg(caption)
+                : QStringLiteral("%1: \"%2\" is not in the list. Please choose "
+                                 "an entry from the list.")
+                      .arg(caption, text),
+            QStringLiteral("Information"));
+        // The box is put right where it stands (its window may be another than the action's).
+        const_cast<PickList*>(this)->setFocus(Qt::OtherFocusReason);
+    }
     throw ActionAbandoned();
 }
 
-qint32 PickList::pickedKey() const {
+QString PickList::requireChoice(bool readingKey) const {
     if (!holdsChoice())
-        refuse();
-    return ModVell::EntryKey(currentText());
+        refuse(readingKey);
+    const QString text = currentText();
+    if (m_parent && !text.isEmpty() && m_parent->keyIfAny() != m_belongsTo) {
+        Messages::information(QStringLiteral("%1: \"%2\" does not belong to the %3 shown. Please "
+                                             "choose it again.")
+                                  .arg(fieldCaption(this), text, fieldCaption(m_parent)),
+                              QStringLiteral("Information"));
+        const_cast<PickList*>(this)->setFocus(Qt::OtherFocusReason);
+        throw ActionAbandoned();
+    }
+    return text;
+}
+
+qint32 PickList::pickedKey() const {
+    return ModVell::EntryKey(requireChoice(true));
 }
 
 qint32 PickList::keyOrZero() const {
@@ -100,9 +138,7 @@ std::optional<qint32> PickList::keyIfAny() const {
 }
 
 QString PickList::pickedWord() const {
-    if (!holdsChoice())
-        refuse();
-    return currentText();
+    return requireChoice(false);
 }
 
 QString PickList::wordOrEmpty() const {
@@ -124,7 +160,8 @@ QVariant PickList::textToSave() const {
 void PickList::focusOutEvent(QFocusEvent* event) {
     // The box hands the focus change to its text box, which may report a matching text as
     // activated while the focus leaves; it also makes an entry that matches the text but for
-    // its case current, which would turn a stored "tracker" into "Tracker". Leaving keeps both.
+    // its case current, which would turn a stored "tracker" into "Tracker". Leaving keeps what
+    // the program showed or the user picked.
     const QString text = currentText();
     const int index = currentIndex();
     m_leaving = true;
@@ -135,6 +172,21 @@ void PickList::focusOutEvent(QFocusEvent* event) {
         if (isEditable())
             setEditText(text);
     }
+    if (leavesWithinItsWindow(this, event))
+        acceptTyped();
+}
+
+void PickList::acceptTyped() {
+    // First letters the box completed to an entry (or an entry typed whole), left with Tab or a
+    // click elsewhere, pick that entry as Enter would; the entry shown before is no pick.
+    const QString text = currentText();
+    if (!isEditable() || m_anyText || lineEdit()->isReadOnly() || text == m_shown)
+        return;
+    const int entry = findText(text, Qt::MatchFixedString);
+    if (entry < 0)
+        return;
+    setCurrentIndex(entry);
+    onActivated(entry);
 }
 
 void PickList::onActivated(int index) {

@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QString>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 
 #include <optional>
 
@@ -14,10 +14,11 @@ class Rows;
 //
 // What the user picks arrives as `picked`, and only when it is an entry other than the one
 // shown: choosing it from the list, stepping to it with the arrow keys or the wheel, or typing it
-// and pressing Enter. Leaving the box never picks and never changes its text (Qt makes an entry
-// whose text was typed or shown, in any case, current when an editable box loses the focus, and
-// says it was activated), and neither does anything the program writes into the box. A search
-// list, whose pick loads a record, counts the shown entry picked again too (searchList()).
+// (or its first letters, which the box completes) and pressing Enter, Tab or clicking elsewhere.
+// Leaving the box with what it showed never picks and never changes its text (Qt makes an entry
+// whose text matches in any case current when an editable box loses the focus, and says it was
+// activated), and nothing the program writes into the box is a pick. A search list, whose pick
+// loads a record, counts the shown entry picked again too (searchList()).
 class PickList : public QComboBox {
     Q_OBJECT
 public:
@@ -26,6 +27,13 @@ public:
 
     // Makes every pick count, the shown entry picked again included: it loads its record anew.
     void searchList() { m_everyPick = true; }
+    // A list whose text may be any text typed (the list only offers the usual ones): what is
+    // typed stays as typed, and only a choice from the list is a pick.
+    void allowAnyText() { m_anyText = true; }
+    // A list whose entries are those of the entry another list shows (an industry's issues, an
+    // outlet's sections): its choice is read only while it belongs to that entry - filled or
+    // shown for it - and otherwise refused, naming this box.
+    void dependOn(const PickList* parent) { m_parent = parent; }
 
     // Replaces the entries with one "name - key" entry per row (a NULL name gives an entry
     // beginning with " - "), or with the words. The box is empty afterwards.
@@ -73,7 +81,12 @@ protected:
 private:
     void replaceEntries(const QStringList& entries);
     void onActivated(int index);
-    [[noreturn]] static void refuse();
+    void acceptTyped();
+    // Tells that the text is no choice and abandons the action.
+    [[noreturn]] void refuse(bool readingKey) const;
+    // The choice, or a refusal when it is none or belongs to another entry of the parent list.
+    QString requireChoice(bool readingKey) const;
+    void noteParentEntry();
 
     // The entry the user picked last, or the text the program showed.
     QString m_shown;
@@ -81,4 +94,8 @@ private:
     // The NULL the program showed, while the box still shows it.
     bool m_storedNull = false;
     bool m_everyPick = false;
+    bool m_anyText = false;
+    // The list this one depends on, and the key of its entry this one's entries or text belong to.
+    const PickList* m_parent = nullptr;
+    std::optional<qint32> m_belongsTo;
 };

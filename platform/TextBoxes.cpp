@@ -7,8 +7,8 @@
 #include <optional>
 
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 

@@ -273,14 +273,14 @@ QWidget* boxOf(QWidget* focused) {
 }
 
 // Presses Tab from the focused control of the window until the focus comes round to it again;
-// fails when Tab stays in a control or leaves the window. Returns the boxes the focus passed.
+// fails when Tab stays in a control (one Tab leaves every box, a date box too) or leaves the
+// window. Returns the boxes the focus passed.
 QSet<QWidget*> tabRound(QWidget* window) {
     QSet<QWidget*> passed;
     QWidget* start = QApplication::focusWidget();
     if (!start || !window->isAncestorOf(start))
         return passed;
     QWidget* previous = start;
-    int stay = 0;
     for (int step = 0; step < 500; ++step) {
         passed << boxOf(QApplication::focusWidget());
         WindowDriver::tab();
@@ -291,9 +291,7 @@ QSet<QWidget*> tabRound(QWidget* window) {
         }
         if (now == start)
             return passed;
-        // A date box takes one Tab per part of the date.
-        stay = now == previous ? stay + 1 : 0;
-        if (stay > 4) {
+        if (now == previous) {
             qWarning("Tab stays in %s", qPrintable(boxOf(now)->objectName()));
             return passed;
         }
@@ -509,6 +507,8 @@ private slots:
     void focusMovesKeepWhatTheBoxesShow();
     void typedTextThatIsNoEntryIsRefused_data();
     void typedTextThatIsNoEntryIsRefused();
+    void firstLettersPickTheEntry_data();
+    void firstLettersPickTheEntry();
     void longLookUpTextIsCutAtItsColumn_data();
     void longLookUpTextIsCutAtItsColumn();
     void projectDatesInTheShortForm_data();
@@ -736,32 +736,33 @@ void TestStoredRows::focusMovesKeepWhatTheBoxesShow() {
     QCOMPARE(w.database.query(written).text(0, 0), QStringLiteral("1"));
 }
 
-// A text typed into a list that is none of its entries stops the Save with "Error List" before
-// anything is written.
+// A text typed into a list that is none of its entries stops the Save before anything is
+// written; the message names the box, which takes the focus.
 void TestStoredRows::typedTextThatIsNoEntryIsRefused_data() {
     QTest::addColumn<Loader>("load");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<Saver>("save");
+    QTest::addColumn<QString>("caption");
     const Loader clientSpecific = rowDialog(foundArticle, "SSTArticle", "Client Specific",
                                             "DGClient", "CmdEdComSp", "FrmTblClientSpec");
     QTest::newRow("client specific: a company that is none")
         << clientSpecific << "CmbCom"
-        << "Ghost - 99999" << clicking("CmdClientSp");
+        << "Ghost - 99999" << clicking("CmdClientSp") << "Company";
     QTest::newRow("client specific: a company of another industry")
         << clientSpecific << "CmbCom"
-        << "Tambang Jaya - 2" << clicking("CmdClientSp");
+        << "Tambang Jaya - 2" << clicking("CmdClientSp") << "Company";
     QTest::newRow("client specific: a red flag that is no word of the list")
         << clientSpecific << "CmbFlag"
-        << "Maybe" << clicking("CmdClientSp");
+        << "Maybe" << clicking("CmdClientSp") << "Red Flag";
     QTest::newRow("company mention: a word of no list")
         << rowDialog(foundArticle, "SSTArticle", "Company and Brand Mentioned", "DGClientMen", {},
                      "FrmTblMenCom")
         << "CmbQuoted"
-        << "Maybe" << clicking("CmdClientSp");
-    QTest::newRow("company: a status in another case")
+        << "Maybe" << clicking("CmdClientSp") << "Quoted";
+    QTest::newRow("company: a status that is no word of the list")
         << picked("FrmMSCust", "CmbCariCust", "COM", "COM_NAME") << "cmbSts"
-        << "Active" << pressing(ToolRole::Save);
+        << "Dormant" << pressing(ToolRole::Save) << "Status";
 }
 
 void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
@@ -769,6 +770,7 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(Saver, save);
+    QFETCH(QString, caption);
     // An active company of another industry.
     World w(
         {"INSERT INTO IND(ID_IND,IND_NAME) VALUES(2,'Mining')",
@@ -780,11 +782,107 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
         return;
     w.changed.type(box, typed);
     save(w.changed);
-    QCOMPARE(w.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(w.messages.texts(),
+             QStringList{QString("%1: \"%2\" is not in the list. Please choose an entry from the "
+                                 "list.")
+                             .arg(caption, typed)});
     QCOMPARE(w.changed.text(box), typed);
+    QCOMPARE(boxOf(QApplication::focusWidget()), w.changed.control<QWidget>(box));
     QCOMPARE(w.database.count("SQL_LOG"), logged);
     const QStringList changes = differences(w.db(), before, snapshot(w.db()));
     QVERIFY2(changes.isEmpty(), qPrintable(changes.join('\n')));
+}
+
+// A second entry of each list that others depend on, whose first letters name it alone.
+const QStringList secondEntries{
+    "INSERT INTO IND(ID_IND,IND_NAME) VALUES(2,'Mining')",
+    "INSERT INTO ISS(ID_ISSUE,ID_IND,ISSUE_NAME) VALUES(2,2,'Coal')",
+    "INSERT INTO MED(ID_MEDIA,ID_MEDIA_TP,ID_MEDIA_GEN,ID_MEDIA_DIS,ID_MEDIA_FRE,MEDIA_NAME) "
+    "VALUES(2,1,1,1,1,'Zeta Post')",
+    "INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) VALUES(2,2,1,'Zeta Sport')",
+    "INSERT INTO COM(ID_COM,ID_IND,COM_NAME,COM_STS) VALUES(2,1,'Zeta Bank','ACTIVE')",
+    "INSERT INTO COM(ID_COM,ID_IND,COM_NAME,COM_STS) VALUES(3,2,'Mining Co','ACTIVE')",
+    "INSERT INTO FOC(ID_FOCUS,ID_COM,FOC_NAME) VALUES(2,2,'Zeta Focus')",
+    "INSERT INTO ORI(ID_ORIGINATION,ID_COM,DESCRIP) VALUES(2,2,'Zeta Ori')",
+    "INSERT INTO REMREP(ID_COM,REPORT) VALUES(2,'monthly')"};
+
+// First letters typed into a list that others depend on, completed by the list and accepted by
+// Tab or a click elsewhere, pick that entry: the lists that depend on it show its entries, and a
+// Save writes a pair that belongs together.
+void TestStoredRows::firstLettersPickTheEntry_data() {
+    QTest::addColumn<Loader>("load");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("clicked"); // the box clicked into; none: Tab
+    QTest::addColumn<QStringList>("dependents");
+    QTest::addColumn<QStringList>("entries"); // of the dependents, each joined by "|"
+    QTest::addColumn<Saver>("save");
+    QTest::addColumn<QString>("written"); // a query that gives 1 for what the Save wrote
+    const Loader clientSpecific = rowDialog(foundArticle, "SSTArticle", "Client Specific",
+                                            "DGClient", "CmdEdComSp", "FrmTblClientSpec");
+    const Saver saveAssessment = [](const WindowDriver& d) {
+        QVERIFY(d.choose("CmbFoc", "Zeta Focus - 2"));
+        QVERIFY(d.choose("CmbOri", "Zeta Ori - 2"));
+        d.click("CmdClientSp");
+    };
+    for (const QString& clicked : {QString(), QString("click")}) {
+        const QString how = clicked.isEmpty() ? ", Tab" : ", a click elsewhere";
+        const auto row = [&](const QString& name, const Loader& load, const QString& list,
+                             const QString& letters, const QString& elsewhere,
+                             const QStringList& dependents, const QStringList& entries,
+                             const Saver& save = {}, const QString& written = {}) {
+            QTest::newRow(qPrintable(name + how))
+                << load << list << letters << (clicked.isEmpty() ? QString() : elsewhere)
+                << dependents << entries << save << written;
+        };
+        row("article: Industry", foundArticle, "CmbInd", "Mi", "TxtTitle", {"cmdIssue"},
+            {"Coal - 2"}, pressing(ToolRole::Save),
+            "SELECT COUNT(*) FROM ART WHERE ID_ART=1 AND ID_IND=2 AND ID_ISSUE=0");
+        row("article: Media Name", foundArticle, "cmbMediaName", "Ze", "TxtTitle",
+            {"cmdMediaSection"}, {"Zeta Sport - 2"}, pressing(ToolRole::Save),
+            "SELECT COUNT(*) FROM ART WHERE ID_ART=1 AND ID_MEDIA=2 AND ID_MEDIA_SEC=0");
+        row("client specific: Company", clientSpecific, "CmbCom", "Ze", "CmbTone",
+            {"CmbFoc", "CmbOri"}, {"Zeta Focus - 2", "Zeta Ori - 2"}, saveAssessment,
+            "SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_CLIENTSPEC=1 AND ID_COM=2 AND ID_FOCUS=2 "
+            "AND ID_ORIGINATION=2");
+        row("default values: Industry", opened("frmMSDefault"), "CmbInd", "Mi", "CmbTipe",
+            {"CmbIss"}, {"Coal - 2"}, pressing(ToolRole::Save),
+            "SELECT COUNT(*) FROM ASAL WHERE INDUSTRY='Mining - 2' AND ISSUE=''");
+        row("media journalist: Media", opened("frmMediaJournalist"), "cbMediaName", "Ze", "DGJour",
+            {"cmbSection"}, {"Zeta Sport - 2"});
+        row("article search: Industry", opened("FrmTblArticles"), "CmbInd", "Mi", "TxtTitle",
+            {"cmbCompany"}, {"Mining Co - 3"});
+        row("upload setting: Company", opened("frmOptUpload"), "CmbCariCom", "Ze", "CmbCariRep",
+            {"CmbCariRep"}, {"monthly"});
+    }
+}
+
+void TestStoredRows::firstLettersPickTheEntry() {
+    QFETCH(Loader, load);
+    QFETCH(QString, list);
+    QFETCH(QString, letters);
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, dependents);
+    QFETCH(QStringList, entries);
+    QFETCH(Saver, save);
+    QFETCH(QString, written);
+    World w(secondEntries);
+    load(w);
+    if (QTest::currentTestFailed())
+        return;
+    w.changed.type(list, letters);
+    if (clicked.isEmpty())
+        WindowDriver::tab();
+    else
+        w.changed.click(clicked);
+    QVERIFY(w.changed.text(list).startsWith(letters));
+    for (int i = 0; i < dependents.size(); ++i)
+        QCOMPARE(w.changed.entries(dependents[i]).join('|'), entries[i]);
+    if (!save)
+        return;
+    save(w.changed);
+    expectSaved(w);
+    QCOMPARE(w.database.query(written).text(0, 0), QStringLiteral("1"));
 }
 
 // A filter or look-up box takes as much as the column it searches: more, typed or pasted, is

@@ -357,7 +357,9 @@ void TestArticleDialogs::failedSaveKeepsTheAssessmentDialog() {
     assessment.type("CmbFlag", "Definitely yes");
     const int logged = f.logSize();
     f.click(assessment, "CmdClientSp");
-    QCOMPARE(f.messages.last().text, QStringLiteral("Error List"));
+    QCOMPARE(f.messages.last().text,
+             QStringLiteral("Red Flag: \"Definitely yes\" is not in the list. Please choose an "
+                            "entry from the list."));
     ArticleFixture::settle();
     QVERIFY(f.dialog("FrmTblClientSpec"));
     QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Definitely yes"));
@@ -663,7 +665,8 @@ void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
     // A word of no list is refused before anything is written.
     d.type("CmbQuoted", "N'o");
     d.press(ToolRole::Save);
-    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.messages.texts(), QStringList{"Quoted: \"N'o\" is not in the list. Please choose "
+                                             "an entry from the list."});
     QCOMPARE(f.database.query("SELECT QUOTED FROM ASAL").text(0, 0), QStringLiteral("Yes"));
     f.messages.clear();
     d.choose("CmbQuoted", "No");

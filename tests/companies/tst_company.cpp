@@ -330,9 +330,9 @@ void TestCompany::editCompany() {
     QCOMPARE(captionsOf(f.grid("Dat3")),
              (QStringList{"ID", "Name", "Number", "Leader", "Start", "End"}));
 
-    // The full entry of another company typed over the search list loads nothing, and the
-    // company shown is the one edited.
-    f.d.type("CmbCariCust", "Beta - 1");
+    // A text typed over the search list that names no company loads nothing, and the company
+    // shown is the one edited.
+    f.d.type("CmbCariCust", "Zeta - 99");
     f.d.press(ToolRole::Edit);
     QCOMPARE(f.d.text("TxtName"), QStringLiteral("O'Brien-Smith"));
     QCOMPARE(f.keys("Dat1"), (QStringList{"4", "9"}));

@@ -308,8 +308,8 @@ void TestMedia::typedVocabularyIsNoEntry() {
 void TestMedia::editActsOnTheOutletPicked() {
     MediaWindow f;
     f.pick("Harian Pagi - 1");
-    // Text typed over the pick list does not change which outlet is saved.
-    f.d.type("cbMediaName", "Berita Kota - 7");
+    // Text typed over the pick list that names no outlet does not change which one is saved.
+    f.d.type("cbMediaName", "Kabar Lain - 9");
     QVERIFY(f.d.press(ToolRole::Edit));
     QCOMPARE(f.d.enabledPositions(), editing);
     QVERIFY(!isFieldReadOnly(f.d.control<QWidget>("TxtName")));
@@ -350,8 +350,8 @@ void TestMedia::deleteTakesDivisionsAndSections() {
     MediaWindow f;
     subWindowOf(f.window)->move(300, 200);
     f.pick("Harian Pagi - 1");
-    // The outlet picked is deleted, whatever has been typed over the list since.
-    f.d.type("cbMediaName", "Berita Kota - 7");
+    // The outlet picked is deleted, whatever text that names no outlet is typed over the list.
+    f.d.type("cbMediaName", "Kabar Lain - 9");
     f.messages.queueAnswer(answer);
     QVERIFY(f.d.press(ToolRole::Delete));
     QCOMPARE(f.messages.texts(), QStringList{"Do you want to delete this data ?"});

@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,6 +52,7 @@ private slots:
     void picks_data();
     void picks();
     void lockedListDropsTyping();
+    void dependentChoiceBelongsToItsParent();
 
     void datePickerFormat();
 
@@ -64,6 +66,7 @@ private slots:
     void dates();
     void tabLeavesADateBox_data();
     void tabLeavesADateBox();
+    void emptyDateBoxStartsAtToday();
 
     void passwordShowsStars();
     void fieldLabel_data();
@@ -131,7 +134,8 @@ void InputsTest::showKey() {
 }
 
 // What a Save reads from a list: an entry, or the stored text the program showed; anything else
-// the user typed is refused with "Error List" before anything is written.
+// the user typed is refused before anything is written: a key read from a text without one with
+// the shared module's "Error List", any other text named with its box.
 void InputsTest::pickedChoice_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed");
@@ -163,24 +167,32 @@ void InputsTest::pickedChoice() {
     QFETCH(int, key);
     QFETCH(QString, word);
     ScriptedMessages messages;
-    PickList combo;
-    combo.fill(media(), "MED_NAME", "ID_MEDIA");
-    combo.showText(shown);
+    QWidget window;
+    auto* combo = new PickList(&window);
+    makeFieldLabel("Media ", combo, &window);
+    combo->fill(media(), "MED_NAME", "ID_MEDIA");
+    combo->showText(shown);
     if (!typed.isEmpty()) {
-        combo.lineEdit()->selectAll();
-        QTest::keyClicks(combo.lineEdit(), typed);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
     }
+    const QString text = combo->currentText();
+    const QString named =
+        QString("Media: \"%1\" is not in the list. Please choose an entry from the list.")
+            .arg(text);
     if (key >= 0) {
-        QCOMPARE(combo.pickedKey(), key);
-        QCOMPARE(combo.keyOrZero(), key);
+        QCOMPARE(combo->pickedKey(), key);
+        QCOMPARE(combo->keyOrZero(), key);
     } else {
-        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedKey());
+        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo->pickedKey());
+        QCOMPARE(messages.texts().last(),
+                 text.contains('-') ? named : QStringLiteral("Error List"));
     }
     if (!word.isEmpty()) {
-        QCOMPARE(combo.pickedWord(), word);
+        QCOMPARE(combo->pickedWord(), word);
     } else {
-        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedWord());
-        QCOMPARE(messages.texts().last(), QStringLiteral("Error List"));
+        QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo->pickedWord());
+        QCOMPARE(messages.texts().last(), named);
         QCOMPARE(messages.last().icon, Messages::Icon::Information);
     }
 }
@@ -195,8 +207,10 @@ void InputsTest::emptyListIsZeroOrEmpty() {
     QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedKey());
 }
 
-// Only a pick of another entry is a pick: leaving the box, or the program writing into it, is
-// none, whatever Qt makes of it; and leaving never changes what the box shows.
+// Only a pick of another entry is a pick - from the list, with the keys, or typed (whole or its
+// first letters, which the box completes) and accepted with Enter, Tab or a click elsewhere.
+// Leaving what the box showed, or the program writing into it, is none, whatever Qt makes of it;
+// leaving a text that names no entry keeps it as typed.
 void InputsTest::picks_data() {
     QTest::addColumn<QString>("shownBefore");
     QTest::addColumn<QString>("action");
@@ -212,10 +226,22 @@ void InputsTest::picks_data() {
                                          << "leave" << QStringList{} << "Star-Post - 12";
     QTest::newRow("leave a typed entry")
         << "Star-Post - 12"
-        << "type:Daily - 14,leave" << QStringList{} << "Daily - 14";
+        << "type:Daily - 14,leave" << QStringList{"Daily - 14"} << "Daily - 14";
     QTest::newRow("leave a typed entry in another case")
         << "Star-Post - 12"
-        << "type:daily - 14,leave" << QStringList{} << "daily - 14";
+        << "type:daily - 14,leave" << QStringList{"Daily - 14"} << "Daily - 14";
+    QTest::newRow("leave first letters")
+        << "Star-Post - 12"
+        << "type:Dai,leave" << QStringList{"Daily - 14"} << "Daily - 14";
+    QTest::newRow("first letters in another case, click elsewhere")
+        << "Star-Post - 12"
+        << "type:dai,click" << QStringList{"Daily - 14"} << "Daily - 14";
+    QTest::newRow("leave a text of no entry")
+        << "Star-Post - 12"
+        << "type:Weekly - 15,leave" << QStringList{} << "Weekly - 15";
+    QTest::newRow("first letters of the shown entry")
+        << "Star-Post - 12"
+        << "type:Sta,leave" << QStringList{} << "Star-Post - 12";
     QTest::newRow("leave a stored text in another case")
         << "daily - 14"
         << "leave" << QStringList{} << "daily - 14";
@@ -237,7 +263,7 @@ void InputsTest::picks_data() {
         << "search,list:Star-Post - 12" << QStringList{"Star-Post - 12"} << "Star-Post - 12";
     QTest::newRow("search list: leave a typed entry")
         << "Star-Post - 12"
-        << "search,type:Daily - 14,leave" << QStringList{} << "Daily - 14";
+        << "search,type:Daily - 14,leave" << QStringList{"Daily - 14"} << "Daily - 14";
 }
 
 void InputsTest::picks() {
@@ -267,6 +293,8 @@ void InputsTest::picks() {
             WindowDriver::type(combo, text);
         else if (word == "leave")
             WindowDriver::leave();
+        else if (word == "click")
+            WindowDriver::click(next);
         else if (word == "enter")
             QTest::keyClick(combo, Qt::Key_Return);
         else if (word == "down")
@@ -278,6 +306,44 @@ void InputsTest::picks() {
     }
     QCOMPARE(seen, picked);
     QCOMPARE(combo->currentText(), textAfter);
+}
+
+// A list that depends on another gives its choice only while it belongs to the entry the other
+// shows: an industry typed over and not left (a Save clicked at once) refuses the issue of the
+// industry before, naming the issue's box, which takes the focus.
+void InputsTest::dependentChoiceBelongsToItsParent() {
+    ScriptedMessages messages;
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    auto* industry = new PickList(&window);
+    auto* issue = new PickList(&window);
+    layout->addWidget(makeFieldLabel("Industry ", industry, &window), 0, 0);
+    layout->addWidget(industry, 0, 1);
+    layout->addWidget(makeFieldLabel("Issue ", issue, &window), 1, 0);
+    layout->addWidget(issue, 1, 1);
+    issue->dependOn(industry);
+    industry->fill(makeRows({"ID_IND", "IND_NAME"}, {{1, "Banking"}, {2, "Mining"}}), "IND_NAME",
+                   "ID_IND");
+    industry->showText("Banking - 1");
+    issue->fill(makeRows({"ID_ISSUE", "ISSUE_NAME"}, {{5, "Loans"}}), "ISSUE_NAME", "ID_ISSUE");
+    issue->showText("Loans - 5");
+    QCOMPARE(issue->pickedKey(), 5);
+
+    WindowDriver::activate(&window);
+    WindowDriver::type(industry, "Min");
+    QCOMPARE(industry->currentText(), QStringLiteral("Mining - 2"));
+    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, issue->pickedKey());
+    QCOMPARE(
+        messages.texts(),
+        QStringList{"Issue: \"Loans - 5\" does not belong to the Industry shown. Please choose "
+                    "it again."});
+    QVERIFY(issue->hasFocus());
+    // Refilled for the industry now shown, the issue list gives its choice again; an empty one
+    // belongs to any industry.
+    issue->fill(makeRows({"ID_ISSUE", "ISSUE_NAME"}, {{6, "Coal"}}), "ISSUE_NAME", "ID_ISSUE");
+    QCOMPARE(issue->keyOrZero(), 0);
+    issue->showText("Coal - 6");
+    QCOMPARE(issue->pickedKey(), 6);
 }
 
 void InputsTest::lockedListDropsTyping() {
@@ -489,14 +555,14 @@ void InputsTest::dates() {
     QCOMPARE(value.toString(), saved.toString());
 }
 
-// Tab steps through the parts of a date and then on to the next box, also from a box that shows
-// no date.
+// One Tab leaves a date box for the next box, as in every other box, also a box that shows no
+// date; the arrow keys move between the parts of the date.
 void InputsTest::tabLeavesADateBox_data() {
     QTest::addColumn<QDate>("shown");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<int>("tabs");
-    QTest::newRow("a date, Tab") << QDate(2024, 3, 7) << true << 3;
-    QTest::newRow("a date, Shift+Tab") << QDate(2024, 3, 7) << false << 3;
+    QTest::newRow("a date, Tab") << QDate(2024, 3, 7) << true << 1;
+    QTest::newRow("a date, Shift+Tab") << QDate(2024, 3, 7) << false << 1;
     QTest::newRow("no date, Tab") << QDate() << true << 1;
     QTest::newRow("no date, Shift+Tab") << QDate() << false << 1;
 }
@@ -519,9 +585,44 @@ void InputsTest::tabLeavesADateBox() {
     WindowDriver::click(forward ? before : after);
     forward ? WindowDriver::tab() : WindowDriver::backtab();
     QVERIFY(box->hasFocus());
+    if (shown.isValid()) {
+        // From the year to the month with the arrow key: Up then changes the month.
+        box->setCurrentSection(QDateTimeEdit::YearSection);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(box, Qt::Key_Right);
+        QCOMPARE(box->currentSection(), QDateTimeEdit::MonthSection);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->date(), shown.addMonths(1));
+    }
     forward ? WindowDriver::tab(tabs) : WindowDriver::backtab(tabs);
     QVERIFY((forward ? after : before)->hasFocus());
     QCOMPARE(box->hasDate(), shown.isValid());
+}
+
+// An empty date box opens its calendar at today's month, and a day typed into it is a day of
+// the current month.
+void InputsTest::emptyDateBoxStartsAtToday() {
+    QWidget window;
+    auto* layout = new QGridLayout(&window);
+    auto* box = new DatePicker(&window);
+    layout->addWidget(box, 0, 0);
+    box->allowNoDate();
+    box->showStored(QVariant(), QDate());
+    WindowDriver::activate(&window);
+    WindowDriver::click(box);
+    // The calendar's button at the box's right edge, as the mouse opens it.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    QCalendarWidget* calendar = box->calendarWidget();
+    QTRY_VERIFY(calendar->isVisible());
+    const QDate today = QDate::currentDate();
+    QCOMPARE(calendar->yearShown(), today.year());
+    QCOMPARE(calendar->monthShown(), today.month());
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    QVERIFY(!box->hasDate());
+
+    WindowDriver::click(box);
+    QTest::keyClicks(box, "15");
+    QCOMPARE(box->date(), QDate(today.year(), today.month(), 15));
 }
 
 void InputsTest::passwordShowsStars() {
