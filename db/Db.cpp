@@ -150,9 +150,10 @@ NoRowChanged::NoRowChanged()
     : DbError(QStringLiteral("The record was not found (it may have been changed or deleted "
                              "meanwhile); nothing was changed.")) {}
 
-LockTimeout::LockTimeout()
-    : DbError(QStringLiteral("Another desk is changing the same record at this moment; nothing was "
-                             "saved. Please try again in a moment.")) {}
+LockTimeout::LockTimeout(const QString& nothingDone)
+    : DbError(QStringLiteral("Another desk is changing the same record at this moment; %1. Please "
+                             "try again in a moment.")
+                  .arg(nothingDone)) {}
 
 ParentGone::ParentGone()
     : DbError(

@@ -34,7 +34,8 @@ public:
 // the action was written.
 class LockTimeout : public DbError {
 public:
-    LockTimeout();
+    // `nothingDone` says what did not happen ("nothing was saved", "nothing was deleted").
+    explicit LockTimeout(const QString& nothingDone = QStringLiteral("nothing was saved"));
 };
 
 // The row a window loaded was changed at another desk before the window saved over it; nothing

@@ -47,33 +47,44 @@ void RecordController::buttonClicked(int index) {
         return;
     }
     guard([this, role] {
-        const ButtonSteps steps = m_hooks.buttons.value(role);
-        if (steps.before)
-            steps.before();
-        switch (role) {
-        case ToolRole::Add:
-            add();
-            break;
-        case ToolRole::Edit:
-            edit();
-            break;
-        case ToolRole::Delete:
-            remove();
-            break;
-        case ToolRole::Save:
-            save();
-            break;
-        case ToolRole::Cancel:
-            cancel();
-            break;
-        default:
-            if (m_hooks.otherButton)
-                m_hooks.otherButton(role);
-            break;
+        try {
+            runButton(role);
+        } catch (const LockTimeout&) {
+            // Said of what the button does.
+            throw LockTimeout(role == ToolRole::Delete ? QStringLiteral("nothing was deleted")
+                              : role == ToolRole::Add  ? QStringLiteral("nothing was added")
+                                                       : QStringLiteral("nothing was saved"));
         }
-        if (steps.after)
-            steps.after();
     });
+}
+
+void RecordController::runButton(ToolRole role) {
+    const ButtonSteps steps = m_hooks.buttons.value(role);
+    if (steps.before)
+        steps.before();
+    switch (role) {
+    case ToolRole::Add:
+        add();
+        break;
+    case ToolRole::Edit:
+        edit();
+        break;
+    case ToolRole::Delete:
+        remove();
+        break;
+    case ToolRole::Save:
+        save();
+        break;
+    case ToolRole::Cancel:
+        cancel();
+        break;
+    default:
+        if (m_hooks.otherButton)
+            m_hooks.otherButton(role);
+        break;
+    }
+    if (steps.after)
+        steps.after();
 }
 
 void RecordController::add() {

@@ -146,6 +146,8 @@ protected:
 
 private:
     static ToolbarState toolbarStateOf(RecordMode mode);
+    // A button's step with the window's own steps around it.
+    void runButton(ToolRole role);
     bool reservesKeys() const { return m_tableKey.source == KeySource::Reserved; }
     void startEntry();
     void insertNew();

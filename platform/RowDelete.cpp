@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "db/Db.h"
+#include "db/DbError.h"
 #include "db/Reservation.h"
 #include "platform/DataGrid.h"
 
@@ -12,13 +13,17 @@ bool RowDelete::run(Db& db, const std::function<QList<Statement>()>& requireRow,
         return false;
     // A row another desk deleted meanwhile is said, not reported as deleted.
     statements.first() = mustChangeRow(statements.first());
-    if (logged) {
-        db.executeLogged(statements);
-    } else {
-        Transaction transaction(db);
-        for (const Statement& statement : statements)
-            db.execute(statement);
-        transaction.commit();
+    try {
+        if (logged) {
+            db.executeLogged(statements);
+        } else {
+            Transaction transaction(db);
+            for (const Statement& statement : statements)
+                db.execute(statement);
+            transaction.commit();
+        }
+    } catch (const LockTimeout&) {
+        throw LockTimeout(QStringLiteral("nothing was deleted"));
     }
     if (refresh)
         refresh();

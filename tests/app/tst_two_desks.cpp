@@ -491,6 +491,7 @@ private slots:
     void attachUnderARecordDeletedMeanwhile();
     void reservedKeyTakenMeanwhile_data();
     void reservedKeyTakenMeanwhile();
+    void writeWaitingOnAnotherDesksLock_data();
     void writeWaitingOnAnotherDesksLock();
     void cleanupTestCase();
 
@@ -834,33 +835,52 @@ void TestTwoDesks::reservedKeyTakenMeanwhile() {
              reserved);
 }
 
-// Another desk holds a change of the row it has not committed: the Save gives up after a few
-// seconds with a plain message, writes nothing, and the window goes on working.
+void TestTwoDesks::writeWaitingOnAnotherDesksLock_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("Save") << false;
+    QTest::newRow("Delete") << true;
+}
+
+// Another desk holds a change of the row it has not committed: the Save (or Delete) gives up
+// after a few seconds with a plain message that says what was not done, writes nothing, and the
+// window goes on working.
 void TestTwoDesks::writeWaitingOnAnotherDesksLock() {
+    QFETCH(bool, deleting);
     seedCompanyAndOutlet();
     ScriptedMessages messages;
     Desk a("Company");
     QVERIFY(a.d.choose("CmbCariCust", "Beta - 7"));
-    QVERIFY(a.d.press(ToolRole::Edit));
-    a.d.type("txtCity", "Surabaya");
+    if (!deleting) {
+        QVERIFY(a.d.press(ToolRole::Edit));
+        a.d.type("txtCity", "Surabaya");
+    }
+    const auto act = [&] {
+        if (deleting)
+            messages.queueAnswer(Messages::AnswerYes);
+        QVERIFY(a.d.press(deleting ? ToolRole::Delete : ToolRole::Save));
+    };
 
     Db other;
     other.open(m_database, m_server.user(), m_server.password());
     {
         Transaction holding(other);
         other.execute({"UPDATE COM SET COM_NOTE='held' WHERE ID_COM=7", {}});
-        QVERIFY(a.d.press(ToolRole::Save));
+        act();
         QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
         QCOMPARE(messages.last().text,
-                 QStringLiteral("Another desk is changing the same record at this moment; "
-                                "nothing was saved. Please try again in a moment."));
-        QCOMPARE(a.record()->mode(), RecordMode::Editing);
+                 QString("Another desk is changing the same record at this moment; nothing was "
+                         "%1. Please try again in a moment.")
+                     .arg(deleting ? "deleted" : "saved"));
+        QCOMPARE(a.record()->mode(), deleting ? RecordMode::Loaded : RecordMode::Editing);
         // The other desk gives its change up.
     }
-    QVERIFY(a.d.press(ToolRole::Save));
-    QCOMPARE(messages.texts().last(), QStringLiteral("Data Updated"));
-    QCOMPARE(m_check.query("SELECT COM_CITY, COM_NOTE FROM COM WHERE ID_COM=7").text(0, 0),
-             QStringLiteral("Surabaya"));
+    act();
+    QCOMPARE(messages.texts().last(),
+             QString(deleting ? "Do you want to delete this data ?" : "Data Updated"));
+    QCOMPARE(count("SELECT COUNT(*) FROM COM WHERE ID_COM=7"), deleting ? 0 : 1);
+    if (!deleting)
+        QCOMPARE(m_check.query("SELECT COM_CITY FROM COM WHERE ID_COM=7").text(0, 0),
+                 QStringLiteral("Surabaya"));
 }
 
 void TestTwoDesks::cleanupTestCase() {

@@ -270,6 +270,13 @@ void TestVocabulary::addEditDelete() {
     QCOMPARE(f.enabledButtons(), f.m.keepsShownEntry ? entering : editing);
     QVERIFY(!f.nameBox()->isReadOnly());
     QCOMPARE(isFieldReadOnly(f.list()), f.m.listLockedWhileEditing);
+    if (f.m.listLockedWhileEditing) {
+        // Neither a choice from the list nor typing reaches the locked list.
+        QVERIFY(!WindowDriver::choose(f.list(), f.entries().first()));
+        WindowDriver::type(f.list(), "typed");
+        QCOMPARE(f.list()->currentText(), QStringLiteral("Daily - 10"));
+        QCOMPARE(f.enabledButtons(), editing);
+    }
     f.nameBox()->setText("O'Hara");
     f.messages.clear();
     f.press(4);

@@ -68,6 +68,8 @@ private slots:
     void menuOpensItForASupervisor();
     void pickLoadsTheSetting();
     void editSavesTheShownFields();
+    void editActsOnThePairShown_data();
+    void editActsOnThePairShown();
     void addAfterAPickStartsFromIt();
     void saveRefusesWhatWouldNotBeOneRowPerKind_data();
     void saveRefusesWhatWouldNotBeOneRowPerKind();
@@ -145,6 +147,43 @@ void TestUploadSettings::editSavesTheShownFields() {
     QCOMPARE(f.setting(1, "monthly").text(0, "REMOTEPASS"), QStringLiteral("pw1"));
     // Upload settings stay out of the change log.
     QCOMPARE(f.database.count("SQL_LOG"), 0);
+}
+
+void TestUploadSettings::editActsOnThePairShown_data() {
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("updated"); // else: no such row, nothing changes
+    QTest::newRow("the report changed to another of the company's") << ""
+                                                                    << "monthly" << true;
+    QTest::newRow("a company without settings") << "Rival Corp - 2"
+                                                << "" << false;
+}
+
+// Edit writes the fields into the row of the company and report they show, which need not be
+// the row picked; a pair without a row changes nothing and says so.
+void TestUploadSettings::editActsOnThePairShown() {
+    QFETCH(QString, company);
+    QFETCH(QString, report);
+    QFETCH(bool, updated);
+    SettingsFixture f;
+    f.pick("Acme - 1", "daily");
+    if (!company.isEmpty())
+        QVERIFY(f.driver.choose("cmbCompany", company));
+    if (!report.isEmpty())
+        QVERIFY(f.driver.choose("CmbReport", report));
+    f.driver.type("TxtUserName", "shown");
+    QVERIFY(f.driver.press(ToolRole::Edit));
+    QCOMPARE(f.setting(1, "daily").text(0, "REMOTEUSER"), QStringLiteral("acme"));
+    if (updated) {
+        QCOMPARE(f.messages.texts(), QStringList{"Data Updated !"});
+        QCOMPARE(f.setting(1, report).text(0, "REMOTEUSER"), QStringLiteral("shown"));
+        QCOMPARE(f.setting(1, report).text(0, "LOCALFILE"), QStringLiteral("day.pdf"));
+    } else {
+        QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+        QVERIFY(f.messages.last().text.contains("nothing was changed"));
+        QCOMPARE(f.database.count("REMREP"), 2);
+        QCOMPARE(f.enabled(), (QList<int>{2, 3, 5, 7}));
+    }
 }
 
 void TestUploadSettings::addAfterAPickStartsFromIt() {
