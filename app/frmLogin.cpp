@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Password.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/PasswordBox.h"
 #include "platform/TextBoxes.h"
@@ -93,7 +94,7 @@ void frmLogin::buildControls() {
 void frmLogin::Form_Load() {
     setClientSizeTwips(this, 6345, 2940);
     placeChild(this, 4275, 3075);
-    ModVell::Guarded([this] { m_db.open(); });
+    ActionGuard::once([this] { m_db.open(); });
     TxtUserName->setFocus();
 }
 
@@ -117,7 +118,7 @@ void frmLogin::CmdLogin_Click() {
         refuse(QStringLiteral("Enter Username and Password !"));
         return;
     }
-    ModVell::Guarded([this] {
+    ActionGuard::once([this] {
         // The database may have come up since the window opened.
         if (!m_db.isOpen())
             m_db.open();

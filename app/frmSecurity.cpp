@@ -7,6 +7,7 @@
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
+#include "platform/FormParts.h"
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
@@ -25,10 +26,6 @@ const QString clientPrivilege = QStringLiteral("Client");
 const QString inactiveEntry = QStringLiteral("Non Aktif - 0");
 const QString activeEntry = QStringLiteral("Aktif - 1");
 constexpr int NameAndPasswordLength = 10;
-
-PickList* makeCombo(const QString& name, bool editable, QWidget* parent) {
-    return new PickList(name, parent, editable);
-}
 
 } // namespace
 
@@ -52,7 +49,7 @@ void frmSecurity::buildControls() {
                                           {ToolRole::Save, ToolRole::Cancel, ToolRole::Close}),
         this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    cmbIDUser = makeCombo(QStringLiteral("cmbIDUser"), true, this);
+    cmbIDUser = makePickList(QStringLiteral("cmbIDUser"), this, {}, true);
     cmbIDUser->searchList();
     txtUsername = new QLineEdit(this);
     txtUsername->setObjectName(QStringLiteral("txtUsername"));
@@ -61,10 +58,10 @@ void frmSecurity::buildControls() {
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     setTypingLimit(txtPassword, NameAndPasswordLength);
     makePasswordBox(txtPassword);
-    txtPrivilege = makeCombo(QStringLiteral("txtPrivilege"), true, this);
+    txtPrivilege = makePickList(QStringLiteral("txtPrivilege"), this, {}, true);
     txtPrivilege->allowAnyText();
-    cbIDCustomer = makeCombo(QStringLiteral("cbIDCustomer"), true, this);
-    cmbActive = makeCombo(QStringLiteral("cmbActive"), false, this);
+    cbIDCustomer = makePickList(QStringLiteral("cbIDCustomer"), this, {}, true);
+    cmbActive = makePickList(QStringLiteral("cmbActive"), this, {}, false);
 
     auto* fields = new QGridLayout;
     const QList<QPair<QString, QWidget*>> rows{
@@ -80,14 +77,9 @@ void frmSecurity::buildControls() {
     }
     Label8->setObjectName(QStringLiteral("Label8"));
     fields->setColumnStretch(1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tlbr);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 8, 8, 8);
+    QVBoxLayout* body = toolbarOverBody(this, tlbr);
     body->addLayout(fields);
     body->addStretch();
-    layout->addLayout(body);
 
     setTabOrder(txtUsername, txtPassword);
     setTabOrder(txtPassword, txtPrivilege);
@@ -134,7 +126,8 @@ RecordHooks frmSecurity::hooks() {
     };
     hooks.updateStatements = [this](qint32 key) {
         const UserEntry entry = readEntry(key);
-        keepASupervisor(key, entry.privilege.toString() == SupervisorPrivilege && entry.active == 1);
+        keepASupervisor(key,
+                        entry.privilege.toString() == SupervisorPrivilege && entry.active == 1);
         return QList{m_users.updateStatement(key, entry)};
     };
     hooks.deleteStatements = [this](qint32 key) {

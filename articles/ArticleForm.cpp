@@ -1,9 +1,9 @@
 #include "articles/ArticleForm.h"
 
-#include "articles/DialogParts.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
+#include "platform/FormParts.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
@@ -49,9 +49,9 @@ void makeListFrame(QGroupBox*& frame, DataGrid*& grid, QToolButton*& add, QToolB
     constexpr double Width = 9180;
     constexpr double ButtonWidth = 675;
     constexpr double ButtonHeight = 585;
-    frame = DialogParts::makeFrame(names[0], QString(), page);
+    frame = makeFrame(names[0], QString(), page);
     frame->setGeometry(twipsToRect(Left, top, Width, height));
-    grid = DialogParts::makeGrid(names[1], names[4], frame);
+    grid = makeGrid(names[1], names[4], frame);
     const double gridWidth = Width - ButtonWidth - 330;
     grid->setGeometry(twipsToRect(120, 240, gridWidth, height - 360));
     add = makePictureButton(ToolIcon::Add, names[2], QStringLiteral("Add"), frame);
@@ -104,13 +104,13 @@ void ArticleForm::setupUi(QWidget* window, const ToolbarLayout& toolbar) {
 void ArticleForm::buildGeneralPage(QWidget* page) {
     DPKeyInDate = new DatePicker(page);
     DPKeyInDate->setObjectName(QStringLiteral("DPKeyInDate"));
-    CmbInd = DialogParts::makePickBox(QStringLiteral("CmbInd"), page);
-    cmdIssue = DialogParts::makePickBox(QStringLiteral("cmdIssue"), page);
-    cmbType = DialogParts::makePickBox(QStringLiteral("cmbType"), page);
-    CmbLogo = DialogParts::makePickBox(QStringLiteral("CmbLogo"), page);
-    cmbPicture = DialogParts::makePickBox(QStringLiteral("cmbPicture"), page);
-    cmbMediaName = DialogParts::makePickBox(QStringLiteral("cmbMediaName"), page);
-    cmdMediaSection = DialogParts::makePickBox(QStringLiteral("cmdMediaSection"), page);
+    CmbInd = makePickList(QStringLiteral("CmbInd"), page);
+    cmdIssue = makePickList(QStringLiteral("cmdIssue"), page);
+    cmbType = makePickList(QStringLiteral("cmbType"), page);
+    CmbLogo = makePickList(QStringLiteral("CmbLogo"), page);
+    cmbPicture = makePickList(QStringLiteral("cmbPicture"), page);
+    cmbMediaName = makePickList(QStringLiteral("cmbMediaName"), page);
+    cmdMediaSection = makePickList(QStringLiteral("cmdMediaSection"), page);
     DPMediaDate = new DatePicker(page);
     DPMediaDate->setObjectName(QStringLiteral("DPMediaDate"));
     txtMediaPage = new QLineEdit(page);
@@ -133,18 +133,18 @@ void ArticleForm::buildGeneralPage(QWidget* page) {
         {QStringLiteral("Size "), TxtSize}};
     for (int row = 0; row < left.size(); ++row) {
         const double top = 120 + row * RowStep;
-        DialogParts::placeLabel(left[row].first, left[row].second, page, 330, top, LabelWidth);
+        placeLabel(left[row].first, left[row].second, page, 330, top, LabelWidth);
         left[row].second->setGeometry(twipsToRect(1800, top, BoxWidth, BoxHeight));
-        DialogParts::placeLabel(right[row].first, right[row].second, page, 4890, top, LabelWidth);
+        placeLabel(right[row].first, right[row].second, page, 4890, top, LabelWidth);
         right[row].second->setGeometry(twipsToRect(6360, top, BoxWidth, BoxHeight));
     }
 
     TxtTitle = makeLinesBox(QStringLiteral("TxtTitle"), TitleLimit, page);
     TxtTitle->setGeometry(twipsToRect(1800, 2340, 7395, 495));
-    DialogParts::placeLabel(QStringLiteral("Title "), TxtTitle, page, 330, 2340, LabelWidth);
+    placeLabel(QStringLiteral("Title "), TxtTitle, page, 330, 2340, LabelWidth);
     TxtSummary = makeLinesBox(QStringLiteral("TxtSummary"), SummaryLimit, page);
     TxtSummary->setGeometry(twipsToRect(1800, 2910, 7365, 2265));
-    DialogParts::placeLabel(QStringLiteral("Summary"), TxtSummary, page, 330, 2910, LabelWidth)
+    placeLabel(QStringLiteral("Summary"), TxtSummary, page, 330, 2910, LabelWidth)
         ->setAlignment(Qt::AlignCenter);
 
     makeListFrame(FrPerMen, DGPerMen, CmdAddPerMen, CmdDelPerMen,
@@ -163,10 +163,9 @@ void ArticleForm::buildMentionPage(QWidget* page) {
 }
 
 void ArticleForm::buildClientSpecificPage(QWidget* page) {
-    FrComSp = DialogParts::makeFrame(QStringLiteral("FrComSp"), QString(), page);
+    FrComSp = makeFrame(QStringLiteral("FrComSp"), QString(), page);
     FrComSp->setGeometry(twipsToRect(120, 120, 9180, 6840));
-    DGClient = DialogParts::makeGrid(QStringLiteral("DGClient"), QStringLiteral("Client Specific"),
-                                     FrComSp);
+    DGClient = makeGrid(QStringLiteral("DGClient"), QStringLiteral("Client Specific"), FrComSp);
     DGClient->setGeometry(twipsToRect(120, 240, 8940, 5760));
     CmdAddComSp = makePictureButton(ToolIcon::Add, QStringLiteral("CmdAddComSp"),
                                     QStringLiteral("Add"), FrComSp);
@@ -184,7 +183,7 @@ void ArticleForm::buildJournalistPage(QWidget* page) {
                   {"FrJourMen", "DGJour", "CmdAddJourMen", "CmdDelJourMen", "Journalists"}, page,
                   120, 4800);
 
-    FrStatus = DialogParts::makeFrame(QStringLiteral("FrStatus"), QStringLiteral(" Status "), page);
+    FrStatus = makeFrame(QStringLiteral("FrStatus"), QStringLiteral(" Status "), page);
     FrStatus->setGeometry(twipsToRect(120, 5040, 9180, 1080));
     OptReady = new QRadioButton(QStringLiteral("Ready to edit"), FrStatus);
     OptReady->setObjectName(QStringLiteral("OptReady"));
@@ -197,10 +196,10 @@ void ArticleForm::buildJournalistPage(QWidget* page) {
 void ArticleForm::buildCommentPage(QWidget* page) {
     TxtComment = makeLinesBox(QStringLiteral("TxtComment"), 0, page);
     TxtComment->setGeometry(twipsToRect(1800, 240, 7455, 1275));
-    DialogParts::placeLabel(QStringLiteral("Comment "), TxtComment, page, 240, 240, LabelWidth);
+    placeLabel(QStringLiteral("Comment "), TxtComment, page, 240, 240, LabelWidth);
     txtQuotes = makeLinesBox(QStringLiteral("txtQuotes"), 0, page);
     txtQuotes->setGeometry(twipsToRect(1800, 1680, 7455, 1275));
-    DialogParts::placeLabel(QStringLiteral("Quotes "), txtQuotes, page, 240, 1680, LabelWidth);
+    placeLabel(QStringLiteral("Quotes "), txtQuotes, page, 240, 1680, LabelWidth);
 }
 
 void ArticleForm::buildStatusBar(QWidget* window) {

@@ -1,7 +1,7 @@
 #include "articles/ContactPicker.h"
 
-#include "articles/DialogParts.h"
 #include "platform/ChildWindow.h"
+#include "platform/FormParts.h"
 #include "platform/PictureButton.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -78,10 +78,10 @@ ContactPicker::ContactPicker(const ContactPickerDescription& description, HandOv
 
 void ContactPicker::buildControls() {
     const ContactPickerDescription& d = m_description;
-    QGroupBox* frame = DialogParts::makeFrame(QStringLiteral("Frame1"), d.frameCaption, this);
+    QGroupBox* frame = makeFrame(QStringLiteral("Frame1"), d.frameCaption, this);
     frame->setGeometry(twipsToRect(120, 120, 4935, d.frameHeight));
     // The grid comes first in the tab order, the Close button second.
-    m_grid = DialogParts::makeGrid(d.gridName, d.caption, this);
+    m_grid = makeGrid(d.gridName, d.caption, this);
     m_grid->setGeometry(toPixels(d.gridPlace));
     cmdClose = makePictureButton(ToolIcon::Close, QStringLiteral("cmdClose"),
                                  QStringLiteral("Close"), this);
@@ -92,17 +92,17 @@ void ContactPicker::buildControls() {
         text->setObjectName(box.name);
         text->setGeometry(twipsToRect(1680, box.top, 3135, 315));
         setTypingLimit(text, box.limit);
-        DialogParts::placeLabel(box.label, text, frame, 120, box.top, 1515);
+        placeLabel(box.label, text, frame, 120, box.top, 1515);
         onTextChanged(text, this, [this, &box](const QString& prefix) { search(box, prefix); });
     }
-    DialogParts::makeHint(d.hint, this, d.hintPlace.x(), d.hintPlace.y(), 3795);
+    makeHint(d.hint, this, d.hintPlace.x(), d.hintPlace.y(), 3795);
     connect(m_grid, &DataGrid::rowDoubleClicked, this, &ContactPicker::grid_DblClick);
     connect(cmdClose, &QToolButton::clicked, this, &ContactPicker::cmdClose_Click);
 }
 
 void ContactPicker::Form_Load() {
     const QRectF& place = m_description.place;
-    DialogParts::placeDialog(this, place.left(), place.top(), place.width(), place.height());
+    placeDialog(this, place.left(), place.top(), place.width(), place.height());
     m_save.guard([this] { showList(m_store.all()); });
 }
 
@@ -115,8 +115,7 @@ void ContactPicker::search(const SearchBox& box, const QString& prefix) {
     m_save.guard([&] {
         const QRectF& place = m_description.searchPlace;
         if (!place.isEmpty())
-            DialogParts::placeDialog(this, place.left(), place.top(), place.width(),
-                                     place.height());
+            placeDialog(this, place.left(), place.top(), place.width(), place.height());
         // The prefix is bound: a quote in it is searched for like any other character. A
         // failed search leaves the list as it was.
         showList(m_store.startingWith(box.column, prefix));

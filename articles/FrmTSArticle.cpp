@@ -2,7 +2,6 @@
 
 #include "articles/ContactPicker.h"
 #include "articles/DefaultsStore.h"
-#include "articles/DialogParts.h"
 #include "articles/MentionDialog.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -10,6 +9,7 @@
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
 #include "platform/FieldLock.h"
+#include "platform/FormParts.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"

@@ -2,13 +2,13 @@
 
 #include "articles/ArticleStore.h"
 #include "articles/DefaultsStore.h"
-#include "articles/DialogParts.h"
 #include "articles/FrmTblKeyMsg.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
 #include "platform/RowDelete.h"
@@ -32,8 +32,7 @@ const QList<GridColumn>& keyMessageColumns() {
 }
 
 PickList* makeChoice(const QString& name, QWidget* parent, double left, double top) {
-    PickList* box = DialogParts::makePickBox(name, parent);
-    box->setToolTip(QStringLiteral("Chose Media Type"));
+    PickList* box = makePickList(name, parent, QStringLiteral("Chose Media Type"));
     box->setGeometry(twipsToRect(left, top, 3150, 315));
     return box;
 }
@@ -69,18 +68,18 @@ FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver,
 
 void FrmTblClientSpec::buildControls() {
     CmbCom = makeChoice(QStringLiteral("CmbCom"), this, 1845, 240);
-    DialogParts::placeLabel(QStringLiteral("Company "), CmbCom, this, 240, 240, 1575);
+    placeLabel(QStringLiteral("Company "), CmbCom, this, 240, 240, 1575);
     chkHotTopic = new QCheckBox(QStringLiteral("Hot topic of the day"), this);
     chkHotTopic->setObjectName(QStringLiteral("chkHotTopic"));
     chkHotTopic->setGeometry(twipsToRect(1800, 600, 2055, 345));
     CmbFoc = makeChoice(QStringLiteral("CmbFoc"), this, 1845, 960);
-    DialogParts::placeLabel(QStringLiteral("File Under "), CmbFoc, this, 240, 960, 1575);
+    placeLabel(QStringLiteral("File Under "), CmbFoc, this, 240, 960, 1575);
     CmbOri = makeChoice(QStringLiteral("CmbOri"), this, 6765, 240);
-    DialogParts::placeLabel(QStringLiteral("Origination"), CmbOri, this, 5160, 240, 1575);
+    placeLabel(QStringLiteral("Origination"), CmbOri, this, 5160, 240, 1575);
     CmbTone = makeChoice(QStringLiteral("CmbTone"), this, 6765, 600);
-    DialogParts::placeLabel(QStringLiteral("Tone "), CmbTone, this, 5160, 600, 1575);
+    placeLabel(QStringLiteral("Tone "), CmbTone, this, 5160, 600, 1575);
     CmbFlag = makeChoice(QStringLiteral("CmbFlag"), this, 6765, 960);
-    DialogParts::placeLabel(QStringLiteral("Red Flag "), CmbFlag, this, 5160, 960, 1575);
+    placeLabel(QStringLiteral("Red Flag "), CmbFlag, this, 5160, 960, 1575);
 
     FrKeyMsgPos = buildKeyMessageFrame(KeyMessagePolarity::Positive, 240, 390);
     FrKeyMsgNeg = buildKeyMessageFrame(KeyMessagePolarity::Negative, 5160, 360);
@@ -111,11 +110,10 @@ QGroupBox* FrmTblClientSpec::buildKeyMessageFrame(KeyMessagePolarity polarity, d
                                                   double gridTop) {
     const bool positive = polarity == KeyMessagePolarity::Positive;
     const QString suffix = positive ? QStringLiteral("Pos") : QStringLiteral("Neg");
-    QGroupBox* frame =
-        DialogParts::makeFrame(QStringLiteral("FrKeyMsg") + suffix,
-                               QStringLiteral("Key Messages ") + polarityWord(polarity), this);
+    QGroupBox* frame = makeFrame(QStringLiteral("FrKeyMsg") + suffix,
+                                 QStringLiteral("Key Messages ") + polarityWord(polarity), this);
     frame->setGeometry(twipsToRect(left, 1440, 4815, 4095));
-    DataGrid* grid = DialogParts::makeGrid(QStringLiteral("DGKey") + suffix, frame->title(), frame);
+    DataGrid* grid = makeGrid(QStringLiteral("DGKey") + suffix, frame->title(), frame);
     grid->setGeometry(twipsToRect(120, gridTop, 4575, 3255 - gridTop));
     QToolButton* add = makeButton(ToolIcon::Add, QStringLiteral("CmdAddKey") + suffix,
                                   QStringLiteral("Add"), frame, positive ? 3270 : 3330, 3360);
@@ -130,7 +128,7 @@ QGroupBox* FrmTblClientSpec::buildKeyMessageFrame(KeyMessagePolarity polarity, d
 // ---------------------------------------------------------------------------------------------
 
 void FrmTblClientSpec::Form_Load() {
-    DialogParts::placeDialog(this, 4500, 850, 10275, 6810);
+    placeDialog(this, 4500, 850, 10275, 6810);
     for (DataGrid* grid : {DGKeyPos, DGKeyNeg}) {
         grid->bind(Rows());
         grid->setColumns(keyMessageColumns());

@@ -1,8 +1,8 @@
 #include "articles/FrmTblKeyMsg.h"
 
-#include "articles/DialogParts.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/FormParts.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
 
@@ -14,11 +14,9 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
     , m_save(m_db, std::move(handOver), QStringLiteral("CLIENTKEYMSG")) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("View Key Messages"));
-    DGKeyMsg =
-        DialogParts::makeGrid(QStringLiteral("DGKeyMsg"), QStringLiteral("Key Messages"), this);
+    DGKeyMsg = makeGrid(QStringLiteral("DGKeyMsg"), QStringLiteral("Key Messages"), this);
     DGKeyMsg->setGeometry(twipsToRect(120, 120, 5535, 5370));
-    DialogParts::makeHint(QStringLiteral("Double clik the list to select Key Message"), this, 150,
-                          5550, 3795);
+    makeHint(QStringLiteral("Double clik the list to select Key Message"), this, 150, 5550, 3795);
     cmdClose = makePictureButton(ToolIcon::Close, QStringLiteral("cmdClose"),
                                  QStringLiteral("Close"), this);
     cmdClose->setGeometry(twipsToRect(4950, 5520, 675, 585));
@@ -28,7 +26,7 @@ FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidge
 }
 
 void FrmTblKeyMsg::Form_Load() {
-    DialogParts::sizeDialog(this, 5955, 6495);
+    sizeDialog(this, 5955, 6495);
     m_save.guard([this] {
         DGKeyMsg->bind(m_store.keyMessagesOf(m_pick.companyKey, m_pick.polarity));
         DGKeyMsg->setColumns(

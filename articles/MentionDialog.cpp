@@ -1,9 +1,9 @@
 #include "articles/MentionDialog.h"
 
 #include "articles/DefaultsStore.h"
-#include "articles/DialogParts.h"
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
 #include "platform/Twips.h"
@@ -80,10 +80,10 @@ void MentionDialog::buildControls() {
     QList<PickList*> boxes;
     for (int row = 0; row < rows.size(); ++row) {
         const double top = d.firstTop + row * RowStep;
-        PickList* box = DialogParts::makePickBox(rows[row].first, this);
+        PickList* box = makePickList(rows[row].first, this);
         box->setToolTip(QStringLiteral("Chose Media Type"));
         box->setGeometry(twipsToRect(d.boxLeft, top, d.boxWidth, BoxHeight));
-        DialogParts::placeLabel(rows[row].second, box, this, d.labelLeft, top, d.labelWidth);
+        placeLabel(rows[row].second, box, this, d.labelLeft, top, d.labelWidth);
         boxes << box;
     }
     m_pickBox = boxes[0];
@@ -100,7 +100,7 @@ void MentionDialog::buildControls() {
 }
 
 void MentionDialog::Form_Load() {
-    DialogParts::placeDialog(this, 6000, 850, m_description.width, m_description.height);
+    placeDialog(this, 6000, 850, m_description.width, m_description.height);
     m_save.guard([this] {
         fillLists();
         if (m_save.mode() == EntryMode::Add)

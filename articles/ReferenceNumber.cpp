@@ -1,9 +1,9 @@
 #include "articles/ReferenceNumber.h"
 
+#include "db/Statement.h"
+
 namespace ReferenceNumber {
 namespace {
-
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
 // The number the text begins with, read up to its first character that is no digit.
 int leadingNumber(const QString& text) {
@@ -20,8 +20,8 @@ int leadingNumber(const QString& text) {
 
 QString make(const QString& shortName, const std::optional<QString>& previous,
              const QDate& keyInDate, const QDate& mediaDate) {
-    const QString month = keyInDate.toString(DateFormat).mid(5, 2);
-    const QString year = mediaDate.toString(DateFormat).mid(2, 2);
+    const QString month = keyInDate.toString(SqlValue::DateFormat).mid(5, 2);
+    const QString year = mediaDate.toString(SqlValue::DateFormat).mid(2, 2);
     int counter = 10001;
     if (previous && previous->mid(3, 2) == month)
         counter = leadingNumber(previous->right(4)) + 1 + 10000;

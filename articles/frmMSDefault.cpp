@@ -1,9 +1,9 @@
 #include "articles/frmMSDefault.h"
 
-#include "articles/DialogParts.h"
 #include "common/Messages.h"
 #include "db/DbError.h"
 #include "platform/ChildWindow.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
@@ -60,14 +60,14 @@ void frmMSDefault::resizeEvent(QResizeEvent* event) {
 // A frame of rows, each a caption and its list; a row is named "ListName|Caption".
 QGroupBox* frmMSDefault::buildFrame(const QString& name, const QString& caption, double top,
                                     const QList<QPair<QString, PickList**>>& rows) {
-    QGroupBox* frame = DialogParts::makeFrame(name, caption, this);
+    QGroupBox* frame = makeFrame(name, caption, this);
     frame->setGeometry(twipsToRect(FrameLeft, top, FrameWidth, 240 + rows.size() * RowStep + 60));
     for (int row = 0; row < rows.size(); ++row) {
         const QStringList parts = rows[row].first.split(QLatin1Char('|'));
         const double rowTop = 240 + row * RowStep;
-        PickList* box = DialogParts::makePickBox(parts[0], frame);
+        PickList* box = makePickList(parts[0], frame);
         box->setGeometry(twipsToRect(1740, rowTop, 2895, 315));
-        DialogParts::placeLabel(parts[1], box, frame, 120, rowTop, 1575);
+        placeLabel(parts[1], box, frame, 120, rowTop, 1575);
         *rows[row].second = box;
     }
     return frame;
@@ -75,7 +75,7 @@ QGroupBox* frmMSDefault::buildFrame(const QString& name, const QString& caption,
 
 // Runs guarded: the guard opens the connection first.
 void frmMSDefault::Form_Load() {
-    DialogParts::sizeAsDesigned(this, 5115, 6975);
+    sizeAsDesigned(this, 5115, 6975);
     placeChild(this, 100, 100);
     CmbInd->fill(m_store.industries(), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"));
     CmbTipe->fill(m_store.articleTypes(), QStringLiteral("TP_NAME"), QStringLiteral("ID_ART_TP"));

@@ -1,10 +1,11 @@
 #include "companies/FrmMSCust.h"
 
-#include "companies/Controls.h"
 #include "companies/FrmSubCustBra.h"
 #include "companies/FrmSubCustDiv.h"
 #include "companies/ShortDate.h"
 #include "companies/frmSubCustPro.h"
+#include "platform/ActionGuard.h"
+#include "platform/FormParts.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
@@ -40,7 +41,6 @@ namespace {
 
 const QString messageTitle = QStringLiteral("Infomation");
 const QString information = QStringLiteral("Information");
-const QString storedDateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr std::array allLists{CompanyRows::Divisions, CompanyRows::Brands, CompanyRows::Projects};
 
 // What the window shows of each of its three lists; the rows and their columns are the store's.
@@ -79,23 +79,16 @@ const CompanyList& companyList(CompanyRows rows) {
     return lists[int(rows)];
 }
 
-QLineEdit* makeBox(const QString& name, int maxLength, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    setTypingLimit(box, maxLength);
-    return box;
-}
-
-DatePicker* makeDate(const QString& name, QWidget* parent) {
-    auto* date = new DatePicker(parent);
-    date->setObjectName(name);
+// A company's start or end date: it may be missing, and shows in the machine's short form.
+DatePicker* makeCompanyDate(const QString& name, QWidget* parent) {
+    DatePicker* date = makeDateBox(name, parent);
     date->allowNoDate();
     showShortDates(date);
     return date;
 }
 
 QString storedDateText(const QDate& date) {
-    return date.toString(storedDateFormat);
+    return date.toString(DatePicker::DateFormat);
 }
 
 } // namespace
@@ -118,7 +111,7 @@ FrmMSCust::FrmMSCust(WindowRegistry& windows, QWidget* parent)
         {"COM_STS", "Status"}};
     for (const auto& [column, caption] : captions)
         m_record->setFieldCaption(column, caption);
-    ModVell::Guarded([this] { Form_Load(); });
+    ActionGuard::once([this] { Form_Load(); });
 }
 
 void FrmMSCust::buildControls() {
@@ -157,19 +150,19 @@ void FrmMSCust::buildControls() {
 
 QWidget* FrmMSCust::buildDetailPage() {
     auto* page = new QWidget;
-    TxtName = makeBox(QStringLiteral("TxtName"), 200, page);
-    txtShortName = makeBox(QStringLiteral("txtShortName"), 3, page);
+    TxtName = makeLineBox(QStringLiteral("TxtName"), page, 200);
+    txtShortName = makeLineBox(QStringLiteral("txtShortName"), page, 3);
     TxtAddress = makeLinesBox(QStringLiteral("TxtAddress"), 200, page);
-    txtCity = makeBox(QStringLiteral("txtCity"), 50, page);
-    txtZip = makeBox(QStringLiteral("txtZip"), 10, page);
-    TxtPhone = makeBox(QStringLiteral("TxtPhone"), 25, page);
-    TxtFax = makeBox(QStringLiteral("TxtFax"), 25, page);
-    TxtWebsite = makeBox(QStringLiteral("TxtWebsite"), 50, page);
-    TxtMail = makeBox(QStringLiteral("TxtMail"), 50, page);
-    cmbIndustry = new PickList(QStringLiteral("cmbIndustry"), page);
-    cmbSts = new PickList(QStringLiteral("cmbSts"), page);
-    dtpSDate = makeDate(QStringLiteral("dtpSDate"), page);
-    dtpEDate = makeDate(QStringLiteral("dtpEDate"), page);
+    txtCity = makeLineBox(QStringLiteral("txtCity"), page, 50);
+    txtZip = makeLineBox(QStringLiteral("txtZip"), page, 10);
+    TxtPhone = makeLineBox(QStringLiteral("TxtPhone"), page, 25);
+    TxtFax = makeLineBox(QStringLiteral("TxtFax"), page, 25);
+    TxtWebsite = makeLineBox(QStringLiteral("TxtWebsite"), page, 50);
+    TxtMail = makeLineBox(QStringLiteral("TxtMail"), page, 50);
+    cmbIndustry = makePickList(QStringLiteral("cmbIndustry"), page);
+    cmbSts = makePickList(QStringLiteral("cmbSts"), page);
+    dtpSDate = makeCompanyDate(QStringLiteral("dtpSDate"), page);
+    dtpEDate = makeCompanyDate(QStringLiteral("dtpEDate"), page);
     TxtNote = makeLinesBox(QStringLiteral("TxtNote"), 200, page);
 
     auto* grid = new QGridLayout(page);
@@ -377,10 +370,11 @@ void FrmMSCust::showCompany(qint32 key) {
 }
 
 QList<QPair<QWidget*, const char*>> FrmMSCust::textColumns() const {
-    return {{TxtName, "COM_NAME"},       {TxtAddress, "COM_ADD"}, {txtCity, "COM_CITY"},
-            {txtZip, "COM_ZIP"},         {TxtPhone, "COM_PHONE"}, {TxtFax, "COM_FAX"},
-            {TxtWebsite, "COM_WEBSITE"}, {TxtMail, "COM_MAIL"},   {TxtNote, "COM_NOTE"},
-            {txtShortName, "COM_SHORTNAME"}};
+    return {{TxtName, "COM_NAME"},       {TxtAddress, "COM_ADD"},
+            {txtCity, "COM_CITY"},       {txtZip, "COM_ZIP"},
+            {TxtPhone, "COM_PHONE"},     {TxtFax, "COM_FAX"},
+            {TxtWebsite, "COM_WEBSITE"}, {TxtMail, "COM_MAIL"},
+            {TxtNote, "COM_NOTE"},       {txtShortName, "COM_SHORTNAME"}};
 }
 
 void FrmMSCust::CmbCariCust_Click() {

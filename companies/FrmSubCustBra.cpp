@@ -1,6 +1,6 @@
 #include "companies/FrmSubCustBra.h"
 
-#include "companies/Controls.h"
+#include "platform/FormParts.h"
 
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"

@@ -1,6 +1,6 @@
 #include "companies/FrmSubCustDiv.h"
 
-#include "companies/Controls.h"
+#include "platform/FormParts.h"
 
 #include "platform/ChildWindow.h"
 #include "platform/DivisionFields.h"

@@ -1,15 +1,16 @@
 #include "companies/MasterListWindow.h"
 
-#include "companies/Controls.h"
 #include "companies/MasterEntryDialog.h"
 #include "companies/MasterLists.h"
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/FieldLabel.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/RowDelete.h"
@@ -88,7 +89,7 @@ void MasterListWindow::Form_Load() {
         placeChild(this, frame.leftTwips, frame.topTwips);
     DisableRowButtons();
     showFirstGrid();
-    ModVell::Guarded([this] {
+    ActionGuard::once([this] {
         m_db.open();
         listParent();
         if (CmbPosNeg)

@@ -1,7 +1,7 @@
 #include "companies/frmSubCustPro.h"
 
-#include "companies/Controls.h"
 #include "companies/ShortDate.h"
+#include "platform/FormParts.h"
 
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"

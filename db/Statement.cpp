@@ -38,7 +38,7 @@ QString doubledQuotes(QString text) {
 QString plainText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return value.toDate().toString(SqlValue::DateFormat);
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     default:

@@ -34,6 +34,9 @@ inline Statement mustChangeRow(Statement statement) {
 
 // One conversion from a value to what is bound and to its literal in the change log.
 namespace SqlValue {
+// How dates are written as text, into statements and the columns that hold dates as text ("MM"
+// is the month; "mm" would be minutes).
+inline const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 // True for a value that is NULL in the row.
 bool isMissing(const QVariant& value);
 // The value as it is bound.

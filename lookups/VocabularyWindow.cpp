@@ -4,6 +4,7 @@
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
@@ -47,7 +48,7 @@ VocabularyWindow::VocabularyWindow(const VocabularyDescription& description, QWi
         hooks());
     m_record->setFieldCaption(m_description.nameColumn, m_description.nameLabel.trimmed());
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
-    ModVell::Guarded([this] { Form_Load(); });
+    ActionGuard::once([this] { Form_Load(); });
 }
 
 std::function<QWidget*()> VocabularyWindow::factory(const QString& windowName) {

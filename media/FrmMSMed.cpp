@@ -7,6 +7,7 @@
 #include "common/HandOver.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/FieldLabel.h"
@@ -106,7 +107,7 @@ FrmMSMed::FrmMSMed(WindowRegistry& windows, QWidget* parent)
     for (const auto& [column, caption] : captions)
         m_record->setFieldCaption(column, caption);
     m_record->reset();
-    ModVell::Guarded([this] { Form_Load(); });
+    ActionGuard::once([this] { Form_Load(); });
 }
 
 void FrmMSMed::buildControls() {

@@ -2,6 +2,7 @@
 
 #include "media/PressContact.h"
 #include "platform/ChildWindow.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/Twips.h"
@@ -75,14 +76,7 @@ void FrmMSPerson::buildControls() {
     grid->setColumnStretch(1, 1);
     keepBelowCaption(FrData, grid);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tlbr);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 4, 8, 8);
-    body->addWidget(FrCari);
-    body->addWidget(FrData, 1);
-    layout->addLayout(body, 1);
+    stackUnderToolbar(this, tlbr, {FrCari, FrData});
 }
 
 void FrmMSPerson::Form_Load() {

@@ -7,6 +7,7 @@
 #include "media/PressContact.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/RowDelete.h"
@@ -88,14 +89,7 @@ void frmMSJournalist::buildControls() {
     m_histories = buildListPage(workingHistories());
     m_works = buildListPage(selectedWorks());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tlbr);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 4, 8, 8);
-    body->addWidget(FrCari);
-    body->addWidget(SSTab, 1);
-    layout->addLayout(body, 1);
+    stackUnderToolbar(this, tlbr, {FrCari, SSTab});
 }
 
 QWidget* frmMSJournalist::buildPersonalPage() {

@@ -14,8 +14,8 @@ void ActionGuard::setFieldCaptions(const QHash<QString, QString>& captionsByColu
 
 bool ActionGuard::run(const std::function<void()>& action) const {
     try {
-        if (!m_db.isOpen())
-            m_db.open();
+        if (m_db && !m_db->isOpen())
+            m_db->open();
         action();
         return true;
     } catch (const ActionAbandoned&) {

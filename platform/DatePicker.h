@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Statement.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <QString>
@@ -19,8 +21,7 @@
 class DatePicker : public QDateEdit {
     Q_OBJECT
 public:
-    // "MM" is the month; "mm" would be minutes.
-    static inline const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+    static inline const QString DateFormat = SqlValue::DateFormat;
 
     explicit DatePicker(QWidget* parent = nullptr);
 

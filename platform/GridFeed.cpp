@@ -1,6 +1,7 @@
 #include "platform/GridFeed.h"
 
 #include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/DataGrid.h"
 
 GridFeed::GridFeed(DataGrid* grid, int firstRows, int batchRows)
@@ -32,7 +33,8 @@ void GridFeed::readBatch() {
         return;
     }
     // A failure ends the reading; the rows read so far stay shown.
-    const bool read = ModVell::Guarded([this] { m_grid->appendRows(m_cursor->next(m_batchRows)); });
+    const bool read =
+        ActionGuard::once([this] { m_grid->appendRows(m_cursor->next(m_batchRows)); });
     if (!read || m_cursor->atEnd())
         stop();
 }

@@ -7,6 +7,7 @@
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
+#include "platform/FormParts.h"
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
@@ -35,18 +36,6 @@ const QHash<QString, QString>& fieldCaptions() {
         {QStringLiteral("LOCALPATH"), QStringLiteral("Local Path")},
         {QStringLiteral("LOCALFILE"), QStringLiteral("Local File Name")}};
     return captions;
-}
-
-PickList* makeList(const QString& name, QWidget* parent) {
-    auto* list = new PickList(name, parent);
-    list->setToolTip(ListToolTip);
-    return list;
-}
-
-QLineEdit* makeBox(const QString& name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
 }
 
 // A field and its caption in a row of the window (twips).
@@ -78,24 +67,24 @@ void frmOptUpload::buildControls() {
     auto* Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsToRect(120, 960, 4785, 1035));
-    CmbCariCom = makeList(QStringLiteral("CmbCariCom"), Frame1);
+    CmbCariCom = makePickList(QStringLiteral("CmbCariCom"), Frame1, ListToolTip);
     CmbCariCom->searchList();
     placeField(CmbCariCom, QStringLiteral("Label14"), QStringLiteral("Choose Company "), 120, 1745,
                240, Frame1);
-    CmbCariRep = makeList(QStringLiteral("CmbCariRep"), Frame1);
+    CmbCariRep = makePickList(QStringLiteral("CmbCariRep"), Frame1, ListToolTip);
     CmbCariRep->searchList();
     placeField(CmbCariRep, QStringLiteral("Label6"), QStringLiteral("Choose Report"), 120, 1745,
                600, Frame1);
 
-    cmbCompany = makeList(QStringLiteral("cmbCompany"), this);
-    CmbReport = makeList(QStringLiteral("CmbReport"), this);
-    TxtServerName = makeBox(QStringLiteral("TxtServerName"), this);
-    TxtUserName = makeBox(QStringLiteral("TxtUserName"), this);
-    TxtUserPassword = makeBox(QStringLiteral("TxtUserPassword"), this);
+    cmbCompany = makePickList(QStringLiteral("cmbCompany"), this, ListToolTip);
+    CmbReport = makePickList(QStringLiteral("CmbReport"), this, ListToolTip);
+    TxtServerName = makeLineBox(QStringLiteral("TxtServerName"), this);
+    TxtUserName = makeLineBox(QStringLiteral("TxtUserName"), this);
+    TxtUserPassword = makeLineBox(QStringLiteral("TxtUserPassword"), this);
     makePasswordBox(TxtUserPassword);
-    TxtRemotePath = makeBox(QStringLiteral("TxtRemotePath"), this);
-    TxtLocalPath = makeBox(QStringLiteral("TxtLocalPath"), this);
-    TxtFileName = makeBox(QStringLiteral("TxtFileName"), this);
+    TxtRemotePath = makeLineBox(QStringLiteral("TxtRemotePath"), this);
+    TxtLocalPath = makeLineBox(QStringLiteral("TxtLocalPath"), this);
+    TxtFileName = makeLineBox(QStringLiteral("TxtFileName"), this);
     const QList<std::tuple<QWidget*, QString, QString>> rows{
         {cmbCompany, QStringLiteral("Label7"), QStringLiteral("Company")},
         {CmbReport, QStringLiteral("Label8"), QStringLiteral("Report")},

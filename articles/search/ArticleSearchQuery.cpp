@@ -1,10 +1,10 @@
 #include "articles/search/ArticleSearchQuery.h"
 
+#include "db/Statement.h"
+
 #include <array>
 
 namespace {
-
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
 // Firebird chooses the join order from index statistics, which a database filled by the
 // program never refreshes: left to itself it may read every assessment to find a day's few.
@@ -52,8 +52,9 @@ Conditions conditions(const ArticleSearchFilters& f, bool fromAssessments) {
     c.addIf(f.media, " AND A.ID_MEDIA = ?");
     if (f.keyInDates)
         // Key-in dates are stored as "yyyy-MM-dd" texts, which sort as the dates do.
-        c.addRange(" AND A.KEY_IN_DATE BETWEEN ? AND ?", f.keyInDates->from.toString(DateFormat),
-                   f.keyInDates->to.toString(DateFormat));
+        c.addRange(" AND A.KEY_IN_DATE BETWEEN ? AND ?",
+                   f.keyInDates->from.toString(SqlValue::DateFormat),
+                   f.keyInDates->to.toString(SqlValue::DateFormat));
     if (f.mediaDates)
         c.addRange(" AND A.MEDIA_DATE BETWEEN ? AND ?", f.mediaDates->from, f.mediaDates->to);
     c.addIf(f.titlePrefix, " AND A.TITLE STARTING WITH ?");

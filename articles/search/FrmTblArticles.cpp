@@ -11,6 +11,7 @@
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
 #include "platform/FieldLabel.h"
+#include "platform/FormParts.h"
 #include "platform/LostFocus.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
@@ -63,15 +64,8 @@ template <class W> W* place(W* control, double left, double top, double width, d
     return control;
 }
 
-PickList* makeList(const QString& name, const QString& toolTip, QWidget* parent) {
-    auto* box = new PickList(name, parent);
-    box->setToolTip(toolTip);
-    return box;
-}
-
 QCheckBox* makeCheck(const QString& name, const QString& caption, QWidget* parent) {
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
+    QCheckBox* check = makeCheckBox(name, caption, parent);
     // The narrow face the window was drawn with; the places leave the captions little room.
     check->setFont(arial(false));
     return check;
@@ -83,12 +77,6 @@ QLabel* makeLabel(const QString& name, const QString& caption, const QFont& font
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     return label;
-}
-
-DatePicker* makeDate(const QString& name, QWidget* parent) {
-    auto* date = new DatePicker(parent);
-    date->setObjectName(name);
-    return date;
 }
 
 // A button users click from a box: it takes the focus, so the box's lost-focus refill runs
@@ -170,7 +158,7 @@ void FrmTblArticles::buildControls() {
               240 - FrameLeft, 1170, 1215, CheckHeight);
     ChkTitle = place(makeCheck(QStringLiteral("ChkTitle"), QStringLiteral("Starting With"), Frame1),
                      240 - FrameLeft, 1545, 1215, CheckHeight);
-    CmbOrderBy = makeList(QStringLiteral("CmbOrderBy"), ListTip, Frame1);
+    CmbOrderBy = makePickList(QStringLiteral("CmbOrderBy"), Frame1, ListTip);
     CmbOrderBy->setGeometry(twipsToRect(1560 - FrameLeft, 1920, 1335, BoxHeight));
     lblOrderBy->setBuddy(CmbOrderBy);
     buildFilterRow(ChkCompany, cmbCompany, QStringLiteral("Company"), 5400 - FrameLeft, 1080,
@@ -199,7 +187,7 @@ void FrmTblArticles::buildFrame() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsToRect(120, 0, 10215, 2655));
 
-    CmbInd = makeList(QStringLiteral("CmbInd"), QStringLiteral("Choose Company"), Frame1);
+    CmbInd = makePickList(QStringLiteral("CmbInd"), Frame1, QStringLiteral("Choose Company"));
     // The next list begins 300 twips lower.
     CmbInd->setGeometry(twipsToRect(1440, 180, 3255, 300));
     Label14 = makeFieldLabel(QStringLiteral("Industry Name "), CmbInd, Frame1);
@@ -207,14 +195,14 @@ void FrmTblArticles::buildFrame() {
     // A pixel narrower and lower than drawn, so it ends where the lists begin.
     Label14->setGeometry(twipsToRect(120, 180, 1320, 300));
 
-    CmbMedia = makeList(QStringLiteral("CmbMedia"), ListTip, Frame1);
+    CmbMedia = makePickList(QStringLiteral("CmbMedia"), Frame1, ListTip);
     CmbMedia->setGeometry(twipsToRect(1440, 480, 2535, BoxHeight));
 
     const auto dateRange = [this](DatePicker*& from, DatePicker*& to, QLabel*& toLabel,
                                   const QString& name, const QString& labelName, double top) {
-        from = makeDate(QStringLiteral("DPAwal") + name, Frame1);
+        from = makeDateBox(QStringLiteral("DPAwal") + name, Frame1);
         from->setGeometry(twipsToRect(1440, top, 1335, BoxHeight));
-        to = makeDate(QStringLiteral("DPAkhir") + name, Frame1);
+        to = makeDateBox(QStringLiteral("DPAkhir") + name, Frame1);
         to->setGeometry(twipsToRect(3360, top, 1335, BoxHeight));
         toLabel = makeFieldLabel(QStringLiteral("To "), to, Frame1);
         toLabel->setObjectName(labelName);
@@ -265,7 +253,7 @@ void FrmTblArticles::buildFilterRow(QCheckBox*& check, PickList*& box, const QSt
                   checkWidth, CheckHeight);
     const QString boxName = caption == QStringLiteral("Company") ? QStringLiteral("cmbCompany")
                                                                  : QStringLiteral("Cmb") + caption;
-    box = makeList(boxName, ListTip, Frame1);
+    box = makePickList(boxName, Frame1, ListTip);
     box->setGeometry(twipsToRect(boxLeft, top, boxWidth, BoxHeight));
     box->setAccessibleName(caption);
 }
