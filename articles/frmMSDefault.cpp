@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "db/DbError.h"
 #include "platform/ChildWindow.h"
+#include "platform/FormFields.h"
 #include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
@@ -50,6 +51,15 @@ void frmMSDefault::buildControls() {
                 {QStringLiteral("CmbQuoted|Quoted"), &CmbQuoted}});
     CmbIss->dependOn(CmbInd);
     connect(CmbInd, &PickList::picked, this, &frmMSDefault::CmbInd_Click);
+    m_values = FormFields({{"INDUSTRY", CmbInd},
+                           {"ISSUE", CmbIss},
+                           {"TIPE", CmbTipe},
+                           {"TONES", CmbTone},
+                           {"LOGO", CmbLogo},
+                           {"PHOTO", CmbPhoto},
+                           {"FLAG", CmbFlag},
+                           {"MENTIONED", CmbMention},
+                           {"QUOTED", CmbQuoted}});
 }
 
 void frmMSDefault::resizeEvent(QResizeEvent* event) {
@@ -88,22 +98,11 @@ void frmMSDefault::Form_Load() {
     if (stored.isEmpty())
         throw DbError(QStringLiteral("The default values are missing (the table ASAL has no "
                                      "row)."));
-    const QList<PickList*> lists = valueLists();
-    const QStringList columns = DefaultsStore::columns();
-    for (int i = 0; i < lists.size(); ++i)
-        lists[i]->showStoredValue(stored.value(0, columns[i]));
-}
-
-QList<PickList*> frmMSDefault::valueLists() const {
-    // In the order of DefaultsStore::columns.
-    return {CmbInd, CmbIss, CmbTipe, CmbTone, CmbLogo, CmbPhoto, CmbFlag, CmbMention, CmbQuoted};
+    m_values.show(stored);
 }
 
 QVariantList frmMSDefault::shownValues() const {
-    QVariantList values;
-    for (const PickList* list : valueLists())
-        values << list->wordToSave();
-    return values;
+    return m_values.values(DefaultsStore::columns());
 }
 
 void frmMSDefault::CmbInd_Click() {

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/LoadedRow.h"
 #include "platform/ActionGuard.h"
+#include "platform/FormFields.h"
 
 #include <QWidget>
 
@@ -33,8 +34,7 @@ private:
     QGroupBox* buildFrame(const QString& name, const QString& caption, double top,
                           const QList<QPair<QString, PickList**>>& rows);
     void Form_Load();
-    // The lists of the values, in the order of their columns; what a Save writes of them.
-    QList<PickList*> valueLists() const;
+    // What a Save writes of the lists, in the order the statement takes the values.
     QVariantList shownValues() const;
     void save();
 
@@ -42,6 +42,8 @@ private:
     ActionGuard m_guard{m_db};
     DefaultsStore m_store{m_db};
     LoadedRow m_loaded;
+    // The lists by the columns of the values.
+    FormFields m_values;
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;
     PickList* CmbInd = nullptr;

@@ -54,6 +54,10 @@ std::optional<QString> CompanyStore::entry(const QString& table, const QString& 
     return ModVell::EntryText(rows.text(0, nameColumn), rows.value(0, keyColumn));
 }
 
+const QStringList& CompanyStore::columns() {
+    return ::companyColumns;
+}
+
 Statement CompanyStore::insertCompany(qint32 key, const QVariantList& values) const {
     const QStringList placeholders(companyColumns.size() + 1, QStringLiteral("'?'"));
     return {QStringLiteral("INSERT INTO COM(ID_COM,%1) VALUES(%2)")

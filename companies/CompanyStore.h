@@ -34,8 +34,9 @@ public:
     // The industry's pick-list entry, "name - key"; none when the industry is gone.
     std::optional<QString> industryEntry(const QVariant& key) const;
 
-    // The company's values in the order ID_IND, COM_NAME, COM_ADD, COM_CITY, COM_ZIP, COM_PHONE,
-    // COM_FAX, COM_WEBSITE, COM_MAIL, COM_NOTE, START_DATE, END_DATE, COM_SHORTNAME, COM_STS.
+    // The columns of COM that Save writes after the key, in the order the statements take them.
+    static const QStringList& columns();
+    // The company's values in the order of columns().
     Statement insertCompany(qint32 key, const QVariantList& values) const;
     Statement updateCompany(qint32 key, const QVariantList& values) const;
     // The company with its divisions, projects, brands and user accounts.

@@ -16,6 +16,7 @@
 #include "platform/EnterToTab.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
+#include "platform/FormFields.h"
 #include "platform/LimitedTextEdit.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
@@ -102,15 +103,8 @@ FrmMSCust::FrmMSCust(WindowRegistry& windows, QWidget* parent)
     m_record = new RecordController(this, m_db, tlbr, QStringLiteral("COM"),
                                     {.title = messageTitle}, hooks());
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
-    const QList<QPair<QString, QString>> captions{
-        {"COM_NAME", "Company Name"}, {"COM_SHORTNAME", "Sort Name"},
-        {"COM_ADD", "Address"},       {"COM_CITY", "City"},
-        {"COM_ZIP", "Zip"},           {"COM_PHONE", "Phone"},
-        {"COM_FAX", "Fax"},           {"COM_WEBSITE", "Website"},
-        {"COM_MAIL", "Mail"},         {"COM_NOTE", "Note"},
-        {"COM_STS", "Status"}};
-    for (const auto& [column, caption] : captions)
-        m_record->setFieldCaption(column, caption);
+    describeFields();
+    m_record->setFieldCaptions(m_fields.captionsByColumn());
     ActionGuard::once([this] { Form_Load(); });
 }
 
@@ -334,8 +328,7 @@ void FrmMSCust::reloadList(CompanyRows list) {
 
 void FrmMSCust::ClearFields() {
     CmbCariCust->showNothing();
-    for (const auto& [box, column] : textColumns())
-        showStoredText(box, QString());
+    m_fields.clear();
     cmbIndustry->showNothing();
     dtpSDate->showDate(QDate::currentDate());
     dtpEDate->showDate(QDate::currentDate());
@@ -353,28 +346,37 @@ void FrmMSCust::startOrEndEntry(bool entering) {
 void FrmMSCust::showCompany(qint32 key) {
     const Rows company = m_store.company(key);
     // A company deleted meanwhile leaves the fields as they were.
-    if (!company.isEmpty()) {
-        for (const auto& [box, column] : textColumns())
-            showStoredValue(box, company.value(0, column));
-        // "yyyy-MM-dd" as Save writes it, or the machine's short form.
-        dtpSDate->showStoredValue(company.value(0, "START_DATE"), QStringLiteral("start date"),
-                                  parseShortDate);
-        dtpEDate->showStoredValue(company.value(0, "END_DATE"), QStringLiteral("end date"),
-                                  parseShortDate);
-        cmbSts->showStoredValue(company.value(0, "COM_STS"));
-        // An industry missing from the list shows as its bare key, to be chosen anew.
-        cmbIndustry->showText(
-            m_store.industryEntry(company.value(0, "ID_IND")).value_or(company.text(0, "ID_IND")));
-    }
+    if (!company.isEmpty())
+        m_fields.show(company);
     loadLists(key);
 }
 
-QList<QPair<QWidget*, const char*>> FrmMSCust::textColumns() const {
-    return {{TxtName, "COM_NAME"},       {TxtAddress, "COM_ADD"},
-            {txtCity, "COM_CITY"},       {txtZip, "COM_ZIP"},
-            {TxtPhone, "COM_PHONE"},     {TxtFax, "COM_FAX"},
-            {TxtWebsite, "COM_WEBSITE"}, {TxtMail, "COM_MAIL"},
-            {TxtNote, "COM_NOTE"},       {txtShortName, "COM_SHORTNAME"}};
+void FrmMSCust::describeFields() {
+    m_fields = FormFields({
+        // An industry missing from the list shows as its bare key, to be chosen anew.
+        {"ID_IND", cmbIndustry,
+         [this](const QVariant& stored) {
+             cmbIndustry->showText(m_store.industryEntry(stored).value_or(
+                 stored.isNull() ? QString() : stored.toString()));
+         },
+         [this] { return QVariant(cmbIndustry->pickedKey()); }},
+        {"COM_NAME", TxtName},
+        {"COM_ADD", TxtAddress},
+        {"COM_CITY", txtCity},
+        {"COM_ZIP", txtZip},
+        {"COM_PHONE", TxtPhone},
+        {"COM_FAX", TxtFax},
+        {"COM_WEBSITE", TxtWebsite},
+        {"COM_MAIL", TxtMail},
+        {"COM_NOTE", TxtNote},
+        // Read as "yyyy-MM-dd", as Save writes them, or in the machine's short form.
+        dateField("START_DATE", dtpSDate, QStringLiteral("start date"), parseShortDate,
+                  storedDateText),
+        dateField("END_DATE", dtpEDate, QStringLiteral("end date"), parseShortDate, storedDateText),
+        {"COM_SHORTNAME", txtShortName},
+        // Emptying the form keeps the status: a new company starts with the one shown last.
+        {.column = "COM_STS", .box = cmbSts, .keptWhenCleared = true},
+    });
 }
 
 void FrmMSCust::CmbCariCust_Click() {
@@ -395,20 +397,7 @@ QVariantList FrmMSCust::companyValues() {
                               information);
         throw ActionAbandoned();
     }
-    return {cmbIndustry->pickedKey(),
-            valueToSave(TxtName),
-            valueToSave(TxtAddress),
-            valueToSave(txtCity),
-            valueToSave(txtZip),
-            valueToSave(TxtPhone),
-            valueToSave(TxtFax),
-            valueToSave(TxtWebsite),
-            valueToSave(TxtMail),
-            valueToSave(TxtNote),
-            dtpSDate->valueToSave(storedDateText),
-            dtpEDate->valueToSave(storedDateText),
-            valueToSave(txtShortName),
-            cmbSts->wordToSave()};
+    return m_fields.values(CompanyStore::columns());
 }
 
 HandOver FrmMSCust::handOver(CompanyRows list, EntryMode mode) {

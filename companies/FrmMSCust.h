@@ -3,6 +3,7 @@
 #include "common/HandOver.h"
 #include "companies/CompanyStore.h"
 #include "db/Db.h"
+#include "platform/FormFields.h"
 #include "platform/RecordController.h"
 
 #include <QWidget>
@@ -64,8 +65,8 @@ private:
     void startOrEndEntry(bool entering);
     void requireCompanyShown(const QString& text) const;
     QVariantList companyValues();
-    // The text boxes and the columns they show.
-    QList<QPair<QWidget*, const char*>> textColumns() const;
+    // The boxes of the company's columns.
+    void describeFields();
 
     // The hand-over for a dialog of a list; Edit takes the key of the list's current row.
     HandOver handOver(CompanyRows list, EntryMode mode);
@@ -77,6 +78,7 @@ private:
     Db m_db;
     CompanyStore m_store{m_db};
     RecordController* m_record = nullptr;
+    FormFields m_fields;
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;

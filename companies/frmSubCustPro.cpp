@@ -41,13 +41,8 @@ frmSubCustPro::frmSubCustPro(HandOver handOver, QWidget* parent)
     , m_save(m_db, std::move(handOver), QStringLiteral("COMPRO")) {
     setObjectName(QStringLiteral("frmSubCustPro"));
     setWindowTitle(QStringLiteral("Company Project"));
-    const QList<QPair<QString, QString>> captions{{"PRO_NAME", "Project Name"},
-                                                  {"PRO_NUMBER", "Project Number"},
-                                                  {"PRO_LEADER", "Project Leader"},
-                                                  {"PRO_NOTE", "Note"}};
-    for (const auto& [column, caption] : captions)
-        m_save.setFieldCaption(column, caption);
     buildControls();
+    m_save.setFieldCaptions(m_fields.captionsByColumn());
     m_save.guard([this] { Form_Load(); });
 }
 
@@ -69,6 +64,15 @@ void frmSubCustPro::buildControls() {
         EnterToTab(box);
     placeButtonArray(this, QStringLiteral("cmdPro"), {SaveButton, CancelButton}, 3660, 3555,
                      [this](int index) { cmdPro_Click(index); });
+    // The project's columns in the order the statements take them; dates in the machine's
+    // short form.
+    const QString date = QStringLiteral("date");
+    m_fields = FormFields({{"PRO_NAME", TxtName},
+                           {"PRO_NUMBER", txtProjectNum},
+                           {"PRO_LEADER", txtPLeader},
+                           dateField("PRO_START", dtpSDate, date, parseShortDate, shortDateText),
+                           dateField("PRO_END", dtpEDate, date, parseShortDate, shortDateText),
+                           {"PRO_NOTE", txtNote}});
 }
 
 void frmSubCustPro::Form_Load() {
@@ -81,29 +85,18 @@ void frmSubCustPro::Form_Load() {
 }
 
 void frmSubCustPro::ClearProjectFields() {
-    for (QWidget* box : QList<QWidget*>{TxtName, txtProjectNum, txtPLeader, txtNote})
-        showStoredText(box, QString());
+    m_fields.clear();
     dtpSDate->showDate(QDate::currentDate());
     dtpEDate->showDate(QDate::currentDate());
 }
 
 void frmSubCustPro::showProject() {
     const Rows& rows = m_save.loadEdited();
-    showStoredValue(TxtName, rows.value(0, "PRO_NAME"));
-    showStoredValue(txtProjectNum, rows.value(0, "PRO_NUMBER"));
-    showStoredValue(txtPLeader, rows.value(0, "PRO_LEADER"));
-    showStoredValue(txtNote, rows.value(0, "PRO_NOTE"));
-    dtpSDate->showStoredValue(rows.value(0, "PRO_START"), QStringLiteral("date"), parseShortDate);
-    dtpEDate->showStoredValue(rows.value(0, "PRO_END"), QStringLiteral("date"), parseShortDate);
+    m_fields.show(rows);
 }
 
 QVariantList frmSubCustPro::projectValues() const {
-    return {valueToSave(TxtName),
-            valueToSave(txtProjectNum),
-            valueToSave(txtPLeader),
-            dtpSDate->valueToSave(shortDateText),
-            dtpEDate->valueToSave(shortDateText),
-            valueToSave(txtNote)};
+    return m_fields.values(m_fields.columns());
 }
 
 void frmSubCustPro::cmdPro_Click(int index) {

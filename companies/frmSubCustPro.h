@@ -4,6 +4,7 @@
 #include "companies/CompanyStore.h"
 #include "db/Db.h"
 #include "platform/EntrySave.h"
+#include "platform/FormFields.h"
 
 #include <QWidget>
 
@@ -33,6 +34,7 @@ private:
     Db m_db;
     CompanyStore m_store{m_db};
     EntrySave m_save;
+    FormFields m_fields;
     QLineEdit* TxtName = nullptr;
     QLineEdit* txtProjectNum = nullptr;
     QLineEdit* txtPLeader = nullptr;

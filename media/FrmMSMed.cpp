@@ -12,6 +12,7 @@
 #include "platform/DataGrid.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
+#include "platform/FormFields.h"
 #include "platform/PickList.h"
 #include "platform/PrintedList.h"
 #include "platform/RecordToolbar.h"
@@ -93,19 +94,8 @@ FrmMSMed::FrmMSMed(WindowRegistry& windows, QWidget* parent)
     m_record = new RecordController(this, m_db, tlbr, QStringLiteral("MED"),
                                     {.title = messageTitle, .deleted = {}}, hooks());
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
-    const QList<QPair<QString, QString>> captions{{"MEDIA_NAME", "Media Name"},
-                                                  {"CIRCULATION", "Circulation"},
-                                                  {"READERSHIP", "Readership"},
-                                                  {"ADDRESS", "Address"},
-                                                  {"PHONE", "Phone"},
-                                                  {"FAX", "Fax"},
-                                                  {"WEBSITE", "Website"},
-                                                  {"MAIL", "Mail"},
-                                                  {"NOTE", "Note"},
-                                                  {"CITY", "City"},
-                                                  {"ZIPCODE", "Zip Code"}};
-    for (const auto& [column, caption] : captions)
-        m_record->setFieldCaption(column, caption);
+    describeFields();
+    m_record->setFieldCaptions(m_fields.captionsByColumn());
     m_record->reset();
     ActionGuard::once([this] { Form_Load(); });
 }
@@ -296,25 +286,32 @@ void FrmMSMed::FillMediaList() {
     cbMediaName->fill(m_store.outlets(), QStringLiteral("MEDIA_NAME"), QStringLiteral("ID_MEDIA"));
 }
 
-QList<QWidget*> FrmMSMed::textFields() const {
-    return {TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
-            TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};
-}
-
 QList<PickList*> FrmMSMed::vocabularyLists() const {
     return {CmbType, CmbGenre, CmbDistribution, CmbFrequency};
 }
 
-QList<QWidget*> FrmMSMed::detailFields() const {
-    QList<QWidget*> fields = textFields();
-    for (PickList* list : vocabularyLists())
-        fields << list;
-    return fields;
+void FrmMSMed::describeFields() {
+    // The four vocabularies show a key as its entry; a key whose entry is gone stops the pick.
+    const QList<PickList*> lists = vocabularyLists();
+    const QList<OutletVocabulary>& vocabularies = OutletStore::vocabularies();
+    for (int i = 0; i < vocabularies.size(); ++i) {
+        PickList* list = lists[i];
+        const OutletVocabulary& vocabulary = vocabularies[i];
+        m_fields.add({vocabulary.keyColumn, list,
+                      [this, list, &vocabulary](const QVariant& stored) {
+                          showVocabulary(m_store, list, vocabulary, stored);
+                      },
+                      [list] { return QVariant(list->pickedKey()); }});
+    }
+    const QList<QWidget*> texts{TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
+                                TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};
+    for (int i = 0; i < texts.size(); ++i)
+        m_fields.add({OutletStore::textColumns()[i], texts[i]});
 }
 
 void FrmMSMed::ClearFields() {
     showStoredText(cbMediaName, QString());
-    for (QWidget* field : detailFields())
+    for (QWidget* field : m_fields.boxes())
         showStoredText(field, QString());
 }
 
@@ -323,7 +320,7 @@ void FrmMSMed::lockDetails(bool locked) {
     // outlet is added or edited; meanwhile no other outlet can be picked. Locked fields stay
     // readable.
     SSTab1->tabBar()->setEnabled(!locked);
-    for (QWidget* field : detailFields())
+    for (QWidget* field : m_fields.boxes())
         setFieldReadOnly(field, locked);
     for (QWidget* list : QList<QWidget*>{Dat1, Dat2})
         list->setEnabled(!locked);
@@ -337,15 +334,7 @@ void FrmMSMed::showGeneralPage() {
 }
 
 void FrmMSMed::showOutlet(qint32 key) {
-    const Rows outlet = m_store.outlet(key);
-    const QList<QWidget*> fields = textFields();
-    for (int i = 0; i < fields.size(); ++i)
-        showStoredValue(fields[i], outlet.value(0, OutletStore::textColumns()[i]));
-    const QList<PickList*> lists = vocabularyLists();
-    const QList<OutletVocabulary>& vocabularies = OutletStore::vocabularies();
-    for (int i = 0; i < vocabularies.size(); ++i)
-        showVocabulary(m_store, lists[i], vocabularies[i],
-                       outlet.value(0, vocabularies[i].keyColumn));
+    m_fields.show(m_store.outlet(key));
 }
 
 void FrmMSMed::cbMediaName_Click() {
@@ -367,9 +356,8 @@ void FrmMSMed::requireText(const QWidget* box) {
 }
 
 QVariantList FrmMSMed::entryValues() {
-    const QList<PickList*> lists = vocabularyLists();
     bool complete = !TxtName->text().isEmpty();
-    for (const PickList* list : lists)
+    for (const PickList* list : vocabularyLists())
         complete = complete && !list->currentText().isEmpty();
     if (!complete) {
         Messages::information(
@@ -377,12 +365,7 @@ QVariantList FrmMSMed::entryValues() {
             messageTitle);
         throw ActionAbandoned();
     }
-    QVariantList values;
-    for (const PickList* list : lists)
-        values << list->pickedKey();
-    for (const QWidget* field : textFields())
-        values << valueToSave(field);
-    return values;
+    return m_fields.values(OutletStore::columns());
 }
 
 qint32 FrmMSMed::requireCurrentMediaId() const {

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "media/OutletStore.h"
+#include "platform/FormFields.h"
 #include "platform/RecordController.h"
 
 #include <QWidget>
@@ -49,11 +50,9 @@ private:
     void lockDetails(bool locked);
     void showGeneralPage();
     void showOutlet(qint32 key);
-    // The text fields in the order of their columns in the statements, the four vocabulary
-    // lists, and both together.
-    QList<QWidget*> textFields() const;
     QList<PickList*> vocabularyLists() const;
-    QList<QWidget*> detailFields() const;
+    // The boxes of the outlet's columns.
+    void describeFields();
 
     // Refuses ("Please Select Media ..!") while the box is empty.
     static void requireText(const QWidget* box);
@@ -75,6 +74,7 @@ private:
     Db m_db;
     OutletStore m_store{m_db};
     RecordController* m_record = nullptr;
+    FormFields m_fields;
     // The outlet whose rows the grids show (they keep them after a save or cancel).
     std::optional<qint32> m_listsOf;
 

@@ -29,6 +29,10 @@ const QStringList& OutletStore::textColumns() {
     return columns;
 }
 
+QStringList OutletStore::columns() {
+    return vocabularyColumns() + textColumns();
+}
+
 const QList<OutletVocabulary>& OutletStore::vocabularies() {
     static const QList<OutletVocabulary> all{
         {"MEDTP", "ID_MEDIA_TP", "TP_NAME", "media type"},

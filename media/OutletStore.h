@@ -26,6 +26,8 @@ public:
 
     // The text columns of an outlet, in the order the statements write them.
     static const QStringList& textColumns();
+    // The columns the statements write after the key: the four vocabularies', then the texts.
+    static QStringList columns();
     // Type, genre, distribution and frequency, in the order the statements write their keys.
     static const QList<OutletVocabulary>& vocabularies();
 

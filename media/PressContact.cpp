@@ -41,10 +41,9 @@ QWidget* makeBox(const TextField& field, QWidget* parent) {
 
 } // namespace
 
-TextFieldSet::TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout* grid)
-    : m_fields(std::move(fields)) {
+TextFieldSet::TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout* grid) {
     grid->setVerticalSpacing(4);
-    for (const TextField& field : m_fields) {
+    for (const TextField& field : fields) {
         QWidget* box = makeBox(field, parent);
         const int row = grid->rowCount();
         grid->addWidget(makeFieldLabel(field.label, box, parent), row, 0);
@@ -53,43 +52,32 @@ TextFieldSet::TextFieldSet(QList<TextField> fields, QWidget* parent, QGridLayout
         if (field.multiLine)
             grid->setRowStretch(row, 1);
         m_boxes << box;
+        m_form.add({field.column, box});
     }
 }
 
 QHash<QString, QString> TextFieldSet::captions() const {
-    QHash<QString, QString> byColumn;
-    for (const TextField& field : m_fields)
-        byColumn.insert(field.column.toUpper(), field.label.trimmed());
-    return byColumn;
+    return m_form.captionsByColumn();
 }
 
 void TextFieldSet::clear() {
-    for (QWidget* box : m_boxes)
-        showStoredText(box, QString());
+    m_form.clear();
 }
 
 void TextFieldSet::show(const Rows& rows, int row) {
-    for (int i = 0; i < m_boxes.size(); ++i)
-        showStoredValue(m_boxes[i], rows.value(row, m_fields[i].column));
+    m_form.show(rows, row);
 }
 
 QVariantList TextFieldSet::texts() const {
-    QVariantList texts;
-    for (const QWidget* box : m_boxes)
-        texts << valueToSave(box);
-    return texts;
+    return m_form.values(m_form.columns());
 }
 
 QStringList TextFieldSet::columns() const {
-    QStringList columns;
-    for (const TextField& field : m_fields)
-        columns << field.column;
-    return columns;
+    return m_form.columns();
 }
 
 void TextFieldSet::nameFieldsIn(RecordController& record) const {
-    for (const TextField& field : m_fields)
-        record.setFieldCaption(field.column, field.label.trimmed());
+    record.setFieldCaptions(captions());
 }
 
 SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,

@@ -2,6 +2,7 @@
 
 #include "media/ContactStore.h"
 #include "platform/AppStyle.h"
+#include "platform/FormFields.h"
 #include "platform/PictureButton.h"
 #include "platform/RecordController.h"
 
@@ -58,8 +59,8 @@ public:
     void nameFieldsIn(RecordController& record) const;
 
 private:
-    QList<TextField> m_fields;
     QList<QWidget*> m_boxes;
+    FormFields m_form;
 };
 
 // The frame "Search Data": the pick list with its label and the Print button.

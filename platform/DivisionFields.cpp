@@ -37,7 +37,7 @@ DivisionFields::DivisionFields(const std::array<DivisionFieldSpec, DivisionColum
         QLabel* label = makeFieldLabel(field.caption, box, this);
         label->setGeometry(twipsToRect(places.labelLeft, top, places.labelWidth, places.rowHeight));
         m_boxes[column] = box;
-        m_captions[column] = field.caption.trimmed();
+        m_fields.add({columnNames()[column], box});
         top += height + places.gap;
     }
     m_heightTwips = top - places.gap;
@@ -50,36 +50,18 @@ QStringList DivisionFields::columnNames() {
             QStringLiteral("DIV_FAX"),  QStringLiteral("DIV_MAIL"), QStringLiteral("DIV_WEB")};
 }
 
-QString DivisionFields::value(DivisionColumn column) const {
-    return boxText(box(column));
-}
-
 QHash<QString, QString> DivisionFields::captionsByColumn() const {
-    QHash<QString, QString> captions;
-    const QStringList columns = columnNames();
-    for (int column = 0; column < DivisionColumnCount; ++column)
-        captions.insert(columns[column], m_captions[column]);
-    return captions;
+    return m_fields.captionsByColumn();
 }
 
 QVariantList DivisionFields::values() const {
-    QVariantList texts;
-    for (const QWidget* box : m_boxes)
-        texts << valueToSave(box);
-    return texts;
-}
-
-void DivisionFields::setValue(DivisionColumn column, const QString& text) {
-    showStoredText(box(column), text);
+    return m_fields.values(columnNames());
 }
 
 void DivisionFields::showRow(const Rows& rows, int row) {
-    const QStringList columns = columnNames();
-    for (int column = 0; column < DivisionColumnCount; ++column)
-        showStoredValue(box(DivisionColumn(column)), rows.value(row, columns[column]));
+    m_fields.show(rows, row);
 }
 
 void DivisionFields::clear() {
-    for (int column = 0; column < DivisionColumnCount; ++column)
-        setValue(DivisionColumn(column), QString());
+    m_fields.clear();
 }

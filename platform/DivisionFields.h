@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FormFields.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -54,16 +56,14 @@ public:
     // The height the rows take, in twips.
     double heightTwips() const { return m_heightTwips; }
 
-    QString value(DivisionColumn column) const;
-    // The nine texts in column order.
+    // What a Save writes: the nine values in column order.
     QVariantList values() const;
-    void setValue(DivisionColumn column, const QString& text);
     // Shows one row of a query that selected the nine columns by name; NULL shows as empty.
     void showRow(const Rows& rows, int row);
     void clear();
 
 private:
     std::array<QWidget*, DivisionColumnCount> m_boxes{};
-    std::array<QString, DivisionColumnCount> m_captions;
+    FormFields m_fields;
     double m_heightTwips = 0;
 };

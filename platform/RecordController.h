@@ -117,6 +117,9 @@ public:
     void setFieldCaption(const QString& column, const QString& caption) {
         m_guard.setFieldCaption(column, caption);
     }
+    void setFieldCaptions(const QHash<QString, QString>& captionsByColumn) {
+        m_guard.setFieldCaptions(captionsByColumn);
+    }
 
     // Runs one user action of the window (ActionGuard). Returns whether it ran to its end.
     bool guard(const std::function<void()>& action) const { return m_guard.run(action); }

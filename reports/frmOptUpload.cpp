@@ -7,6 +7,7 @@
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
+#include "platform/FormFields.h"
 #include "platform/FormParts.h"
 #include "platform/PasswordBox.h"
 #include "platform/PickList.h"
@@ -25,19 +26,6 @@ namespace {
 const QString InformationTitle = QStringLiteral("Information");
 const QString ListToolTip = QStringLiteral("Chose Media Type");
 
-// The captions of the fields by the column they fill, for a text too long for its column.
-const QHash<QString, QString>& fieldCaptions() {
-    static const QHash<QString, QString> captions{
-        {QStringLiteral("REPORT"), QStringLiteral("Report")},
-        {QStringLiteral("REMOTESERVER"), QStringLiteral("Remote Server")},
-        {QStringLiteral("REMOTEUSER"), QStringLiteral("Remote User")},
-        {QStringLiteral("REMOTEPASS"), QStringLiteral("Remote Password")},
-        {QStringLiteral("REMOTEPATH"), QStringLiteral("Remote Path")},
-        {QStringLiteral("LOCALPATH"), QStringLiteral("Local Path")},
-        {QStringLiteral("LOCALFILE"), QStringLiteral("Local File Name")}};
-    return captions;
-}
-
 // A field and its caption in a row of the window (twips).
 void placeField(QWidget* field, const QString& labelName, const QString& caption, double left,
                 double fieldLeft, double top, QWidget* parent) {
@@ -54,7 +42,15 @@ frmOptUpload::frmOptUpload(QWidget* parent)
     setObjectName(QStringLiteral("frmOptUpload"));
     setWindowTitle(QStringLiteral("Upload Report Option"));
     buildControls();
-    m_guard.setFieldCaptions(fieldCaptions());
+    m_texts = FormFields({{"REMOTESERVER", TxtServerName},
+                          {"REMOTEUSER", TxtUserName},
+                          {"REMOTEPASS", TxtUserPassword},
+                          {"REMOTEPATH", TxtRemotePath},
+                          {"LOCALPATH", TxtLocalPath},
+                          {"LOCALFILE", TxtFileName}});
+    // A text too long for its column is named by its box's caption.
+    m_guard.setFieldCaptions(m_texts.captionsByColumn());
+    m_guard.setFieldCaption(QStringLiteral("REPORT"), fieldCaption(CmbReport));
     showState(State::Idle);
     Form_Load();
 }
@@ -139,10 +135,7 @@ void frmOptUpload::CmbCariRep_Click() {
                                      "deleted meanwhile."));
     cmbCompany->showText(CmbCariCom->currentText());
     CmbReport->showText(key.report);
-    const QList<QLineEdit*> boxes = textBoxes();
-    const QStringList columns = UploadSettingStore::textColumns();
-    for (int i = 0; i < boxes.size(); ++i)
-        showStoredValue(boxes[i], row.value(0, columns[i]));
+    m_texts.show(row);
     m_loaded = key;
     showState(State::Loaded);
 }
@@ -190,8 +183,7 @@ void frmOptUpload::enable_fields() {
 void frmOptUpload::bersih_fields() {
     for (PickList* list : {cmbCompany, CmbReport})
         list->showNothing();
-    for (QLineEdit* box : textBoxes())
-        showStoredText(box, QString());
+    m_texts.clear();
 }
 
 void frmOptUpload::SetToolbarIdle() {
@@ -234,16 +226,8 @@ void frmOptUpload::cancel() {
     showState(State::Idle);
 }
 
-QList<QLineEdit*> frmOptUpload::textBoxes() const {
-    // In the order of UploadSettingStore::textColumns.
-    return {TxtUserName, TxtUserPassword, TxtRemotePath, TxtServerName, TxtLocalPath, TxtFileName};
-}
-
 QVariantList frmOptUpload::shownTexts() const {
-    QVariantList texts;
-    for (const QLineEdit* box : textBoxes())
-        texts << valueToSave(box);
-    return texts;
+    return m_texts.values(UploadSettingStore::textColumns());
 }
 
 UploadSettingKey frmOptUpload::shownKey() const {

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/LoadedRow.h"
 #include "platform/ActionGuard.h"
+#include "platform/FormFields.h"
 #include "reports/ReportWindowStore.h"
 #include "reports/UploadSettingStore.h"
 
@@ -57,8 +58,7 @@ private:
     void requireLoaded(const QString& nothingDone) const;
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // The six text boxes, and what a Save writes of them.
-    QList<QLineEdit*> textBoxes() const;
+    // What a Save writes of the six text boxes, in the order the statements take them.
     QVariantList shownTexts() const;
 
     Db m_db;
@@ -69,6 +69,8 @@ private:
     // The setting the last pick loaded, and its row as it was read.
     std::optional<UploadSettingKey> m_loaded;
     LoadedRow m_loadedRow;
+    // The six text boxes by their columns.
+    FormFields m_texts;
 
     RecordToolbar* tlbr = nullptr;
     PickList* CmbCariCom = nullptr;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/DatePicker.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+
+class Rows;
+class QWidget;
+
+// One box of a form: the column it shows and a Save fills, and - for a box that shows a stored
+// value as something else than its text (a key as its list's entry, a date in a date box) - how
+// it shows a stored value and what a Save reads back from it.
+struct FormField {
+    QString column;
+    QWidget* box = nullptr;
+    std::function<void(const QVariant& stored)> show{};
+    std::function<QVariant()> read{};
+    // A box that keeps what it shows when the form is emptied (clear).
+    bool keptWhenCleared = false;
+};
+
+// A date box's field: shows a stored date (a DATE, a "yyyy-MM-dd" text, or a text `readText`
+// reads; `what` names it when it is no date) and writes `writeDate`'s text of the date shown.
+FormField dateField(const QString& column, DatePicker* box, const QString& what,
+                    DatePicker::TextReader readText,
+                    const std::function<QString(const QDate&)>& writeDate);
+
+// A form's boxes by the columns they show and fill, one place per column: a stored row is shown
+// box by box (a box the user leaves untouched gives back what it was given, NULL included), a
+// Save reads the values back by column, and a text too long for its column is named by the
+// caption of its box's label.
+class FormFields {
+public:
+    FormFields() = default;
+    explicit FormFields(QList<FormField> fields)
+        : m_fields(std::move(fields)) {}
+
+    void add(FormField field) { m_fields << std::move(field); }
+
+    QStringList columns() const;
+    QList<QWidget*> boxes() const;
+    // The box of a column; none for a column the form does not show.
+    QWidget* box(const QString& column) const;
+    // The caption of each column's box (column in upper case), for the message about a text too
+    // long for its column.
+    QHash<QString, QString> captionsByColumn() const;
+
+    // Shows one row of a query that selected the columns by name.
+    void show(const Rows& rows, int row = 0) const;
+    // Empties the text boxes and lists but those kept (the boxes shown another way are the
+    // window's to reset).
+    void clear() const;
+    // What a Save writes, by column; and the same in the order of `columns`.
+    QVariantMap values() const;
+    QVariantList values(const QStringList& columns) const;
+
+private:
+    QList<FormField> m_fields;
+};
