@@ -1,6 +1,6 @@
 #pragma once
 
-#include "articles/ArticleInHand.h"
+#include "articles/ArticleForDialogs.h"
 #include "common/HandOver.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ public:
 
     // `article` tells what the article window shows when a dialog opens.
     ArticleDialogs(WindowRegistry& windows, const RecordController& record,
-                   std::function<ArticleInHand()> article)
+                   std::function<ArticleForDialogs()> article)
         : m_windows(windows)
         , m_record(record)
         , m_article(std::move(article)) {}
@@ -43,5 +43,5 @@ private:
 
     WindowRegistry& m_windows;
     const RecordController& m_record;
-    std::function<ArticleInHand()> m_article;
+    std::function<ArticleForDialogs()> m_article;
 };

@@ -55,7 +55,7 @@ FrmTSArticle::FrmTSArticle(WindowRegistry& windows, WindowFactory searchWindow, 
     for (const auto& [column, caption] : captions)
         m_record->setFieldCaption(column, caption);
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
-    m_dialogs.emplace(m_windows, *m_record, [this] { return articleInHand(); });
+    m_dialogs.emplace(m_windows, *m_record, [this] { return articleForDialogs(); });
     m_record->setMode(RecordMode::Idle);
     Form_Load();
 }
@@ -264,7 +264,7 @@ void FrmTSArticle::deleteListRow(ArticleList list, bool announced) {
     });
 }
 
-ArticleInHand FrmTSArticle::articleInHand() {
+ArticleForDialogs FrmTSArticle::articleForDialogs() {
     return {.industryEntry = CmbInd->currentText(),
             .keyInDate = [this] { return DPKeyInDate->date(); },
             .mediaDate = [this] { return DPMediaDate->date(); },

@@ -86,7 +86,7 @@ private:
     QString statusToSave(qint32 articleKey, ArticleFields& fields);
 
     // What the dialogs take from the article in hand and give back to it.
-    ArticleInHand articleInHand();
+    ArticleForDialogs articleForDialogs();
     // The Delete buttons of the lists: ask, delete the current row, tell when `announced`,
     // rebind the list.
     void deleteListRow(ArticleList list, bool announced);

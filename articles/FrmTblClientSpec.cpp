@@ -52,7 +52,7 @@ QString nameOfEntry(const QString& entry) {
 } // namespace
 
 FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver,
-                                   ArticleInHand article, QWidget* parent)
+                                   ArticleForDialogs article, QWidget* parent)
     : QWidget(parent)
     , m_windows(windows)
     , m_article(std::move(article))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "articles/ArticleInHand.h"
+#include "articles/ArticleForDialogs.h"
 #include "articles/AssessmentStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
@@ -30,7 +30,7 @@ public:
     static inline const QString WindowName = QStringLiteral("FrmTblClientSpec");
 
     // The owner of `handOver` is the article's entry; its recordKey the assessment to edit.
-    FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, ArticleInHand article,
+    FrmTblClientSpec(WindowRegistry& windows, HandOver handOver, ArticleForDialogs article,
                      QWidget* parent = nullptr);
 
 public slots:
@@ -66,7 +66,7 @@ private:
     void discardUnsavedKeyMessages();
 
     WindowRegistry& m_windows;
-    const ArticleInHand m_article;
+    const ArticleForDialogs m_article;
     Db m_db;
     EntrySave m_save;
     // This assessment in hand, for the key-message picker: ends with the dialog, with the

@@ -60,7 +60,7 @@ const MentionDescription& MentionDialog::brands() {
 }
 
 MentionDialog::MentionDialog(const MentionDescription& description, HandOver handOver,
-                             const ArticleInHand& article, QWidget* parent)
+                             const ArticleForDialogs& article, QWidget* parent)
     : QWidget(parent)
     , m_description(description)
     , m_industryEntry(article.industryEntry)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "articles/ArticleInHand.h"
+#include "articles/ArticleForDialogs.h"
 #include "articles/MentionStore.h"
 #include "common/HandOver.h"
 #include "db/Db.h"
@@ -38,7 +38,7 @@ public:
     // The owner of `handOver` is the article's entry; the companies or brands offered are
     // those of the article's industry.
     MentionDialog(const MentionDescription& description, HandOver handOver,
-                  const ArticleInHand& article, QWidget* parent = nullptr);
+                  const ArticleForDialogs& article, QWidget* parent = nullptr);
 
     // The company-mention dialog ("View Company") and the brand-mention dialog ("View Company
     // Brand", Add only).

@@ -80,8 +80,8 @@ struct RecordHooks {
 // are saved (KeySource::Reserved) reserves the key at Add, and the reservation knows those rows:
 // a record saved under a fresh key (another writer took the key meanwhile) takes exactly them
 // along, and one that is not kept removes exactly them. An Edit saves only over the row as it was
-// loaded (LoadedRow). A record in hand is an entry (entryToken) that the dialogs opened for it
-// belong to, and that ends with Save, Cancel, Delete, another pick or the window's closing.
+// loaded (LoadedRow). The dialogs opened for a record in hand belong to it (handOver): they save
+// nothing once it has ended with Save, Cancel, Delete, another pick or the window's closing.
 class RecordController : public QObject {
     Q_OBJECT
 public:
@@ -96,9 +96,6 @@ public:
     std::optional<qint32> savedKey() const { return m_savedKey; }
     // The key the window works under: the reserved key while adding, else the loaded key.
     std::optional<qint32> currentKey() const;
-    // Lives while a record is in hand (added, loaded or edited); a dialog opened for the record
-    // holds it as its owner and saves nothing once it is gone.
-    QObject* entryToken() const { return m_entry; }
     // The hand-over for a dialog of one of the record's lists: it files rows under the record
     // in hand (the reserved key while adding), edits `rowKey`, and belongs to the entry.
     HandOver handOver(EntryMode mode, std::optional<qint32> rowKey,

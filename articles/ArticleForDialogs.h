@@ -7,7 +7,7 @@
 
 // What the dialogs of the article window take from the article in hand and give back to it,
 // handed to them when they open: a dialog never reaches into the article window itself.
-struct ArticleInHand {
+struct ArticleForDialogs {
     // The text of the industry box when the dialog opens: its companies and brands are offered.
     QString industryEntry;
     // The dates as the article window shows them when a new assessment is saved.
