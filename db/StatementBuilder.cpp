@@ -94,22 +94,23 @@ Statement insertInto(const QString& table, const ColumnValues& values,
 
 Statement update(const QString& table, const ColumnValues& set, const ColumnValues& where,
                  const UpdateSpelling& spelling) {
+    // Every update of the program changes rows it names; one without a key would change all.
+    if (where.isEmpty())
+        throw DbError(QStringLiteral("The update of %1 names no row.").arg(table));
     const QStringList setColumns = columnsOf(set);
     const QStringList whereColumns = columnsOf(where);
-    requireWritten(
-        table, spelling.blankBeforeColumns + spelling.bare + spelling.ownBlanksAroundEquals.keys(),
-        setColumns + whereColumns);
+    requireWritten(table, spelling.blankBeforeColumns, setColumns);
+    requireWritten(table, spelling.bare + spelling.ownBlanksAroundEquals.keys(),
+                   setColumns + whereColumns);
     const auto assignment = [&](const QString& column) {
         const Blanks blanks = spelling.ownBlanksAroundEquals.value(column, spelling.aroundEquals);
         return column + blanked(QStringLiteral("="), blanks) + placeholder(column, spelling.bare);
     };
-    QString text = QStringLiteral("UPDATE %1 SET ").arg(table) +
-                   joined(setColumns, spelling.blankAfterCommas ? ", " : ",",
-                          spelling.blankBeforeColumns, assignment);
-    if (!where.isEmpty())
-        text += QStringLiteral(" WHERE ") +
-                joined(whereColumns, QStringLiteral(" AND "), {}, assignment);
-    return {.text = text,
+    return {.text = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                        .arg(table,
+                             joined(setColumns, spelling.blankAfterCommas ? ", " : ",",
+                                    spelling.blankBeforeColumns, assignment),
+                             joined(whereColumns, QStringLiteral(" AND "), {}, assignment)),
             .values = valuesOf(set + where),
             .table = table.toUpper(),
             .filledColumns = asNamed(setColumns) + QStringList(where.size())};

@@ -9,9 +9,9 @@
 #include <QVariant>
 #include <QVariantList>
 
-// Inserts and updates built from column names. The change log shows each statement spelt as the
-// specification writes it, blanks included, so the spelling options below reproduce every
-// variation the program has; a column named in them must be one the statement writes.
+// Inserts and updates built from column names. The change log shows every statement in one fixed
+// spelling, blanks included: the spelling options below reproduce each variation the program
+// has. A column named in them must be one the statement writes.
 
 // A value and the column it fills, spelt as the statement writes it.
 struct ColumnValue {
@@ -57,8 +57,8 @@ Statement insertInto(const QString& table, const ColumnValues& values,
 // The same insert without values, for Db::executeMany, which binds one row of values at a time.
 Statement insertForRows(const QString& table, const QStringList& columns,
                         const InsertSpelling& spelling = {});
-// "UPDATE <table> SET <set> WHERE <where>", the WHERE columns joined by AND; the WHERE values
-// fill no column.
+// "UPDATE <table> SET <set> WHERE <where>", the WHERE columns joined by AND (at least one); the
+// WHERE values fill no column.
 Statement update(const QString& table, const ColumnValues& set, const ColumnValues& where,
                  const UpdateSpelling& spelling = {});
 // A statement whose spelling the builders do not cover, kept as written: the values of the

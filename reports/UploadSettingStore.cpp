@@ -44,7 +44,7 @@ Statement UploadSettingStore::insertStatement(const UploadSettingKey& key,
 
 Statement UploadSettingStore::updateStatement(const UploadSettingKey& key,
                                               const QVariantList& texts) const {
-    // Two blanks before WHERE, and one "=" with blanks: spelt as the change log has it.
+    // The two blanks before WHERE are beyond the builders: the text is kept as written.
     return StatementBuilder::asWritten(
         QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
                        "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"

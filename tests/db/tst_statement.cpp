@@ -255,6 +255,13 @@ void TestStatement::builderMistakes_data() {
         return update("MEDTP", {{"TP_NAME", "x"}}, {{"ID_MEDIA_TP", 3}},
                       {.ownBlanksAroundEquals = {{"ID_MEDIA", Blanks::Around}}});
     });
+    QTest::newRow("update without a key") << Build([] {
+        return update("MEDTP", {{"TP_NAME", "x"}}, {});
+    });
+    QTest::newRow("blank before a key column") << Build([] {
+        return update("MEDTP", {{"TP_NAME", "x"}}, {{"ID_MEDIA_TP", 3}},
+                      {.blankBeforeColumns = {"ID_MEDIA_TP"}});
+    });
     QTest::newRow("fewer values than the text takes") << Build([] {
         return asWritten("UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'", "MEDTP",
                          {{"TP_NAME", "x"}});
