@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "db/Password.h"
+#include "db/StatementBuilder.h"
 
 Rows UserStore::signInAccount(const QString& name) const {
     return m_db.query(
@@ -40,20 +41,27 @@ bool UserStore::isLastActiveSupervisor(qint32 key) const {
 
 Statement UserStore::insertStatement(qint32 key, const UserEntry& entry) const {
     const QString stored = entry.password.isEmpty() ? QString() : Password::hash(entry.password);
-    return {QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,"
-                           "PRIVILEGE,ACT) VALUES('?','?', '?', '?', '?', '?')"),
-            {key, entry.company, entry.name, stored, entry.privilege, entry.active}};
+    return StatementBuilder::insertInto(
+        QStringLiteral("USERS"),
+        {{QStringLiteral("ID_USER"), key},
+         {QStringLiteral("ID_COM"), entry.company},
+         {QStringLiteral("USERNAME"), entry.name},
+         {QStringLiteral("PASS"), stored},
+         {QStringLiteral("PRIVILEGE"), entry.privilege},
+         {QStringLiteral("ACT"), entry.active}},
+        {.blankBeforeValues = {QStringLiteral("USERNAME"), QStringLiteral("PASS"),
+                               QStringLiteral("PRIVILEGE"), QStringLiteral("ACT")}});
 }
 
 Statement UserStore::updateStatement(qint32 key, const UserEntry& entry) const {
-    if (entry.password.isEmpty())
-        return {QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',"
-                               "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
-                {entry.name, entry.company, entry.privilege, entry.active, key}};
-    return {QStringLiteral("UPDATE USERS SET USERNAME='?',ID_COM='?',PASS='?',"
-                           "PRIVILEGE='?',ACT='?' WHERE ID_USER='?'"),
-            {entry.name, entry.company, Password::hash(entry.password), entry.privilege,
-             entry.active, key}};
+    ColumnValues set{{QStringLiteral("USERNAME"), entry.name},
+                     {QStringLiteral("ID_COM"), entry.company}};
+    if (!entry.password.isEmpty())
+        set << ColumnValue{QStringLiteral("PASS"), Password::hash(entry.password)};
+    set << ColumnValue{QStringLiteral("PRIVILEGE"), entry.privilege}
+        << ColumnValue{QStringLiteral("ACT"), entry.active};
+    return StatementBuilder::update(QStringLiteral("USERS"), set,
+                                    {{QStringLiteral("ID_USER"), key}});
 }
 
 Statement UserStore::deleteStatement(qint32 key) const {

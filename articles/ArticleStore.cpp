@@ -3,6 +3,7 @@
 #include "articles/StoredEntry.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
 Rows ArticleStore::industries() const {
@@ -63,26 +64,37 @@ bool ArticleStore::isPublished(qint32 articleKey) const {
 }
 
 Statement ArticleStore::addStatement(qint32 articleKey) const {
-    return {QStringLiteral("INSERT INTO ART (ID_ART) VALUES ('?')"), {articleKey}};
+    return StatementBuilder::insertInto(QStringLiteral("ART"),
+                                        {{QStringLiteral("ID_ART"), articleKey}},
+                                        {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }
 
 Statement ArticleStore::saveStatement(qint32 articleKey, const ArticleFields& fields) const {
-    QString text = QStringLiteral("UPDATE ART SET ID_IND = '?', ID_MEDIA = '?', ID_MEDIA_SEC = "
-                                  "'?', ID_ISSUE = '?', ID_ART_TP = '?', KEY_IN_DATE = '?', "
-                                  "MEDIA_DATE = '?', ");
-    QVariantList values{fields.industry, fields.media,     fields.section,  fields.issue,
-                        fields.type,     fields.keyInDate, fields.mediaDate};
-    if (fields.publishDate) {
-        text += QStringLiteral("PUBLISH_DATE = '?', ");
-        values << *fields.publishDate;
-    }
-    text += QStringLiteral("TITLE = '?', SUMMARY = '?', SIZES = '?', COMMENT = '?', QUOTES = '?', "
-                           "LOGO = '?', PICTURE = '?', MEDIA_PAGE = '?', STATUS ='?', "
-                           "MEDIA_COLUMN = '?' WHERE ID_ART ='?'");
-    values << fields.title << fields.summary << fields.size << fields.comment << fields.quotes
-           << fields.logo << fields.picture << fields.mediaPage << fields.status
-           << fields.mediaColumn << articleKey;
-    return {text, values};
+    ColumnValues set{{QStringLiteral("ID_IND"), fields.industry},
+                     {QStringLiteral("ID_MEDIA"), fields.media},
+                     {QStringLiteral("ID_MEDIA_SEC"), fields.section},
+                     {QStringLiteral("ID_ISSUE"), fields.issue},
+                     {QStringLiteral("ID_ART_TP"), fields.type},
+                     {QStringLiteral("KEY_IN_DATE"), fields.keyInDate},
+                     {QStringLiteral("MEDIA_DATE"), fields.mediaDate}};
+    if (fields.publishDate)
+        set << ColumnValue{QStringLiteral("PUBLISH_DATE"), *fields.publishDate};
+    set << ColumnValues{{QStringLiteral("TITLE"), fields.title},
+                        {QStringLiteral("SUMMARY"), fields.summary},
+                        {QStringLiteral("SIZES"), fields.size},
+                        {QStringLiteral("COMMENT"), fields.comment},
+                        {QStringLiteral("QUOTES"), fields.quotes},
+                        {QStringLiteral("LOGO"), fields.logo},
+                        {QStringLiteral("PICTURE"), fields.picture},
+                        {QStringLiteral("MEDIA_PAGE"), fields.mediaPage},
+                        {QStringLiteral("STATUS"), fields.status},
+                        {QStringLiteral("MEDIA_COLUMN"), fields.mediaColumn}};
+    return StatementBuilder::update(
+        QStringLiteral("ART"), set, {{QStringLiteral("ID_ART"), articleKey}},
+        {.blankAfterCommas = true,
+         .aroundEquals = Blanks::Around,
+         .ownBlanksAroundEquals = {{QStringLiteral("STATUS"), Blanks::Before},
+                                   {QStringLiteral("ID_ART"), Blanks::Before}}});
 }
 
 QList<Statement> ArticleStore::removeStatements(qint32 articleKey) const {

@@ -6,6 +6,7 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/Reservation.h"
+#include "db/StatementBuilder.h"
 
 namespace {
 
@@ -80,19 +81,33 @@ SavedAssessment AssessmentStore::insert(Reservation& reservation, qint32 article
 Statement AssessmentStore::insertStatement(qint32 key, qint32 articleKey,
                                            const AssessmentChoice& choice,
                                            const QString& referenceNumber) const {
-    return {QStringLiteral("INSERT INTO CLIENTSPEC (ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,"
-                           "ID_ORIGINATION,RED_FLAG,ID_TONE,REGNO,IS_HOT_TOPIC) "
-                           "VALUES ('?','?','?','?','?','?','?','?',?)"),
-            {key, articleKey, choice.company, choice.focus, choice.origination, choice.redFlag,
-             choice.tone, referenceNumber, choice.hotTopic ? 1 : 0}};
+    return StatementBuilder::insertInto(QStringLiteral("CLIENTSPEC"),
+                                        {{QStringLiteral("ID_CLIENTSPEC"), key},
+                                         {QStringLiteral("ID_ART"), articleKey},
+                                         {QStringLiteral("ID_COM"), choice.company},
+                                         {QStringLiteral("ID_FOCUS"), choice.focus},
+                                         {QStringLiteral("ID_ORIGINATION"), choice.origination},
+                                         {QStringLiteral("RED_FLAG"), choice.redFlag},
+                                         {QStringLiteral("ID_TONE"), choice.tone},
+                                         {QStringLiteral("REGNO"), referenceNumber},
+                                         {QStringLiteral("IS_HOT_TOPIC"), choice.hotTopic ? 1 : 0}},
+                                        {.blankAfterTable = true,
+                                         .aroundValues = Blanks::Around,
+                                         .bare = {QStringLiteral("IS_HOT_TOPIC")}});
 }
 
 Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& choice) const {
-    return {QStringLiteral("UPDATE CLIENTSPEC SET ID_COM = '?', ID_FOCUS = '?', RED_FLAG = '?', "
-                           "ID_TONE = '?', ID_ORIGINATION = '?', IS_HOT_TOPIC = ? "
-                           "WHERE ID_CLIENTSPEC = '?'"),
-            {choice.company, choice.focus, choice.redFlag, choice.tone, choice.origination,
-             choice.hotTopic ? 1 : 0, key}};
+    return StatementBuilder::update(QStringLiteral("CLIENTSPEC"),
+                                    {{QStringLiteral("ID_COM"), choice.company},
+                                     {QStringLiteral("ID_FOCUS"), choice.focus},
+                                     {QStringLiteral("RED_FLAG"), choice.redFlag},
+                                     {QStringLiteral("ID_TONE"), choice.tone},
+                                     {QStringLiteral("ID_ORIGINATION"), choice.origination},
+                                     {QStringLiteral("IS_HOT_TOPIC"), choice.hotTopic ? 1 : 0}},
+                                    {{QStringLiteral("ID_CLIENTSPEC"), key}},
+                                    {.blankAfterCommas = true,
+                                     .aroundEquals = Blanks::Around,
+                                     .bare = {QStringLiteral("IS_HOT_TOPIC")}});
 }
 
 Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
@@ -112,10 +127,12 @@ Rows AssessmentStore::keyMessagesOf(qint32 companyKey, KeyMessagePolarity polari
 
 Statement AssessmentStore::keyMessageInsert(qint32 key, qint32 assessmentKey, qint32 articleKey,
                                             const QVariant& keyMessage) const {
-    return {
-        QStringLiteral("INSERT INTO CLIENTKEYMSG (ID_CLIENTKEYMSG,ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
-                       "VALUES ('?','?','?','?')"),
-        {key, assessmentKey, articleKey, keyMessage}};
+    return StatementBuilder::insertInto(QStringLiteral("CLIENTKEYMSG"),
+                                        {{QStringLiteral("ID_CLIENTKEYMSG"), key},
+                                         {QStringLiteral("ID_CLIENTSPEC"), assessmentKey},
+                                         {QStringLiteral("ID_ART"), articleKey},
+                                         {QStringLiteral("ID_KEYMSG"), keyMessage}},
+                                        {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }
 
 QList<Statement> AssessmentStore::keyMessageDeletes(const QVariant& attachmentKey) const {

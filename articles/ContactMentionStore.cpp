@@ -1,6 +1,7 @@
 #include "articles/ContactMentionStore.h"
 
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ QString ContactMentionStore::table() const {
 Statement ContactMentionStore::insertStatement(qint32 key, qint32 articleKey,
                                                const QVariant& contactKey) const {
     const ContactTable& t = tableOf(m_kind);
-    return {QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3) VALUES ('?','?','?')")
-                .arg(t.table, t.rowKeyColumn, t.contactColumn),
-            {key, articleKey, contactKey}};
+    return StatementBuilder::insertInto(t.table,
+                                        {{t.rowKeyColumn, key},
+                                         {QStringLiteral("ID_ART"), articleKey},
+                                         {t.contactColumn, contactKey}},
+                                        {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }

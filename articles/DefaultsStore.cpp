@@ -1,6 +1,7 @@
 #include "articles/DefaultsStore.h"
 
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 
 std::optional<DefaultValues> DefaultsStore::read() const {
     const Rows row = m_db.query(QStringLiteral("SELECT INDUSTRY,ISSUE,TIPE,TONES,LOGO,PHOTO,FLAG,"
@@ -47,7 +48,7 @@ QStringList DefaultsStore::columns() {
 }
 
 Statement DefaultsStore::updateStatement(const QVariantList& values) const {
-    return {QStringLiteral("UPDATE ASAL SET INDUSTRY='?',ISSUE='?',TIPE='?',TONES='?',LOGO='?', "
-                           "PHOTO='?',FLAG='?',MENTIONED='?',QUOTED='?' WHERE ID_ASAL='1'"),
-            values};
+    return StatementBuilder::update(
+        QStringLiteral("ASAL"), StatementBuilder::columnValues(columns(), values),
+        {{QStringLiteral("ID_ASAL"), 1}}, {.blankBeforeColumns = {QStringLiteral("PHOTO")}});
 }

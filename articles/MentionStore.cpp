@@ -2,6 +2,7 @@
 
 #include "articles/StoredEntry.h"
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 
 namespace {
 
@@ -57,15 +58,21 @@ QString MentionStore::table() const {
 Statement MentionStore::insertStatement(qint32 key, qint32 articleKey,
                                         const Mention& mention) const {
     const MentionTable& t = tableOf(m_kind);
-    return {QStringLiteral("INSERT INTO %1 (%2,ID_ART,%3,MENTIONED,QUOTED) "
-                           "VALUES ('?','?','?','?','?')")
-                .arg(t.table, t.rowKeyColumn, t.chosenColumn),
-            {key, articleKey, mention.chosen, mention.mentioned, mention.quoted}};
+    return StatementBuilder::insertInto(t.table,
+                                        {{t.rowKeyColumn, key},
+                                         {QStringLiteral("ID_ART"), articleKey},
+                                         {t.chosenColumn, mention.chosen},
+                                         {QStringLiteral("MENTIONED"), mention.mentioned},
+                                         {QStringLiteral("QUOTED"), mention.quoted}},
+                                        {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }
 
 Statement MentionStore::updateStatement(qint32 key, const Mention& mention) const {
     const MentionTable& t = tableOf(m_kind);
-    return {QStringLiteral("UPDATE %1 SET %2 = '?', MENTIONED = '?', QUOTED = '?' WHERE %3 = '?'")
-                .arg(t.table, t.chosenColumn, t.rowKeyColumn),
-            {mention.chosen, mention.mentioned, mention.quoted, key}};
+    return StatementBuilder::update(t.table,
+                                    {{t.chosenColumn, mention.chosen},
+                                     {QStringLiteral("MENTIONED"), mention.mentioned},
+                                     {QStringLiteral("QUOTED"), mention.quoted}},
+                                    {{t.rowKeyColumn, key}},
+                                    {.blankAfterCommas = true, .aroundEquals = Blanks::Around});
 }

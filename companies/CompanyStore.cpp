@@ -2,7 +2,10 @@
 
 #include "common/ModVell.h"
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 #include "platform/DivisionFields.h"
+
+using StatementBuilder::columnValues;
 
 namespace {
 
@@ -11,17 +14,9 @@ const QStringList companyColumns{"ID_IND",     "COM_NAME", "COM_ADD",       "COM
                                  "COM_PHONE",  "COM_FAX",  "COM_WEBSITE",   "COM_MAIL", "COM_NOTE",
                                  "START_DATE", "END_DATE", "COM_SHORTNAME", "COM_STS"};
 
-// "A='?',B='?',...": every column set to its quoted value.
-QString assignments(const QStringList& columns) {
-    QStringList assigned;
-    for (const QString& column : columns)
-        assigned << column + QStringLiteral("='?'");
-    return assigned.join(QLatin1Char(','));
-}
-
-QString joined(const QStringList& columns) {
-    return columns.join(QLatin1Char(','));
-}
+// The columns of COMPRO that the project dialog writes, in the order of its values.
+const QStringList projectColumns{"PRO_NAME",  "PRO_NUMBER", "PRO_LEADER",
+                                 "PRO_START", "PRO_END",    "PRO_NOTE"};
 
 } // namespace
 
@@ -59,15 +54,14 @@ const QStringList& CompanyStore::columns() {
 }
 
 Statement CompanyStore::insertCompany(qint32 key, const QVariantList& values) const {
-    const QStringList placeholders(companyColumns.size() + 1, QStringLiteral("'?'"));
-    return {QStringLiteral("INSERT INTO COM(ID_COM,%1) VALUES(%2)")
-                .arg(joined(companyColumns), joined(placeholders)),
-            QVariantList{key} + values};
+    return StatementBuilder::insertInto(QStringLiteral("COM"),
+                                        ColumnValues{{QStringLiteral("ID_COM"), key}} +
+                                            columnValues(companyColumns, values));
 }
 
 Statement CompanyStore::updateCompany(qint32 key, const QVariantList& values) const {
-    return {QStringLiteral("UPDATE COM SET %1 WHERE ID_COM='?'").arg(assignments(companyColumns)),
-            QVariantList(values) << key};
+    return StatementBuilder::update(QStringLiteral("COM"), columnValues(companyColumns, values),
+                                    {{QStringLiteral("ID_COM"), key}});
 }
 
 QList<Statement> CompanyStore::deleteCompany(qint32 key) const {
@@ -116,16 +110,17 @@ Statement CompanyStore::deleteListRow(CompanyRows rows, qint32 key) const {
 
 Statement CompanyStore::insertDivision(qint32 key, qint32 company,
                                        const QVariantList& values) const {
-    return {QStringLiteral("INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME,DIV_CONT,DIV_ADD,"
-                           "DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB) VALUES('?','?',"
-                           "'?','?','?', '?','?', '?','?','?','?')"),
-            QVariantList{key, company} + values};
+    return StatementBuilder::insertInto(
+        QStringLiteral("COMDIV"),
+        ColumnValues{{QStringLiteral("ID_COM_DIV"), key}, {QStringLiteral("ID_COM"), company}} +
+            columnValues(DivisionFields::columnNames(), values),
+        {.blankBeforeValues = {QStringLiteral("DIV_CITY"), QStringLiteral("DIV_PHONE")}});
 }
 
 Statement CompanyStore::updateDivision(qint32 key, const QVariantList& values) const {
-    return {QStringLiteral("UPDATE COMDIV SET %1 WHERE ID_COM_DIV='?'")
-                .arg(assignments(DivisionFields::columnNames())),
-            QVariantList(values) << key};
+    return StatementBuilder::update(QStringLiteral("COMDIV"),
+                                    columnValues(DivisionFields::columnNames(), values),
+                                    {{QStringLiteral("ID_COM_DIV"), key}});
 }
 
 Rows CompanyStore::segments(qint32 industry) const {
@@ -140,26 +135,32 @@ std::optional<QString> CompanyStore::segmentEntry(const QVariant& key) const {
 }
 
 Statement CompanyStore::insertBrand(qint32 key, const QVariantList& values) const {
-    return {QStringLiteral("INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,BRA_NAME) "
-                           "VALUES('?','?','?','?','?')"),
-            QVariantList{key} + values};
+    return StatementBuilder::insertInto(
+        QStringLiteral("COMBRA"),
+        ColumnValues{{QStringLiteral("ID_COM_BRA"), key}} +
+            columnValues({QStringLiteral("ID_COM"), QStringLiteral("ID_IND"),
+                          QStringLiteral("ID_BRA_SEG"), QStringLiteral("BRA_NAME")},
+                         values));
 }
 
 Statement CompanyStore::updateBrand(qint32 key, const QVariantList& values) const {
-    return {QStringLiteral("UPDATE COMBRA SET ID_BRA_SEG='?',BRA_NAME='?' WHERE ID_COM_BRA='?'"),
-            QVariantList(values) << key};
+    return StatementBuilder::update(
+        QStringLiteral("COMBRA"),
+        columnValues({QStringLiteral("ID_BRA_SEG"), QStringLiteral("BRA_NAME")}, values),
+        {{QStringLiteral("ID_COM_BRA"), key}});
 }
 
 Statement CompanyStore::insertProject(qint32 key, qint32 company,
                                       const QVariantList& values) const {
-    return {QStringLiteral("INSERT INTO COMPRO(ID_COM_PRO,ID_COM,PRO_NAME,PRO_NUMBER,"
-                           "PRO_LEADER,PRO_START,PRO_END,PRO_NOTE) VALUES('?','?','?',"
-                           "'?','?', '?','?', '?')"),
-            QVariantList{key, company} + values};
+    return StatementBuilder::insertInto(
+        QStringLiteral("COMPRO"),
+        ColumnValues{{QStringLiteral("ID_COM_PRO"), key}, {QStringLiteral("ID_COM"), company}} +
+            columnValues(projectColumns, values),
+        {.blankBeforeValues = {QStringLiteral("PRO_START"), QStringLiteral("PRO_NOTE")}});
 }
 
 Statement CompanyStore::updateProject(qint32 key, const QVariantList& values) const {
-    return {QStringLiteral("UPDATE COMPRO SET PRO_NAME='?',PRO_NUMBER='?',PRO_LEADER='?',"
-                           "PRO_START='?',PRO_END='?',PRO_NOTE='?' WHERE ID_COM_pro='?'"),
-            QVariantList(values) << key};
+    // The key column is spelt so in the change log.
+    return StatementBuilder::update(QStringLiteral("COMPRO"), columnValues(projectColumns, values),
+                                    {{QStringLiteral("ID_COM_pro"), key}});
 }

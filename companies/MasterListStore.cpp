@@ -1,14 +1,7 @@
 #include "companies/MasterListStore.h"
 
 #include "db/Db.h"
-
-namespace {
-
-QString quotedPlaceholders(qsizetype count) {
-    return QStringList(count, QStringLiteral("'?'")).join(QLatin1Char(','));
-}
-
-} // namespace
+#include "db/StatementBuilder.h"
 
 QStringList MasterListStore::fieldColumns() const {
     QStringList columns;
@@ -39,31 +32,23 @@ Rows MasterListStore::rows(qint32 parentKey, const QString& polarity) const {
 
 Statement MasterListStore::insertStatement(qint32 key, qint32 parentKey, const QString& polarity,
                                            const QVariantList& texts) const {
-    QStringList columns{m_description.keyColumn, m_description.parentColumn()};
-    QVariantList values{key, parentKey};
-    if (m_description.byPolarity()) {
-        columns << QStringLiteral("POSNEG");
-        values << polarity;
-    }
-    columns << fieldColumns();
-    values << texts;
-    return {QStringLiteral("INSERT INTO %1 (%2) VALUES%3(%4)")
-                .arg(m_description.table, columns.join(QLatin1Char(',')),
-                     m_description.blankInValues ? QStringLiteral(" ") : QString(),
-                     quotedPlaceholders(values.size())),
-            values};
+    ColumnValues values{{m_description.keyColumn, key}, {m_description.parentColumn(), parentKey}};
+    if (m_description.byPolarity())
+        values << ColumnValue{QStringLiteral("POSNEG"), polarity};
+    values << StatementBuilder::columnValues(fieldColumns(), texts);
+    return StatementBuilder::insertInto(
+        m_description.table, values,
+        {.blankAfterTable = true,
+         .aroundValues = m_description.blankInValues ? Blanks::Around : Blanks::Before});
 }
 
 Statement MasterListStore::updateStatement(qint32 key, const QVariantList& texts) const {
-    QStringList assignments;
-    for (const QString& column : fieldColumns())
-        assignments << column + QStringLiteral(" ='?'");
-    QVariantList values = texts;
-    values << key;
-    return {QStringLiteral("UPDATE %1 SET %2 WHERE %3 = '?'")
-                .arg(m_description.table, assignments.join(QStringLiteral(", ")),
-                     m_description.keyColumn),
-            values};
+    return StatementBuilder::update(
+        m_description.table, StatementBuilder::columnValues(fieldColumns(), texts),
+        {{m_description.keyColumn, key}},
+        {.blankAfterCommas = true,
+         .aroundEquals = Blanks::Before,
+         .ownBlanksAroundEquals = {{m_description.keyColumn, Blanks::Around}}});
 }
 
 Statement MasterListStore::deleteStatement(qint32 key) const {

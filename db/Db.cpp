@@ -3,6 +3,7 @@
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
 #include "db/LockWatch.h"
+#include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
 #include <QAtomicInt>
@@ -75,73 +76,6 @@ void requireIdentifier(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(name).hasMatch())
         throw DbError(QStringLiteral("Not a table or column name: %1").arg(name));
-}
-
-// Splits a comma-separated list at its top level (commas inside quotes or brackets stay).
-QStringList splitTopLevel(const QString& list) {
-    QStringList parts;
-    QString part;
-    int depth = 0;
-    bool quoted = false;
-    for (const QChar c : list) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        else if (!quoted && c == QLatin1Char('('))
-            ++depth;
-        else if (!quoted && c == QLatin1Char(')'))
-            --depth;
-        if (!quoted && depth == 0 && c == QLatin1Char(',')) {
-            parts << part.trimmed();
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts << part.trimmed();
-    return parts;
-}
-
-int placeholderCount(const QString& text) {
-    return int(text.count(QLatin1Char('?')));
-}
-
-struct TextTarget {
-    QString column;
-    int valueIndex;
-};
-
-// The table of an INSERT or UPDATE and which bound value goes into which column.
-QList<TextTarget> textTargets(const QString& statement, QString& table) {
-    static const QRegularExpression insert(
-        QStringLiteral(
-            "^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^)]*)\\)\\s*VALUES\\s*\\((.*)\\)\\s*$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression update(
-        QStringLiteral("^\\s*UPDATE\\s+(\\w+)\\s+SET\\s+(.*?)(\\s+WHERE\\s+.*)?$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QList<TextTarget> targets;
-    int valueIndex = 0;
-    if (const auto match = insert.match(statement); match.hasMatch()) {
-        table = match.captured(1).toUpper();
-        const QStringList columns = splitTopLevel(match.captured(2));
-        const QStringList values = splitTopLevel(match.captured(3));
-        for (int i = 0; i < values.size(); ++i) {
-            const int count = placeholderCount(values[i]);
-            if (count == 1 && i < columns.size())
-                targets << TextTarget{columns[i].trimmed().toUpper(), valueIndex};
-            valueIndex += count;
-        }
-    } else if (const auto match = update.match(statement); match.hasMatch()) {
-        table = match.captured(1).toUpper();
-        for (const QString& assignment : splitTopLevel(match.captured(2))) {
-            const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-            const int count = placeholderCount(assignment);
-            if (equals > 0 && count == 1)
-                targets << TextTarget{assignment.left(equals).trimmed().toUpper(), valueIndex};
-            valueIndex += count;
-        }
-    }
-    return targets;
 }
 
 } // namespace
@@ -364,33 +298,25 @@ const QHash<QString, int>& Db::textColumnLengths(const QString& table) {
     return *m_textColumns.insert(table, lengths);
 }
 
-void Db::checkTextLengths(const Statement& statement) {
-    checkTextLengths(statement.text, {statement.values});
-}
-
-void Db::checkTextLengths(const QString& text, const QList<QVariantList>& rows) {
-    QString table;
-    const QList<TextTarget> targets = textTargets(text, table);
-    if (targets.isEmpty())
+void Db::checkTextLengths(const Statement& statement, const QList<QVariantList>& rows) {
+    const QStringList& columns = statement.filledColumns;
+    if (std::all_of(columns.cbegin(), columns.cend(), [](const QString& c) { return c.isEmpty(); }))
         return;
-    const QHash<QString, int>& lengths = textColumnLengths(table);
+    const QHash<QString, int>& lengths = textColumnLengths(statement.table);
     for (const QVariantList& values : rows) {
-        for (const TextTarget& target : targets) {
-            if (target.valueIndex >= values.size())
+        for (qsizetype i = 0; i < std::min(values.size(), columns.size()); ++i) {
+            if (columns[i].isEmpty() || values[i].typeId() != QMetaType::QString)
                 continue;
-            const QVariant& value = values[target.valueIndex];
-            if (value.typeId() != QMetaType::QString)
-                continue;
-            const int maxLength = lengths.value(target.column, -1);
-            const int length = SqlValue::characterCount(value.toString());
+            const int maxLength = lengths.value(columns[i], -1);
+            const int length = SqlValue::characterCount(values[i].toString());
             if (maxLength >= 0 && length > maxLength)
-                throw TextTooLong(table, target.column, maxLength, length);
+                throw TextTooLong(statement.table, columns[i], maxLength, length);
         }
     }
 }
 
 int Db::execute(const Statement& statement) {
-    checkTextLengths(statement);
+    checkTextLengths(statement, {statement.values});
     return withReconnect([&] {
         QSqlQuery query(database());
         if (!query.prepare(statement.boundText()))
@@ -411,18 +337,18 @@ int Db::execute(const Statement& statement) {
     });
 }
 
-int Db::executeMany(const QString& text, const QList<QVariantList>& rows) {
+int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows) {
     if (rows.isEmpty())
         return 0;
-    checkTextLengths(text, rows);
+    checkTextLengths(statement, rows);
     Transaction transaction(*this);
     const int changed = withReconnect([&] {
         QSqlQuery query(database());
-        if (!query.prepare(Statement{text, {}}.boundText()))
+        if (!query.prepare(statement.boundText()))
             fail(query.lastError());
         int total = 0;
         for (const QVariantList& values : rows) {
-            const QVariantList bound = Statement{text, values}.boundValues();
+            const QVariantList bound = Statement{statement.text, values}.boundValues();
             for (int i = 0; i < bound.size(); ++i)
                 query.bindValue(i, bound[i]);
             LockWatch watch(database());
@@ -476,8 +402,12 @@ void Db::appendToChangeLog(const QString& statementText) {
     constexpr int attempts = 1000;
     for (int attempt = 1;; ++attempt, ++key) {
         try {
-            execute({QStringLiteral("INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0',?)"),
-                     {key, statementText}});
+            execute(
+                StatementBuilder::insertInto(QStringLiteral("SQL_LOG"),
+                                             {{QStringLiteral("ID"), key},
+                                              {QStringLiteral("IS_SYNCED"), QStringLiteral("0")},
+                                              {QStringLiteral("QUERY"), statementText}},
+                                             {.bare = {QStringLiteral("ID")}}));
             break;
         } catch (const DuplicateKey&) {
             if (attempt == attempts)

@@ -46,13 +46,15 @@ public:
     // Runs a query whose rows are then read a batch at a time (RowCursor).
     RowCursor cursor(const QString& sql, const QVariantList& values = {});
     // Runs one statement, unlogged, in the current transaction (or one of its own); returns the
-    // number of rows it changed. A text longer than its column fails with TextTooLong before
-    // anything is written; a key taken already fails with DuplicateKey.
+    // number of rows it changed. A text longer than the column it fills (as the statement's
+    // builder recorded it) fails with TextTooLong before anything is written; a key taken
+    // already fails with DuplicateKey.
     int execute(const Statement& statement);
-    // Runs one statement once for each list of values, prepared once (the lines of a work
-    // table), unlogged, all in one transaction (joining the current one). Every text is checked
-    // against its column before anything is written. Returns the number of rows changed.
-    int executeMany(const QString& text, const QList<QVariantList>& rows);
+    // Runs one statement (StatementBuilder::insertForRows) once for each list of values in the
+    // order of its columns, prepared once (the lines of a work table), unlogged, all in one
+    // transaction (joining the current one). Every text is checked against its column before
+    // anything is written. Returns the number of rows changed.
+    int executeMany(const Statement& statement, const QList<QVariantList>& rows);
     // Runs the statements and appends each to the change log, all in one transaction (joining
     // the current one): either every statement and its log row take effect, or none does.
     // Returns the rows changed by each statement.
@@ -105,8 +107,8 @@ private:
     // retried once.
     template <typename Step> auto withReconnect(Step&& step) -> decltype(step());
     [[noreturn]] void fail(const QSqlError& error, bool mayHaveReachedDatabase = false);
-    void checkTextLengths(const Statement& statement);
-    void checkTextLengths(const QString& text, const QList<QVariantList>& rows);
+    // Each text value against the length of the column it fills (Statement::filledColumns).
+    void checkTextLengths(const Statement& statement, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
     void ensureSequence(const QString& sequence);
     qint64 highestKey(const QString& table, const QString& column);

@@ -28,8 +28,9 @@ void Reservation::detached(const QString& table, qint32 rowKey) {
 
 // One statement per attached table with rows: "<head> WHERE <record key>='<key>' AND <row key>
 // IN ('<k1>','<k2>',...)", the keys sorted so that the log reads the same every time.
+// The condition, with its list of keys, is beyond the builders: the text is kept as written.
 QList<Statement> Reservation::statements(const std::function<QString(const QString&)>& head,
-                                         const QVariantList& leading) const {
+                                         const ColumnValues& filled) const {
     QList<Statement> statements;
     for (const AttachedTable& attached : m_tableKey.attached) {
         QList<qint32> keys = m_rows.value(attached.table).values();
@@ -37,17 +38,16 @@ QList<Statement> Reservation::statements(const std::function<QString(const QStri
             continue;
         std::sort(keys.begin(), keys.end());
         QStringList placeholders;
-        QVariantList values = leading;
-        values << m_key;
+        QVariantList condition{m_key};
         for (qint32 key : keys) {
             placeholders << QStringLiteral("'?'");
-            values << key;
+            condition << key;
         }
-        statements << Statement{head(attached.table) +
-                                    QStringLiteral(" WHERE %1='?' AND %2 IN (%3)")
-                                        .arg(m_tableKey.column, attached.keyColumn,
-                                             placeholders.join(QLatin1Char(','))),
-                                values};
+        statements << StatementBuilder::asWritten(
+            head(attached.table) + QStringLiteral(" WHERE %1='?' AND %2 IN (%3)")
+                                       .arg(m_tableKey.column, attached.keyColumn,
+                                            placeholders.join(QLatin1Char(','))),
+            attached.table, filled, condition);
     }
     return statements;
 }
@@ -58,7 +58,7 @@ QList<Statement> Reservation::moveStatements(qint32 key) const {
         [&](const QString& table) {
             return QStringLiteral("UPDATE %1 SET %2='?'").arg(table, column);
         },
-        {key});
+        {{column, key}});
 }
 
 QList<Statement> Reservation::discardStatements() const {

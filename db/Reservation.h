@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Statement.h"
+#include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
 #include <QHash>
@@ -44,8 +45,9 @@ public:
 private:
     QList<Statement> moveStatements(qint32 key) const;
     QList<Statement> discardStatements() const;
+    // `filled`: the values `head` sets, with their columns.
     QList<Statement> statements(const std::function<QString(const QString& table)>& head,
-                                const QVariantList& leading) const;
+                                const ColumnValues& filled) const;
 
     const TableKey& m_tableKey;
     qint32 m_key;

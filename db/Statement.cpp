@@ -128,3 +128,9 @@ QVariantList Statement::boundValues() const {
         result << SqlValue::bound(value);
     return result;
 }
+
+int Statement::placeholderCount() const {
+    int count = 0;
+    walk(text, [&](const QString&, int valueIndex, bool) { count += valueIndex >= 0 ? 1 : 0; });
+    return count;
+}

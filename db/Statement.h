@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVariant>
 #include <QVariantList>
@@ -17,6 +18,11 @@ struct Statement {
     QVariantList values;
     // When set, a statement that changes no row fails the whole action.
     bool requireRow = false;
+    // What the length check needs, set by the builders (db/StatementBuilder.h): the table the
+    // statement writes and, per value, the column it fills (empty for none, as a key in the
+    // WHERE clause), both as the database names them.
+    QString table = {};
+    QStringList filledColumns = {};
 
     // The text with placeholders for binding.
     QString boundText() const;
@@ -24,6 +30,8 @@ struct Statement {
     QString loggedText() const;
     // The values as they are bound (the same conversion as the logged text).
     QVariantList boundValues() const;
+    // How many values the text takes.
+    int placeholderCount() const;
 };
 
 // "Must change a row": marks an update or delete of the row a window has loaded.

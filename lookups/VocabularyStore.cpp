@@ -1,20 +1,21 @@
 #include "lookups/VocabularyStore.h"
 
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 
 namespace {
 
 // How the window's insert is spelt in the change log.
-QString valuesJoint(InsertForm form) {
+Blanks aroundValues(InsertForm form) {
     switch (form) {
     case InsertForm::NoBlank:
-        return QStringLiteral("VALUES(");
+        return Blanks::None;
     case InsertForm::BlanksAroundValues:
-        return QStringLiteral(" VALUES (");
+        return Blanks::Around;
     case InsertForm::BlankBeforeValues:
         break;
     }
-    return QStringLiteral(" VALUES(");
+    return Blanks::Before;
 }
 
 } // namespace
@@ -26,26 +27,24 @@ Rows VocabularyStore::entries() const {
 }
 
 std::optional<QString> VocabularyStore::name(qint32 key) const {
-    const Rows rows = m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                                     .arg(m_description.nameColumn, m_description.table,
-                                          m_description.keyColumn),
-                                 {key});
+    const Rows rows =
+        m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+                       .arg(m_description.nameColumn, m_description.table, m_description.keyColumn),
+                   {key});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.text(0, 0);
 }
 
 Statement VocabularyStore::insertStatement(qint32 key, const QString& name) const {
-    return {QStringLiteral("INSERT INTO %1(%2,%3)%4'?','?')")
-                .arg(m_description.table, m_description.keyColumn, m_description.nameColumn,
-                     valuesJoint(m_description.insertForm)),
-            {key, name}};
+    return StatementBuilder::insertInto(
+        m_description.table, {{m_description.keyColumn, key}, {m_description.nameColumn, name}},
+        {.aroundValues = aroundValues(m_description.insertForm)});
 }
 
 Statement VocabularyStore::updateStatement(qint32 key, const QString& name) const {
-    return {QStringLiteral("UPDATE %1 SET %2='?' WHERE %3='?'")
-                .arg(m_description.table, m_description.nameColumn, m_description.keyColumn),
-            {name, key}};
+    return StatementBuilder::update(m_description.table, {{m_description.nameColumn, name}},
+                                    {{m_description.keyColumn, key}});
 }
 
 Statement VocabularyStore::deleteStatement(qint32 key) const {

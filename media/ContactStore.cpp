@@ -1,41 +1,17 @@
 #include "media/ContactStore.h"
 
 #include "db/Db.h"
-
-namespace {
-
-// "'?','?',..." for the values of an insert.
-QString quotedPlaceholders(qsizetype count) {
-    return QStringList(count, QStringLiteral("'?'")).join(QLatin1Char(','));
-}
-
-// "c1='?',c2='?',..." for an update.
-QString assignmentsOf(const QStringList& columns) {
-    QStringList assignments;
-    for (const QString& column : columns)
-        assignments << column + QStringLiteral("='?'");
-    return assignments.join(QLatin1Char(','));
-}
-
-QString joined(const QStringList& columns) {
-    return columns.join(QLatin1Char(','));
-}
-
-} // namespace
+#include "db/StatementBuilder.h"
 
 ContactStore ContactStore::journalists(Db& db) {
-    return {
-        db,
-        {.table = QStringLiteral("JOUR"),
-         .keyColumn = QStringLiteral("ID_JOUR"),
-         .nameColumn = QStringLiteral("JOUR_NAME"),
-         .writtenTable = QStringLiteral("Jour"),
-         .writtenKey = QStringLiteral("id_jour"),
-         .insertHead =
-             [](const QStringList& columns) {
-                 return QStringLiteral("INSERT INTO Jour(ID_JOUR,%1) VALUES(").arg(joined(columns));
-             },
-         .dependents = {&workingHistories(), &selectedWorks()}}};
+    return {db,
+            {.table = QStringLiteral("JOUR"),
+             .keyColumn = QStringLiteral("ID_JOUR"),
+             .nameColumn = QStringLiteral("JOUR_NAME"),
+             .writtenTable = QStringLiteral("Jour"),
+             .writtenKey = QStringLiteral("id_jour"),
+             .insertSpelling = {},
+             .dependents = {&workingHistories(), &selectedWorks()}}};
 }
 
 ContactStore ContactStore::persons(Db& db) {
@@ -45,12 +21,10 @@ ContactStore ContactStore::persons(Db& db) {
              .nameColumn = QStringLiteral("PER_NAME"),
              .writtenTable = QStringLiteral("PER"),
              .writtenKey = QStringLiteral("ID_PER"),
-             .insertHead =
-                 [](const QStringList&) {
-                     return QStringLiteral("INSERT INTO PER (ID_PER,PER_NAME, PER_TITLE,PER_ORG,"
-                                           "PER_ADD,PER_CITY,PER_ZIP, PER_PHONE,PER_HP,PER_MAIL) "
-                                           "VALUES (");
-                 },
+             .insertSpelling = {.blankAfterTable = true,
+                                .aroundValues = Blanks::Around,
+                                .blankBeforeColumns = {QStringLiteral("PER_TITLE"),
+                                                       QStringLiteral("PER_PHONE")}},
              .dependents = {}}};
 }
 
@@ -79,7 +53,7 @@ const JournalistListTable& ContactStore::selectedWorks() {
 
 QString ContactStore::listQuery(const JournalistListTable& list) {
     return QStringLiteral("SELECT %1 FROM %2 WHERE ID_JOUR=?")
-        .arg(joined(list.listedColumns), list.table);
+        .arg(list.listedColumns.join(QLatin1Char(',')), list.table);
 }
 
 Rows ContactStore::entries() const {
@@ -88,23 +62,25 @@ Rows ContactStore::entries() const {
 }
 
 Rows ContactStore::record(qint32 key, const QStringList& columns) const {
-    return m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                          .arg(joined(columns), m_spelling.table, m_spelling.keyColumn),
-                      {key});
+    return m_db.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
+            .arg(columns.join(QLatin1Char(',')), m_spelling.table, m_spelling.keyColumn),
+        {key});
 }
 
 Statement ContactStore::insertStatement(qint32 key, const QStringList& columns,
                                         const QVariantList& texts) const {
-    return {m_spelling.insertHead(columns) + quotedPlaceholders(columns.size() + 1) +
-                QLatin1Char(')'),
-            QVariantList{key} + texts};
+    return StatementBuilder::insertInto(m_spelling.writtenTable,
+                                        ColumnValues{{m_spelling.keyColumn, key}} +
+                                            StatementBuilder::columnValues(columns, texts),
+                                        m_spelling.insertSpelling);
 }
 
 Statement ContactStore::updateStatement(qint32 key, const QStringList& columns,
                                         const QVariantList& texts) const {
-    return {QStringLiteral("UPDATE %1 SET %2 WHERE %3='?'")
-                .arg(m_spelling.writtenTable, assignmentsOf(columns), m_spelling.writtenKey),
-            texts + QVariantList{key}};
+    return StatementBuilder::update(m_spelling.writtenTable,
+                                    StatementBuilder::columnValues(columns, texts),
+                                    {{m_spelling.writtenKey, key}});
 }
 
 QList<Statement> ContactStore::deleteStatements(qint32 key) const {
@@ -121,20 +97,19 @@ QList<Statement> ContactStore::deleteStatements(qint32 key) const {
 Statement ContactStore::insertListRow(const JournalistListTable& list, qint32 key,
                                       qint32 journalist, const QStringList& columns,
                                       const QVariantList& texts) const {
-    const QStringList written = QStringList{list.keyColumn, QStringLiteral("ID_JOUR")} + columns;
-    return {QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                .arg(list.writtenTable, joined(written), quotedPlaceholders(written.size())),
-            QVariantList{key, journalist} + texts};
+    return StatementBuilder::insertInto(
+        list.writtenTable,
+        ColumnValues{{list.keyColumn, key}, {QStringLiteral("ID_JOUR"), journalist}} +
+            StatementBuilder::columnValues(columns, texts));
 }
 
 Statement ContactStore::updateListRow(const JournalistListTable& list, qint32 key,
                                       const QVariant& journalist, const QStringList& columns,
                                       const QVariantList& texts) const {
-    return {QStringLiteral("UPDATE %1 SET %2 WHERE %3='?'")
-                .arg(list.writtenTable,
-                     assignmentsOf(QStringList{QStringLiteral("ID_JOUR")} + columns),
-                     list.keyColumn),
-            QVariantList{journalist} + texts + QVariantList{key}};
+    return StatementBuilder::update(list.writtenTable,
+                                    ColumnValues{{QStringLiteral("ID_JOUR"), journalist}} +
+                                        StatementBuilder::columnValues(columns, texts),
+                                    {{list.keyColumn, key}});
 }
 
 Statement ContactStore::deleteListRow(const JournalistListTable& list, qint32 key) const {

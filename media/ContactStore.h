@@ -2,13 +2,12 @@
 
 #include "db/Rows.h"
 #include "db/Statement.h"
+#include "db/StatementBuilder.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-
-#include <functional>
 
 class Db;
 
@@ -60,8 +59,7 @@ private:
     struct Spelling {
         QString table, keyColumn, nameColumn; // as read
         QString writtenTable, writtenKey;
-        // The insert up to its values, for the columns written after the key.
-        std::function<QString(const QStringList& columns)> insertHead;
+        InsertSpelling insertSpelling;
         QList<const JournalistListTable*> dependents; // deleted with the record
     };
 

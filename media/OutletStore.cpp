@@ -2,6 +2,8 @@
 
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/StatementBuilder.h"
+#include "platform/DivisionFields.h"
 
 namespace {
 
@@ -69,21 +71,17 @@ Rows OutletStore::outlet(qint32 key) const {
 }
 
 Statement OutletStore::insertStatement(qint32 key, const QVariantList& values) const {
-    const QStringList columns =
-        QStringList{QStringLiteral("ID_MEDIA")} + vocabularyColumns() + textColumns();
-    const QStringList placeholders(columns.size(), QStringLiteral("'?'"));
-    return {QStringLiteral("INSERT INTO MED(%1) VALUES(%2)")
-                .arg(columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(','))),
-            QVariantList{key} + values};
+    return StatementBuilder::insertInto(
+        QStringLiteral("MED"),
+        ColumnValues{{QStringLiteral("ID_MEDIA"), key}} +
+            StatementBuilder::columnValues(vocabularyColumns() + textColumns(), values));
 }
 
 Statement OutletStore::updateStatement(qint32 key, const QVariantList& values) const {
-    QStringList assignments;
-    for (const QString& column : vocabularyColumns() + textColumns())
-        assignments << column + QStringLiteral("='?'");
-    return {QStringLiteral("UPDATE MED SET %1 WHERE ID_MEDIA='?'")
-                .arg(assignments.join(QLatin1Char(','))),
-            QVariantList(values) << key};
+    return StatementBuilder::update(
+        QStringLiteral("MED"),
+        StatementBuilder::columnValues(vocabularyColumns() + textColumns(), values),
+        {{QStringLiteral("ID_MEDIA"), key}});
 }
 
 QList<Statement> OutletStore::deleteStatements(qint32 key) const {
@@ -99,17 +97,18 @@ Rows OutletStore::divisions(qint32 outlet) const {
 }
 
 Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const {
-    return {QStringLiteral("INSERT INTO MEDDIV(ID_MEDIA_DIV,ID_MEDIA,DIV_NAME,DIV_CONT,"
-                           "DIV_ADD,DIV_CITY,DIV_ZIP,DIV_PHONE,DIV_FAX,DIV_MAIL,DIV_WEB)"
-                           " VALUES('?','?','?','?', '?','?', '?','?','?','?','?')"),
-            QVariantList{key, outlet} + texts};
+    return StatementBuilder::insertInto(
+        QStringLiteral("MEDDIV"),
+        ColumnValues{{QStringLiteral("ID_MEDIA_DIV"), key}, {QStringLiteral("ID_MEDIA"), outlet}} +
+            StatementBuilder::columnValues(DivisionFields::columnNames(), texts),
+        {.blankBeforeValues = {QStringLiteral("DIV_ADD"), QStringLiteral("DIV_ZIP")}});
 }
 
 Statement OutletStore::updateDivision(qint32 key, const QVariantList& texts) const {
-    return {QStringLiteral("UPDATE MEDDIV SET DIV_NAME='?', DIV_CONT='?', DIV_ADD='?',"
-                           " DIV_CITY='?', DIV_ZIP='?', DIV_PHONE='?', DIV_FAX='?',"
-                           " DIV_MAIL='?', DIV_WEB='?' WHERE ID_MEDIA_DIV='?'"),
-            QVariantList(texts) << key};
+    return StatementBuilder::update(
+        QStringLiteral("MEDDIV"),
+        StatementBuilder::columnValues(DivisionFields::columnNames(), texts),
+        {{QStringLiteral("ID_MEDIA_DIV"), key}}, {.blankAfterCommas = true});
 }
 
 Statement OutletStore::deleteDivision(qint32 key) const {
@@ -155,15 +154,18 @@ qint32 OutletStore::outletOfSection(qint32 section) const {
 
 Statement OutletStore::insertSection(qint32 key, qint32 outlet, qint32 type,
                                      const QVariant& name) const {
-    return {QStringLiteral("INSERT INTO MEDSEC(ID_MEDIA_SEC,ID_MEDIA,ID_MEDIA_SEC_TP,SEC_NAME) "
-                           "VALUES('?','?','?','?')"),
-            {key, outlet, type, name}};
+    return StatementBuilder::insertInto(QStringLiteral("MEDSEC"),
+                                        {{QStringLiteral("ID_MEDIA_SEC"), key},
+                                         {QStringLiteral("ID_MEDIA"), outlet},
+                                         {QStringLiteral("ID_MEDIA_SEC_TP"), type},
+                                         {QStringLiteral("SEC_NAME"), name}});
 }
 
 Statement OutletStore::updateSection(qint32 key, qint32 type, const QVariant& name) const {
-    return {QStringLiteral("UPDATE MEDSEC SET SEC_NAME='?', ID_MEDIA_SEC_TP='?' "
-                           "WHERE ID_MEDIA_SEC='?'"),
-            {name, type, key}};
+    return StatementBuilder::update(
+        QStringLiteral("MEDSEC"),
+        {{QStringLiteral("SEC_NAME"), name}, {QStringLiteral("ID_MEDIA_SEC_TP"), type}},
+        {{QStringLiteral("ID_MEDIA_SEC"), key}}, {.blankAfterCommas = true});
 }
 
 Statement OutletStore::deleteSection(qint32 key) const {
@@ -194,9 +196,12 @@ Rows OutletStore::journalists() const {
 
 Statement OutletStore::attachStatement(qint32 key, qint32 journalist, qint32 section,
                                        qint32 outlet) const {
-    return {QStringLiteral("INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,ID_MEDIA_SEC,ID_MEDIA) "
-                           "VALUES ('?','?','?','?')"),
-            {key, journalist, section, outlet}};
+    return StatementBuilder::insertInto(QStringLiteral("MEDJOUR"),
+                                        {{QStringLiteral("ID_MEDIA_JOUR"), key},
+                                         {QStringLiteral("ID_JOUR"), journalist},
+                                         {QStringLiteral("ID_MEDIA_SEC"), section},
+                                         {QStringLiteral("ID_MEDIA"), outlet}},
+                                        {.aroundValues = Blanks::Around});
 }
 
 Statement OutletStore::detachStatement(qint32 key) const {

@@ -6,19 +6,21 @@
 #include "common/Messages.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/StatementBuilder.h"
 
 namespace {
 
-const QString DailyInsert = QStringLiteral(
-    "INSERT INTO TMP_DAILY(ID_ART,MEDIA,DATES,COMPANY,TONES,COVERAGE,"
-    "HEADLINE,SUMMARY,FOCUS,FOC_SORT,MEDIA_PAGE,ISSUE,PERMENS,JOURCODE,CIRCULATION,KEYMESSAGE,"
-    "REGNO,MEDIA_FREQ,MEDIA_GENRE) "
-    "VALUES('?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?')");
+// The lines of the work tables, their values in the order of these columns.
+const Statement DailyInsert = StatementBuilder::insertForRows(
+    QStringLiteral("TMP_DAILY"),
+    {"ID_ART", "MEDIA", "DATES", "COMPANY", "TONES", "COVERAGE", "HEADLINE", "SUMMARY", "FOCUS",
+     "FOC_SORT", "MEDIA_PAGE", "ISSUE", "PERMENS", "JOURCODE", "CIRCULATION", "KEYMESSAGE", "REGNO",
+     "MEDIA_FREQ", "MEDIA_GENRE"});
 
-const QString ClippingInsert = QStringLiteral(
-    "INSERT INTO TMP_CLIPPING(ID_ART,MEDIA,DATES,COMPANY,TONES,P_QUOTED,"
-    "HEADLINE,SUMMARY,FOCUS,FOC_SORT,MEDIA_PAGE,ISSUE,MEDIA_COLUMN,CIRCULATION,REGNO,ORIGINATION) "
-    "VALUES('?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?')");
+const Statement ClippingInsert = StatementBuilder::insertForRows(
+    QStringLiteral("TMP_CLIPPING"),
+    {"ID_ART", "MEDIA", "DATES", "COMPANY", "TONES", "P_QUOTED", "HEADLINE", "SUMMARY", "FOCUS",
+     "FOC_SORT", "MEDIA_PAGE", "ISSUE", "MEDIA_COLUMN", "CIRCULATION", "REGNO", "ORIGINATION"});
 
 const QString InformationTitle = QStringLiteral("Information");
 

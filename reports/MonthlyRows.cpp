@@ -6,20 +6,23 @@
 #include "common/Messages.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/StatementBuilder.h"
 
 #include <QLocale>
 
 namespace {
 
-const QString MonthlyInsert = QStringLiteral(
-    "INSERT INTO TMP_MONTLY(ID_ART,MEDIA,DATES,COMPANY,TONES,RED_FLAG,"
-    "HEADLINE,SUMMARY,FOCUS,FOC_SORT,CIRCULATION,PERMENS,JOURMEN,REGNO,"
-    "LOGO,PICTURE,ID_ORIGINATION,ORIGINATION) "
-    "VALUES('?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?','?')");
+// The lines of the work tables, their values in the order of these columns.
+const Statement MonthlyInsert = StatementBuilder::insertForRows(
+    QStringLiteral("TMP_MONTLY"),
+    {"ID_ART", "MEDIA", "DATES", "COMPANY", "TONES", "RED_FLAG", "HEADLINE", "SUMMARY", "FOCUS",
+     "FOC_SORT", "CIRCULATION", "PERMENS", "JOURMEN", "REGNO", "LOGO", "PICTURE", "ID_ORIGINATION",
+     "ORIGINATION"});
 
-const QString SummaryInsert = QStringLiteral(
-    "INSERT INTO TMP_MONSUM (DATES,FOC_SORT,FOCUS,FOCUS_ND_SORT,FOCUS_ND,SUMNAME,SUMNUM,COMPANY) "
-    "VALUES('?','?','?','?','?','?','?','?')");
+const Statement SummaryInsert = StatementBuilder::insertForRows(
+    QStringLiteral("TMP_MONSUM"),
+    {"DATES", "FOC_SORT", "FOCUS", "FOCUS_ND_SORT", "FOCUS_ND", "SUMNAME", "SUMNUM", "COMPANY"},
+    {.blankAfterTable = true});
 
 const QString BrandsFocus = QStringLiteral("Brands");
 const QString CompetitorFocus = QStringLiteral("Competitor");

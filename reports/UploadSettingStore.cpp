@@ -1,6 +1,7 @@
 #include "reports/UploadSettingStore.h"
 
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 
 QStringList UploadSettingStore::reportKinds(qint32 company) const {
     const Rows kinds = m_db.query(
@@ -34,18 +35,22 @@ QStringList UploadSettingStore::textColumns() {
 
 Statement UploadSettingStore::insertStatement(const UploadSettingKey& key,
                                               const QVariantList& texts) const {
-    return {QStringLiteral("INSERT INTO REMREP (REPORT,ID_COM,REMOTEUSER,REMOTEPASS,REMOTEPATH,"
-                           "REMOTESERVER,LOCALPATH,LOCALFILE) VALUES "
-                           "('?','?','?','?','?','?','?','?')"),
-            QVariantList{key.report, key.company} + texts};
+    return StatementBuilder::insertInto(QStringLiteral("REMREP"),
+                                        ColumnValues{{QStringLiteral("REPORT"), key.report},
+                                                     {QStringLiteral("ID_COM"), key.company}} +
+                                            StatementBuilder::columnValues(textColumns(), texts),
+                                        {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }
 
 Statement UploadSettingStore::updateStatement(const UploadSettingKey& key,
                                               const QVariantList& texts) const {
-    return {QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
-                           "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
-                           "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
-            texts + QVariantList{key.company, key.report}};
+    // The two blanks before WHERE are beyond the builders: the text is kept as written.
+    return StatementBuilder::asWritten(
+        QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
+                       "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
+                       "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
+        QStringLiteral("REMREP"), StatementBuilder::columnValues(textColumns(), texts),
+        {key.company, key.report});
 }
 
 Statement UploadSettingStore::deleteStatement(const UploadSettingKey& key) const {

@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/Password.h"
+#include "db/StatementBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,16 +88,37 @@ void openExisting(Db& db, const Options& options) {
     db.open(options.database, options.serverUser, options.serverPassword);
 }
 
+// The first Supervisor and those added later: the same row, spelt differently.
+Statement supervisorInsert(qint32 key, const Options& options, const InsertSpelling& spelling) {
+    return StatementBuilder::insertInto(
+        QStringLiteral("USERS"),
+        {{QStringLiteral("ID_USER"), key},
+         {QStringLiteral("ID_COM"), 0},
+         {QStringLiteral("USERNAME"), options.adminName.toLower()},
+         {QStringLiteral("PASS"), Password::hash(options.adminPassword)},
+         {QStringLiteral("PRIVILEGE"), QStringLiteral("Supervisor")},
+         {QStringLiteral("ACT"), QStringLiteral("1")}},
+        spelling);
+}
+
 void fillDatabase(Db& db, const Options& options) {
     for (const QString& statement : schemaStatements())
         db.execute({statement, {}});
-    db.execute({QStringLiteral("INSERT INTO ASAL(ID_ASAL,INDUSTRY,ISSUE,TIPE,TONES,LOGO,PHOTO,"
-                               "FLAG,MENTIONED,QUOTED) VALUES(1,'','','','','No','No','No',"
-                               "'Yes','No')"),
-                {}});
-    db.execute({QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
-                               "VALUES(1,0,?,?,'Supervisor','1')"),
-                {options.adminName.toLower(), Password::hash(options.adminPassword)}});
+    const QString no = QStringLiteral("No");
+    db.execute(StatementBuilder::insertInto(QStringLiteral("ASAL"),
+                                            {{QStringLiteral("ID_ASAL"), 1},
+                                             {QStringLiteral("INDUSTRY"), QStringLiteral("")},
+                                             {QStringLiteral("ISSUE"), QStringLiteral("")},
+                                             {QStringLiteral("TIPE"), QStringLiteral("")},
+                                             {QStringLiteral("TONES"), QStringLiteral("")},
+                                             {QStringLiteral("LOGO"), no},
+                                             {QStringLiteral("PHOTO"), no},
+                                             {QStringLiteral("FLAG"), no},
+                                             {QStringLiteral("MENTIONED"), QStringLiteral("Yes")},
+                                             {QStringLiteral("QUOTED"), no}},
+                                            {.bare = {QStringLiteral("ID_ASAL")}}));
+    db.execute(supervisorInsert(1, options,
+                                {.bare = {QStringLiteral("ID_USER"), QStringLiteral("ID_COM")}}));
 }
 
 } // namespace
@@ -157,9 +179,10 @@ void setPassword(const Options& options) {
     openExisting(db, options);
     const QString name = options.adminName.toLower();
     try {
-        db.executeLogged(
-            mustChangeRow({QStringLiteral("UPDATE USERS SET PASS='?' WHERE USERNAME='?'"),
-                           {Password::hash(options.adminPassword), name}}));
+        db.executeLogged(mustChangeRow(StatementBuilder::update(
+            QStringLiteral("USERS"),
+            {{QStringLiteral("PASS"), Password::hash(options.adminPassword)}},
+            {{QStringLiteral("USERNAME"), name}})));
     } catch (const NoRowChanged&) {
         throw DbError(QStringLiteral("There is no account \"%1\" in %2; nothing was changed.")
                           .arg(name, options.database));
@@ -176,11 +199,10 @@ void addSupervisor(const Options& options) {
         throw DbError(QStringLiteral("The account \"%1\" exists already in %2; nothing was added "
                                      "(set-password gives it a new password).")
                           .arg(name, options.database));
-    db.executeLogged(
-        {QStringLiteral("INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
-                        "VALUES('?','?', '?', '?', '?', '?')"),
-         {db.nextKey(QStringLiteral("USERS")), 0, name, Password::hash(options.adminPassword),
-          QStringLiteral("Supervisor"), QStringLiteral("1")}});
+    db.executeLogged(supervisorInsert(
+        db.nextKey(QStringLiteral("USERS")), options,
+        {.blankBeforeValues = {QStringLiteral("USERNAME"), QStringLiteral("PASS"),
+                               QStringLiteral("PRIVILEGE"), QStringLiteral("ACT")}}));
     transaction.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "common/ModVell.h"
 #include "db/ConnectionSettings.h"
 #include "db/Db.h"
+#include "db/StatementBuilder.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QTest>
 #include <QThread>
+
+Q_DECLARE_METATYPE(Statement)
 
 class TestDb : public QObject {
     Q_OBJECT
@@ -34,6 +37,7 @@ private slots:
     void missingNumberAndDateAreNull();
     void overlongTextIsRefusedBeforeWriting_data();
     void overlongTextIsRefusedBeforeWriting();
+    void overlongTextInWorkTableRows();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
     void cursorReadsInBatches();
@@ -283,36 +287,102 @@ void TestDb::missingNumberAndDateAreNull() {
 }
 
 void TestDb::overlongTextIsRefusedBeforeWriting_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QVariantList>("values");
-    QTest::newRow("insert") << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('?','?')"
-                            << QVariantList{1, QString(325, 'x')};
-    QTest::newRow("insert, no blank") << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME)VALUES('?','?')"
-                                      << QVariantList{1, QString(101, 'x')};
-    QTest::newRow("update") << "UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'"
-                            << QVariantList{QString(101, QChar(0x00e9)), 1};
+    using namespace StatementBuilder;
+    QTest::addColumn<Statement>("statement");
+    QTest::addColumn<QString>("column"); // with its table
+    QTest::addColumn<int>("maxLength");
+    // A bare text cannot be logged: such a statement runs unlogged, as the change log's own.
+    QTest::addColumn<bool>("logged");
+    const QString tooLongType(101, QChar(0x00e9));
+    const QString tooLongLogo(11, 'x');
+    const QDate date(2026, 3, 4);
+    QTest::newRow("insert") << insertInto("MEDTP",
+                                          {{"ID_MEDIA_TP", 2}, {"TP_NAME", QString(325, 'x')}})
+                            << "MEDTP.TP_NAME" << 100 << true;
+    QTest::newRow("insert, no blank")
+        << insertInto("MEDTP", {{"ID_MEDIA_TP", 2}, {"TP_NAME", tooLongType}},
+                      {.aroundValues = Blanks::None})
+        << "MEDTP.TP_NAME" << 100 << true;
+    QTest::newRow("insert, bare key before the text")
+        << insertInto("MEDTP", {{"ID_MEDIA_TP", 2}, {"TP_NAME", tooLongType}},
+                      {.bare = {"ID_MEDIA_TP"}})
+        << "MEDTP.TP_NAME" << 100 << true;
+    QTest::newRow("insert, bare text")
+        << insertInto("MEDTP", {{"ID_MEDIA_TP", 2}, {"TP_NAME", tooLongType}},
+                      {.bare = {"TP_NAME"}})
+        << "MEDTP.TP_NAME" << 100 << false;
+    QTest::newRow("insert, other values between the texts")
+        << insertInto("ART", {{"ID_ART", 2},
+                              {"TITLE", "fits"},
+                              {"ID_MEDIA", 5},
+                              {"MEDIA_DATE", date},
+                              {"LOGO", tooLongLogo},
+                              {"STATUS", "1"}})
+        << "ART.LOGO" << 10 << true;
+    QTest::newRow("insert, table spelt otherwise")
+        << insertInto("Medtp", {{"id_media_tp", 2}, {"tp_name", tooLongType}}) << "MEDTP.TP_NAME"
+        << 100 << true;
+    QTest::newRow("update") << update("MEDTP", {{"TP_NAME", tooLongType}}, {{"ID_MEDIA_TP", 1}})
+                            << "MEDTP.TP_NAME" << 100 << true;
+    QTest::newRow("update, bare number before the text")
+        << update("ART", {{"ID_MEDIA", 5}, {"TITLE", QString(501, 'x')}}, {{"ID_ART", 1}},
+                  {.bare = {"ID_MEDIA"}})
+        << "ART.TITLE" << 500 << true;
+    QTest::newRow("update, other values between the texts")
+        << update("ART",
+                  {{"TITLE", "fits"}, {"ID_MEDIA", 5}, {"MEDIA_DATE", date}, {"LOGO", tooLongLogo}},
+                  {{"ID_ART", 1}}, {.blankAfterCommas = true, .aroundEquals = Blanks::Around})
+        << "ART.LOGO" << 10 << true;
+    QTest::newRow("kept as written")
+        << asWritten("UPDATE ART SET ID_MEDIA=?, LOGO = '?' WHERE ID_ART='?'", "ART",
+                     {{"ID_MEDIA", 5}, {"LOGO", tooLongLogo}}, {1})
+        << "ART.LOGO" << 10 << true;
 }
 
 void TestDb::overlongTextIsRefusedBeforeWriting() {
-    QFETCH(QString, text);
-    QFETCH(QVariantList, values);
+    QFETCH(Statement, statement);
+    QFETCH(QString, column);
+    QFETCH(int, maxLength);
+    QFETCH(bool, logged);
     TestDatabase test;
     test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(1,'kept')", {}});
-    if (text.startsWith("INSERT"))
-        test.db().execute({"DELETE FROM MEDTP", {}});
+    test.db().execute({"INSERT INTO ART(ID_ART,TITLE) VALUES(1,'kept')", {}});
     try {
-        test.db().executeLogged({text, values});
+        if (logged)
+            test.db().executeLogged(statement);
+        else
+            test.db().execute(statement);
+        QFAIL("an overlong text was written");
+    } catch (const TextTooLong& error) {
+        QCOMPARE(error.table() + '.' + error.column(), column);
+        QCOMPARE(error.maxLength(), maxLength);
+        QVERIFY(error.messageFor("Type").contains(
+            QStringLiteral("at most %1 characters").arg(maxLength)));
+        QVERIFY(!error.description().contains("truncation"));
+    }
+    QCOMPARE(test.count("SQL_LOG"), 0);
+    QCOMPARE(test.count("MEDTP"), 1);
+    QCOMPARE(test.count("ART"), 1);
+    QCOMPARE(test.query("SELECT TITLE FROM ART").text(0, 0), QStringLiteral("kept"));
+    // Exactly at the limit (in characters, not bytes) is fine.
+    test.db().executeLogged(StatementBuilder::update(
+        "MEDTP", {{"TP_NAME", QString(100, QChar(0x00e9))}}, {{"ID_MEDIA_TP", 1}}));
+}
+
+void TestDb::overlongTextInWorkTableRows() {
+    TestDatabase test;
+    const Statement insert = StatementBuilder::insertForRows("MEDTP", {"ID_MEDIA_TP", "TP_NAME"},
+                                                             {.blankAfterTable = true});
+    try {
+        test.db().executeMany(insert, {{1, "fits"}, {2, QString(101, 'x')}});
         QFAIL("an overlong text was written");
     } catch (const TextTooLong& error) {
         QCOMPARE(error.column(), QStringLiteral("TP_NAME"));
         QCOMPARE(error.maxLength(), 100);
-        QVERIFY(error.messageFor("Type").contains("at most 100 characters"));
-        QVERIFY(!error.description().contains("truncation"));
     }
-    QCOMPARE(test.count("SQL_LOG"), 0);
-    // Exactly at the limit (in characters, not bytes) is fine.
-    test.db().executeLogged(
-        {"UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'", {QString(100, QChar(0x00e9)), 1}});
+    QCOMPARE(test.count("MEDTP"), 0);
+    QCOMPARE(test.db().executeMany(insert, {{1, "a"}, {2, QString(100, 'x')}}), 2);
+    QCOMPARE(test.count("MEDTP"), 2);
 }
 
 namespace {

@@ -1,11 +1,19 @@
 // One conversion from a value to its SQL literal serves the bound statement and its change-log
-// text: texts, numbers, dates, timestamps and missing values.
+// text: texts, numbers, dates, timestamps and missing values. The builders spell inserts and
+// updates as the change log shows them and name the column each value fills.
 #include "db/DbError.h"
 #include "db/Statement.h"
+#include "db/StatementBuilder.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(Statement)
+using Build = std::function<Statement()>;
+Q_DECLARE_METATYPE(Build)
 
 class TestStatement : public QObject {
     Q_OBJECT
@@ -18,6 +26,10 @@ private slots:
     void placeholdersWithoutValues();
     void typedNumbers_data();
     void typedNumbers();
+    void builtStatements_data();
+    void builtStatements();
+    void builderMistakes_data();
+    void builderMistakes();
 };
 
 void TestStatement::rendering_data() {
@@ -124,6 +136,147 @@ void TestStatement::typedNumbers() {
     QCOMPARE(number.isValid(), value.isValid());
     if (value.isValid())
         QCOMPARE(number.toDouble(), value.toDouble());
+}
+
+void TestStatement::builtStatements_data() {
+    using namespace StatementBuilder;
+    QTest::addColumn<Statement>("statement");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("filledColumns"); // per value, empty for none
+    const ColumnValues keyAndName{{"ID_MEDIA_TP", 3}, {"TP_NAME", "O'Neil"}};
+    QTest::newRow("insert") << insertInto("MEDTP", keyAndName)
+                            << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('3','O''Neil')"
+                            << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(?,?)"
+                            << "MEDTP" << QStringList{"ID_MEDIA_TP", "TP_NAME"};
+    QTest::newRow("insert, no blank before VALUES")
+        << insertInto("MEDTP", keyAndName, {.aroundValues = Blanks::None})
+        << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME)VALUES('3','O''Neil')"
+        << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME)VALUES(?,?)"
+        << "MEDTP" << QStringList{"ID_MEDIA_TP", "TP_NAME"};
+    QTest::newRow("insert, blanks around VALUES")
+        << insertInto("MEDTP", keyAndName, {.aroundValues = Blanks::Around})
+        << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES ('3','O''Neil')"
+        << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES (?,?)"
+        << "MEDTP" << QStringList{"ID_MEDIA_TP", "TP_NAME"};
+    QTest::newRow("insert, blank after the table")
+        << insertInto("ART", {{"ID_ART", 7}},
+                      {.blankAfterTable = true, .aroundValues = Blanks::Around})
+        << "INSERT INTO ART (ID_ART) VALUES ('7')"
+        << "INSERT INTO ART (ID_ART) VALUES (?)"
+        << "ART" << QStringList{"ID_ART"};
+    QTest::newRow("insert, names spelt as written")
+        << insertInto("Jourhis", {{"ID_JOUR_HIS", 1}, {"his_org", "Daily"}})
+        << "INSERT INTO Jourhis(ID_JOUR_HIS,his_org) VALUES('1','Daily')"
+        << "INSERT INTO Jourhis(ID_JOUR_HIS,his_org) VALUES(?,?)"
+        << "JOURHIS" << QStringList{"ID_JOUR_HIS", "HIS_ORG"};
+    QTest::newRow("insert, blanks before some columns and values, a bare number")
+        << insertInto(
+               "CLIENTSPEC",
+               {{"ID_CLIENTSPEC", 1}, {"REGNO", "R-1"}, {"RED_FLAG", "No"}, {"IS_HOT_TOPIC", 1}},
+               {.blankBeforeColumns = {"REGNO"},
+                .blankBeforeValues = {"RED_FLAG", "IS_HOT_TOPIC"},
+                .bare = {"IS_HOT_TOPIC"}})
+        << "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC, REGNO,RED_FLAG,IS_HOT_TOPIC) "
+           "VALUES('1','R-1', 'No', 1)"
+        << "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC, REGNO,RED_FLAG,IS_HOT_TOPIC) VALUES(?,?, ?, ?)"
+        << "CLIENTSPEC" << QStringList{"ID_CLIENTSPEC", "REGNO", "RED_FLAG", "IS_HOT_TOPIC"};
+    QTest::newRow("insert, missing value and empty box")
+        << insertInto("ART", {{"ID_ART", 2}, {"ID_MEDIA", QVariant()}, {"TITLE", QString()}})
+        << "INSERT INTO ART(ID_ART,ID_MEDIA,TITLE) VALUES('2',NULL,'')"
+        << "INSERT INTO ART(ID_ART,ID_MEDIA,TITLE) VALUES(?,?,?)"
+        << "ART" << QStringList{"ID_ART", "ID_MEDIA", "TITLE"};
+    QTest::newRow("insert for rows")
+        << insertForRows("TMP_MONSUM", {"DATES", "FOCUS"}, {.blankAfterTable = true}) << ""
+        << "INSERT INTO TMP_MONSUM (DATES,FOCUS) VALUES(?,?)"
+        << "TMP_MONSUM" << QStringList{"DATES", "FOCUS"};
+    QTest::newRow("update") << update("MEDTP", {{"TP_NAME", "O'Neil"}}, {{"ID_MEDIA_TP", 3}})
+                            << "UPDATE MEDTP SET TP_NAME='O''Neil' WHERE ID_MEDIA_TP='3'"
+                            << "UPDATE MEDTP SET TP_NAME=? WHERE ID_MEDIA_TP=?"
+                            << "MEDTP" << QStringList{"TP_NAME", ""};
+    QTest::newRow("update, blank after commas and around equals, a bare number")
+        << update(
+               "CLIENTSPEC", {{"ID_COM", 2}, {"IS_HOT_TOPIC", 0}}, {{"ID_CLIENTSPEC", 8}},
+               {.blankAfterCommas = true, .aroundEquals = Blanks::Around, .bare = {"IS_HOT_TOPIC"}})
+        << "UPDATE CLIENTSPEC SET ID_COM = '2', IS_HOT_TOPIC = 0 WHERE ID_CLIENTSPEC = '8'"
+        << "UPDATE CLIENTSPEC SET ID_COM = ?, IS_HOT_TOPIC = ? WHERE ID_CLIENTSPEC = ?"
+        << "CLIENTSPEC" << QStringList{"ID_COM", "IS_HOT_TOPIC", ""};
+    QTest::newRow("update, blank before equals, the key's own")
+        << update("KEYMSG", {{"DESCRIP", "a"}, {"POSNEG", "Positive"}}, {{"ID_KEYMSG", 4}},
+                  {.blankAfterCommas = true,
+                   .aroundEquals = Blanks::Before,
+                   .ownBlanksAroundEquals = {{"ID_KEYMSG", Blanks::Around}}})
+        << "UPDATE KEYMSG SET DESCRIP ='a', POSNEG ='Positive' WHERE ID_KEYMSG = '4'"
+        << "UPDATE KEYMSG SET DESCRIP =?, POSNEG =? WHERE ID_KEYMSG = ?"
+        << "KEYMSG" << QStringList{"DESCRIP", "POSNEG", ""};
+    QTest::newRow("update, blank before one assignment")
+        << update("ASAL", {{"LOGO", "No"}, {"PHOTO", "No"}, {"FLAG", "No"}}, {{"ID_ASAL", 1}},
+                  {.blankBeforeColumns = {"PHOTO"}})
+        << "UPDATE ASAL SET LOGO='No', PHOTO='No',FLAG='No' WHERE ID_ASAL='1'"
+        << "UPDATE ASAL SET LOGO=?, PHOTO=?,FLAG=? WHERE ID_ASAL=?"
+        << "ASAL" << QStringList{"LOGO", "PHOTO", "FLAG", ""};
+    QTest::newRow("update, two key columns, names spelt as written")
+        << update("Jour", {{"jour_name", "Ann"}}, {{"id_jour", 1}, {"JOUR_CODE", "A"}})
+        << "UPDATE Jour SET jour_name='Ann' WHERE id_jour='1' AND JOUR_CODE='A'"
+        << "UPDATE Jour SET jour_name=? WHERE id_jour=? AND JOUR_CODE=?"
+        << "JOUR" << QStringList{"JOUR_NAME", "", ""};
+    QTest::newRow("kept as written")
+        << asWritten(
+               "UPDATE JOURHIS SET ID_JOUR='?' WHERE ID_JOUR='?' AND ID_JOUR_HIS IN ('?','?')",
+               "Jourhis", {{"ID_JOUR", 5}}, {2, 10, 11})
+        << "UPDATE JOURHIS SET ID_JOUR='5' WHERE ID_JOUR='2' AND ID_JOUR_HIS IN ('10','11')"
+        << "UPDATE JOURHIS SET ID_JOUR=? WHERE ID_JOUR=? AND ID_JOUR_HIS IN (?,?)"
+        << "JOURHIS" << QStringList{"ID_JOUR", "", "", ""};
+}
+
+void TestStatement::builtStatements() {
+    QFETCH(Statement, statement);
+    QFETCH(QString, logged);
+    QFETCH(QString, bound);
+    QFETCH(QString, table);
+    QFETCH(QStringList, filledColumns);
+    if (!logged.isEmpty())
+        QCOMPARE(statement.loggedText(), logged);
+    QCOMPARE(statement.boundText(), bound);
+    QCOMPARE(statement.table, table);
+    QCOMPARE(statement.filledColumns, filledColumns);
+    QCOMPARE(statement.placeholderCount(), filledColumns.size());
+    QVERIFY(statement.values.isEmpty() || statement.values.size() == filledColumns.size());
+}
+
+void TestStatement::builderMistakes_data() {
+    using namespace StatementBuilder;
+    QTest::addColumn<Build>("build");
+    QTest::newRow("insert spelling names another column") << Build([] {
+        return insertInto("MEDTP", {{"ID_MEDIA_TP", 3}, {"TP_NAME", "x"}}, {.bare = {"TP_NAM"}});
+    });
+    QTest::newRow("update spelling names another column") << Build([] {
+        return update("MEDTP", {{"TP_NAME", "x"}}, {{"ID_MEDIA_TP", 3}},
+                      {.ownBlanksAroundEquals = {{"ID_MEDIA", Blanks::Around}}});
+    });
+    QTest::newRow("update without a key") << Build([] {
+        return update("MEDTP", {{"TP_NAME", "x"}}, {});
+    });
+    QTest::newRow("blank before a key column") << Build([] {
+        return update("MEDTP", {{"TP_NAME", "x"}}, {{"ID_MEDIA_TP", 3}},
+                      {.blankBeforeColumns = {"ID_MEDIA_TP"}});
+    });
+    QTest::newRow("fewer values than the text takes") << Build([] {
+        return asWritten("UPDATE MEDTP SET TP_NAME='?' WHERE ID_MEDIA_TP='?'", "MEDTP",
+                         {{"TP_NAME", "x"}});
+    });
+    QTest::newRow("more values than the text takes") << Build([] {
+        return asWritten("UPDATE MEDTP SET TP_NAME='?'", "MEDTP", {{"TP_NAME", "x"}}, {3});
+    });
+    QTest::newRow("fewer values than columns") << Build([] {
+        return insertInto("MEDTP", columnValues({"ID_MEDIA_TP", "TP_NAME"}, {3}));
+    });
+}
+
+void TestStatement::builderMistakes() {
+    QFETCH(Build, build);
+    QVERIFY_THROWS_EXCEPTION(DbError, build());
 }
 
 QTEST_GUILESS_MAIN(TestStatement)
