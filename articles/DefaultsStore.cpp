@@ -20,6 +20,14 @@ std::optional<DefaultValues> DefaultsStore::read() const {
                          .quoted = text("QUOTED")};
 }
 
+namespace {
+
+// The columns of the values, in the order the update writes them.
+const QStringList valueColumns{"INDUSTRY", "ISSUE", "TIPE",      "TONES", "LOGO",
+                               "PHOTO",    "FLAG",  "MENTIONED", "QUOTED"};
+
+} // namespace
+
 RowKey DefaultsStore::row() {
     return RowKey::of(QStringLiteral("ASAL"), QStringLiteral("ID_ASAL"), 1);
 }
@@ -41,14 +49,8 @@ Rows DefaultsStore::tones() const {
     return m_db.query(QStringLiteral("SELECT DESCRIP,ID_TONE FROM TONE"));
 }
 
-QStringList DefaultsStore::columns() {
-    return {QStringLiteral("INDUSTRY"), QStringLiteral("ISSUE"),     QStringLiteral("TIPE"),
-            QStringLiteral("TONES"),    QStringLiteral("LOGO"),      QStringLiteral("PHOTO"),
-            QStringLiteral("FLAG"),     QStringLiteral("MENTIONED"), QStringLiteral("QUOTED")};
-}
-
-Statement DefaultsStore::updateStatement(const QVariantList& values) const {
+Statement DefaultsStore::updateStatement(const QVariantMap& values) const {
     return StatementBuilder::update(
-        QStringLiteral("ASAL"), StatementBuilder::columnValues(columns(), values),
+        QStringLiteral("ASAL"), StatementBuilder::columnValues(valueColumns, values),
         {{QStringLiteral("ID_ASAL"), 1}}, {.blankBeforeColumns = {QStringLiteral("PHOTO")}});
 }

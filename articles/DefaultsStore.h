@@ -40,10 +40,8 @@ public:
     Rows articleTypes() const;
     Rows tones() const;
 
-    // The columns of the values, in the order the update takes them.
-    static QStringList columns();
-    // Writes every value back (unlogged).
-    Statement updateStatement(const QVariantList& values) const;
+    // Writes every value back, by column (unlogged).
+    Statement updateStatement(const QVariantMap& values) const;
 
 private:
     Db& m_db;

@@ -101,8 +101,8 @@ void frmMSDefault::Form_Load() {
     m_values.show(stored);
 }
 
-QVariantList frmMSDefault::shownValues() const {
-    return m_values.values(DefaultsStore::columns());
+QVariantMap frmMSDefault::shownValues() const {
+    return m_values.values();
 }
 
 void frmMSDefault::CmbInd_Click() {
@@ -128,7 +128,7 @@ void frmMSDefault::tlbr_ButtonClick(int index) {
 void frmMSDefault::save() {
     // The defaults are not logged. A missing row, or one another desk changed since it was
     // shown, is said, not reported as updated.
-    const QVariantList values = shownValues();
+    const QVariantMap values = shownValues();
     m_loaded.writeOver(m_db, [&] { m_db.execute(mustChangeRow(m_store.updateStatement(values))); });
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));
 }

@@ -34,8 +34,8 @@ private:
     QGroupBox* buildFrame(const QString& name, const QString& caption, double top,
                           const QList<QPair<QString, PickList**>>& rows);
     void Form_Load();
-    // What a Save writes of the lists, in the order the statement takes the values.
-    QVariantList shownValues() const;
+    // What a Save writes of the lists, by column.
+    QVariantMap shownValues() const;
     void save();
 
     Db m_db;

@@ -49,17 +49,13 @@ std::optional<QString> CompanyStore::entry(const QString& table, const QString& 
     return ModVell::EntryText(rows.text(0, nameColumn), rows.value(0, keyColumn));
 }
 
-const QStringList& CompanyStore::columns() {
-    return ::companyColumns;
-}
-
-Statement CompanyStore::insertCompany(qint32 key, const QVariantList& values) const {
+Statement CompanyStore::insertCompany(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::insertInto(QStringLiteral("COM"),
                                         ColumnValues{{QStringLiteral("ID_COM"), key}} +
                                             columnValues(companyColumns, values));
 }
 
-Statement CompanyStore::updateCompany(qint32 key, const QVariantList& values) const {
+Statement CompanyStore::updateCompany(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::update(QStringLiteral("COM"), columnValues(companyColumns, values),
                                     {{QStringLiteral("ID_COM"), key}});
 }
@@ -109,7 +105,7 @@ Statement CompanyStore::deleteListRow(CompanyRows rows, qint32 key) const {
 }
 
 Statement CompanyStore::insertDivision(qint32 key, qint32 company,
-                                       const QVariantList& values) const {
+                                       const QVariantMap& values) const {
     return StatementBuilder::insertInto(
         QStringLiteral("COMDIV"),
         ColumnValues{{QStringLiteral("ID_COM_DIV"), key}, {QStringLiteral("ID_COM"), company}} +
@@ -117,7 +113,7 @@ Statement CompanyStore::insertDivision(qint32 key, qint32 company,
         {.blankBeforeValues = {QStringLiteral("DIV_CITY"), QStringLiteral("DIV_PHONE")}});
 }
 
-Statement CompanyStore::updateDivision(qint32 key, const QVariantList& values) const {
+Statement CompanyStore::updateDivision(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::update(QStringLiteral("COMDIV"),
                                     columnValues(DivisionFields::columnNames(), values),
                                     {{QStringLiteral("ID_COM_DIV"), key}});
@@ -150,8 +146,7 @@ Statement CompanyStore::updateBrand(qint32 key, const QVariantList& values) cons
         {{QStringLiteral("ID_COM_BRA"), key}});
 }
 
-Statement CompanyStore::insertProject(qint32 key, qint32 company,
-                                      const QVariantList& values) const {
+Statement CompanyStore::insertProject(qint32 key, qint32 company, const QVariantMap& values) const {
     return StatementBuilder::insertInto(
         QStringLiteral("COMPRO"),
         ColumnValues{{QStringLiteral("ID_COM_PRO"), key}, {QStringLiteral("ID_COM"), company}} +
@@ -159,7 +154,7 @@ Statement CompanyStore::insertProject(qint32 key, qint32 company,
         {.blankBeforeValues = {QStringLiteral("PRO_START"), QStringLiteral("PRO_NOTE")}});
 }
 
-Statement CompanyStore::updateProject(qint32 key, const QVariantList& values) const {
+Statement CompanyStore::updateProject(qint32 key, const QVariantMap& values) const {
     // The key column is spelt so in the change log.
     return StatementBuilder::update(QStringLiteral("COMPRO"), columnValues(projectColumns, values),
                                     {{QStringLiteral("ID_COM_pro"), key}});

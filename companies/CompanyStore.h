@@ -34,11 +34,9 @@ public:
     // The industry's pick-list entry, "name - key"; none when the industry is gone.
     std::optional<QString> industryEntry(const QVariant& key) const;
 
-    // The columns of COM that Save writes after the key, in the order the statements take them.
-    static const QStringList& columns();
-    // The company's values in the order of columns().
-    Statement insertCompany(qint32 key, const QVariantList& values) const;
-    Statement updateCompany(qint32 key, const QVariantList& values) const;
+    // The company's values by column.
+    Statement insertCompany(qint32 key, const QVariantMap& values) const;
+    Statement updateCompany(qint32 key, const QVariantMap& values) const;
     // The company with its divisions, projects, brands and user accounts.
     QList<Statement> deleteCompany(qint32 key) const;
 
@@ -48,8 +46,8 @@ public:
     Statement deleteListRow(CompanyRows rows, qint32 key) const;
 
     // `values`: the nine division columns in that order.
-    Statement insertDivision(qint32 key, qint32 company, const QVariantList& values) const;
-    Statement updateDivision(qint32 key, const QVariantList& values) const;
+    Statement insertDivision(qint32 key, qint32 company, const QVariantMap& values) const;
+    Statement updateDivision(qint32 key, const QVariantMap& values) const;
 
     // The brand segments of an industry: name and key, by key.
     Rows segments(qint32 industry) const;
@@ -61,8 +59,8 @@ public:
     Statement updateBrand(qint32 key, const QVariantList& values) const;
 
     // `values`: PRO_NAME, PRO_NUMBER, PRO_LEADER, PRO_START, PRO_END, PRO_NOTE.
-    Statement insertProject(qint32 key, qint32 company, const QVariantList& values) const;
-    Statement updateProject(qint32 key, const QVariantList& values) const;
+    Statement insertProject(qint32 key, qint32 company, const QVariantMap& values) const;
+    Statement updateProject(qint32 key, const QVariantMap& values) const;
 
 private:
     // The pick-list entry of the row that the key names; none when there is no such row.

@@ -391,13 +391,13 @@ void FrmMSCust::requireCompanyShown(const QString& text) const {
     throw ActionAbandoned();
 }
 
-QVariantList FrmMSCust::companyValues() {
+QVariantMap FrmMSCust::companyValues() {
     if (TxtName->text().isEmpty() || cmbIndustry->currentText().isEmpty()) {
         Messages::information(QStringLiteral("Company Name and Industry Not Empty Yet"),
                               information);
         throw ActionAbandoned();
     }
-    return m_fields.values(CompanyStore::columns());
+    return m_fields.values();
 }
 
 HandOver FrmMSCust::handOver(CompanyRows list, EntryMode mode) {

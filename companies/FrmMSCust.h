@@ -64,7 +64,7 @@ private:
     void showCompany(qint32 key);
     void startOrEndEntry(bool entering);
     void requireCompanyShown(const QString& text) const;
-    QVariantList companyValues();
+    QVariantMap companyValues();
     // The boxes of the company's columns.
     void describeFields();
 

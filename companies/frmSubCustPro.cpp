@@ -95,8 +95,8 @@ void frmSubCustPro::showProject() {
     m_fields.show(rows);
 }
 
-QVariantList frmSubCustPro::projectValues() const {
-    return m_fields.values(m_fields.columns());
+QVariantMap frmSubCustPro::projectValues() const {
+    return m_fields.values();
 }
 
 void frmSubCustPro::cmdPro_Click(int index) {

@@ -29,7 +29,7 @@ private:
     void Form_Load();
     void ClearProjectFields();
     void showProject();
-    QVariantList projectValues() const;
+    QVariantMap projectValues() const;
 
     Db m_db;
     CompanyStore m_store{m_db};

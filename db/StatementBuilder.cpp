@@ -141,4 +141,14 @@ ColumnValues columnValues(const QStringList& columns, const QVariantList& values
     return paired;
 }
 
+ColumnValues columnValues(const QStringList& columns, const QVariantMap& values) {
+    ColumnValues paired;
+    for (const QString& column : columns) {
+        if (!values.contains(column))
+            throw DbError(QStringLiteral("No value was given for %1.").arg(column));
+        paired << ColumnValue{column, values.value(column)};
+    }
+    return paired;
+}
+
 } // namespace StatementBuilder

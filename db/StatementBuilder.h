@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 
 // Inserts and updates built from column names. The change log shows every statement in one fixed
 // spelling, blanks included: the spelling options below reproduce each variation the program
@@ -68,5 +69,7 @@ Statement asWritten(const QString& text, const QString& table, const ColumnValue
 
 // Columns paired with values in order, for stores that are handed value lists.
 ColumnValues columnValues(const QStringList& columns, const QVariantList& values);
+// The columns, in this order, with their values by name; every column must have one.
+ColumnValues columnValues(const QStringList& columns, const QVariantMap& values);
 
 } // namespace StatementBuilder

@@ -355,7 +355,7 @@ void FrmMSMed::requireText(const QWidget* box) {
     throw ActionAbandoned();
 }
 
-QVariantList FrmMSMed::entryValues() {
+QVariantMap FrmMSMed::entryValues() {
     bool complete = !TxtName->text().isEmpty();
     for (const PickList* list : vocabularyLists())
         complete = complete && !list->currentText().isEmpty();
@@ -365,7 +365,7 @@ QVariantList FrmMSMed::entryValues() {
             messageTitle);
         throw ActionAbandoned();
     }
-    return m_fields.values(OutletStore::columns());
+    return m_fields.values();
 }
 
 qint32 FrmMSMed::requireCurrentMediaId() const {

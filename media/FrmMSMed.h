@@ -57,7 +57,7 @@ private:
     // Refuses ("Please Select Media ..!") while the box is empty.
     static void requireText(const QWidget* box);
     // The four vocabulary keys, then the texts; refuses an incomplete entry.
-    QVariantList entryValues();
+    QVariantMap entryValues();
 
     qint32 requireCurrentMediaId() const;
     HandOver handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32));

@@ -50,7 +50,7 @@ void FrmSubMedDivision::Form_Load() {
 }
 
 void FrmSubMedDivision::CmdSaveMedDev_Click() {
-    const QVariantList texts = m_boxes->values();
+    const QVariantMap texts = m_boxes->values();
     const qint32 outlet = m_save.handOver().ownerKey;
     // Once the row is written the dialog closes, even when the list cannot be shown afresh.
     if (m_save.saveAndRefresh(

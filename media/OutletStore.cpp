@@ -31,10 +31,6 @@ const QStringList& OutletStore::textColumns() {
     return columns;
 }
 
-QStringList OutletStore::columns() {
-    return vocabularyColumns() + textColumns();
-}
-
 const QList<OutletVocabulary>& OutletStore::vocabularies() {
     static const QList<OutletVocabulary> all{
         {"MEDTP", "ID_MEDIA_TP", "TP_NAME", "media type"},
@@ -70,14 +66,14 @@ Rows OutletStore::outlet(qint32 key) const {
                                      "deleted at another desk."));
 }
 
-Statement OutletStore::insertStatement(qint32 key, const QVariantList& values) const {
+Statement OutletStore::insertStatement(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::insertInto(
         QStringLiteral("MED"),
         ColumnValues{{QStringLiteral("ID_MEDIA"), key}} +
             StatementBuilder::columnValues(vocabularyColumns() + textColumns(), values));
 }
 
-Statement OutletStore::updateStatement(qint32 key, const QVariantList& values) const {
+Statement OutletStore::updateStatement(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::update(
         QStringLiteral("MED"),
         StatementBuilder::columnValues(vocabularyColumns() + textColumns(), values),
@@ -96,7 +92,7 @@ Rows OutletStore::divisions(qint32 outlet) const {
                       {outlet});
 }
 
-Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const {
+Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantMap& texts) const {
     return StatementBuilder::insertInto(
         QStringLiteral("MEDDIV"),
         ColumnValues{{QStringLiteral("ID_MEDIA_DIV"), key}, {QStringLiteral("ID_MEDIA"), outlet}} +
@@ -104,7 +100,7 @@ Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantL
         {.blankBeforeValues = {QStringLiteral("DIV_ADD"), QStringLiteral("DIV_ZIP")}});
 }
 
-Statement OutletStore::updateDivision(qint32 key, const QVariantList& texts) const {
+Statement OutletStore::updateDivision(qint32 key, const QVariantMap& texts) const {
     return StatementBuilder::update(
         QStringLiteral("MEDDIV"),
         StatementBuilder::columnValues(DivisionFields::columnNames(), texts),

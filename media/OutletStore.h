@@ -26,8 +26,6 @@ public:
 
     // The text columns of an outlet, in the order the statements write them.
     static const QStringList& textColumns();
-    // The columns the statements write after the key: the four vocabularies', then the texts.
-    static QStringList columns();
     // Type, genre, distribution and frequency, in the order the statements write their keys.
     static const QList<OutletVocabulary>& vocabularies();
 
@@ -39,16 +37,16 @@ public:
     QString entryName(const OutletVocabulary& vocabulary, const QVariant& key) const;
     // The outlet's row, every column; fails with a clear message when it is gone.
     Rows outlet(qint32 key) const;
-    // The values: the four vocabulary keys, then the texts of textColumns().
-    Statement insertStatement(qint32 key, const QVariantList& values) const;
-    Statement updateStatement(qint32 key, const QVariantList& values) const;
+    // The values by column: the four vocabulary keys and the texts of textColumns().
+    Statement insertStatement(qint32 key, const QVariantMap& values) const;
+    Statement updateStatement(qint32 key, const QVariantMap& values) const;
     // The outlet first, then its divisions and sections.
     QList<Statement> deleteStatements(qint32 key) const;
 
     // The outlet's divisions as listed (key, name, contact, phone, mail).
     Rows divisions(qint32 outlet) const;
-    Statement insertDivision(qint32 key, qint32 outlet, const QVariantList& texts) const;
-    Statement updateDivision(qint32 key, const QVariantList& texts) const;
+    Statement insertDivision(qint32 key, qint32 outlet, const QVariantMap& texts) const;
+    Statement updateDivision(qint32 key, const QVariantMap& texts) const;
     Statement deleteDivision(qint32 key) const;
 
     // The outlet's sections as listed (key, name, type name).

@@ -54,8 +54,8 @@ QHash<QString, QString> DivisionFields::captionsByColumn() const {
     return m_fields.captionsByColumn();
 }
 
-QVariantList DivisionFields::values() const {
-    return m_fields.values(columnNames());
+QVariantMap DivisionFields::values() const {
+    return m_fields.values();
 }
 
 void DivisionFields::showRow(const Rows& rows, int row) {

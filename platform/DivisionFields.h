@@ -56,8 +56,8 @@ public:
     // The height the rows take, in twips.
     double heightTwips() const { return m_heightTwips; }
 
-    // What a Save writes: the nine values in column order.
-    QVariantList values() const;
+    // What a Save writes, by column.
+    QVariantMap values() const;
     // Shows one row of a query that selected the nine columns by name; NULL shows as empty.
     void showRow(const Rows& rows, int row);
     void clear();

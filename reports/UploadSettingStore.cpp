@@ -22,34 +22,36 @@ std::optional<UploadSetting> UploadSettingStore::setting(const UploadSettingKey&
     return settingOf(rows);
 }
 
+namespace {
+
+// The columns of a setting's texts, in the order the statements write them.
+const QStringList textColumns{"REMOTEUSER",   "REMOTEPASS", "REMOTEPATH",
+                              "REMOTESERVER", "LOCALPATH",  "LOCALFILE"};
+
+} // namespace
+
 UploadSetting UploadSettingStore::settingOf(const Rows& rows) {
     return {rows.text(0, "REMOTESERVER"), rows.text(0, "REMOTEUSER"), rows.text(0, "REMOTEPASS"),
             rows.text(0, "REMOTEPATH"),   rows.text(0, "LOCALPATH"),  rows.text(0, "LOCALFILE")};
 }
 
-QStringList UploadSettingStore::textColumns() {
-    return {QStringLiteral("REMOTEUSER"), QStringLiteral("REMOTEPASS"),
-            QStringLiteral("REMOTEPATH"), QStringLiteral("REMOTESERVER"),
-            QStringLiteral("LOCALPATH"),  QStringLiteral("LOCALFILE")};
-}
-
 Statement UploadSettingStore::insertStatement(const UploadSettingKey& key,
-                                              const QVariantList& texts) const {
+                                              const QVariantMap& texts) const {
     return StatementBuilder::insertInto(QStringLiteral("REMREP"),
                                         ColumnValues{{QStringLiteral("REPORT"), key.report},
                                                      {QStringLiteral("ID_COM"), key.company}} +
-                                            StatementBuilder::columnValues(textColumns(), texts),
+                                            StatementBuilder::columnValues(textColumns, texts),
                                         {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }
 
 Statement UploadSettingStore::updateStatement(const UploadSettingKey& key,
-                                              const QVariantList& texts) const {
+                                              const QVariantMap& texts) const {
     // The two blanks before WHERE are beyond the builders: the text is kept as written.
     return StatementBuilder::asWritten(
         QStringLiteral("UPDATE REMREP SET REMOTEUSER='?',REMOTEPASS='?',"
                        "REMOTEPATH='?',REMOTESERVER='?',LOCALPATH='?',"
                        "LOCALFILE='?'  WHERE ID_COM='?' AND REPORT = '?'"),
-        QStringLiteral("REMREP"), StatementBuilder::columnValues(textColumns(), texts),
+        QStringLiteral("REMREP"), StatementBuilder::columnValues(textColumns, texts),
         {key.company, key.report});
 }
 

@@ -50,10 +50,8 @@ public:
     // A setting as a row of REMREP holds it.
     static UploadSetting settingOf(const Rows& rows);
 
-    // The columns of a setting's texts, in the order the statements take their values.
-    static QStringList textColumns();
-    Statement insertStatement(const UploadSettingKey& key, const QVariantList& texts) const;
-    Statement updateStatement(const UploadSettingKey& key, const QVariantList& texts) const;
+    Statement insertStatement(const UploadSettingKey& key, const QVariantMap& texts) const;
+    Statement updateStatement(const UploadSettingKey& key, const QVariantMap& texts) const;
     Statement deleteStatement(const UploadSettingKey& key) const;
 
 private:

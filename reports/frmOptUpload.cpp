@@ -226,8 +226,8 @@ void frmOptUpload::cancel() {
     showState(State::Idle);
 }
 
-QVariantList frmOptUpload::shownTexts() const {
-    return m_texts.values(UploadSettingStore::textColumns());
+QVariantMap frmOptUpload::shownTexts() const {
+    return m_texts.values();
 }
 
 UploadSettingKey frmOptUpload::shownKey() const {

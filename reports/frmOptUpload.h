@@ -58,8 +58,8 @@ private:
     void requireLoaded(const QString& nothingDone) const;
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // What a Save writes of the six text boxes, in the order the statements take them.
-    QVariantList shownTexts() const;
+    // What a Save writes of the six text boxes, by column.
+    QVariantMap shownTexts() const;
 
     Db m_db;
     // A text too long for its column is told with its field's caption.
