@@ -245,10 +245,12 @@ void TestReportPdf::everyTemplateRenders() {
 
 void TestReportPdf::pagesAsBefore_data() {
     QTest::addColumn<QString>("reportFile");
+    // 0 daily, 1 clippings, 2 monthly lines.
     QTest::addColumn<int>("kind");
     // The pages, and the page of each article's headline, as they were before the preview
-    // laid out and painted the pages as they come into view. One headline of the clippings
-    // (article 32) begins a page; its text used to be in the page above as well, out of sight.
+    // laid out and painted the pages as they come into view, and before the documents were
+    // built a part at a time. One headline of the clippings (article 32) begins a page; its
+    // text used to be in the page above as well, out of sight.
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<QList<int>>("headlines");
     QTest::newRow("rDaily") << "\\rDaily.rpt" << 0 << 28
@@ -260,6 +262,24 @@ void TestReportPdf::pagesAsBefore_data() {
                                               1,  7,  20, 14, 2,  8,  21, 14, 3,  9,
                                               21, 14, 3,  9,  22, 15, 4,  10, 23, 16,
                                               4,  11, 23, 17, 5,  11, 24, 17, 5,  12};
+    QTest::newRow("rDailyCorvane")
+        << "\\rDailyCorvane.rpt" << 0 << 43
+        << QList<int>{32, 21, 1, 11, 32, 21, 1, 12, 32, 22, 2, 13, 34, 23, 4, 15, 36, 24, 4, 15,
+                      36, 24, 5, 16, 38, 26, 7, 18, 39, 28, 7, 18, 40, 28, 8, 19, 41, 30, 9, 21};
+    QTest::newRow("rClippings2") << "\\rClippings2.rpt" << 1 << 47
+                                 << QList<int>{35, 23, 1,  12, 35, 23, 1,  13, 36, 24,
+                                               2,  14, 38, 26, 4,  16, 40, 26, 5,  17,
+                                               41, 27, 6,  18, 42, 29, 7,  20, 44, 31,
+                                               8,  20, 45, 32, 8,  21, 46, 33, 10, 23};
+    QTest::newRow("rClippings3") << "\\rClippings3.rpt" << 1 << 21
+                                 << QList<int>{16, 10, 1,  6,  16, 11, 1,  6,  16, 11,
+                                               1,  6,  17, 12, 2,  7,  18, 12, 2,  8,
+                                               18, 12, 3,  8,  19, 13, 4,  9,  19, 14,
+                                               4,  9,  20, 14, 4,  10, 20, 15, 5,  10};
+    QTest::newRow("rMonthly") << "\\rMonthly.rpt" << 2 << 72
+                              << QList<int>{54, 35, 1,  18, 54, 36, 1,  19, 55, 37, 3,  21, 57, 40,
+                                            6,  24, 61, 40, 7,  25, 62, 41, 8,  27, 64, 44, 11, 30,
+                                            67, 47, 11, 31, 68, 48, 12, 32, 70, 50, 15, 35};
 }
 
 // The pages of a long report, in the PDF and in the preview: the same breaks as before, and
@@ -278,8 +298,10 @@ void TestReportPdf::pagesAsBefore() {
         Transaction transaction(world.db);
         if (kind == 0)
             buildDailyRows(world.db, 1, Day);
-        else
+        else if (kind == 1)
             buildClippingRows(world.db, 1, Day);
+        else
+            buildMonthlyRows(world.db, 1, 2004, 9);
         ReportControl control(world.db);
         previewPages = control.build(reportFile, {}, "Report")->pageCount();
         control.renderToPdf(reportFile, {}, "Report", pdf);
