@@ -13,7 +13,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QTextTable>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,8 +58,10 @@ QFont bodyFont() {
     return font;
 }
 
-// Blocks laid out between two looks at the clock.
+// Blocks noted between two looks at the clock.
 constexpr int BlocksPerStep = 50;
+// The HTML read at a time: a page or two of a report.
+constexpr qsizetype PartLength = 16 * 1024;
 // How far a line may reach over a page break unnoticed, in layout units.
 constexpr double ReachOver = 0.05;
 // A report that is laid out within this time is laid out whole before it is shown.
@@ -85,7 +89,8 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     : m_title(title)
     , m_printedAt(printedAt)
     , m_orientation(orientation)
-    , m_layoutDevice(1, 1, QImage::Format_RGB32) {
+    , m_layoutDevice(1, 1, QImage::Format_RGB32)
+    , m_html(ReportHtml::split(html)) {
     QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     if (orientation == QPageLayout::Landscape)
         paper.transpose();
@@ -96,30 +101,32 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
 
     m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
-    m_document.setUndoRedoEnabled(false);
     m_document.setUseDesignMetrics(true);
     m_document.setDocumentMargin(0);
-    m_document.setDefaultFont(bodyFont());
     // Long words (mail addresses, links) wrap too instead of widening a column off the page.
     QTextOption option = m_document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_document.setDefaultTextOption(option);
+    for (QTextDocument* document : {&m_document, &m_reader}) {
+        document->setUndoRedoEnabled(false);
+        document->setDefaultFont(bodyFont());
+        document->setDefaultTextOption(option);
+    }
     m_document.setPageSize(m_geometry.body.size());
-    if (progress)
-        progress(QStringLiteral("Reading the pages"), 0);
-    m_document.setHtml(html);
-    if (progress)
-        progress(QStringLiteral("Laying out the first page"), 75);
-    layOutFirstPage();
-    if (progress)
-        progress(QStringLiteral("Laying out the first page"), 100);
+    // The reader only reads: it is never laid out.
+    m_reader.setPageSize(QSizeF(0, 0));
+    layOutFirstPage(progress);
 }
 
-void ReportDocument::layOutFirstPage() {
-    m_nextBlock = m_document.begin();
-    while (!m_laidOut && pagesLaidOut() < 1)
-        layOutMore(0);
+void ReportDocument::layOutFirstPage(const ReportProgress& progress) {
+    const QString step = QStringLiteral("Laying out the first page");
+    while (!m_laidOut && pagesLaidOut() < 1) {
+        if (progress)
+            progress(step, std::min(99, int(100 * m_laidOutTo / m_geometry.body.height())));
+        layOutStep();
+    }
     layOutMore(WholeReportMs);
+    if (progress)
+        progress(step, 100);
 }
 
 int ReportDocument::pagesLaidOut() const {
@@ -131,31 +138,121 @@ int ReportDocument::pagesLaidOut() const {
 bool ReportDocument::layOutMore(int milliseconds) {
     QElapsedTimer timer;
     timer.start();
-    while (m_nextBlock.isValid() && !timer.hasExpired(milliseconds)) {
-        for (int i = 0; i < BlocksPerStep && m_nextBlock.isValid(); ++i)
-            noteLines();
-    }
-    if (!m_nextBlock.isValid())
-        pageCount();
+    do
+        layOutStep();
+    while (!m_laidOut && !timer.hasExpired(milliseconds));
     return m_laidOut;
 }
 
 int ReportDocument::pageCount() const {
-    if (!m_laidOut) {
-        m_pageCount = m_document.pageCount();
-        while (m_nextBlock.isValid())
-            noteLines();
-        m_laidOut = true;
-    }
+    while (!m_laidOut)
+        layOutStep();
     return m_pageCount;
+}
+
+const QTextDocument& ReportDocument::textDocument() const {
+    pageCount();
+    return m_document;
+}
+
+// Notes the lines laid out so far; once all are noted, reads the next parts, which lays them
+// out; after the last part, counts the pages.
+void ReportDocument::layOutStep() const {
+    if (m_laidOut || noteBlocks())
+        return;
+    if (m_nextPart < m_html.parts.size()) {
+        appendParts();
+        return;
+    }
+    m_pageCount = m_document.pageCount();
+    m_laidOut = true;
+}
+
+// Returns whether it noted a block or changed the document. The document's last block may
+// still change while parts are to come: it is noted last.
+bool ReportDocument::noteBlocks() const {
+    const bool complete = m_nextPart >= m_html.parts.size();
+    const QTextFrame* root = m_document.rootFrame();
+    QTextBlock block = m_document.findBlock(m_notedTo);
+    for (int noted = 0; noted < BlocksPerStep; ++noted, block = block.next()) {
+        if (!block.isValid() || (!complete && block == m_document.lastBlock()))
+            return noted > 0;
+        QTextFrame* frame = m_document.frameAt(block.position());
+        while (frame != root && frame->parentFrame() != root)
+            frame = frame->parentFrame();
+        if (frame != root && frame->firstPosition() == block.position() && placeInList(frame))
+            return true;
+        // A paragraph ends a list.
+        if (frame == root && block.length() > 1)
+            m_headings = {};
+        noteLines(block);
+        m_notedTo = block.position() + block.length();
+    }
+    return true;
+}
+
+// Reads the next parts, about PartLength characters of HTML, and appends them to the document.
+// In the reader they follow a paragraph of their own, so that their first block is made as any
+// block after another, and precede a stand-in of the next part, which decides as in the whole
+// page what becomes of the blanks before it.
+void ReportDocument::appendParts() const {
+    const bool first = m_nextPart == 0;
+    QString html = m_html.head + QStringLiteral("<p>-</p>");
+    const qsizetype start = html.size();
+    do
+        html += m_html.parts[m_nextPart++];
+    while (m_nextPart < m_html.parts.size() && html.size() - start < PartLength);
+    const bool last = m_nextPart == m_html.parts.size();
+    html += last ? m_html.tail : ReportHtml::standIn(m_html.parts[m_nextPart]);
+    m_reader.setHtml(html);
+    const QTextBlock read = m_reader.begin().next();
+    const int end = last ? m_reader.characterCount() - 1 : standInPosition();
+    if (!read.isValid() || read.position() >= end)
+        return;
+    // A table is preceded by the block before it: the block of its own that the reader makes
+    // stays empty.
+    const bool table = m_reader.frameAt(read.position()) != m_reader.rootFrame();
+    QTextCursor source(&m_reader);
+    source.setPosition(table ? read.position() - 1 : read.position());
+    source.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCursor target(&m_document);
+    target.movePosition(QTextCursor::End);
+    target.beginEditBlock();
+    if (!table && !first)
+        target.insertBlock(read.blockFormat(), read.charFormat());
+    target.insertFragment(QTextDocumentFragment(source));
+    // The document's own first block takes the first paragraph's formats.
+    if (!table && first) {
+        QTextCursor start(&m_document);
+        start.setBlockFormat(read.blockFormat());
+        start.setBlockCharFormat(read.charFormat());
+    }
+    target.endEditBlock();
+}
+
+// Where the stand-in at the reader's end starts: the end of the block before it.
+int ReportDocument::standInPosition() const {
+    QTextFrame::iterator item = m_reader.rootFrame()->end();
+    --item;
+    // A table is followed by an empty block of its own.
+    if (!item.currentFrame() && item.currentBlock().length() == 1 &&
+        item != m_reader.rootFrame()->begin()) {
+        QTextFrame::iterator before = item;
+        --before;
+        if (before.currentFrame())
+            item = before;
+    }
+    return (item.currentFrame() ? item.currentFrame()->firstPosition()
+                                : item.currentBlock().position()) -
+           1;
 }
 
 // Lays out the next block and notes how far the layout has come and where a line reaches over
 // a page break: Qt's layout leaves a few lines so.
-void ReportDocument::noteLines() const {
-    const QRectF rect = m_document.documentLayout()->blockBoundingRect(m_nextBlock);
+void ReportDocument::noteLines(const QTextBlock& block) const {
+    const QRectF rect = m_document.documentLayout()->blockBoundingRect(block);
     m_laidOutTo = qMax(m_laidOutTo, rect.bottom());
-    const QTextLayout* lines = m_nextBlock.layout();
+    const QTextLayout* lines = block.layout();
     const double top = rect.top() - lines->boundingRect().top();
     const double height = m_geometry.body.height();
     for (int i = 0; i < lines->lineCount(); ++i) {
@@ -166,7 +263,64 @@ void ReportDocument::noteLines() const {
             lineTop < m_pageTops.value(pageBelow, pageBelow * height))
             m_pageTops.insert(pageBelow, lineTop);
     }
-    m_nextBlock = m_nextBlock.next();
+}
+
+// A top-level table of headings alone starts a list; an entry of the list that starts a page
+// or would be cut by a page break gets the headings before it. Returns whether the document
+// changed.
+bool ReportDocument::placeInList(QTextFrame* frame) const {
+    const auto* table = qobject_cast<const QTextTable*>(frame);
+    const int headingRows = table ? table->format().headerRowCount() : 0;
+    const bool headings = headingRows > 0 && table->rows() <= headingRows;
+    if (!headings && m_headings.isEmpty())
+        return false;
+    const QRectF rect = frameRect(frame);
+    if (headings) {
+        if (m_headings.isEmpty()) {
+            QTextCursor headings(&m_document);
+            headings.setPosition(frame->firstPosition() - 1);
+            headings.setPosition(frame->lastPosition() + 1, QTextCursor::KeepAnchor);
+            m_headings = QTextDocumentFragment(headings);
+            m_headingsHeight = rect.height();
+        }
+        m_listPage = pageOf(rect.bottom());
+        return false;
+    }
+    const bool cut = pageOf(rect.bottom()) > pageOf(rect.top()) &&
+                     rect.height() + m_headingsHeight <= m_geometry.body.height();
+    const bool startsPage = pageOf(rect.top()) > m_listPage;
+    // An entry is given the headings once, whether or not it fits after them.
+    if (!m_headingsPut && (cut || startsPage)) {
+        repeatHeadings(frame, cut && !startsPage);
+        return true;
+    }
+    m_headingsPut = false;
+    m_listPage = pageOf(rect.bottom());
+    return false;
+}
+
+void ReportDocument::repeatHeadings(QTextFrame* entry, bool onNextPage) const {
+    QTextCursor cursor(&m_document);
+    cursor.setPosition(entry->firstPosition() - 1);
+    const int at = cursor.position();
+    cursor.beginEditBlock();
+    cursor.insertFragment(m_headings);
+    if (onNextPage) {
+        QTextFrame* headings = m_document.frameAt(at + 1);
+        QTextFrameFormat format = headings->frameFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        headings->setFrameFormat(format);
+    }
+    cursor.endEditBlock();
+    m_headingsPut = true;
+}
+
+QRectF ReportDocument::frameRect(QTextFrame* frame) const {
+    return m_document.documentLayout()->frameBoundingRect(frame);
+}
+
+int ReportDocument::pageOf(double y) const {
+    return int(y / m_geometry.body.height());
 }
 
 // A line that reaches over a page break is shown whole on the page below it, starting a little

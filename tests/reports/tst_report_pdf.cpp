@@ -13,6 +13,7 @@
 #include "reports/frmDailyReport.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QHash>
 #include <QMdiArea>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <algorithm>
@@ -108,6 +111,64 @@ QList<int> headlinePages(const QStringList& pages, int articles) {
     return found;
 }
 
+// The first difference between two documents: in their blocks' texts and formats, the frames
+// and table cells they lie in, where they are laid out, or the pages; empty when there is none.
+// Formats are compared by their properties (equal formats may list them in another order).
+QString differenceOf(const QTextDocument& expected, const QTextDocument& actual) {
+    const auto cellOf = [](const QTextDocument& document, const QTextBlock& block) {
+        const auto* table = qobject_cast<QTextTable*>(document.frameAt(block.position()));
+        const QTextTableCell cell = table ? table->cellAt(block.position()) : QTextTableCell();
+        return cell.isValid() ? QStringLiteral("%1,%2").arg(cell.row()).arg(cell.column())
+                              : QString();
+    };
+    QTextBlock a = expected.begin();
+    QTextBlock b = actual.begin();
+    for (int number = 0; a.isValid() || b.isValid(); ++number, a = a.next(), b = b.next()) {
+        const QString where =
+            QStringLiteral("block %1 (\"%2\"): ").arg(number).arg(a.text().left(40));
+        if (!a.isValid() || !b.isValid())
+            return where + QStringLiteral("one document ends");
+        if (a.text() != b.text())
+            return where + QStringLiteral("text \"%1\"").arg(b.text());
+        if (a.blockFormat().properties() != b.blockFormat().properties() ||
+            a.charFormat().properties() != b.charFormat().properties())
+            return where + QStringLiteral("block formats");
+        for (auto x = a.begin(), y = b.begin(); !x.atEnd() || !y.atEnd(); ++x, ++y) {
+            if (x.atEnd() || y.atEnd() || x.fragment().text() != y.fragment().text() ||
+                x.fragment().charFormat().properties() != y.fragment().charFormat().properties())
+                return where + QStringLiteral("character formats");
+        }
+        const QTextFrame* frameA = expected.frameAt(a.position());
+        const QTextFrame* frameB = actual.frameAt(b.position());
+        if (frameA->frameFormat().properties() != frameB->frameFormat().properties() ||
+            cellOf(expected, a) != cellOf(actual, b))
+            return where + QStringLiteral("frame");
+        const QRectF laidOutA = expected.documentLayout()->blockBoundingRect(a);
+        const QRectF laidOutB = actual.documentLayout()->blockBoundingRect(b);
+        if (laidOutA != laidOutB)
+            return where + QStringLiteral("laid out at %1 instead of %2")
+                               .arg(laidOutB.top())
+                               .arg(laidOutA.top());
+    }
+    if (expected.pageCount() != actual.pageCount())
+        return QStringLiteral("%1 pages instead of %2")
+            .arg(actual.pageCount())
+            .arg(expected.pageCount());
+    return {};
+}
+
+// The document that the whole HTML page makes, set up as the report's own.
+void readWhole(QTextDocument& whole, const QString& html, const QTextDocument& report) {
+    whole.documentLayout()->setPaintDevice(report.documentLayout()->paintDevice());
+    whole.setUndoRedoEnabled(false);
+    whole.setUseDesignMetrics(true);
+    whole.setDocumentMargin(report.documentMargin());
+    whole.setDefaultFont(report.defaultFont());
+    whole.setDefaultTextOption(report.defaultTextOption());
+    whole.setPageSize(report.pageSize());
+    whole.setHtml(html);
+}
+
 } // namespace
 
 class TestReportPdf : public QObject {
@@ -117,6 +178,8 @@ private slots:
     void everyTemplateRenders();
     void pagesAsBefore_data();
     void pagesAsBefore();
+    void builtAsTheWholePage_data();
+    void builtAsTheWholePage();
     void viewShowsThePreview();
 };
 
@@ -316,6 +379,45 @@ void TestReportPdf::pagesAsBefore() {
         ++counts[match.next().captured(1)];
     for (const QString& word : words)
         QVERIFY2(counts.value(word) == 1, qPrintable(word));
+}
+
+void TestReportPdf::builtAsTheWholePage_data() {
+    QTest::addColumn<QString>("reportFile");
+    QTest::addColumn<int>("kind");
+    for (const char* file : {"rDaily", "rDailyCorvane"})
+        QTest::newRow(file) << QStringLiteral("\\%1.rpt").arg(file) << 0;
+    for (const char* file : {"rClippings", "rClippings2", "rClippings3"})
+        QTest::newRow(file) << QStringLiteral("\\%1.rpt").arg(file) << 1;
+    for (const char* file : {"rMonthly", "rMonthlySummary"})
+        QTest::newRow(file) << QStringLiteral("\\%1.rpt").arg(file) << 2;
+}
+
+// A report built a part at a time is the document its whole HTML page makes: the same blocks,
+// formats, frames and cells, laid out at the same places on as many pages.
+void TestReportPdf::builtAsTheWholePage() {
+    QFETCH(QString, reportFile);
+    QFETCH(int, kind);
+    ReportWorld world;
+    seedWordedArticles(world.db);
+    // Tones enough for a summary of several pages.
+    for (int tone = 3; tone <= 80; ++tone)
+        world.db.execute({"INSERT INTO TONE(ID_TONE,DESCRIP) VALUES(?,?)",
+                          {tone, QStringLiteral("Tone %1").arg(tone)}});
+    Transaction transaction(world.db);
+    if (kind == 0)
+        buildDailyRows(world.db, 1, Day);
+    else if (kind == 1)
+        buildClippingRows(world.db, 1, Day);
+    else
+        buildMonthlyRows(world.db, 1, 2004, 9);
+    const ReportControl::Rendered page = ReportControl(world.db).render(
+        reportFile, {{"vDate", "09 September 2004"}, {"vHotTopic", "h3"}}, "Report");
+    const ReportDocument report(page.html, "Report", page.printedAt, page.orientation);
+    QTextDocument whole;
+    readWhole(whole, page.html, report.textDocument());
+    QVERIFY2(report.pageCount() > 1, "a report of one page is built at once");
+    const QString difference = differenceOf(whole, report.textDocument());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestReportPdf::viewShowsThePreview() {
