@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "platform/ReportControl.h"
 #include "platform/ReportDocument.h"
+#include "platform/ReportHtml.h"
 #include "platform/ReportPreview.h"
 #include "platform/WindowRegistry.h"
 #include "tests/platform/MdiFrame.h"
@@ -230,6 +231,10 @@ private slots:
     void pdfHoldsEachLineOnce_data();
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
+    void htmlIsCutBetweenTopLevelBlocks_data();
+    void htmlIsCutBetweenTopLevelBlocks();
+    void standInsOfParts_data();
+    void standInsOfParts();
 
 private:
     QString writeTemplate(const QString& name, const QString& text) {
@@ -715,6 +720,74 @@ void ReportTest::pdfThatCannotBeWrittenThrows() {
                                   nowhere);
     });
     QVERIFY2(failure.contains(nowhere), qPrintable(failure));
+}
+
+void ReportTest::htmlIsCutBetweenTopLevelBlocks_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("tail");
+
+    const QString head = QStringLiteral("<html><head><style>p { color: red }</style></head><body>");
+    QTest::newRow("blocks, each with the blanks after it")
+        << head + "\n<h1>T</h1>\n<p class=\"a\">x <b>y</b></p><table><tr><td>c</td></tr></table>"
+                  "<hr/>\n<p>z</p>\n</body>\n</html>\n"
+        << head
+        << QStringList{"\n<h1>T</h1>\n", "<p class=\"a\">x <b>y</b></p>",
+                       "<table><tr><td>c</td></tr></table>", "<hr/>\n", "<p>z</p>\n"}
+        << "</body>\n</html>\n";
+    QTest::newRow("text at the top level stays with its neighbours")
+        << head + "<p>a</p>loose<p>b</p><b>bold</b><p>c</p><p>d</p>" << head
+        << QStringList{"<p>a</p>loose<p>b</p><b>bold</b><p>c</p>", "<p>d</p>"} << QString();
+    QTest::newRow("a \">\" in a value or a comment is no tag's end")
+        << head + "<p title=\"a>b\">x</p><!-- <p> --><p>y</p>" << head
+        << QStringList{"<p title=\"a>b\">x</p><!-- <p> -->", "<p>y</p>"} << QString();
+    QTest::newRow("an element left open keeps the rest together")
+        << head + "<p>a</p><p>b<p>c</p><p>d</p>" << head
+        << QStringList{"<p>a</p>", "<p>b<p>c</p><p>d</p>"} << QString();
+    QTest::newRow("a stray closing tag keeps the rest together")
+        << head + "<p>a</p></div><p>b</p><p>c</p>" << head
+        << QStringList{"<p>a</p></div><p>b</p><p>c</p>"} << QString();
+    QTest::newRow("content after the body keeps the body's end")
+        << head + "<p>a</p><p>b</p></body><p>c</p>" << head
+        << QStringList{"<p>a</p>", "<p>b</p></body><p>c</p>"} << QString();
+    QTest::newRow("no body") << "<p>a</p><p>b</p>" << QString() << QStringList{"<p>a</p><p>b</p>"}
+                             << QString();
+    const QString styled = "<html><body><p>a</p><style>p { color: red }</style><p>b</p></body>";
+    QTest::newRow("a style sheet in the body")
+        << styled << QString() << QStringList{styled} << QString();
+}
+
+// The parts of a page put together again are the page.
+void ReportTest::htmlIsCutBetweenTopLevelBlocks() {
+    QFETCH(QString, html);
+    QFETCH(QString, head);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, tail);
+    const ReportHtml split = ReportHtml::split(html);
+    QCOMPARE(split.head, head);
+    QCOMPARE(split.parts, parts);
+    QCOMPARE(split.tail, tail);
+    QCOMPARE(split.head + split.parts.join(QString()) + split.tail, html);
+}
+
+void ReportTest::standInsOfParts_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("paragraph") << "\n<p class=\"x\">text <b>b</b></p>\n"
+                               << "<p class=\"x\">-</p>";
+    QTest::newRow("table") << "<table width=\"100%\"><tr><td>a</td><td>b</td></tr></table>"
+                           << "<table width=\"100%\"><tr><td>-</td></tr></table>";
+    QTest::newRow("list") << "<ul><li>a</li><li>b</li></ul>"
+                          << "<ul><li>-</li></ul>";
+    QTest::newRow("rule") << "<hr/>\n"
+                          << "<hr/>";
+}
+
+void ReportTest::standInsOfParts() {
+    QFETCH(QString, part);
+    QFETCH(QString, standIn);
+    QCOMPARE(ReportHtml::standIn(part), standIn);
 }
 
 QTEST_MAIN(ReportTest)
