@@ -64,8 +64,8 @@ constexpr int BlocksPerStep = 50;
 constexpr qsizetype PartLength = 16 * 1024;
 // How far a line may reach over a page break unnoticed, in layout units.
 constexpr double ReachOver = 0.05;
-// A report that is laid out within this time is laid out whole before it is shown.
-constexpr int WholeReportMs = 40;
+// A report of no more HTML than this is laid out whole before it is shown.
+constexpr qsizetype WholeReportLength = 64 * 1024;
 
 } // namespace
 
@@ -124,7 +124,11 @@ void ReportDocument::layOutFirstPage(const ReportProgress& progress) {
             progress(step, std::min(99, int(100 * m_laidOutTo / m_geometry.body.height())));
         layOutStep();
     }
-    layOutMore(WholeReportMs);
+    qsizetype length = 0;
+    for (const QString& part : m_html.parts)
+        length += part.size();
+    if (length <= WholeReportLength)
+        pageCount();
     if (progress)
         progress(step, 100);
 }
@@ -281,6 +285,7 @@ bool ReportDocument::placeInList(QTextFrame* frame) const {
             headings.setPosition(frame->firstPosition() - 1);
             headings.setPosition(frame->lastPosition() + 1, QTextCursor::KeepAnchor);
             m_headings = QTextDocumentFragment(headings);
+            m_headingsOnNextPage = startingPage(m_headings);
             m_headingsHeight = rect.height();
         }
         m_listPage = pageOf(rect.bottom());
@@ -302,17 +307,21 @@ bool ReportDocument::placeInList(QTextFrame* frame) const {
 void ReportDocument::repeatHeadings(QTextFrame* entry, bool onNextPage) const {
     QTextCursor cursor(&m_document);
     cursor.setPosition(entry->firstPosition() - 1);
-    const int at = cursor.position();
-    cursor.beginEditBlock();
-    cursor.insertFragment(m_headings);
-    if (onNextPage) {
-        QTextFrame* headings = m_document.frameAt(at + 1);
-        QTextFrameFormat format = headings->frameFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        headings->setFrameFormat(format);
-    }
-    cursor.endEditBlock();
+    cursor.insertFragment(onNextPage ? m_headingsOnNextPage : m_headings);
     m_headingsPut = true;
+}
+
+// The same table, starting a page.
+QTextDocumentFragment ReportDocument::startingPage(const QTextDocumentFragment& table) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertFragment(table);
+    QTextFrame* frame = document.rootFrame()->childFrames().constFirst();
+    QTextFrameFormat format = frame->frameFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    frame->setFrameFormat(format);
+    cursor.select(QTextCursor::Document);
+    return QTextDocumentFragment(cursor);
 }
 
 QRectF ReportDocument::frameRect(QTextFrame* frame) const {

@@ -88,6 +88,7 @@ private:
     void noteLines(const QTextBlock& block) const;
     bool placeInList(QTextFrame* frame) const;
     void repeatHeadings(QTextFrame* entry, bool onNextPage) const;
+    static QTextDocumentFragment startingPage(const QTextDocumentFragment& table);
     QRectF frameRect(QTextFrame* frame) const;
     int pageOf(double y) const;
     QRectF stretchOf(int page) const;
@@ -117,6 +118,7 @@ private:
     // The list being laid out: its headings, their height and the page its last entry ends
     // on; whether the headings were just put before the next entry.
     mutable QTextDocumentFragment m_headings;
+    mutable QTextDocumentFragment m_headingsOnNextPage;
     mutable double m_headingsHeight = 0;
     mutable int m_listPage = 0;
     mutable bool m_headingsPut = false;

@@ -231,6 +231,7 @@ private slots:
     void pdfHoldsEachLineOnce_data();
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
+    void listEntriesStayWholeUnderTheirHeadings();
     void htmlIsCutBetweenTopLevelBlocks_data();
     void htmlIsCutBetweenTopLevelBlocks();
     void standInsOfParts_data();
@@ -720,6 +721,45 @@ void ReportTest::pdfThatCannotBeWrittenThrows() {
                                   nowhere);
     });
     QVERIFY2(failure.contains(nowhere), qPrintable(failure));
+}
+
+// Each outlet's block (its name, and its address over two lines) on one page, under the
+// column headings that every page of the list starts with.
+void ReportTest::listEntriesStayWholeUnderTheirHeadings() {
+    TestDatabase test;
+    constexpr int Outlets = 150;
+    {
+        Transaction transaction(test.db());
+        for (int outlet = 1; outlet <= Outlets; ++outlet)
+            test.db().execute(
+                {QStringLiteral("INSERT INTO MED(ID_MEDIA,MEDIA_NAME,ADDRESS,CITY,ZIPCODE) "
+                                "VALUES(?,'?','?','?','?')"),
+                 {outlet, QStringLiteral("Outlet %1").arg(outlet, 3, 10, QLatin1Char('0')),
+                  QStringLiteral("Street %1").arg(outlet), QStringLiteral("City %1").arg(outlet),
+                  QStringLiteral("Z%1").arg(outlet)}});
+        transaction.commit();
+    }
+    ReportControl(test.db()).renderToPdf(QStringLiteral("\\rMedia.rpt"), {},
+                                         QStringLiteral("List of Media"), pdfPath());
+
+    const QStringList pages = pdfPages(pdfPath());
+    QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
+    for (int outlet = 1; outlet <= Outlets; ++outlet) {
+        const QStringList lines{QStringLiteral("Outlet %1").arg(outlet, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("Street %1\n").arg(outlet),
+                                QStringLiteral("City %1 Z%1\n").arg(outlet)};
+        const auto onPage = [&](const QString& line) {
+            return std::find_if(pages.cbegin(), pages.cend(),
+                                [&](const QString& page) { return page.contains(line); }) -
+                   pages.cbegin();
+        };
+        for (const QString& line : lines)
+            QVERIFY2(onPage(line) == onPage(lines.first()),
+                     qPrintable(line + QStringLiteral(" apart from its outlet")));
+        QCOMPARE(pages.join(QString()).count(lines.first()), 1);
+    }
+    for (const QString& page : pages)
+        QVERIFY2(page.contains(QStringLiteral("Distribution")), qPrintable(page));
 }
 
 void ReportTest::htmlIsCutBetweenTopLevelBlocks_data() {
