@@ -172,23 +172,14 @@ void ReportDocument::layOutStep() const {
     m_laidOut = true;
 }
 
-// Returns whether it noted a block or changed the document. The document's last block may
-// still change while parts are to come: it is noted last.
+// Returns whether it noted a block. The document's last block may still change while parts are
+// to come: it is noted last.
 bool ReportDocument::noteBlocks() const {
     const bool complete = m_nextPart >= m_html.parts.size();
-    const QTextFrame* root = m_document.rootFrame();
     QTextBlock block = m_document.findBlock(m_notedTo);
     for (int noted = 0; noted < BlocksPerStep; ++noted, block = block.next()) {
         if (!block.isValid() || (!complete && block == m_document.lastBlock()))
             return noted > 0;
-        QTextFrame* frame = m_document.frameAt(block.position());
-        while (frame != root && frame->parentFrame() != root)
-            frame = frame->parentFrame();
-        if (frame != root && frame->firstPosition() == block.position() && placeInList(frame))
-            return true;
-        // A paragraph ends a list.
-        if (frame == root && block.length() > 1)
-            m_headings = {};
         noteLines(block);
         m_notedTo = block.position() + block.length();
     }
@@ -232,6 +223,7 @@ void ReportDocument::appendParts() const {
         start.setBlockCharFormat(read.charFormat());
     }
     target.endEditBlock();
+    placeListEntries();
 }
 
 // Where the stand-in at the reader's end starts: the end of the block before it.
@@ -269,46 +261,55 @@ void ReportDocument::noteLines(const QTextBlock& block) const {
     }
 }
 
-// A top-level table of headings alone starts a list; an entry of the list that starts a page
-// or would be cut by a page break gets the headings before it. Returns whether the document
-// changed.
-bool ReportDocument::placeInList(QTextFrame* frame) const {
-    const auto* table = qobject_cast<const QTextTable*>(frame);
-    const int headingRows = table ? table->format().headerRowCount() : 0;
-    const bool headings = headingRows > 0 && table->rows() <= headingRows;
-    if (!headings && m_headings.isEmpty())
-        return false;
-    const QRectF rect = frameRect(frame);
-    if (headings) {
-        if (m_headings.isEmpty()) {
-            QTextCursor headings(&m_document);
-            headings.setPosition(frame->firstPosition() - 1);
-            headings.setPosition(frame->lastPosition() + 1, QTextCursor::KeepAnchor);
-            m_headings = QTextDocumentFragment(headings);
-            m_headingsOnNextPage = startingPage(m_headings);
-            m_headingsHeight = rect.height();
+// A top-level table of headings alone starts a list, which a paragraph ends; an entry of the
+// list that starts a page or would be cut by a page break gets the headings before it (once).
+void ReportDocument::placeListEntries() const {
+    bool headingsPut = false;
+    for (QList<QTextFrame*> frames = m_document.rootFrame()->childFrames();
+         m_framesPlaced < frames.size(); ++m_framesPlaced) {
+        QTextFrame* frame = frames[m_framesPlaced];
+        // Two tables in a row have the block before the second between them, empty.
+        if (m_framesPlaced > 0 &&
+            frame->firstPosition() - frames[m_framesPlaced - 1]->lastPosition() > 2)
+            m_headings = {};
+        const auto* table = qobject_cast<const QTextTable*>(frame);
+        const int headingRows = table ? table->format().headerRowCount() : 0;
+        const bool headingsAlone = headingRows > 0 && table->rows() <= headingRows;
+        if (!headingsAlone && m_headings.isEmpty())
+            continue;
+        const QRectF rect = frameRect(frame);
+        if (headingsAlone) {
+            if (m_headings.isEmpty())
+                startList(frame, rect.height());
+            m_listPage = pageOf(rect.bottom() - ReachOver);
+            continue;
         }
-        m_listPage = pageOf(rect.bottom());
-        return false;
+        const int top = pageOf(rect.top());
+        const bool startsPage = top > m_listPage;
+        const bool cut = pageOf(rect.bottom() - ReachOver) > top &&
+                         rect.height() + m_headingsHeight <= m_geometry.body.height();
+        if (!headingsPut && (startsPage || cut)) {
+            QTextCursor cursor(&m_document);
+            cursor.setPosition(frame->firstPosition() - 1);
+            cursor.insertFragment(cut && !startsPage ? m_headingsOnNextPage : m_headings);
+            // The headings take the entry's place, which comes next.
+            frames = m_document.rootFrame()->childFrames();
+            --m_framesPlaced;
+            headingsPut = true;
+            continue;
+        }
+        headingsPut = false;
+        m_listPage = pageOf(rect.bottom() - ReachOver);
     }
-    const bool cut = pageOf(rect.bottom()) > pageOf(rect.top()) &&
-                     rect.height() + m_headingsHeight <= m_geometry.body.height();
-    const bool startsPage = pageOf(rect.top()) > m_listPage;
-    // An entry is given the headings once, whether or not it fits after them.
-    if (!m_headingsPut && (cut || startsPage)) {
-        repeatHeadings(frame, cut && !startsPage);
-        return true;
-    }
-    m_headingsPut = false;
-    m_listPage = pageOf(rect.bottom());
-    return false;
 }
 
-void ReportDocument::repeatHeadings(QTextFrame* entry, bool onNextPage) const {
-    QTextCursor cursor(&m_document);
-    cursor.setPosition(entry->firstPosition() - 1);
-    cursor.insertFragment(onNextPage ? m_headingsOnNextPage : m_headings);
-    m_headingsPut = true;
+void ReportDocument::startList(QTextFrame* headings, double height) const {
+    QTextCursor copy(&m_document);
+    copy.setPosition(headings->firstPosition() - 1);
+    copy.setPosition(headings->lastPosition() + 1, QTextCursor::KeepAnchor);
+    m_headings = QTextDocumentFragment(copy);
+    m_headingsOnNextPage = startingPage(m_headings);
+    m_headingsHeight = height;
 }
 
 // The same table, starting a page.

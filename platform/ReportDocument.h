@@ -86,8 +86,8 @@ private:
     void appendParts() const;
     int standInPosition() const;
     void noteLines(const QTextBlock& block) const;
-    bool placeInList(QTextFrame* frame) const;
-    void repeatHeadings(QTextFrame* entry, bool onNextPage) const;
+    void placeListEntries() const;
+    void startList(QTextFrame* headings, double height) const;
     static QTextDocumentFragment startingPage(const QTextDocumentFragment& table);
     QRectF frameRect(QTextFrame* frame) const;
     int pageOf(double y) const;
@@ -115,13 +115,13 @@ private:
     // The position of the first block whose lines are not noted yet.
     mutable int m_notedTo = 0;
     mutable double m_laidOutTo = 0;
-    // The list being laid out: its headings, their height and the page its last entry ends
-    // on; whether the headings were just put before the next entry.
+    // The list being laid out: its headings, as they are and starting a page, their height and
+    // the page its last entry ends on; the top-level tables placed so far.
     mutable QTextDocumentFragment m_headings;
     mutable QTextDocumentFragment m_headingsOnNextPage;
     mutable double m_headingsHeight = 0;
     mutable int m_listPage = 0;
-    mutable bool m_headingsPut = false;
+    mutable int m_framesPlaced = 0;
     // Pages (from 0) whose stretch of the body starts above the page break, at a line that
     // reaches over it.
     mutable QMap<int, double> m_pageTops;

@@ -307,7 +307,7 @@ void ReportTest::pagesNumberedWithHeaderOnEveryPage() {
         const QString& text = pages[page - 1];
         QVERIFY(text.contains(QStringLiteral("Journalist List")));
         // The column headings come again on every page.
-        QVERIFY(text.contains(QStringLiteral("E-mail")));
+        QVERIFY2(text.contains(QStringLiteral("E-mail")), qPrintable(text.left(600)));
         QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages.size())),
                  qPrintable(text.right(200)));
     }
