@@ -155,6 +155,8 @@ void ReportPageView::setZoom(double zoom) {
     const double intoPage = double(verticalScrollBar()->value() - page.top()) / page.height();
     m_zoom = zoom;
     m_pixmaps.clear();
+    // A shorter range moves the scroll bar: that is no scrolling by the user.
+    const QScopedValueRollback<bool> scrolling(m_scrollingTo, true);
     updateScrollBars();
     const QRect zoomed = pageRect(m_currentPage - 1);
     scrollTo(zoomed.top() + qRound(intoPage * zoomed.height()));

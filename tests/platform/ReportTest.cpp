@@ -232,6 +232,8 @@ private slots:
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
     void listEntriesStayWholeUnderTheirHeadings();
+    void zoomKeepsThePageShown_data();
+    void zoomKeepsThePageShown();
     void htmlIsCutBetweenTopLevelBlocks_data();
     void htmlIsCutBetweenTopLevelBlocks();
     void standInsOfParts_data();
@@ -760,6 +762,39 @@ void ReportTest::listEntriesStayWholeUnderTheirHeadings() {
     }
     for (const QString& page : pages)
         QVERIFY2(page.contains(QStringLiteral("Distribution")), qPrintable(page));
+}
+
+void ReportTest::zoomKeepsThePageShown_data() {
+    QTest::addColumn<QStringList>("zoom");
+    QTest::newRow("zoom in") << QStringList{"cmdZoomIn"};
+    QTest::newRow("zoom out") << QStringList{"cmdZoomOut"};
+    QTest::newRow("zoom out twice") << QStringList{"cmdZoomOut", "cmdZoomOut"};
+    QTest::newRow("whole page") << QStringList{"cmdFitPage"};
+    QTest::newRow("whole page, then fit width") << QStringList{"cmdFitPage", "cmdFitWidth"};
+}
+
+// After Last and Previous, the page before the last stays the page shown whatever the zoom.
+void ReportTest::zoomKeepsThePageShown() {
+    QFETCH(QStringList, zoom);
+    TestDatabase test;
+    addJournalists(test.db(), 160);
+    ReportPreview* preview =
+        ReportControl(test.db(), *m_registry)
+            .run(QStringLiteral("\\rJournalist.rpt"), {}, QStringLiteral("Journalist List"));
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    const auto click = [preview](const QString& name) {
+        QTest::mouseClick(preview->findChild<QToolButton*>(name), Qt::LeftButton);
+    };
+    click(QStringLiteral("cmdLast"));
+    const int pages = preview->pageCount();
+    click(QStringLiteral("cmdPrevious"));
+    QCOMPARE(preview->currentPage(), pages - 1);
+    for (const QString& button : zoom) {
+        click(button);
+        QCOMPARE(preview->currentPage(), pages - 1);
+        QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
+                 QStringLiteral("Page %1 of %2").arg(pages - 1).arg(pages));
+    }
 }
 
 void ReportTest::htmlIsCutBetweenTopLevelBlocks_data() {
