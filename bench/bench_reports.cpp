@@ -231,7 +231,7 @@ const ReportSource kRaw{
 const ReportSource kWindow{QStringLiteral("window"),
                            [](Db& db, const DailyRequest& request) {
                                Transaction transaction(db);
-                               return buildDailyRows(db, request.company, request.keyInDay);
+                               return buildDailyRows(db, request.company, request.keyInDay).lines;
                            },
                            [](Db& db, const MonthlyRequest& request) {
                                Transaction transaction(db);
@@ -385,7 +385,7 @@ int main(int argc, char** argv) {
     QTemporaryDir pdfFolder;
     const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
     const auto buildDaily = [daily](Db& db) {
-        return buildDailyRows(db, daily.company, daily.keyInDay);
+        return buildDailyRows(db, daily.company, daily.keyInDay).lines;
     };
     const auto buildMonthly = [monthly](Db& db) {
         return buildMonthlyRows(db, monthly.company, monthly.year, monthly.month);
