@@ -215,7 +215,12 @@ void ReportDocument::appendParts() const {
     target.beginEditBlock();
     if (!table && !first)
         target.insertBlock(read.blockFormat(), read.charFormat());
+    const int appendedAt = target.position();
     target.insertFragment(QTextDocumentFragment(source));
+    // The lines keep their glyphs: painting the pages (PDF, print) need not shape them again.
+    for (QTextBlock block = m_document.findBlock(appendedAt); block.isValid();
+         block = block.next())
+        block.layout()->setCacheEnabled(true);
     // The document's own first block takes the first paragraph's formats.
     if (!table && first) {
         QTextCursor start(&m_document);
