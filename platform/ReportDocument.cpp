@@ -60,8 +60,10 @@ QFont bodyFont() {
 
 // Blocks noted between two looks at the clock.
 constexpr int BlocksPerStep = 50;
-// The HTML read at a time: a page or two of a report.
-constexpr qsizetype PartLength = 16 * 1024;
+// The HTML read at a time: a page or two of a report first, then some pages (each reading lays
+// out again a page or two before it, and takes the time of a step between the user's events).
+constexpr qsizetype FirstPartLength = 16 * 1024;
+constexpr qsizetype PartLength = 64 * 1024;
 // How far a line may reach over a page break unnoticed, in layout units.
 constexpr double ReachOver = 0.05;
 // A report of no more HTML than this is laid out whole before it is shown.
@@ -196,7 +198,8 @@ void ReportDocument::appendParts() const {
     const qsizetype start = html.size();
     do
         html += m_html.parts[m_nextPart++];
-    while (m_nextPart < m_html.parts.size() && html.size() - start < PartLength);
+    while (m_nextPart < m_html.parts.size() &&
+           html.size() - start < (first ? FirstPartLength : PartLength));
     const bool last = m_nextPart == m_html.parts.size();
     html += last ? m_html.tail : ReportHtml::standIn(m_html.parts[m_nextPart]);
     m_reader.setHtml(html);
