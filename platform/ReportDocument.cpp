@@ -63,9 +63,11 @@ constexpr int BlocksPerStep = 50;
 // The HTML read at a time: a page or two of a report first, then some pages (each reading lays
 // out again a page or two before it, and takes the time of a step between the user's events).
 constexpr qsizetype FirstPartLength = 16 * 1024;
-constexpr qsizetype PartLength = 64 * 1024;
+constexpr qsizetype PartLength = 32 * 1024;
 // How far a line may reach over a page break unnoticed, in layout units.
 constexpr double ReachOver = 0.05;
+// Less room than any line of a report needs, in layout units.
+constexpr double NoLineLeft = 8;
 // A report of no more HTML than this is laid out whole before it is shown.
 constexpr qsizetype WholeReportLength = 64 * 1024;
 
@@ -102,19 +104,19 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     m_layoutDevice.setDotsPerMeterX(dotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
 
-    m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
-    m_document.setUseDesignMetrics(true);
-    m_document.setDocumentMargin(0);
     // Long words (mail addresses, links) wrap too instead of widening a column off the page.
     QTextOption option = m_document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QTextDocument* document : {&m_document, &m_reader}) {
+        document->documentLayout()->setPaintDevice(&m_layoutDevice);
+        document->setUseDesignMetrics(true);
+        document->setDocumentMargin(0);
         document->setUndoRedoEnabled(false);
         document->setDefaultFont(bodyFont());
         document->setDefaultTextOption(option);
     }
     m_document.setPageSize(m_geometry.body.size());
-    // The reader only reads: it is never laid out.
+    // The reader reads, and lays out only to measure a list's entries.
     m_reader.setPageSize(QSizeF(0, 0));
     layOutFirstPage(progress);
 }
@@ -204,9 +206,10 @@ void ReportDocument::appendParts() const {
     html += last ? m_html.tail : ReportHtml::standIn(m_html.parts[m_nextPart]);
     m_reader.setHtml(html);
     const QTextBlock read = m_reader.begin().next();
-    const int end = last ? m_reader.characterCount() - 1 : standInPosition();
-    if (!read.isValid() || read.position() >= end)
+    if (!read.isValid() || read.position() >= readEnd(last))
         return;
+    putHeadingsInReader(read.position());
+    const int end = readEnd(last);
     // A table is preceded by the block before it: the block of its own that the reader makes
     // stays empty.
     const bool table = m_reader.frameAt(read.position()) != m_reader.rootFrame();
@@ -221,8 +224,7 @@ void ReportDocument::appendParts() const {
     const int appendedAt = target.position();
     target.insertFragment(QTextDocumentFragment(source));
     // The lines keep their glyphs: painting the pages (PDF, print) need not shape them again.
-    for (QTextBlock block = m_document.findBlock(appendedAt); block.isValid();
-         block = block.next())
+    for (QTextBlock block = m_document.findBlock(appendedAt); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
     // The document's own first block takes the first paragraph's formats.
     if (!table && first) {
@@ -232,6 +234,11 @@ void ReportDocument::appendParts() const {
     }
     target.endEditBlock();
     placeListEntries();
+}
+
+// Where the parts end in the reader: before the stand-in, or at its end after the last part.
+int ReportDocument::readEnd(bool last) const {
+    return last ? m_reader.characterCount() - 1 : standInPosition();
 }
 
 // Where the stand-in at the reader's end starts: the end of the block before it.
@@ -273,6 +280,7 @@ void ReportDocument::noteLines(const QTextBlock& block) const {
 // list that starts a page or would be cut by a page break gets the headings before it (once).
 void ReportDocument::placeListEntries() const {
     bool headingsPut = false;
+    QRectF headingsLaidOut;
     for (QList<QTextFrame*> frames = m_document.rootFrame()->childFrames();
          m_framesPlaced < frames.size(); ++m_framesPlaced) {
         QTextFrame* frame = frames[m_framesPlaced];
@@ -290,16 +298,14 @@ void ReportDocument::placeListEntries() const {
             if (m_headings.isEmpty())
                 startList(frame, rect.height());
             m_listPage = pageOf(rect.bottom() - ReachOver);
+            headingsLaidOut = rect;
             continue;
         }
-        const int top = pageOf(rect.top());
-        const bool startsPage = top > m_listPage;
-        const bool cut = pageOf(rect.bottom() - ReachOver) > top &&
-                         rect.height() + m_headingsHeight <= m_geometry.body.height();
-        if (!headingsPut && (startsPage || cut)) {
-            QTextCursor cursor(&m_document);
-            cursor.setPosition(frame->firstPosition() - 1);
-            cursor.insertFragment(cut && !startsPage ? m_headingsOnNextPage : m_headings);
+        noteHeadingsPlace(headingsLaidOut, rect.top());
+        headingsLaidOut = {};
+        const Placing place = placing(rect.top(), rect.height(), m_listPage);
+        if (!headingsPut && place != Placing::AsItIs) {
+            putHeadings(m_document, frame->firstPosition() - 1, place == Placing::OnNextPage);
             // The headings take the entry's place, which comes next.
             frames = m_document.rootFrame()->childFrames();
             --m_framesPlaced;
@@ -311,26 +317,93 @@ void ReportDocument::placeListEntries() const {
     }
 }
 
+// Parts that carry on a list get the headings before their entries in the reader already, where
+// the document will need them: the entries' heights, laid out without pages in the reader, put
+// them one below the other from the document's end. Putting the headings into the document
+// afterwards would lay out again all that follows them.
+void ReportDocument::putHeadingsInReader(int from) const {
+    const QList<QTextFrame*> frames = m_reader.rootFrame()->childFrames();
+    const QList<QTextFrame*> laidOut = m_document.rootFrame()->childFrames();
+    if (m_headings.isEmpty() || frames.isEmpty() || frames.first()->firstPosition() != from ||
+        laidOut.isEmpty())
+        return;
+    m_reader.setPageSize(QSizeF(m_geometry.body.width(), -1));
+    // The entries follow the document's last table.
+    double y = frameRect(laidOut.last()).bottom();
+    int listPage = m_listPage;
+    QList<std::pair<int, bool>> headings; // before which position, on the next page
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const auto* table = qobject_cast<const QTextTable*>(frames[i]);
+        if (!table || table->format().headerRowCount() > 0 ||
+            (i > 0 && frames[i]->firstPosition() - frames[i - 1]->lastPosition() > 2))
+            break;
+        const double height = m_reader.documentLayout()->frameBoundingRect(frames[i]).height();
+        const Placing place = placing(y, height, listPage);
+        if (place != Placing::AsItIs) {
+            headings.append({frames[i]->firstPosition() - 1, place == Placing::OnNextPage});
+            if (pageOf(y) == listPage)
+                y = (listPage + 1) * m_geometry.body.height() + m_headingsTopGap;
+            y += m_entryBelowHeadings;
+        }
+        y += height;
+        listPage = pageOf(y - ReachOver);
+    }
+    m_reader.setPageSize(QSizeF(0, 0));
+    for (auto put = headings.crbegin(); put != headings.crend(); ++put)
+        putHeadings(m_reader, put->first, put->second);
+}
+
+// Whether an entry that lies from `top` needs the headings before it: when it starts a page the
+// list has not been on, or a page break would cut it (and it fits on a page after them). Then a
+// page break is asked for, unless what is left of the page holds no line, so that the headings
+// move on to the next page by themselves: Qt's layout breaks the page twice before a table that
+// follows one ending right at a page's bottom.
+ReportDocument::Placing ReportDocument::placing(double top, double height, int listPage) const {
+    const double page = m_geometry.body.height();
+    const int topPage = pageOf(top);
+    if (topPage > listPage)
+        return Placing::Headings;
+    if (pageOf(top + height - ReachOver) == topPage || height + m_headingsHeight > page)
+        return Placing::AsItIs;
+    return (topPage + 1) * page - top >= NoLineLeft ? Placing::OnNextPage : Placing::Headings;
+}
+
+// Puts the list's headings at the end of the (empty) block before an entry; that block starts
+// the next page when asked.
+void ReportDocument::putHeadings(QTextDocument& document, int position, bool onNextPage) const {
+    QTextCursor cursor(&document);
+    cursor.setPosition(position);
+    cursor.beginEditBlock();
+    cursor.insertFragment(m_headings);
+    if (onNextPage) {
+        QTextCursor before(&document);
+        before.setPosition(position);
+        QTextBlockFormat format = before.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        before.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
 void ReportDocument::startList(QTextFrame* headings, double height) const {
     QTextCursor copy(&m_document);
     copy.setPosition(headings->firstPosition() - 1);
     copy.setPosition(headings->lastPosition() + 1, QTextCursor::KeepAnchor);
     m_headings = QTextDocumentFragment(copy);
-    m_headingsOnNextPage = startingPage(m_headings);
     m_headingsHeight = height;
+    m_entryBelowHeadings = height;
 }
 
-// The same table, starting a page.
-QTextDocumentFragment ReportDocument::startingPage(const QTextDocumentFragment& table) {
-    QTextDocument document;
-    QTextCursor cursor(&document);
-    cursor.insertFragment(table);
-    QTextFrame* frame = document.rootFrame()->childFrames().constFirst();
-    QTextFrameFormat format = frame->frameFormat();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    frame->setFrameFormat(format);
-    cursor.select(QTextCursor::Document);
-    return QTextDocumentFragment(cursor);
+// Where the layout put headings, and the entry after them (from `entryTop`): the borders they
+// share and the room a table keeps at a page's top move them a little from where their heights
+// alone would.
+void ReportDocument::noteHeadingsPlace(const QRectF& headings, double entryTop) const {
+    if (headings.isNull())
+        return;
+    m_entryBelowHeadings = entryTop - headings.top();
+    const double belowPageTop = headings.top() - pageOf(headings.top()) * m_geometry.body.height();
+    if (belowPageTop < NoLineLeft)
+        m_headingsTopGap = belowPageTop;
 }
 
 QRectF ReportDocument::frameRect(QTextFrame* frame) const {

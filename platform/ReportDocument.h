@@ -83,12 +83,19 @@ private:
     void layOutFirstPage(const ReportProgress& progress);
     void layOutStep() const;
     bool noteBlocks() const;
+    // What an entry of a list needs before it.
+    enum class Placing { AsItIs, Headings, OnNextPage };
+
     void appendParts() const;
+    int readEnd(bool last) const;
     int standInPosition() const;
+    void putHeadingsInReader(int from) const;
+    Placing placing(double top, double height, int listPage) const;
+    void putHeadings(QTextDocument& document, int position, bool onNextPage) const;
+    void noteHeadingsPlace(const QRectF& headings, double entryTop) const;
     void noteLines(const QTextBlock& block) const;
     void placeListEntries() const;
     void startList(QTextFrame* headings, double height) const;
-    static QTextDocumentFragment startingPage(const QTextDocumentFragment& table);
     QRectF frameRect(QTextFrame* frame) const;
     int pageOf(double y) const;
     QRectF stretchOf(int page) const;
@@ -115,11 +122,13 @@ private:
     // The position of the first block whose lines are not noted yet.
     mutable int m_notedTo = 0;
     mutable double m_laidOutTo = 0;
-    // The list being laid out: its headings, as they are and starting a page, their height and
-    // the page its last entry ends on; the top-level tables placed so far.
+    // The list being laid out: its headings, their height and the page its last entry ends on;
+    // the top-level tables placed so far.
     mutable QTextDocumentFragment m_headings;
-    mutable QTextDocumentFragment m_headingsOnNextPage;
     mutable double m_headingsHeight = 0;
+    // Where the layout puts headings at a page's top, and the entry after them, measured.
+    mutable double m_headingsTopGap = 0;
+    mutable double m_entryBelowHeadings = 0;
     mutable int m_listPage = 0;
     mutable int m_framesPlaced = 0;
     // Pages (from 0) whose stretch of the body starts above the page break, at a line that
