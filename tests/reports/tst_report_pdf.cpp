@@ -78,6 +78,17 @@ void seedDay(Db& db) {
     mentionBrand(db, 1, 53, 1);
 }
 
+// Builds the work table a template reads, for Acme: 0 the day's daily lines, 1 the day's
+// clippings, 2 the lines of September 2004.
+void buildLines(Db& db, int kind) {
+    if (kind == 0)
+        buildDailyRows(db, 1, Day);
+    else if (kind == 1)
+        buildClippingRows(db, 1, Day);
+    else
+        buildMonthlyRows(db, 1, 2004, 9);
+}
+
 // Articles whose headlines ("h7") and summaries ("s7w12" is word 12 of article 7's summary)
 // are made of words found nowhere else, some of them long enough to run over several pages.
 constexpr int WordedArticles = 40;
@@ -286,12 +297,7 @@ void TestReportPdf::everyTemplateRenders() {
         values.insert(formulas[i], formulas[i + 1]);
     {
         Transaction transaction(world.db);
-        if (kind == 0)
-            buildDailyRows(world.db, 1, Day);
-        else if (kind == 1)
-            buildClippingRows(world.db, 1, Day);
-        else
-            buildMonthlyRows(world.db, 1, 2004, 9);
+        buildLines(world.db, kind);
         ReportControl(world.db).renderToPdf(reportFile, values, title, pdf);
     }
     const QString text = pdfText(pdf);
@@ -308,7 +314,7 @@ void TestReportPdf::everyTemplateRenders() {
 
 void TestReportPdf::pagesAsBefore_data() {
     QTest::addColumn<QString>("reportFile");
-    // 0 daily, 1 clippings, 2 monthly lines.
+    // As buildLines takes it.
     QTest::addColumn<int>("kind");
     // The pages, and the page of each article's headline, as they were before the preview
     // laid out and painted the pages as they come into view, and before the documents were
@@ -359,12 +365,7 @@ void TestReportPdf::pagesAsBefore() {
     int previewPages = 0;
     {
         Transaction transaction(world.db);
-        if (kind == 0)
-            buildDailyRows(world.db, 1, Day);
-        else if (kind == 1)
-            buildClippingRows(world.db, 1, Day);
-        else
-            buildMonthlyRows(world.db, 1, 2004, 9);
+        buildLines(world.db, kind);
         ReportControl control(world.db);
         previewPages = control.build(reportFile, {}, "Report")->pageCount();
         control.renderToPdf(reportFile, {}, "Report", pdf);
@@ -404,12 +405,7 @@ void TestReportPdf::builtAsTheWholePage() {
         world.db.execute({"INSERT INTO TONE(ID_TONE,DESCRIP) VALUES(?,?)",
                           {tone, QStringLiteral("Tone %1").arg(tone)}});
     Transaction transaction(world.db);
-    if (kind == 0)
-        buildDailyRows(world.db, 1, Day);
-    else if (kind == 1)
-        buildClippingRows(world.db, 1, Day);
-    else
-        buildMonthlyRows(world.db, 1, 2004, 9);
+    buildLines(world.db, kind);
     const ReportControl::Rendered page = ReportControl(world.db).render(
         reportFile, {{"vDate", "09 September 2004"}, {"vHotTopic", "h3"}}, "Report");
     const ReportDocument report(page.html, "Report", page.printedAt, page.orientation);
