@@ -13,7 +13,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextOption>
-#include <QTextTable>
 
 #include <algorithm>
 #include <cmath>
@@ -66,12 +65,18 @@ constexpr qsizetype FirstPartLength = 16 * 1024;
 constexpr qsizetype PartLength = 32 * 1024;
 // How far a line may reach over a page break unnoticed, in layout units.
 constexpr double ReachOver = 0.05;
-// Less room than any line of a report needs, in layout units.
-constexpr double NoLineLeft = 8;
 // A report of no more HTML than this is laid out whole before it is shown.
 constexpr qsizetype WholeReportLength = 64 * 1024;
 
 } // namespace
+
+// In millimetres.
+QSizeF ReportDocument::paperOf(QPageLayout::Orientation orientation) {
+    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        paper.transpose();
+    return paper;
+}
 
 // `paper` in millimetres.
 ReportDocument::Geometry ReportDocument::geometryOf(const QSizeF& paper) {
@@ -93,13 +98,11 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     : m_title(title)
     , m_printedAt(printedAt)
     , m_orientation(orientation)
+    , m_paper(paperOf(orientation) / MillimetresPerInch * LayoutDpi)
+    , m_geometry(geometryOf(paperOf(orientation)))
     , m_layoutDevice(1, 1, QImage::Format_RGB32)
-    , m_html(ReportHtml::split(html)) {
-    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    if (orientation == QPageLayout::Landscape)
-        paper.transpose();
-    m_paper = paper / MillimetresPerInch * LayoutDpi;
-    m_geometry = geometryOf(paper);
+    , m_html(ReportHtml::split(html))
+    , m_list(m_geometry.body.height()) {
     const int dotsPerMetre = qRound(LayoutDpi / MillimetresPerInch * 1000.0);
     m_layoutDevice.setDotsPerMeterX(dotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
@@ -208,7 +211,7 @@ void ReportDocument::appendParts() const {
     const QTextBlock read = m_reader.begin().next();
     if (!read.isValid() || read.position() >= readEnd(last))
         return;
-    putHeadingsInReader(read.position());
+    m_list.prepare(m_reader, read.position(), m_document, m_geometry.body.width());
     const int end = readEnd(last);
     // A table is preceded by the block before it: the block of its own that the reader makes
     // stays empty.
@@ -233,7 +236,7 @@ void ReportDocument::appendParts() const {
         start.setBlockCharFormat(read.charFormat());
     }
     target.endEditBlock();
-    placeListEntries();
+    m_list.place(m_document);
 }
 
 // Where the parts end in the reader: before the stand-in, or at its end after the last part.
@@ -274,144 +277,6 @@ void ReportDocument::noteLines(const QTextBlock& block) const {
             lineTop < m_pageTops.value(pageBelow, pageBelow * height))
             m_pageTops.insert(pageBelow, lineTop);
     }
-}
-
-// A top-level table of headings alone starts a list, which a paragraph ends; an entry of the
-// list that starts a page or would be cut by a page break gets the headings before it (once).
-void ReportDocument::placeListEntries() const {
-    bool headingsPut = false;
-    QRectF headingsLaidOut;
-    for (QList<QTextFrame*> frames = m_document.rootFrame()->childFrames();
-         m_framesPlaced < frames.size(); ++m_framesPlaced) {
-        QTextFrame* frame = frames[m_framesPlaced];
-        // Two tables in a row have the block before the second between them, empty.
-        if (m_framesPlaced > 0 &&
-            frame->firstPosition() - frames[m_framesPlaced - 1]->lastPosition() > 2)
-            m_headings = {};
-        const auto* table = qobject_cast<const QTextTable*>(frame);
-        const int headingRows = table ? table->format().headerRowCount() : 0;
-        const bool headingsAlone = headingRows > 0 && table->rows() <= headingRows;
-        if (!headingsAlone && m_headings.isEmpty())
-            continue;
-        const QRectF rect = frameRect(frame);
-        if (headingsAlone) {
-            if (m_headings.isEmpty())
-                startList(frame, rect.height());
-            m_listPage = pageOf(rect.bottom() - ReachOver);
-            headingsLaidOut = rect;
-            continue;
-        }
-        noteHeadingsPlace(headingsLaidOut, rect.top());
-        headingsLaidOut = {};
-        const Placing place = placing(rect.top(), rect.height(), m_listPage);
-        if (!headingsPut && place != Placing::AsItIs) {
-            putHeadings(m_document, frame->firstPosition() - 1, place == Placing::OnNextPage);
-            // The headings take the entry's place, which comes next.
-            frames = m_document.rootFrame()->childFrames();
-            --m_framesPlaced;
-            headingsPut = true;
-            continue;
-        }
-        headingsPut = false;
-        m_listPage = pageOf(rect.bottom() - ReachOver);
-    }
-}
-
-// Parts that carry on a list get the headings before their entries in the reader already, where
-// the document will need them: the entries' heights, laid out without pages in the reader, put
-// them one below the other from the document's end. Putting the headings into the document
-// afterwards would lay out again all that follows them.
-void ReportDocument::putHeadingsInReader(int from) const {
-    const QList<QTextFrame*> frames = m_reader.rootFrame()->childFrames();
-    const QList<QTextFrame*> laidOut = m_document.rootFrame()->childFrames();
-    if (m_headings.isEmpty() || frames.isEmpty() || frames.first()->firstPosition() != from ||
-        laidOut.isEmpty())
-        return;
-    m_reader.setPageSize(QSizeF(m_geometry.body.width(), -1));
-    // The entries follow the document's last table.
-    double y = frameRect(laidOut.last()).bottom();
-    int listPage = m_listPage;
-    QList<std::pair<int, bool>> headings; // before which position, on the next page
-    for (qsizetype i = 0; i < frames.size(); ++i) {
-        const auto* table = qobject_cast<const QTextTable*>(frames[i]);
-        if (!table || table->format().headerRowCount() > 0 ||
-            (i > 0 && frames[i]->firstPosition() - frames[i - 1]->lastPosition() > 2))
-            break;
-        const double height = m_reader.documentLayout()->frameBoundingRect(frames[i]).height();
-        const Placing place = placing(y, height, listPage);
-        if (place != Placing::AsItIs) {
-            headings.append({frames[i]->firstPosition() - 1, place == Placing::OnNextPage});
-            if (pageOf(y) == listPage)
-                y = (listPage + 1) * m_geometry.body.height() + m_headingsTopGap;
-            y += m_entryBelowHeadings;
-        }
-        y += height;
-        listPage = pageOf(y - ReachOver);
-    }
-    m_reader.setPageSize(QSizeF(0, 0));
-    for (auto put = headings.crbegin(); put != headings.crend(); ++put)
-        putHeadings(m_reader, put->first, put->second);
-}
-
-// Whether an entry that lies from `top` needs the headings before it: when it starts a page the
-// list has not been on, or a page break would cut it (and it fits on a page after them). Then a
-// page break is asked for, unless what is left of the page holds no line, so that the headings
-// move on to the next page by themselves: Qt's layout breaks the page twice before a table that
-// follows one ending right at a page's bottom.
-ReportDocument::Placing ReportDocument::placing(double top, double height, int listPage) const {
-    const double page = m_geometry.body.height();
-    const int topPage = pageOf(top);
-    if (topPage > listPage)
-        return Placing::Headings;
-    if (pageOf(top + height - ReachOver) == topPage || height + m_headingsHeight > page)
-        return Placing::AsItIs;
-    return (topPage + 1) * page - top >= NoLineLeft ? Placing::OnNextPage : Placing::Headings;
-}
-
-// Puts the list's headings at the end of the (empty) block before an entry; that block starts
-// the next page when asked.
-void ReportDocument::putHeadings(QTextDocument& document, int position, bool onNextPage) const {
-    QTextCursor cursor(&document);
-    cursor.setPosition(position);
-    cursor.beginEditBlock();
-    cursor.insertFragment(m_headings);
-    if (onNextPage) {
-        QTextCursor before(&document);
-        before.setPosition(position);
-        QTextBlockFormat format = before.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        before.setBlockFormat(format);
-    }
-    cursor.endEditBlock();
-}
-
-void ReportDocument::startList(QTextFrame* headings, double height) const {
-    QTextCursor copy(&m_document);
-    copy.setPosition(headings->firstPosition() - 1);
-    copy.setPosition(headings->lastPosition() + 1, QTextCursor::KeepAnchor);
-    m_headings = QTextDocumentFragment(copy);
-    m_headingsHeight = height;
-    m_entryBelowHeadings = height;
-}
-
-// Where the layout put headings, and the entry after them (from `entryTop`): the borders they
-// share and the room a table keeps at a page's top move them a little from where their heights
-// alone would.
-void ReportDocument::noteHeadingsPlace(const QRectF& headings, double entryTop) const {
-    if (headings.isNull())
-        return;
-    m_entryBelowHeadings = entryTop - headings.top();
-    const double belowPageTop = headings.top() - pageOf(headings.top()) * m_geometry.body.height();
-    if (belowPageTop < NoLineLeft)
-        m_headingsTopGap = belowPageTop;
-}
-
-QRectF ReportDocument::frameRect(QTextFrame* frame) const {
-    return m_document.documentLayout()->frameBoundingRect(frame);
-}
-
-int ReportDocument::pageOf(double y) const {
-    return int(y / m_geometry.body.height());
 }
 
 // A line that reaches over a page break is shown whole on the page below it, starting a little

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ReportHtml.h"
+#include "platform/ReportList.h"
 #include "platform/ReportProgress.h"
 
 #include <QDateTime>
@@ -11,12 +12,10 @@
 #include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
-class QTextFrame;
 
 // A rendered report laid out on A4 pages with margins. Every page carries a header (the report
 // title, the time it was printed) and a footer "Page n of m". Preview, print and PDF all paint
@@ -78,26 +77,18 @@ private:
         QRectF body;
         QRectF footer;
     };
+    static QSizeF paperOf(QPageLayout::Orientation orientation);
     static Geometry geometryOf(const QSizeF& paper);
 
     void layOutFirstPage(const ReportProgress& progress);
     void layOutStep() const;
     bool noteBlocks() const;
-    // What an entry of a list needs before it.
-    enum class Placing { AsItIs, Headings, OnNextPage };
-
     void appendParts() const;
     int readEnd(bool last) const;
     int standInPosition() const;
-    void putHeadingsInReader(int from) const;
-    Placing placing(double top, double height, int listPage) const;
-    void putHeadings(QTextDocument& document, int position, bool onNextPage) const;
-    void noteHeadingsPlace(const QRectF& headings, double entryTop) const;
+
     void noteLines(const QTextBlock& block) const;
-    void placeListEntries() const;
-    void startList(QTextFrame* headings, double height) const;
-    QRectF frameRect(QTextFrame* frame) const;
-    int pageOf(double y) const;
+
     QRectF stretchOf(int page) const;
     QRectF bodyOnPaper(int page) const;
     void paintPages(QPainter& target, QPagedPaintDevice& device) const;
@@ -122,15 +113,7 @@ private:
     // The position of the first block whose lines are not noted yet.
     mutable int m_notedTo = 0;
     mutable double m_laidOutTo = 0;
-    // The list being laid out: its headings, their height and the page its last entry ends on;
-    // the top-level tables placed so far.
-    mutable QTextDocumentFragment m_headings;
-    mutable double m_headingsHeight = 0;
-    // Where the layout puts headings at a page's top, and the entry after them, measured.
-    mutable double m_headingsTopGap = 0;
-    mutable double m_entryBelowHeadings = 0;
-    mutable int m_listPage = 0;
-    mutable int m_framesPlaced = 0;
+    mutable ReportList m_list;
     // Pages (from 0) whose stretch of the body starts above the page break, at a line that
     // reaches over it.
     mutable QMap<int, double> m_pageTops;
