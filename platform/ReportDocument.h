@@ -24,13 +24,11 @@ class QPrinter;
 // A long report is built and laid out as far as it is needed: the constructor reads the HTML
 // a part at a time (ReportHtml) until its first page is laid out (and a short report whole),
 // the rest follows in steps of layOutMore() (the preview runs them while the user looks at the
-// first pages), or at once for pageCount(), print and PDF. The pages are those the whole HTML
-// page lays out.
+// first pages), or at once for pageCount(), print and PDF. The document is the one the whole
+// HTML page makes; the lines keep their glyphs, so painting the pages does not shape them again.
 //
-// A table of column headings alone (its rows in <thead>) heads a list: the tables after it,
-// one per entry, up to the next paragraph. Every page the list runs onto starts with the
-// headings again, and an entry that would be cut by a page break starts on the next page when
-// it fits on one.
+// Lists (ReportList) start every page they run onto with their column headings, and an entry
+// that a page break would cut starts on the next page when it fits on one.
 class ReportDocument {
 public:
     // Reads the HTML and lays out its first page; `progress` hears how far it has come.
