@@ -1,10 +1,12 @@
-// The daily and the monthly report on a realistic database, for the busiest key-in day and
-// the busiest media month with their busiest client: the article statements the report
-// builds start from, a build's whole reading done with a few joined statements, View until
-// the previews show their first page, and the reports saved as PDF.
+// The daily, monthly and clippings reports on a realistic database, for the busiest key-in day
+// and the busiest media month with their busiest client: the article statements the report
+// builds start from, a build's whole reading done with a few joined statements, View until the
+// previews show their first page and their last, the reports saved as PDF; and the printed lists
+// of persons, journalists and media until their first page and their last.
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunner.h"
 #include "db/Db.h"
+#include "platform/PrintedList.h"
 #include "platform/ReportControl.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
@@ -229,7 +231,7 @@ const ReportSource kRaw{
 const ReportSource kWindow{QStringLiteral("window"),
                            [](Db& db, const DailyRequest& request) {
                                Transaction transaction(db);
-                               return buildDailyRows(db, request.company, request.keyInDay);
+                               return buildDailyRows(db, request.company, request.keyInDay).lines;
                            },
                            [](Db& db, const MonthlyRequest& request) {
                                Transaction transaction(db);
@@ -250,6 +252,29 @@ QList<ReportRun> monthlyRuns() {
         {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
 }
 
+// The clippings window's "Default" template.
+QList<ReportRun> clippingRuns(const DailyRequest& request) {
+    return {{QStringLiteral("\\rClippings.rpt"),
+             {{QStringLiteral("vdate"), request.keyInDay.toString(QStringLiteral("d/M/yy"))}},
+             QStringLiteral("Article Clippings")}};
+}
+
+// The printed lists: template and title.
+struct PrintedList {
+    QString name;
+    QString reportFile;
+    QString title;
+};
+
+const QList<PrintedList> kLists{
+    {QStringLiteral("person"), QStringLiteral("\\rPerson.rpt"), QStringLiteral("Person List")},
+    {QStringLiteral("journalist"), QStringLiteral("\\rJournalist.rpt"),
+     QStringLiteral("Journalist List")},
+    {QStringLiteral("media"), QStringLiteral("\\rMedia.rpt"), QStringLiteral("List of Media")}};
+
+// Which page of each preview the user waits for.
+enum class Shown { FirstPage, LastPage };
+
 // The frame the previews open in, as large as a usual desktop's.
 struct Frame {
     Frame()
@@ -265,17 +290,35 @@ struct Frame {
     WindowRegistry windows;
 };
 
-// View: the build and the template runs inside one transaction, then each preview painted
-// once, which is when the user sees its first page. Returns the previews shown.
-int view(Db& db, Frame& frame, const std::function<int(Db&)>& build, const QList<ReportRun>& runs) {
+// Paints the preview, which is when the user sees its page; for the last page, pages on to it
+// first. Returns the preview's pages laid out so far.
+int show(Frame& frame, const QString& title, Shown shown) {
+    auto* preview = frame.windows.instance<ReportPreview>(ReportPreview::windowName(title));
+    if (shown == Shown::LastPage)
+        preview->lastPage();
+    preview->grab();
+    return preview->document().pagesLaidOut();
+}
+
+// View: the build and the template runs inside one transaction, each preview shown as it
+// opens. Returns the pages laid out when the last was shown.
+int view(Db& db, Frame& frame, const std::function<int(Db&)>& build, const QList<ReportRun>& runs,
+         Shown shown) {
     Transaction transaction(db);
     build(db);
     const ReportRunner runner = previewRunner(frame.windows);
+    int pages = 0;
     for (const ReportRun& run : runs) {
         runner(db, run);
-        frame.windows.instance<ReportPreview>(ReportPreview::windowName(run.title))->grab();
+        pages = show(frame, run.title, shown);
     }
-    return int(runs.size());
+    return pages;
+}
+
+// Print of a list window.
+int print(Db& db, Frame& frame, const PrintedList& list, Shown shown) {
+    printedList(frame.windows, db, list.reportFile, list.title);
+    return show(frame, list.title, shown);
 }
 
 void closePreviews(Frame& frame) {
@@ -342,11 +385,16 @@ int main(int argc, char** argv) {
     QTemporaryDir pdfFolder;
     const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
     const auto buildDaily = [daily](Db& db) {
-        return buildDailyRows(db, daily.company, daily.keyInDay);
+        return buildDailyRows(db, daily.company, daily.keyInDay).lines;
     };
     const auto buildMonthly = [monthly](Db& db) {
         return buildMonthlyRows(db, monthly.company, monthly.year, monthly.month);
     };
+    const auto buildClippings = [daily](Db& db) {
+        return buildClippingRows(db, daily.company, daily.keyInDay);
+    };
+    const QList<std::pair<QString, Shown>> shownPages{{QStringLiteral("first"), Shown::FirstPage},
+                                                      {QStringLiteral("last"), Shown::LastPage}};
     std::list<Db> connections;
     for (const BenchVariant& variant : variants) {
         Db& db = connections.emplace_back();
@@ -363,15 +411,28 @@ int main(int argc, char** argv) {
             registerWork(prefix + source.name + QStringLiteral("/monthly build"),
                          [&db, source, monthly] { return source.monthly(db, monthly); });
         }
-        registerWork(
-            prefix + QStringLiteral("window/daily view to first page"),
-            [&] { return view(db, frame, buildDaily, dailyRuns(daily)); },
-            [&] { closePreviews(frame); });
-        registerWork(
-            prefix + QStringLiteral("window/monthly view to first pages"),
-            [&] { return view(db, frame, buildMonthly, monthlyRuns()); },
-            [&] { closePreviews(frame); });
+        for (const auto& [page, shown] : shownPages) {
+            registerWork(
+                prefix + QStringLiteral("window/daily view to %1 page").arg(page),
+                [&, shown] { return view(db, frame, buildDaily, dailyRuns(daily), shown); },
+                [&] { closePreviews(frame); });
+            registerWork(
+                prefix + QStringLiteral("window/monthly view to %1 pages").arg(page),
+                [&, shown] { return view(db, frame, buildMonthly, monthlyRuns(), shown); },
+                [&] { closePreviews(frame); });
+            registerWork(
+                prefix + QStringLiteral("window/clippings view to %1 page").arg(page),
+                [&, shown] { return view(db, frame, buildClippings, clippingRuns(daily), shown); },
+                [&] { closePreviews(frame); });
+        }
     }
+    // The lists read no statistics-sensitive statement: printed from the last database.
+    for (const PrintedList& list : kLists)
+        for (const auto& [page, shown] : shownPages)
+            registerWork(
+                QStringLiteral("list/%1 list print to %2 page").arg(list.name, page),
+                [&, list, shown] { return print(connections.back(), frame, list, shown); },
+                [&] { closePreviews(frame); });
     // The pages do not depend on the statistics: saved from the last database's reports.
     const std::shared_ptr<ReportDocument> dailyDocument =
         document(connections.back(), buildDaily, dailyRuns(daily).first());

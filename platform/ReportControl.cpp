@@ -4,25 +4,26 @@
 #include "platform/ChildWindow.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 #include "platform/ReportTemplate.h"
 #include "platform/WindowRegistry.h"
-#include <algorithm>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressDialog>
+
+#include <algorithm>
 
 namespace {
 
 // A report that takes longer than this shows its progress.
 constexpr int ProgressDelayMs = 400;
+// How often a report being built lets the windows repaint and the user cancel.
+constexpr int EventsEveryMs = 100;
 
 } // namespace
 
@@ -63,18 +64,24 @@ QString ReportControl::templatePath(const QString& reportFile) const {
                       .arg(name, m_folders.join(QStringLiteral(", "))));
 }
 
-std::unique_ptr<ReportDocument> ReportControl::build(const QString& reportFile,
-                                                     const FormulaValues& values,
-                                                     const QString& title,
-                                                     const ReportProgress& progress) {
+ReportControl::Rendered ReportControl::render(const QString& reportFile,
+                                              const FormulaValues& values, const QString& title,
+                                              const ReportProgress& progress) {
     const ReportTemplate report = ReportTemplate::load(templatePath(reportFile));
     const QDateTime printedAt = QDateTime::currentDateTime();
     FormulaValues all = values;
     all.insert(QStringLiteral("title"), title);
     all.insert(QStringLiteral("printedAt"), printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    const QString html = report.render(m_db, all, progressRange(progress, 0, 60));
-    return std::make_unique<ReportDocument>(html, title, printedAt, report.orientation(),
-                                            progressRange(progress, 60, 100));
+    return {report.render(m_db, all, progress), report.orientation(), printedAt};
+}
+
+std::unique_ptr<ReportDocument> ReportControl::build(const QString& reportFile,
+                                                     const FormulaValues& values,
+                                                     const QString& title,
+                                                     const ReportProgress& progress) {
+    const Rendered report = render(reportFile, values, title, progressRange(progress, 0, 60));
+    return std::make_unique<ReportDocument>(report.html, title, report.printedAt,
+                                            report.orientation, progressRange(progress, 60, 100));
 }
 
 ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues& values,
@@ -89,7 +96,13 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
     dialog.setMinimumDuration(ProgressDelayMs);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    const auto progress = [&dialog](const QString& step, int percent) {
+    // Events are handled now and then, not at every step: the other previews lay out their
+    // pages meanwhile, in time this report would otherwise wait for.
+    QElapsedTimer sinceEvents;
+    const auto progress = [&dialog, &sinceEvents](const QString& step, int percent) {
+        if (sinceEvents.isValid() && !sinceEvents.hasExpired(EventsEveryMs))
+            return;
+        sinceEvents.start();
         dialog.setLabelText(step);
         // Once shown, the window-modal dialog handles the events itself (keeping the user out of
         // the frame); until then the windows repaint, but take no input that could run an

@@ -2,7 +2,9 @@
 
 #include "platform/ReportProgress.h"
 
+#include <QDateTime>
 #include <QMap>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
@@ -51,10 +53,20 @@ public:
     void renderToPdf(const QString& reportFile, const FormulaValues& values, const QString& title,
                      const QString& pdfPath);
 
-    // Runs the template into a laid-out document.
+    // Runs the template into a document laid out as far as its first page.
     std::unique_ptr<ReportDocument> build(const QString& reportFile, const FormulaValues& values,
                                           const QString& title,
                                           const ReportProgress& progress = {});
+
+    // A template run: the HTML page, its paper and when it was run.
+    struct Rendered {
+        QString html;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        QDateTime printedAt;
+    };
+    // Runs the template into its HTML page.
+    Rendered render(const QString& reportFile, const FormulaValues& values, const QString& title,
+                    const ReportProgress& progress = {});
 
     // Where templates are looked for, in this order: "reports" next to the program,
     // "../share/kavolta/reports" next to it (an installed program), then the source tree's

@@ -14,6 +14,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,14 +57,26 @@ QFont bodyFont() {
     return font;
 }
 
-// Blocks laid out between two looks at the clock.
+// Blocks noted between two looks at the clock.
 constexpr int BlocksPerStep = 50;
+// The HTML read at a time: a page or two of a report first, then some pages (each reading lays
+// out again a page or two before it, and takes the time of a step between the user's events).
+constexpr qsizetype FirstPartLength = 16 * 1024;
+constexpr qsizetype PartLength = 32 * 1024;
 // How far a line may reach over a page break unnoticed, in layout units.
 constexpr double ReachOver = 0.05;
-// A report that is laid out within this time is laid out whole before it is shown.
-constexpr int WholeReportMs = 40;
+// A report of no more HTML than this is laid out whole before it is shown.
+constexpr qsizetype WholeReportLength = 64 * 1024;
 
 } // namespace
+
+// In millimetres.
+QSizeF ReportDocument::paperOf(QPageLayout::Orientation orientation) {
+    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        paper.transpose();
+    return paper;
+}
 
 // `paper` in millimetres.
 ReportDocument::Geometry ReportDocument::geometryOf(const QSizeF& paper) {
@@ -85,41 +98,46 @@ ReportDocument::ReportDocument(const QString& html, const QString& title,
     : m_title(title)
     , m_printedAt(printedAt)
     , m_orientation(orientation)
-    , m_layoutDevice(1, 1, QImage::Format_RGB32) {
-    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    if (orientation == QPageLayout::Landscape)
-        paper.transpose();
-    m_paper = paper / MillimetresPerInch * LayoutDpi;
-    m_geometry = geometryOf(paper);
+    , m_paper(paperOf(orientation) / MillimetresPerInch * LayoutDpi)
+    , m_geometry(geometryOf(paperOf(orientation)))
+    , m_layoutDevice(1, 1, QImage::Format_RGB32)
+    , m_html(ReportHtml::split(html))
+    , m_list(m_geometry.body.height()) {
     const int dotsPerMetre = qRound(LayoutDpi / MillimetresPerInch * 1000.0);
     m_layoutDevice.setDotsPerMeterX(dotsPerMetre);
     m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
 
-    m_document.documentLayout()->setPaintDevice(&m_layoutDevice);
-    m_document.setUndoRedoEnabled(false);
-    m_document.setUseDesignMetrics(true);
-    m_document.setDocumentMargin(0);
-    m_document.setDefaultFont(bodyFont());
     // Long words (mail addresses, links) wrap too instead of widening a column off the page.
     QTextOption option = m_document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_document.setDefaultTextOption(option);
+    for (QTextDocument* document : {&m_document, &m_reader}) {
+        document->documentLayout()->setPaintDevice(&m_layoutDevice);
+        document->setUseDesignMetrics(true);
+        document->setDocumentMargin(0);
+        document->setUndoRedoEnabled(false);
+        document->setDefaultFont(bodyFont());
+        document->setDefaultTextOption(option);
+    }
     m_document.setPageSize(m_geometry.body.size());
-    if (progress)
-        progress(QStringLiteral("Reading the pages"), 0);
-    m_document.setHtml(html);
-    if (progress)
-        progress(QStringLiteral("Laying out the first page"), 75);
-    layOutFirstPage();
-    if (progress)
-        progress(QStringLiteral("Laying out the first page"), 100);
+    // The reader reads, and lays out only to measure a list's entries.
+    m_reader.setPageSize(QSizeF(0, 0));
+    layOutFirstPage(progress);
 }
 
-void ReportDocument::layOutFirstPage() {
-    m_nextBlock = m_document.begin();
-    while (!m_laidOut && pagesLaidOut() < 1)
-        layOutMore(0);
-    layOutMore(WholeReportMs);
+void ReportDocument::layOutFirstPage(const ReportProgress& progress) {
+    const QString step = QStringLiteral("Laying out the first page");
+    while (!m_laidOut && pagesLaidOut() < 1) {
+        if (progress)
+            progress(step, std::min(99, int(100 * m_laidOutTo / m_geometry.body.height())));
+        layOutStep();
+    }
+    qsizetype length = 0;
+    for (const QString& part : m_html.parts)
+        length += part.size();
+    if (length <= WholeReportLength)
+        pageCount();
+    if (progress)
+        progress(step, 100);
 }
 
 int ReportDocument::pagesLaidOut() const {
@@ -131,31 +149,124 @@ int ReportDocument::pagesLaidOut() const {
 bool ReportDocument::layOutMore(int milliseconds) {
     QElapsedTimer timer;
     timer.start();
-    while (m_nextBlock.isValid() && !timer.hasExpired(milliseconds)) {
-        for (int i = 0; i < BlocksPerStep && m_nextBlock.isValid(); ++i)
-            noteLines();
-    }
-    if (!m_nextBlock.isValid())
-        pageCount();
+    do
+        layOutStep();
+    while (!m_laidOut && !timer.hasExpired(milliseconds));
     return m_laidOut;
 }
 
 int ReportDocument::pageCount() const {
-    if (!m_laidOut) {
-        m_pageCount = m_document.pageCount();
-        while (m_nextBlock.isValid())
-            noteLines();
-        m_laidOut = true;
-    }
+    while (!m_laidOut)
+        layOutStep();
     return m_pageCount;
+}
+
+const QTextDocument& ReportDocument::textDocument() const {
+    pageCount();
+    return m_document;
+}
+
+// Notes the lines laid out so far; once all are noted, reads the next parts, which lays them
+// out; after the last part, counts the pages.
+void ReportDocument::layOutStep() const {
+    if (m_laidOut || noteBlocks())
+        return;
+    if (m_nextPart < m_html.parts.size()) {
+        appendParts();
+        return;
+    }
+    m_pageCount = m_document.pageCount();
+    m_laidOut = true;
+}
+
+// Returns whether it noted a block. The document's last block may still change while parts are
+// to come: it is noted last.
+bool ReportDocument::noteBlocks() const {
+    const bool complete = m_nextPart >= m_html.parts.size();
+    QTextBlock block = m_document.findBlock(m_notedTo);
+    for (int noted = 0; noted < BlocksPerStep; ++noted, block = block.next()) {
+        if (!block.isValid() || (!complete && block == m_document.lastBlock()))
+            return noted > 0;
+        noteLines(block);
+        m_notedTo = block.position() + block.length();
+    }
+    return true;
+}
+
+// Reads the next parts, about PartLength characters of HTML, and appends them to the document.
+// In the reader they follow a paragraph of their own, so that their first block is made as any
+// block after another, and precede a stand-in of the next part, which decides as in the whole
+// page what becomes of the blanks before it.
+void ReportDocument::appendParts() const {
+    const bool first = m_nextPart == 0;
+    QString html = m_html.head + QStringLiteral("<p>-</p>");
+    const qsizetype start = html.size();
+    do
+        html += m_html.parts[m_nextPart++];
+    while (m_nextPart < m_html.parts.size() &&
+           html.size() - start < (first ? FirstPartLength : PartLength));
+    const bool last = m_nextPart == m_html.parts.size();
+    html += last ? m_html.tail : ReportHtml::standIn(m_html.parts[m_nextPart]);
+    m_reader.setHtml(html);
+    const QTextBlock read = m_reader.begin().next();
+    if (!read.isValid() || read.position() >= readEnd(last))
+        return;
+    m_list.prepare(m_reader, read.position(), m_document, m_geometry.body.width());
+    const int end = readEnd(last);
+    // A table is preceded by the block before it: the block of its own that the reader makes
+    // stays empty.
+    const bool table = m_reader.frameAt(read.position()) != m_reader.rootFrame();
+    QTextCursor source(&m_reader);
+    source.setPosition(table ? read.position() - 1 : read.position());
+    source.setPosition(end, QTextCursor::KeepAnchor);
+    QTextCursor target(&m_document);
+    target.movePosition(QTextCursor::End);
+    target.beginEditBlock();
+    if (!table && !first)
+        target.insertBlock(read.blockFormat(), read.charFormat());
+    const int appendedAt = target.position();
+    target.insertFragment(QTextDocumentFragment(source));
+    // The lines keep their glyphs: painting the pages (PDF, print) need not shape them again.
+    for (QTextBlock block = m_document.findBlock(appendedAt); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+    // The document's own first block takes the first paragraph's formats.
+    if (!table && first) {
+        QTextCursor start(&m_document);
+        start.setBlockFormat(read.blockFormat());
+        start.setBlockCharFormat(read.charFormat());
+    }
+    target.endEditBlock();
+    m_list.place(m_document);
+}
+
+// Where the parts end in the reader: before the stand-in, or at its end after the last part.
+int ReportDocument::readEnd(bool last) const {
+    return last ? m_reader.characterCount() - 1 : standInPosition();
+}
+
+// Where the stand-in at the reader's end starts: the end of the block before it.
+int ReportDocument::standInPosition() const {
+    QTextFrame::iterator item = m_reader.rootFrame()->end();
+    --item;
+    // A table is followed by an empty block of its own.
+    if (!item.currentFrame() && item.currentBlock().length() == 1 &&
+        item != m_reader.rootFrame()->begin()) {
+        QTextFrame::iterator before = item;
+        --before;
+        if (before.currentFrame())
+            item = before;
+    }
+    return (item.currentFrame() ? item.currentFrame()->firstPosition()
+                                : item.currentBlock().position()) -
+           1;
 }
 
 // Lays out the next block and notes how far the layout has come and where a line reaches over
 // a page break: Qt's layout leaves a few lines so.
-void ReportDocument::noteLines() const {
-    const QRectF rect = m_document.documentLayout()->blockBoundingRect(m_nextBlock);
+void ReportDocument::noteLines(const QTextBlock& block) const {
+    const QRectF rect = m_document.documentLayout()->blockBoundingRect(block);
     m_laidOutTo = qMax(m_laidOutTo, rect.bottom());
-    const QTextLayout* lines = m_nextBlock.layout();
+    const QTextLayout* lines = block.layout();
     const double top = rect.top() - lines->boundingRect().top();
     const double height = m_geometry.body.height();
     for (int i = 0; i < lines->lineCount(); ++i) {
@@ -166,7 +277,6 @@ void ReportDocument::noteLines() const {
             lineTop < m_pageTops.value(pageBelow, pageBelow * height))
             m_pageTops.insert(pageBelow, lineTop);
     }
-    m_nextBlock = m_nextBlock.next();
 }
 
 // A line that reaches over a page break is shown whole on the page below it, starting a little

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReportHtml.h"
+#include "platform/ReportList.h"
 #include "platform/ReportProgress.h"
 
 #include <QDateTime>
@@ -19,10 +21,14 @@ class QPrinter;
 // title, the time it was printed) and a footer "Page n of m". Preview, print and PDF all paint
 // the pages of this one layout.
 //
-// A long report is laid out as far as it is needed: the constructor lays out the first page
-// (and a short report whole), the rest follows as pages are painted, in steps of layOutMore()
-// (the preview runs them while the user looks at the first pages), or at once for pageCount(),
-// print and PDF.
+// A long report is built and laid out as far as it is needed: the constructor reads the HTML
+// a part at a time (ReportHtml) until its first page is laid out (and a short report whole),
+// the rest follows in steps of layOutMore() (the preview runs them while the user looks at the
+// first pages), or at once for pageCount(), print and PDF. The document is the one the whole
+// HTML page makes; the lines keep their glyphs, so painting the pages does not shape them again.
+//
+// Lists (ReportList) start every page they run onto with their column headings, and an entry
+// that a page break would cut starts on the next page when it fits on one.
 class ReportDocument {
 public:
     // Reads the HTML and lays out its first page; `progress` hears how far it has come.
@@ -44,8 +50,8 @@ public:
     bool layOutMore(int milliseconds);
     // All pages: lays out the rest first.
     int pageCount() const;
-    // The laid-out body (without page headers and footers).
-    const QTextDocument& textDocument() const { return m_document; }
+    // The laid-out body (without page headers and footers): lays out the rest first.
+    const QTextDocument& textDocument() const;
 
     // Sets the printer to A4 in the report's orientation, painting from the paper's corner
     // (the pages draw their own margins).
@@ -69,10 +75,18 @@ private:
         QRectF body;
         QRectF footer;
     };
+    static QSizeF paperOf(QPageLayout::Orientation orientation);
     static Geometry geometryOf(const QSizeF& paper);
 
-    void layOutFirstPage();
-    void noteLines() const;
+    void layOutFirstPage(const ReportProgress& progress);
+    void layOutStep() const;
+    bool noteBlocks() const;
+    void appendParts() const;
+    int readEnd(bool last) const;
+    int standInPosition() const;
+
+    void noteLines(const QTextBlock& block) const;
+
     QRectF stretchOf(int page) const;
     QRectF bodyOnPaper(int page) const;
     void paintPages(QPainter& target, QPagedPaintDevice& device) const;
@@ -87,11 +101,17 @@ private:
     // The layout's resolution, the same on every screen and printer, so the preview and the
     // PDF break the pages alike.
     QImage m_layoutDevice;
-    QTextDocument m_document;
-    // How far the layout has come: laying out only makes known what the HTML already holds, so
-    // a const report may go on with it.
-    mutable QTextBlock m_nextBlock;
+    // The document grows as its parts are read and laid out: that only makes known what the
+    // HTML already holds, so a const report may go on with it.
+    mutable QTextDocument m_document;
+    ReportHtml m_html;
+    mutable int m_nextPart = 0;
+    // Where each group of parts is read before it is copied into the document.
+    mutable QTextDocument m_reader;
+    // The position of the first block whose lines are not noted yet.
+    mutable int m_notedTo = 0;
     mutable double m_laidOutTo = 0;
+    mutable ReportList m_list;
     // Pages (from 0) whose stretch of the body starts above the page break, at a line that
     // reaches over it.
     mutable QMap<int, double> m_pageTops;

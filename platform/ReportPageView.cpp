@@ -42,6 +42,7 @@ void ReportPageView::setDocument(ReportDocument* document) {
     m_currentPage = 1;
     if (m_fit != Fit::None)
         m_zoom = fittingZoom();
+    m_pagesTakenIn = pagesShown();
     updateScrollBars();
     scrollTo(0);
     viewport()->update();
@@ -57,9 +58,9 @@ int ReportPageView::pagesShown() const {
 void ReportPageView::showPage(int page) {
     while (!m_document->isLaidOut() && m_document->pagesLaidOut() < page)
         m_document->layOutMore(LayoutStepMs);
+    takeInPages();
     if (page < 1 || page > pagesShown())
         return;
-    updateScrollBars();
     m_currentPage = page;
     scrollTo(pageRect(page - 1).top() - Gap);
     emit pagesChanged();
@@ -121,18 +122,23 @@ void ReportPageView::scrollContentsBy(int dx, int dy) {
 }
 
 void ReportPageView::layOutMore() {
-    const int before = pagesShown();
-    const bool done = m_document->layOutMore(LayoutStepMs);
+    m_document->layOutMore(LayoutStepMs);
+    takeInPages();
+}
+
+void ReportPageView::takeInPages() {
+    const bool done = m_document->isLaidOut();
+    if (done == !m_layoutTimer.isActive() && pagesShown() == m_pagesTakenIn)
+        return;
     if (done) {
         m_layoutTimer.stop();
         // The footers name the number of pages now.
         m_pixmaps.clear();
         viewport()->update();
     }
-    if (done || pagesShown() != before) {
-        updateScrollBars();
-        emit pagesChanged();
-    }
+    m_pagesTakenIn = pagesShown();
+    updateScrollBars();
+    emit pagesChanged();
 }
 
 void ReportPageView::setFit(Fit fit) {
@@ -149,6 +155,8 @@ void ReportPageView::setZoom(double zoom) {
     const double intoPage = double(verticalScrollBar()->value() - page.top()) / page.height();
     m_zoom = zoom;
     m_pixmaps.clear();
+    // A shorter range moves the scroll bar: that is no scrolling by the user.
+    const QScopedValueRollback<bool> scrolling(m_scrollingTo, true);
     updateScrollBars();
     const QRect zoomed = pageRect(m_currentPage - 1);
     scrollTo(zoomed.top() + qRound(intoPage * zoomed.height()));

@@ -29,6 +29,8 @@ public:
     int pagesShown() const;
     // Scrolls to the top of a page (from 1), laying the report out up to it first.
     void showPage(int page);
+    // Shows the pages laid out meanwhile by others (the page count, print, PDF).
+    void takeInPages();
 
     void zoomIn();
     void zoomOut();
@@ -65,6 +67,8 @@ private:
     Fit m_fit = Fit::Width;
     double m_zoom = 1.0;
     int m_currentPage = 1;
+    // The pages shown when the view last looked.
+    int m_pagesTakenIn = 0;
     bool m_scrollingTo = false;
     // The pages painted at the present zoom, for scrolling back and forth.
     QCache<int, QPixmap> m_pixmaps;

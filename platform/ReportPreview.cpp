@@ -105,11 +105,14 @@ int ReportPreview::currentPage() const {
 }
 
 int ReportPreview::pageCount() const {
-    return m_document->pageCount();
+    const int pages = m_document->pageCount();
+    m_view->takeInPages();
+    return pages;
 }
 
 void ReportPreview::saveAsPdf(const QString& path) const {
     m_document->saveAsPdf(path);
+    m_view->takeInPages();
 }
 
 void ReportPreview::firstPage() {
@@ -152,6 +155,7 @@ void ReportPreview::print() {
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_document->title()));
     if (dialog.exec() == QDialog::Accepted)
         ModVell::Guarded([this] { m_document->print(m_printer.get()); });
+    m_view->takeInPages();
 }
 
 void ReportPreview::saveAsPdfAs() {

@@ -1,12 +1,14 @@
 #include "reports/ReportRows.h"
 
+#include "reports/BuildStop.h"
 #include "reports/ReportSource.h"
 #include "reports/ReportTexts.h"
 
 #include "common/Messages.h"
 #include "db/Db.h"
-#include "db/DbError.h"
 #include "db/StatementBuilder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,17 +26,15 @@ const Statement ClippingInsert = StatementBuilder::insertForRows(
 
 const QString InformationTitle = QStringLiteral("Information");
 
-// An article without media outlet cannot be reported: the user is told which one, and the
-// build stops with nothing written.
-void requireMedia(const AssessedLine& line) {
-    if (line.hasMedia())
-        return;
-    Messages::information(QStringLiteral("Media belum diisi untuk artikel nomor: %1 dengan "
+// An article without media outlet cannot be reported: the build stops there, and the user is
+// told which one.
+BuildStop mediaMissing(const AssessedLine& line) {
+    return {Messages::Box{QStringLiteral("Media belum diisi untuk artikel nomor: %1 dengan "
                                          "judul: %2")
                               .arg(line.article)
                               .arg(line.title),
-                          InformationTitle);
-    throw ActionAbandoned();
+                          InformationTitle, Messages::Icon::Information},
+            {}};
 }
 
 QString dateText(const QDate& date) {
@@ -43,13 +43,18 @@ QString dateText(const QDate& date) {
 
 } // namespace
 
-int buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
+DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
     Transaction transaction(db);
     db.execute({QStringLiteral("DELETE FROM TMP_DAILY"), {}});
     const Selection selection = dailySelection(company, keyInDate);
-    const QList<AssessedLine> lines = readAssessedLines(db, selection);
-    for (const AssessedLine& line : lines)
-        requireMedia(line);
+    QList<AssessedLine> lines = readAssessedLines(db, selection);
+    const auto unreported = std::find_if(lines.cbegin(), lines.cend(),
+                                         [](const AssessedLine& line) { return !line.hasMedia(); });
+    std::optional<AssessedLine> stoppedAt;
+    if (unreported != lines.cend()) {
+        stoppedAt = *unreported;
+        lines.erase(unreported, lines.cend());
+    }
     const QHash<qint32, QStringList> persons = personLines(db, selection);
     const QHash<qint32, QStringList> journalists = journalistCodes(db, selection);
     const QHash<qint32, QStringList> keyMessages = keyMessageLines(db, selection);
@@ -87,7 +92,10 @@ int buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
     }
     const int written = db.executeMany(DailyInsert, rows);
     transaction.commit();
-    return written;
+    if (!stoppedAt)
+        return {written, std::nullopt};
+    mediaMissing(*stoppedAt).tell();
+    return {written, stoppedAt->article};
 }
 
 int buildClippingRows(Db& db, const Selection& selection) {

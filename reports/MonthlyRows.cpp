@@ -1,11 +1,10 @@
 #include "reports/ReportRows.h"
 
+#include "reports/BuildStop.h"
 #include "reports/ReportSource.h"
 #include "reports/ReportTexts.h"
 
-#include "common/Messages.h"
 #include "db/Db.h"
-#include "db/DbError.h"
 #include "db/StatementBuilder.h"
 
 #include <QLocale>
@@ -39,69 +38,78 @@ struct Heading {
     bool dated = true;
 };
 
-[[noreturn]] void missingBrand(qint32 article, const BrandMention& mention) {
-    throw DbError(QStringLiteral("Article number %1 mentions the brand number %2, which does not "
-                                 "exist. Please fix the data.")
-                      .arg(article)
-                      .arg(mention.storedKey.toString()));
+// The lines of an article up to where its mentions stop the build, and why they stop it.
+struct Headings {
+    QList<Heading> headings;
+    std::optional<BuildStop> stop;
+};
+
+BuildStop missing(qint32 article, const QString& what, const QVariant& key) {
+    return {{},
+            QStringLiteral("Article number %1 mentions the %2 number %3, which does not exist. "
+                           "Please fix the data.")
+                .arg(article)
+                .arg(what, key.toString())};
 }
 
-QList<Heading> brandHeadings(qint32 article, const QList<BrandMention>& brands) {
-    QList<Heading> headings;
+void addBrandHeadings(qint32 article, const QList<BrandMention>& brands, Headings& lines) {
     for (const BrandMention& brand : brands) {
-        if (!brand.found)
-            missingBrand(article, brand);
-        headings << Heading{BrandsFocus + QStringLiteral(" - ") + brand.brand};
-    }
-    return headings;
-}
-
-QList<Heading> competitorHeadings(qint32 article, const QList<CompanyMention>& companies,
-                                  const QList<BrandMention>& brands) {
-    QList<Heading> headings;
-    for (const CompanyMention& company : companies) {
-        if (company.storedKey.toLongLong() == 0) {
-            Messages::show({QStringLiteral("Company number do not exists for article number %1. "
-                                           "Please fix the data.")
-                                .arg(article),
-                            Messages::applicationTitle()});
-            throw ActionAbandoned();
+        if (!brand.found) {
+            lines.stop = missing(article, QStringLiteral("brand"), brand.storedKey);
+            return;
         }
-        if (!company.found)
-            throw DbError(QStringLiteral("Article number %1 mentions the company number %2, "
-                                         "which does not exist. Please fix the data.")
-                              .arg(article)
-                              .arg(company.storedKey.toString()));
-        headings << Heading{CompetitorFocus + QStringLiteral(" - ") + company.company};
+        lines.headings << Heading{BrandsFocus + QStringLiteral(" - ") + brand.brand};
     }
-    for (const BrandMention& brand : brands) {
-        if (!brand.found)
-            missingBrand(article, brand);
-        if (!brand.companyFound)
-            throw DbError(QStringLiteral("The brand %1 mentioned in article number %2 belongs "
-                                         "to the company number %3, which does not exist. "
-                                         "Please fix the data.")
-                              .arg(brand.brand)
-                              .arg(article)
-                              .arg(brand.companyKey.toString()));
-        // A competitor's brand line carries no date.
-        headings << Heading{CompetitorFocus + QStringLiteral(" - ") + brand.company +
-                                QStringLiteral(" - ") + brand.brand,
-                            false};
-    }
-    return headings;
 }
 
-QList<Heading> headingsOf(const AssessedLine& line, const QList<BrandMention>& brands,
-                          const QList<CompanyMention>& companies) {
-    QList<Heading> headings;
+void addCompetitorHeadings(qint32 article, const QList<CompanyMention>& companies,
+                           const QList<BrandMention>& brands, Headings& lines) {
+    for (const CompanyMention& company : companies) {
+        if (!company.found) {
+            lines.stop = missing(article, QStringLiteral("company"), company.storedKey);
+            // A mention stored without company (key 0) is told first.
+            if (company.storedKey.toLongLong() == 0)
+                lines.stop->notice = Messages::Box{
+                    QStringLiteral("Company number do not exists for article number %1. Please "
+                                   "fix the data.")
+                        .arg(article),
+                    Messages::applicationTitle()};
+            return;
+        }
+        lines.headings << Heading{CompetitorFocus + QStringLiteral(" - ") + company.company};
+    }
+    for (const BrandMention& brand : brands) {
+        if (!brand.found) {
+            lines.stop = missing(article, QStringLiteral("brand"), brand.storedKey);
+            return;
+        }
+        if (!brand.companyFound) {
+            lines.stop = BuildStop{
+                {},
+                QStringLiteral("The brand %1 mentioned in article number %2 belongs to the company "
+                               "number %3, which does not exist. Please fix the data.")
+                    .arg(brand.brand)
+                    .arg(article)
+                    .arg(brand.companyKey.toString())};
+            return;
+        }
+        // A competitor's brand line carries no date.
+        lines.headings << Heading{CompetitorFocus + QStringLiteral(" - ") + brand.company +
+                                      QStringLiteral(" - ") + brand.brand,
+                                  false};
+    }
+}
+
+Headings headingsOf(const AssessedLine& line, const QList<BrandMention>& brands,
+                    const QList<CompanyMention>& companies) {
+    Headings lines;
     if (line.focus == BrandsFocus)
-        headings = brandHeadings(line.article, brands);
+        addBrandHeadings(line.article, brands, lines);
     else if (line.focus == CompetitorFocus)
-        headings = competitorHeadings(line.article, companies, brands);
-    if (headings.isEmpty())
-        headings << Heading{line.focus};
-    return headings;
+        addCompetitorHeadings(line.article, companies, brands, lines);
+    if (lines.headings.isEmpty() && !lines.stop)
+        lines.headings << Heading{line.focus};
+    return lines;
 }
 
 // Firebird compares texts without their trailing blanks; so do the summary's groups.
@@ -169,11 +177,13 @@ int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
     const QHash<qint32, QList<CompanyMention>> companies = companyMentions(db, selection);
 
     QList<QVariantList> rows;
+    std::optional<BuildStop> stop;
     for (const AssessedLine& line : lines) {
         const QString personsText = linesText(persons.value(line.article), PersonsNone);
         const QString journalistsText = codesText(journalists.value(line.article));
-        for (const Heading& heading :
-             headingsOf(line, brands.value(line.article), companies.value(line.article)))
+        const Headings headings =
+            headingsOf(line, brands.value(line.article), companies.value(line.article));
+        for (const Heading& heading : headings.headings)
             rows << QVariantList{line.article,
                                  line.mediaName,
                                  heading.dated ? QVariant(shortDate(line.mediaDate)) : QVariant(),
@@ -192,8 +202,16 @@ int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
                                  line.picture,
                                  line.originationKey,
                                  line.origination};
+        if ((stop = headings.stop))
+            break;
     }
     const int written = db.executeMany(MonthlyInsert, rows);
+    // A stopped build leaves the summary as it was: empty.
+    if (stop) {
+        transaction.commit();
+        stop->tell();
+        return written;
+    }
     // The summary carries the date and company of the month's last article.
     buildMonthlySummary(db, company,
                         lines.isEmpty() ? QString() : shortDate(lines.last().mediaDate),

@@ -58,6 +58,12 @@ Selection monthlySelection(qint32 company, int year, int month) {
             company};
 }
 
+Selection articlesBefore(Selection selection, qint32 article) {
+    selection.condition += QStringLiteral(" AND A.ID_ART < ?");
+    selection.values << article;
+    return selection;
+}
+
 // The lines come unsorted and are put in order by their keys here: Firebird would sort the
 // whole wide rows (titles, summaries, all the names), which costs more than reading them.
 QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection, Quotes quotes) {

@@ -30,6 +30,8 @@ Selection clippingSelection(qint32 company, const QDate& keyInDate);
 // The articles of either status whose media date lies in the month, with an assessment for the
 // company.
 Selection monthlySelection(qint32 company, int year, int month);
+// Those of the selection's articles whose keys lie below `article`.
+Selection articlesBefore(Selection selection, qint32 article);
 
 // One assessment of the selection with the values of its article, the article's media outlet
 // and vocabularies, and the assessment's own focus, tone and origination. A look-up that finds

@@ -25,7 +25,8 @@ class WindowRegistry;
 // View checks the window's input, then in one transaction empties and refills the window's
 // work table, answers an empty table with "No article yet", and runs the report templates
 // over the lines (the bar stands at 25 after the build, 50 before the runs, 100 at the end).
-// A failure rolls the whole build back and shows no report; the button and bar return to
+// A build that stops at data it cannot report keeps the lines before, and View goes on with
+// them; a failure rolls the whole build back and shows no report. The button and bar return to
 // rest however View ends.
 class ReportWindow : public QWidget {
     Q_OBJECT

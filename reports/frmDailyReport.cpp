@@ -80,10 +80,13 @@ bool frmDailyReport::checkInput() {
 
 void frmDailyReport::build() {
     const qint32 company = companyKey();
-    buildDailyRows(m_db, company, dtDaily->date());
-    // Qelt lays the day out as clippings: the clippings table gets the same selection.
-    if (rbuttonQelt->isChecked())
-        buildClippingRows(m_db, dailySelection(company, dtDaily->date()));
+    const DailyBuild daily = buildDailyRows(m_db, company, dtDaily->date());
+    // Qelt lays the day out as clippings: the clippings table gets the same articles.
+    if (rbuttonQelt->isChecked()) {
+        const Selection selection = dailySelection(company, dtDaily->date());
+        buildClippingRows(m_db, daily.stoppedAt ? articlesBefore(selection, *daily.stoppedAt)
+                                                : selection);
+    }
 }
 
 Formula frmDailyReport::dateFormula() const {

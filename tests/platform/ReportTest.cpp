@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "platform/ReportControl.h"
 #include "platform/ReportDocument.h"
+#include "platform/ReportHtml.h"
 #include "platform/ReportPreview.h"
 #include "platform/WindowRegistry.h"
 #include "tests/platform/MdiFrame.h"
@@ -230,6 +231,13 @@ private slots:
     void pdfHoldsEachLineOnce_data();
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
+    void listEntriesStayWholeUnderTheirHeadings();
+    void zoomKeepsThePageShown_data();
+    void zoomKeepsThePageShown();
+    void htmlIsCutBetweenTopLevelBlocks_data();
+    void htmlIsCutBetweenTopLevelBlocks();
+    void standInsOfParts_data();
+    void standInsOfParts();
 
 private:
     QString writeTemplate(const QString& name, const QString& text) {
@@ -301,7 +309,7 @@ void ReportTest::pagesNumberedWithHeaderOnEveryPage() {
         const QString& text = pages[page - 1];
         QVERIFY(text.contains(QStringLiteral("Journalist List")));
         // The column headings come again on every page.
-        QVERIFY(text.contains(QStringLiteral("E-mail")));
+        QVERIFY2(text.contains(QStringLiteral("E-mail")), qPrintable(text.left(600)));
         QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages.size())),
                  qPrintable(text.right(200)));
     }
@@ -715,6 +723,146 @@ void ReportTest::pdfThatCannotBeWrittenThrows() {
                                   nowhere);
     });
     QVERIFY2(failure.contains(nowhere), qPrintable(failure));
+}
+
+// Each outlet's block (its name, and its address over two lines) on one page, under the
+// column headings that every page of the list starts with.
+void ReportTest::listEntriesStayWholeUnderTheirHeadings() {
+    TestDatabase test;
+    constexpr int Outlets = 150;
+    {
+        Transaction transaction(test.db());
+        for (int outlet = 1; outlet <= Outlets; ++outlet)
+            test.db().execute(
+                {QStringLiteral("INSERT INTO MED(ID_MEDIA,MEDIA_NAME,ADDRESS,CITY,ZIPCODE) "
+                                "VALUES(?,'?','?','?','?')"),
+                 {outlet, QStringLiteral("Outlet %1").arg(outlet, 3, 10, QLatin1Char('0')),
+                  QStringLiteral("Street %1").arg(outlet), QStringLiteral("City %1").arg(outlet),
+                  QStringLiteral("Z%1").arg(outlet)}});
+        transaction.commit();
+    }
+    ReportControl(test.db()).renderToPdf(QStringLiteral("\\rMedia.rpt"), {},
+                                         QStringLiteral("List of Media"), pdfPath());
+
+    const QStringList pages = pdfPages(pdfPath());
+    QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
+    for (int outlet = 1; outlet <= Outlets; ++outlet) {
+        const QStringList lines{QStringLiteral("Outlet %1").arg(outlet, 3, 10, QLatin1Char('0')),
+                                QStringLiteral("Street %1\n").arg(outlet),
+                                QStringLiteral("City %1 Z%1\n").arg(outlet)};
+        const auto onPage = [&](const QString& line) {
+            return std::find_if(pages.cbegin(), pages.cend(),
+                                [&](const QString& page) { return page.contains(line); }) -
+                   pages.cbegin();
+        };
+        for (const QString& line : lines)
+            QVERIFY2(onPage(line) == onPage(lines.first()),
+                     qPrintable(line + QStringLiteral(" apart from its outlet")));
+        QCOMPARE(pages.join(QString()).count(lines.first()), 1);
+    }
+    for (const QString& page : pages)
+        QVERIFY2(page.contains(QStringLiteral("Distribution")), qPrintable(page));
+}
+
+void ReportTest::zoomKeepsThePageShown_data() {
+    QTest::addColumn<QStringList>("zoom");
+    QTest::newRow("zoom in") << QStringList{"cmdZoomIn"};
+    QTest::newRow("zoom out") << QStringList{"cmdZoomOut"};
+    QTest::newRow("zoom out twice") << QStringList{"cmdZoomOut", "cmdZoomOut"};
+    QTest::newRow("whole page") << QStringList{"cmdFitPage"};
+    QTest::newRow("whole page, then fit width") << QStringList{"cmdFitPage", "cmdFitWidth"};
+}
+
+// After Last and Previous, the page before the last stays the page shown whatever the zoom.
+void ReportTest::zoomKeepsThePageShown() {
+    QFETCH(QStringList, zoom);
+    TestDatabase test;
+    addJournalists(test.db(), 160);
+    ReportPreview* preview =
+        ReportControl(test.db(), *m_registry)
+            .run(QStringLiteral("\\rJournalist.rpt"), {}, QStringLiteral("Journalist List"));
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    const auto click = [preview](const QString& name) {
+        QTest::mouseClick(preview->findChild<QToolButton*>(name), Qt::LeftButton);
+    };
+    click(QStringLiteral("cmdLast"));
+    const int pages = preview->pageCount();
+    click(QStringLiteral("cmdPrevious"));
+    QCOMPARE(preview->currentPage(), pages - 1);
+    for (const QString& button : zoom) {
+        click(button);
+        QCOMPARE(preview->currentPage(), pages - 1);
+        QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("lblPage"))->text(),
+                 QStringLiteral("Page %1 of %2").arg(pages - 1).arg(pages));
+    }
+}
+
+void ReportTest::htmlIsCutBetweenTopLevelBlocks_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QString>("tail");
+
+    const QString head = QStringLiteral("<html><head><style>p { color: red }</style></head><body>");
+    QTest::newRow("blocks, each with the blanks after it")
+        << head + "\n<h1>T</h1>\n<p class=\"a\">x <b>y</b></p><table><tr><td>c</td></tr></table>"
+                  "<hr/>\n<p>z</p>\n</body>\n</html>\n"
+        << head
+        << QStringList{"\n<h1>T</h1>\n", "<p class=\"a\">x <b>y</b></p>",
+                       "<table><tr><td>c</td></tr></table>", "<hr/>\n", "<p>z</p>\n"}
+        << "</body>\n</html>\n";
+    QTest::newRow("text at the top level stays with its neighbours")
+        << head + "<p>a</p>loose<p>b</p><b>bold</b><p>c</p><p>d</p>" << head
+        << QStringList{"<p>a</p>loose<p>b</p><b>bold</b><p>c</p>", "<p>d</p>"} << QString();
+    QTest::newRow("a \">\" in a value or a comment is no tag's end")
+        << head + "<p title=\"a>b\">x</p><!-- <p> --><p>y</p>" << head
+        << QStringList{"<p title=\"a>b\">x</p><!-- <p> -->", "<p>y</p>"} << QString();
+    QTest::newRow("an element left open keeps the rest together")
+        << head + "<p>a</p><p>b<p>c</p><p>d</p>" << head
+        << QStringList{"<p>a</p>", "<p>b<p>c</p><p>d</p>"} << QString();
+    QTest::newRow("a stray closing tag keeps the rest together")
+        << head + "<p>a</p></div><p>b</p><p>c</p>" << head
+        << QStringList{"<p>a</p></div><p>b</p><p>c</p>"} << QString();
+    QTest::newRow("content after the body keeps the body's end")
+        << head + "<p>a</p><p>b</p></body><p>c</p>" << head
+        << QStringList{"<p>a</p>", "<p>b</p></body><p>c</p>"} << QString();
+    QTest::newRow("no body") << "<p>a</p><p>b</p>" << QString() << QStringList{"<p>a</p><p>b</p>"}
+                             << QString();
+    const QString styled = "<html><body><p>a</p><style>p { color: red }</style><p>b</p></body>";
+    QTest::newRow("a style sheet in the body")
+        << styled << QString() << QStringList{styled} << QString();
+}
+
+// The parts of a page put together again are the page.
+void ReportTest::htmlIsCutBetweenTopLevelBlocks() {
+    QFETCH(QString, html);
+    QFETCH(QString, head);
+    QFETCH(QStringList, parts);
+    QFETCH(QString, tail);
+    const ReportHtml split = ReportHtml::split(html);
+    QCOMPARE(split.head, head);
+    QCOMPARE(split.parts, parts);
+    QCOMPARE(split.tail, tail);
+    QCOMPARE(split.head + split.parts.join(QString()) + split.tail, html);
+}
+
+void ReportTest::standInsOfParts_data() {
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("standIn");
+    QTest::newRow("paragraph") << "\n<p class=\"x\">text <b>b</b></p>\n"
+                               << "<p class=\"x\">-</p>";
+    QTest::newRow("table") << "<table width=\"100%\"><tr><td>a</td><td>b</td></tr></table>"
+                           << "<table width=\"100%\"><tr><td>-</td></tr></table>";
+    QTest::newRow("list") << "<ul><li>a</li><li>b</li></ul>"
+                          << "<ul><li>-</li></ul>";
+    QTest::newRow("rule") << "<hr/>\n"
+                          << "<hr/>";
+}
+
+void ReportTest::standInsOfParts() {
+    QFETCH(QString, part);
+    QFETCH(QString, standIn);
+    QCOMPARE(ReportHtml::standIn(part), standIn);
 }
 
 QTEST_MAIN(ReportTest)

@@ -13,6 +13,7 @@
 #include "reports/frmDailyReport.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QHash>
 #include <QMdiArea>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <algorithm>
@@ -75,6 +78,17 @@ void seedDay(Db& db) {
     mentionBrand(db, 1, 53, 1);
 }
 
+// Builds the work table a template reads, for Acme: 0 the day's daily lines, 1 the day's
+// clippings, 2 the lines of September 2004.
+void buildLines(Db& db, int kind) {
+    if (kind == 0)
+        buildDailyRows(db, 1, Day);
+    else if (kind == 1)
+        buildClippingRows(db, 1, Day);
+    else
+        buildMonthlyRows(db, 1, 2004, 9);
+}
+
 // Articles whose headlines ("h7") and summaries ("s7w12" is word 12 of article 7's summary)
 // are made of words found nowhere else, some of them long enough to run over several pages.
 constexpr int WordedArticles = 40;
@@ -108,6 +122,64 @@ QList<int> headlinePages(const QStringList& pages, int articles) {
     return found;
 }
 
+// The first difference between two documents: in their blocks' texts and formats, the frames
+// and table cells they lie in, where they are laid out, or the pages; empty when there is none.
+// Formats are compared by their properties (equal formats may list them in another order).
+QString differenceOf(const QTextDocument& expected, const QTextDocument& actual) {
+    const auto cellOf = [](const QTextDocument& document, const QTextBlock& block) {
+        const auto* table = qobject_cast<QTextTable*>(document.frameAt(block.position()));
+        const QTextTableCell cell = table ? table->cellAt(block.position()) : QTextTableCell();
+        return cell.isValid() ? QStringLiteral("%1,%2").arg(cell.row()).arg(cell.column())
+                              : QString();
+    };
+    QTextBlock a = expected.begin();
+    QTextBlock b = actual.begin();
+    for (int number = 0; a.isValid() || b.isValid(); ++number, a = a.next(), b = b.next()) {
+        const QString where =
+            QStringLiteral("block %1 (\"%2\"): ").arg(number).arg(a.text().left(40));
+        if (!a.isValid() || !b.isValid())
+            return where + QStringLiteral("one document ends");
+        if (a.text() != b.text())
+            return where + QStringLiteral("text \"%1\"").arg(b.text());
+        if (a.blockFormat().properties() != b.blockFormat().properties() ||
+            a.charFormat().properties() != b.charFormat().properties())
+            return where + QStringLiteral("block formats");
+        for (auto x = a.begin(), y = b.begin(); !x.atEnd() || !y.atEnd(); ++x, ++y) {
+            if (x.atEnd() || y.atEnd() || x.fragment().text() != y.fragment().text() ||
+                x.fragment().charFormat().properties() != y.fragment().charFormat().properties())
+                return where + QStringLiteral("character formats");
+        }
+        const QTextFrame* frameA = expected.frameAt(a.position());
+        const QTextFrame* frameB = actual.frameAt(b.position());
+        if (frameA->frameFormat().properties() != frameB->frameFormat().properties() ||
+            cellOf(expected, a) != cellOf(actual, b))
+            return where + QStringLiteral("frame");
+        const QRectF laidOutA = expected.documentLayout()->blockBoundingRect(a);
+        const QRectF laidOutB = actual.documentLayout()->blockBoundingRect(b);
+        if (laidOutA != laidOutB)
+            return where + QStringLiteral("laid out at %1 instead of %2")
+                               .arg(laidOutB.top())
+                               .arg(laidOutA.top());
+    }
+    if (expected.pageCount() != actual.pageCount())
+        return QStringLiteral("%1 pages instead of %2")
+            .arg(actual.pageCount())
+            .arg(expected.pageCount());
+    return {};
+}
+
+// The document that the whole HTML page makes, set up as the report's own.
+void readWhole(QTextDocument& whole, const QString& html, const QTextDocument& report) {
+    whole.documentLayout()->setPaintDevice(report.documentLayout()->paintDevice());
+    whole.setUndoRedoEnabled(false);
+    whole.setUseDesignMetrics(true);
+    whole.setDocumentMargin(report.documentMargin());
+    whole.setDefaultFont(report.defaultFont());
+    whole.setDefaultTextOption(report.defaultTextOption());
+    whole.setPageSize(report.pageSize());
+    whole.setHtml(html);
+}
+
 } // namespace
 
 class TestReportPdf : public QObject {
@@ -117,6 +189,8 @@ private slots:
     void everyTemplateRenders();
     void pagesAsBefore_data();
     void pagesAsBefore();
+    void builtAsTheWholePage_data();
+    void builtAsTheWholePage();
     void viewShowsThePreview();
 };
 
@@ -223,12 +297,7 @@ void TestReportPdf::everyTemplateRenders() {
         values.insert(formulas[i], formulas[i + 1]);
     {
         Transaction transaction(world.db);
-        if (kind == 0)
-            buildDailyRows(world.db, 1, Day);
-        else if (kind == 1)
-            buildClippingRows(world.db, 1, Day);
-        else
-            buildMonthlyRows(world.db, 1, 2004, 9);
+        buildLines(world.db, kind);
         ReportControl(world.db).renderToPdf(reportFile, values, title, pdf);
     }
     const QString text = pdfText(pdf);
@@ -245,10 +314,12 @@ void TestReportPdf::everyTemplateRenders() {
 
 void TestReportPdf::pagesAsBefore_data() {
     QTest::addColumn<QString>("reportFile");
+    // As buildLines takes it.
     QTest::addColumn<int>("kind");
     // The pages, and the page of each article's headline, as they were before the preview
-    // laid out and painted the pages as they come into view. One headline of the clippings
-    // (article 32) begins a page; its text used to be in the page above as well, out of sight.
+    // laid out and painted the pages as they come into view, and before the documents were
+    // built a part at a time. One headline of the clippings (article 32) begins a page; its
+    // text used to be in the page above as well, out of sight.
     QTest::addColumn<int>("pageCount");
     QTest::addColumn<QList<int>>("headlines");
     QTest::newRow("rDaily") << "\\rDaily.rpt" << 0 << 28
@@ -260,6 +331,24 @@ void TestReportPdf::pagesAsBefore_data() {
                                               1,  7,  20, 14, 2,  8,  21, 14, 3,  9,
                                               21, 14, 3,  9,  22, 15, 4,  10, 23, 16,
                                               4,  11, 23, 17, 5,  11, 24, 17, 5,  12};
+    QTest::newRow("rDailyCorvane")
+        << "\\rDailyCorvane.rpt" << 0 << 43
+        << QList<int>{32, 21, 1, 11, 32, 21, 1, 12, 32, 22, 2, 13, 34, 23, 4, 15, 36, 24, 4, 15,
+                      36, 24, 5, 16, 38, 26, 7, 18, 39, 28, 7, 18, 40, 28, 8, 19, 41, 30, 9, 21};
+    QTest::newRow("rClippings2") << "\\rClippings2.rpt" << 1 << 47
+                                 << QList<int>{35, 23, 1,  12, 35, 23, 1,  13, 36, 24,
+                                               2,  14, 38, 26, 4,  16, 40, 26, 5,  17,
+                                               41, 27, 6,  18, 42, 29, 7,  20, 44, 31,
+                                               8,  20, 45, 32, 8,  21, 46, 33, 10, 23};
+    QTest::newRow("rClippings3") << "\\rClippings3.rpt" << 1 << 21
+                                 << QList<int>{16, 10, 1,  6,  16, 11, 1,  6,  16, 11,
+                                               1,  6,  17, 12, 2,  7,  18, 12, 2,  8,
+                                               18, 12, 3,  8,  19, 13, 4,  9,  19, 14,
+                                               4,  9,  20, 14, 4,  10, 20, 15, 5,  10};
+    QTest::newRow("rMonthly") << "\\rMonthly.rpt" << 2 << 72
+                              << QList<int>{54, 35, 1,  18, 54, 36, 1,  19, 55, 37, 3,  21, 57, 40,
+                                            6,  24, 61, 40, 7,  25, 62, 41, 8,  27, 64, 44, 11, 30,
+                                            67, 47, 11, 31, 68, 48, 12, 32, 70, 50, 15, 35};
 }
 
 // The pages of a long report, in the PDF and in the preview: the same breaks as before, and
@@ -276,10 +365,7 @@ void TestReportPdf::pagesAsBefore() {
     int previewPages = 0;
     {
         Transaction transaction(world.db);
-        if (kind == 0)
-            buildDailyRows(world.db, 1, Day);
-        else
-            buildClippingRows(world.db, 1, Day);
+        buildLines(world.db, kind);
         ReportControl control(world.db);
         previewPages = control.build(reportFile, {}, "Report")->pageCount();
         control.renderToPdf(reportFile, {}, "Report", pdf);
@@ -294,6 +380,40 @@ void TestReportPdf::pagesAsBefore() {
         ++counts[match.next().captured(1)];
     for (const QString& word : words)
         QVERIFY2(counts.value(word) == 1, qPrintable(word));
+}
+
+void TestReportPdf::builtAsTheWholePage_data() {
+    QTest::addColumn<QString>("reportFile");
+    QTest::addColumn<int>("kind");
+    for (const char* file : {"rDaily", "rDailyCorvane"})
+        QTest::newRow(file) << QStringLiteral("\\%1.rpt").arg(file) << 0;
+    for (const char* file : {"rClippings", "rClippings2", "rClippings3"})
+        QTest::newRow(file) << QStringLiteral("\\%1.rpt").arg(file) << 1;
+    for (const char* file : {"rMonthly", "rMonthlySummary"})
+        QTest::newRow(file) << QStringLiteral("\\%1.rpt").arg(file) << 2;
+}
+
+// A report built a part at a time is the document its whole HTML page makes: the same blocks,
+// formats, frames and cells, laid out at the same places on as many pages.
+void TestReportPdf::builtAsTheWholePage() {
+    QFETCH(QString, reportFile);
+    QFETCH(int, kind);
+    ReportWorld world;
+    seedWordedArticles(world.db);
+    // Tones enough for a summary of several pages.
+    for (int tone = 3; tone <= 80; ++tone)
+        world.db.execute({"INSERT INTO TONE(ID_TONE,DESCRIP) VALUES(?,?)",
+                          {tone, QStringLiteral("Tone %1").arg(tone)}});
+    Transaction transaction(world.db);
+    buildLines(world.db, kind);
+    const ReportControl::Rendered page = ReportControl(world.db).render(
+        reportFile, {{"vDate", "09 September 2004"}, {"vHotTopic", "h3"}}, "Report");
+    const ReportDocument report(page.html, "Report", page.printedAt, page.orientation);
+    QTextDocument whole;
+    readWhole(whole, page.html, report.textDocument());
+    QVERIFY2(report.pageCount() > 1, "a report of one page is built at once");
+    const QString difference = differenceOf(whole, report.textDocument());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestReportPdf::viewShowsThePreview() {

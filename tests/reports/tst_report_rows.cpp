@@ -3,8 +3,6 @@
 #include "reports/ReportSource.h"
 #include "tests/reports/ReportData.h"
 
-#include "db/DbError.h"
-
 #include <QLocale>
 #include <QTest>
 
@@ -62,8 +60,8 @@ private slots:
     void valuesComeFromTheReportedAssessment();
     void missingPersonsAndJournalistsAreSkipped();
     void emptyNamesAreTold();
+    void articleWithoutMediaStopsTheBuild_data();
     void articleWithoutMediaStopsTheBuild();
-    void articlesComeInKeyOrder();
 
     void clippingLine();
     void clippingSelection_data();
@@ -73,9 +71,8 @@ private slots:
     void monthlySelection_data();
     void monthlySelection();
     void brandsAndCompetitorsExpand();
-    void competitorWithoutCompanyStopsTheBuild();
-    void mentionOfAMissingBrandStopsTheBuild_data();
-    void mentionOfAMissingBrandStopsTheBuild();
+    void missingMentionStopsTheBuild_data();
+    void missingMentionStopsTheBuild();
     void summaryWorkedExample();
     void summaryOfTwoHeadings();
     void summaryCountsAreNotCut();
@@ -249,31 +246,47 @@ void TestReportRows::emptyNamesAreTold() {
     }
 }
 
-void TestReportRows::articleWithoutMediaStopsTheBuild() {
-    World w;
-    addAssessedArticle(w.db, {.key = 1});
-    addAssessedArticle(w.db, {.key = 2, .title = "No outlet", .media = 0});
-    addAssessedArticle(w.db, {.key = 3});
-
-    Transaction transaction(w.db);
-    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, buildDailyRows(w.db, 1, Day));
-    QCOMPARE(w.messages.texts(),
-             QStringList{"Media belum diisi untuk artikel nomor: 2 dengan judul: No outlet"});
-    QCOMPARE(w.messages.last().title, QStringLiteral("Information"));
+void TestReportRows::articleWithoutMediaStopsTheBuild_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("withoutMedia");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<int>("told");
+    QTest::newRow("the second of three")
+        << QList<int>{1, 2, 3} << QList<int>{2} << QList<int>{1} << 2;
+    // Keyed in in another order, the articles are still built in the order of their keys: the
+    // first one without an outlet is the one told.
+    QTest::newRow("keyed in in another order")
+        << QList<int>{7, 3, 5} << QList<int>{7, 5} << QList<int>{3} << 5;
+    QTest::newRow("the first") << QList<int>{1, 2} << QList<int>{1} << QList<int>{} << 1;
 }
 
-// Keyed in in another order, the articles are still built in the order of their keys: the first
-// one without an outlet is the one told.
-void TestReportRows::articlesComeInKeyOrder() {
+// The build stops at the first article without media outlet: the lines of the articles before
+// it stay; the user is told which article, then the build's error box follows, empty.
+void TestReportRows::articleWithoutMediaStopsTheBuild() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, withoutMedia);
+    QFETCH(QList<int>, lines);
+    QFETCH(int, told);
     World w;
-    addAssessedArticle(w.db, {.key = 7, .title = "Later", .media = 0});
-    addAssessedArticle(w.db, {.key = 3});
-    addAssessedArticle(w.db, {.key = 5, .title = "Earlier", .media = 0});
+    for (int key : keys)
+        addAssessedArticle(w.db, {.key = key,
+                                  .title = QStringLiteral("Title %1").arg(key),
+                                  .media = withoutMedia.contains(key) ? 0 : 1});
 
     Transaction transaction(w.db);
-    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, buildDailyRows(w.db, 1, Day));
+    const DailyBuild build = buildDailyRows(w.db, 1, Day);
+    QCOMPARE(build.lines, int(lines.size()));
+    QCOMPARE(build.stoppedAt, std::optional<qint32>(told));
+    QCOMPARE(keysOf(w.db.query("SELECT ID_ART FROM TMP_DAILY ORDER BY ID_ART")), lines);
     QCOMPARE(w.messages.texts(),
-             QStringList{"Media belum diisi untuk artikel nomor: 5 dengan judul: Earlier"});
+             (QStringList{QStringLiteral("Media belum diisi untuk artikel nomor: %1 dengan "
+                                         "judul: Title %1")
+                              .arg(told),
+                          QString()}));
+    QCOMPARE(w.messages.boxes()[0].title, QStringLiteral("Information"));
+    QCOMPARE(w.messages.boxes()[0].icon, Messages::Icon::Information);
+    QCOMPARE(w.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(w.messages.last().icon, Messages::Icon::Stop);
 }
 
 void TestReportRows::clippingLine() {
@@ -424,44 +437,64 @@ void TestReportRows::brandsAndCompetitorsExpand() {
     QCOMPARE(columnOf(rows, "FOC_SORT"), (QStringList{"10", "10", "10", "3", "3", "3", "2"}));
 }
 
-void TestReportRows::competitorWithoutCompanyStopsTheBuild() {
-    World w;
-    addAssessedArticle(w.db, {.key = 1}, {.focus = 1});
-    addAssessedArticle(w.db, {.key = 7}, {.focus = 3});
-    mentionCompany(w.db, 1, 7, 0);
-
-    Transaction transaction(w.db);
-    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, buildMonthlyRows(w.db, 1, 2004, 9));
-    QCOMPARE(
-        w.messages.texts(),
-        QStringList{"Company number do not exists for article number 7. Please fix the data."});
-    QCOMPARE(w.messages.last().icon, Messages::Icon::None);
-}
-
-void TestReportRows::mentionOfAMissingBrandStopsTheBuild_data() {
+void TestReportRows::missingMentionStopsTheBuild_data() {
     QTest::addColumn<int>("focus");
-    QTest::addColumn<int>("brand");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("Brands, key 0") << 2 << 0 << "mentions the brand number 0, which does not exist";
-    QTest::newRow("Competitor, gone") << 3 << 40 << "mentions the brand number 40";
+    QTest::addColumn<QList<int>>("companies");
+    QTest::addColumn<QList<int>>("brands");
+    // The headings written for the article, after the line of the article before it.
+    QTest::addColumn<QStringList>("headings");
+    // A notice first (no icon, the program's title), when there is one; then the error box.
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("error");
+    const QString gone = "Article number 6 mentions the %1 number %2, which does not exist. "
+                         "Please fix the data.";
+    QTest::newRow("Brands, brand key 0")
+        << 2 << QList<int>{} << QList<int>{1, 0} << QStringList{"Brands - Acme Max"} << QString()
+        << gone.arg("brand").arg(0);
+    QTest::newRow("Competitor, company key 0")
+        << 3 << QList<int>{2, 0} << QList<int>{} << QStringList{"Competitor - Rival Corp"}
+        << "Company number do not exists for article number 6. Please fix the data."
+        << gone.arg("company").arg(0);
+    QTest::newRow("Competitor, company gone")
+        << 3 << QList<int>{40} << QList<int>{} << QStringList{} << QString()
+        << gone.arg("company").arg(40);
+    QTest::newRow("Competitor, brand gone")
+        << 3 << QList<int>{2} << QList<int>{40} << QStringList{"Competitor - Rival Corp"}
+        << QString() << gone.arg("brand").arg(40);
 }
 
-void TestReportRows::mentionOfAMissingBrandStopsTheBuild() {
+// A mention of a brand or company that does not exist stops the build there: the lines written
+// before it stay, the summary is not built, and the user is told.
+void TestReportRows::missingMentionStopsTheBuild() {
     QFETCH(int, focus);
-    QFETCH(int, brand);
-    QFETCH(QString, expected);
+    QFETCH(QList<int>, companies);
+    QFETCH(QList<int>, brands);
+    QFETCH(QStringList, headings);
+    QFETCH(QString, notice);
+    QFETCH(QString, error);
     World w;
+    addAssessedArticle(w.db, {.key = 1});
     addAssessedArticle(w.db, {.key = 6}, {.focus = focus});
-    mentionBrand(w.db, 1, 6, brand);
+    addAssessedArticle(w.db, {.key = 7});
+    int key = 0;
+    for (int company : companies)
+        mentionCompany(w.db, ++key, 6, company);
+    for (int brand : brands)
+        mentionBrand(w.db, ++key, 6, brand);
 
     Transaction transaction(w.db);
-    try {
-        buildMonthlyRows(w.db, 1, 2004, 9);
-        QFAIL("the build should have stopped");
-    } catch (const DbError& error) {
-        QVERIFY2(error.description().contains("Article number 6 " + expected),
-                 qPrintable(error.description()));
+    QCOMPARE(buildMonthlyRows(w.db, 1, 2004, 9), 1 + int(headings.size()));
+    const Rows rows = w.db.query("SELECT ID_ART, FOCUS FROM TMP_MONTLY ORDER BY ID_ART, FOCUS");
+    QCOMPARE(columnOf(rows, "FOCUS"), QStringList{"Product launch"} + headings);
+    QCOMPARE(w.db.query("SELECT COUNT(*) FROM TMP_MONSUM").value(0, 0).toInt(), 0);
+    const QStringList boxes = notice.isEmpty() ? QStringList{error} : QStringList{notice, error};
+    QCOMPARE(w.messages.texts(), boxes);
+    if (!notice.isEmpty()) {
+        QCOMPARE(w.messages.boxes()[0].icon, Messages::Icon::None);
+        QCOMPARE(w.messages.boxes()[0].title, Messages::applicationTitle());
     }
+    QCOMPARE(w.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(w.messages.last().icon, Messages::Icon::Stop);
 }
 
 void TestReportRows::summaryWorkedExample() {
@@ -566,12 +599,12 @@ void TestReportRows::eachConnectionSeesItsOwnLines() {
 
     Transaction mine(w.db);
     Transaction theirs(other);
-    QCOMPARE(buildDailyRows(w.db, 1, Day), 1);
-    QCOMPARE(buildDailyRows(other, 2, Day), 1);
+    QCOMPARE(buildDailyRows(w.db, 1, Day).lines, 1);
+    QCOMPARE(buildDailyRows(other, 2, Day).lines, 1);
     QCOMPARE(keysOf(w.db.query("SELECT ID_ART FROM TMP_DAILY")), QList<int>{1});
     QCOMPARE(keysOf(other.query("SELECT ID_ART FROM TMP_DAILY")), QList<int>{2});
     // Emptying one's table leaves the other's lines.
-    QCOMPARE(buildDailyRows(other, 3, Day), 0);
+    QCOMPARE(buildDailyRows(other, 3, Day).lines, 0);
     QCOMPARE(keysOf(w.db.query("SELECT ID_ART FROM TMP_DAILY")), QList<int>{1});
 }
 

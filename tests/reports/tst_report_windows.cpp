@@ -123,7 +123,9 @@ private slots:
     void dailyRunsInsideTheBuild();
     void qeltShowsTheDailySelection();
     void hotTopicIsTheLowestKey();
-    void failedBuildShowsNoReport();
+    void buildStoppedAtAnArticleWithoutMedia_data();
+    void buildStoppedAtAnArticleWithoutMedia();
+    void firstArticleWithoutMedia();
     void failedRunEndsView();
     void typedCompanyWithoutKey();
 
@@ -131,7 +133,7 @@ private slots:
     void monthlyChecks();
     void monthlyRunsBothTemplates();
     void monthlyWithoutArticles();
-    void monthlyBuildFailureShowsNoReport();
+    void monthlyBuildStoppedAtAMissingBrand();
     void monthChoiceMovesToTheYear();
 
     void clippingsNeedACompany();
@@ -287,16 +289,53 @@ void TestReportWindows::hotTopicIsTheLowestKey() {
     QCOMPARE(f.runs[0].run.formulas[1].value, QStringLiteral("First 'hot'"));
 }
 
-void TestReportWindows::failedBuildShowsNoReport() {
+void TestReportWindows::buildStoppedAtAnArticleWithoutMedia_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("workTable");
+    QTest::newRow("Default") << "rbuttonDefault"
+                             << "TMP_DAILY";
+    QTest::newRow("Qelt, as clippings") << "rbuttonQelt"
+                                        << "TMP_CLIPPING";
+}
+
+// The report shows the articles before the one without media outlet, after the boxes that tell
+// about it.
+void TestReportWindows::buildStoppedAtAnArticleWithoutMedia() {
+    QFETCH(QString, option);
+    QFETCH(QString, workTable);
     DailyFixture f;
     addAssessedArticle(f.db, {.key = 1});
     addAssessedArticle(f.db, {.key = 2, .title = "Lost", .media = 0});
     addAssessedArticle(f.db, {.key = 3});
     f.driver.choose("cbComp", "Acme - 1");
     f.setDay(Day);
+    f.check(option);
+    QList<int> lines;
+    f.window->setReportRunner([&](Db& db, const ReportRun&) {
+        const Rows rows = db.query("SELECT ID_ART FROM " + workTable + " ORDER BY ID_ART");
+        for (int row = 0; row < rows.size(); ++row)
+            lines << rows.value(row, 0).toInt();
+    });
     f.view();
     QCOMPARE(f.messages.texts(),
-             QStringList{"Media belum diisi untuk artikel nomor: 2 dengan judul: Lost"});
+             (QStringList{"Media belum diisi untuk artikel nomor: 2 dengan judul: Lost", ""}));
+    QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(lines, QList<int>{1});
+    QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
+    f.expectRest();
+}
+
+// Without an article before it, there is nothing to report.
+void TestReportWindows::firstArticleWithoutMedia() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .title = "Lost", .media = 0});
+    addAssessedArticle(f.db, {.key = 2});
+    f.driver.choose("cbComp", "Acme - 1");
+    f.setDay(Day);
+    f.view();
+    QCOMPARE(f.messages.texts(),
+             (QStringList{"Media belum diisi untuk artikel nomor: 1 dengan judul: Lost", "",
+                          "No article yet"}));
     QVERIFY(f.runs.isEmpty());
     QCOMPARE(f.window->progressBar()->value(), 0);
     f.expectRest();
@@ -382,7 +421,8 @@ void TestReportWindows::monthlyWithoutArticles() {
     f.expectRest();
 }
 
-void TestReportWindows::monthlyBuildFailureShowsNoReport() {
+// Both templates show the lines built before the mention of a brand that does not exist.
+void TestReportWindows::monthlyBuildStoppedAtAMissingBrand() {
     MonthlyFixture f;
     addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 9, 1)});
     addAssessedArticle(f.db, {.key = 2, .mediaDate = QDate(2004, 9, 2)}, {.focus = 2});
@@ -394,7 +434,10 @@ void TestReportWindows::monthlyBuildFailureShowsNoReport() {
     QCOMPARE(f.messages.boxes().size(), 1);
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QVERIFY(f.messages.last().text.contains("Article number 2 mentions the brand number 0"));
-    QVERIFY(f.runs.isEmpty());
+    QCOMPARE(f.runs.size(), 2);
+    QCOMPARE(f.runs[0].lines, QList<int>{1});
+    QCOMPARE(f.runs[1].run.reportFile, QStringLiteral("\\rMonthlySummary.rpt"));
+    QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
     f.expectRest();
 }
 
