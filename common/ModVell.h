@@ -29,18 +29,4 @@ std::optional<qint32> ParseEntryKey(const QString& entry);
 // The key of an entry; an entry without one shows "Error List" and abandons the action.
 qint32 EntryKey(const QString& entry);
 
-// Runs one user action: a failure shows ShowErrorMessage and ends the action. Returns whether
-// the action ran to its end.
-template <typename Action> bool Guarded(Action&& action) {
-    try {
-        action();
-        return true;
-    } catch (const ActionAbandoned&) {
-        return false;
-    } catch (const std::exception& error) {
-        ShowErrorMessage(error);
-        return false;
-    }
-}
-
 } // namespace ModVell

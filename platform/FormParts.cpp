@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,6 +55,12 @@ QCheckBox* makeCheckBox(const QString& name, const QString& caption, QWidget* pa
     return check;
 }
 
+QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
 QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
@@ -81,6 +88,12 @@ QLabel* makeHint(const QString& text, QWidget* parent, double left, double top, 
     place.setWidth(std::max(place.width(), hint->sizeHint().width()));
     hint->setGeometry(place);
     return hint;
+}
+
+QLabel* makeCaption(const QString& name, const QString& caption, QWidget* box, QWidget* parent) {
+    QLabel* label = makeFieldLabel(caption, box, parent);
+    label->setObjectName(name);
+    return label;
 }
 
 QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,

@@ -13,6 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -29,12 +30,15 @@ PickList* makePickList(const QString& name, QWidget* parent, const QString& tool
                        bool editable = true);
 DatePicker* makeDateBox(const QString& name, QWidget* parent);
 QCheckBox* makeCheckBox(const QString& name, const QString& caption, QWidget* parent);
+QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent);
 // A frame; its caption, if any, is drawn inside its top border (the program's style).
 QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
 // A grid; `accessibleName` tells a screen reader what it lists.
 DataGrid* makeGrid(const QString& name, const QString& accessibleName, QWidget* parent);
 // The bold italic hint under a picker's list; at least `width` wide, wider when its text needs.
 QLabel* makeHint(const QString& text, QWidget* parent, double left, double top, double width);
+// A blue caption for the box it names, named as the window names it; the window places it.
+QLabel* makeCaption(const QString& name, const QString& caption, QWidget* box, QWidget* parent);
 // A blue caption placed for the box it names.
 QLabel* placeLabel(const QString& caption, QWidget* box, QWidget* parent, double left, double top,
                    double width, double height = 315);

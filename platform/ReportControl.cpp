@@ -71,7 +71,7 @@ ReportControl::Rendered ReportControl::render(const QString& reportFile,
     const QDateTime printedAt = QDateTime::currentDateTime();
     FormulaValues all = values;
     all.insert(QStringLiteral("title"), title);
-    all.insert(QStringLiteral("printedAt"), printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    all.insert(QStringLiteral("printedAt"), printedAt.toString(ReportDateTimeFormat));
     return {report.render(m_db, all, progress), report.orientation(), printedAt};
 }
 

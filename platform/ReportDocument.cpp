@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "platform/PageTextFilter.h"
+#include "platform/ReportTemplate.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
@@ -357,7 +358,7 @@ void ReportDocument::paintPage(QPainter& painter, int page) const {
 void ReportDocument::paintBands(QPainter& painter, int page) const {
     painter.save();
     painter.setPen(Qt::black);
-    const QString printed = m_printedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString printed = m_printedAt.toString(ReportDateTimeFormat);
     const QFont small = bandFont(8, false);
     const double printedWidth = QFontMetricsF(small).horizontalAdvance(printed) + 12;
     painter.setFont(small);

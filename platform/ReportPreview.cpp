@@ -1,6 +1,6 @@
 #include "platform/ReportPreview.h"
 
-#include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPageView.h"
 
@@ -154,7 +154,7 @@ void ReportPreview::print() {
     QPrintDialog dialog(m_printer.get(), this);
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(m_document->title()));
     if (dialog.exec() == QDialog::Accepted)
-        ModVell::Guarded([this] { m_document->print(m_printer.get()); });
+        ActionGuard::once([this] { m_document->print(m_printer.get()); });
     m_view->takeInPages();
 }
 
@@ -170,7 +170,7 @@ void ReportPreview::saveAsPdfAs() {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    ModVell::Guarded([&] { saveAsPdf(path); });
+    ActionGuard::once([&] { saveAsPdf(path); });
 }
 
 void ReportPreview::showPage(int page) {

@@ -49,9 +49,9 @@ QString displayText(const QVariant& value) {
         return {};
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return value.toDate().toString(SqlValue::DateFormat);
     case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        return value.toDateTime().toString(ReportDateTimeFormat);
     default:
         return value.toString();
     }

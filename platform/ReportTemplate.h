@@ -10,6 +10,9 @@
 
 class Db;
 
+// A date and time as the reports print them: a DATETIME value and the printed-at stamp.
+inline const QString ReportDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
 // A report template: HTML with Mustache tags, opened by a declaration block that names the
 // queries whose rows the template shows (see reports/templates/README.md):
 //

@@ -38,7 +38,7 @@ BuildStop mediaMissing(const AssessedLine& line) {
 }
 
 QString dateText(const QDate& date) {
-    return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    return date.isValid() ? date.toString(SqlValue::DateFormat) : QString();
 }
 
 } // namespace

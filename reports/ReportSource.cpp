@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString DateText = QStringLiteral("yyyy-MM-dd");
-
 // The assessed articles, read from the articles: Firebird never starts an outer join from its
 // inner side, and the selection's condition on C keeps only the assessed articles.
 const QString AssessedArticles =
@@ -41,13 +39,13 @@ bool isFound(const Rows& rows, int row, const char* column) {
 // reading the company's assessments of every day, or nearly every article (the published ones).
 Selection dailySelection(qint32 company, const QDate& keyInDate) {
     return {QStringLiteral("A.KEY_IN_DATE = ? AND A.STATUS || '' = '2' AND C.ID_COM + 0 = ?"),
-            {keyInDate.toString(DateText), company},
+            {keyInDate.toString(SqlValue::DateFormat), company},
             company};
 }
 
 Selection clippingSelection(qint32 company, const QDate& keyInDate) {
     return {QStringLiteral("A.KEY_IN_DATE = ? AND C.ID_COM + 0 = ?"),
-            {keyInDate.toString(DateText), company},
+            {keyInDate.toString(SqlValue::DateFormat), company},
             company};
 }
 

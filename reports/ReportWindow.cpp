@@ -4,10 +4,10 @@
 #include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
-#include "platform/FieldLabel.h"
+#include "platform/FormParts.h"
 #include "platform/FtpControl.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
@@ -75,8 +75,8 @@ QSize neededSize(const QWidget* control) {
 
 } // namespace
 
-void ReportWindow::place(QWidget* control, double left, double top, double width, double height) {
-    QRect rect = twipsToRect(left, top, width, height);
+void ReportWindow::place(QWidget* control, const Spot& spot) {
+    QRect rect = twipsToRect(spot.left, spot.top, spot.width, spot.height);
     const QSize needed = neededSize(control);
     if (needed.height() > rect.height())
         rect.adjust(0, -(needed.height() - rect.height()) / 2, 0,
@@ -86,30 +86,23 @@ void ReportWindow::place(QWidget* control, double left, double top, double width
     control->setGeometry(rect);
 }
 
-QGroupBox* ReportWindow::makeFrame(const QString& name, const QString& caption, QWidget* parent) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    return frame;
-}
+ReportWindow::DayControls ReportWindow::makeDayControls(QWidget* frame, const DayLayout& layout) {
+    DayControls made;
+    made.date = makeDateBox(QStringLiteral("dtDaily"), frame);
+    QGroupBox* templates = makeFrame(QStringLiteral("Frame2"), layout.templatesCaption, frame);
+    for (const DayLayout::Option& option : layout.options)
+        made.options << makeOption(option.name, option.caption, templates);
 
-QLabel* ReportWindow::makeLabel(const QString& name, const QString& caption, QWidget* buddy,
-                                QWidget* parent) {
-    QLabel* label = makeFieldLabel(caption, buddy, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QRadioButton* ReportWindow::makeOption(const QString& name, const QString& caption,
-                                       QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-DatePicker* ReportWindow::makeDatePicker(QWidget* parent) {
-    auto* picker = new DatePicker(parent);
-    picker->setObjectName(QStringLiteral("dtDaily"));
-    return picker;
+    place(makeCaption(QStringLiteral("Label2"), QStringLiteral("Company Name "), cbComp, frame),
+          layout.companyCaption);
+    place(cbComp, layout.company);
+    place(makeCaption(QStringLiteral("Label1"), QStringLiteral("Report Date "), made.date, frame),
+          layout.dateCaption);
+    place(made.date, layout.date);
+    place(templates, layout.templates);
+    for (qsizetype i = 0; i < made.options.size(); ++i)
+        place(made.options.at(i), layout.options.at(i).spot);
+    return made;
 }
 
 bool ReportWindow::requireCompany(const QString& message) {
@@ -137,7 +130,7 @@ void ReportWindow::ensureOpen() {
 void ReportWindow::cmdView_Click() {
     cmdView->setEnabled(false);
     bool shown = false;
-    ModVell::Guarded([&] { shown = view(); });
+    ActionGuard::once([&] { shown = view(); });
     pb->setValue(shown ? 100 : 0);
     pb->hide();
     cmdView->setEnabled(true);
@@ -166,7 +159,7 @@ bool ReportWindow::view() {
 
 void ReportWindow::runUpload(const QString& report, const RemoteName& remoteName) {
     cmdUpload->setEnabled(false);
-    ModVell::Guarded([&] { upload(report, remoteName); });
+    ActionGuard::once([&] { upload(report, remoteName); });
     cmdUpload->setEnabled(true);
 }
 

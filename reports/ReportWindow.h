@@ -12,8 +12,6 @@
 class DatePicker;
 class FtpControl;
 class PickList;
-class QGroupBox;
-class QLabel;
 class QProgressBar;
 class QToolButton;
 class QRadioButton;
@@ -67,15 +65,30 @@ protected:
     // True when cbComp holds a text; else shows the message and returns false.
     bool requireCompany(const QString& message);
 
-    // Builders of the controls, placed in twips inside their parent; a control whose text
-    // needs more room than the place gives grows around its centre (a box only to fit its text).
-    static void place(QWidget* control, double left, double top, double width, double height);
-    static QGroupBox* makeFrame(const QString& name, const QString& caption, QWidget* parent);
-    static QLabel* makeLabel(const QString& name, const QString& caption, QWidget* buddy,
-                             QWidget* parent);
-    static QRadioButton* makeOption(const QString& name, const QString& caption, QWidget* parent);
-    // The report date `dtDaily`.
-    static DatePicker* makeDatePicker(QWidget* parent);
+    // A place inside the parent, in twips.
+    struct Spot {
+        double left, top, width, height;
+    };
+    // Places a control; a control whose text needs more room than the place gives grows around
+    // its centre (a box only to fit its text).
+    static void place(QWidget* control, const Spot& spot);
+    // The company row, the report date `dtDaily` and a frame of template options, as the daily
+    // report and the clippings lay them out, each at its own places.
+    struct DayLayout {
+        Spot companyCaption, company, dateCaption, date;
+        QString templatesCaption;
+        Spot templates;
+        struct Option {
+            QString name, caption;
+            Spot spot;
+        };
+        QList<Option> options;
+    };
+    struct DayControls {
+        DatePicker* date = nullptr;
+        QList<QRadioButton*> options; // in the layout's order
+    };
+    DayControls makeDayControls(QWidget* frame, const DayLayout& layout);
     // Creates cbComp, cmdView and pb inside the frame; the window places them.
     void makeSharedControls(QWidget* frame);
     // Creates cmdUpload inside the frame and the FTP control FtpOcx1.

@@ -3,9 +3,10 @@
 #include "reports/ReportRows.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/Twips.h"
 
@@ -20,38 +21,38 @@ frmArticleClippings::frmArticleClippings(WindowRegistry& windows, QWidget* paren
     : ReportWindow(windows, QStringLiteral("frmArticleClippings"),
                    QStringLiteral("Article Clippings."), parent) {
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    ActionGuard::once([this] { Form_Load(); });
 }
 
 void frmArticleClippings::buildControls() {
     setClientSizeTwips(this, 7170, 2850);
     fixSize(this);
     QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
-    place(Frame1, 120, 45, 6975, 2715);
+    place(Frame1, {120, 45, 6975, 2715});
     makeSharedControls(Frame1);
-    dtDaily = makeDatePicker(Frame1);
-    QGroupBox* Frame2 =
-        makeFrame(QStringLiteral("Frame2"), QStringLiteral("Clipping Template"), Frame1);
     // "Template 1" picks the third template.
-    rbuttonTemplate1 =
-        makeOption(QStringLiteral("rbuttonTemplate1"), QStringLiteral("Default"), Frame2);
-    rbuttonTemplate2 =
-        makeOption(QStringLiteral("rbuttonTemplate2"), QStringLiteral("Template 2"), Frame2);
-    rbuttonTemplate3 =
-        makeOption(QStringLiteral("rbuttonTemplate3"), QStringLiteral("Template 1"), Frame2);
-
-    place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Company Name "), cbComp, Frame1), 240,
-          240, 1575, 315);
-    place(cbComp, 1920, 240, 4395, 315);
-    place(makeLabel(QStringLiteral("Label1"), QStringLiteral("Report Date "), dtDaily, Frame1), 240,
-          570, 1575, 315);
-    place(dtDaily, 1920, 600, 2415, 315);
-    place(Frame2, 360, 1080, 5655, 1215);
-    place(rbuttonTemplate1, 120, 360, 1455, 195);
-    place(rbuttonTemplate2, 2760, 360, 1335, 255);
-    place(rbuttonTemplate3, 120, 720, 2415, 255);
-    place(cmdView, 6120, 1200, 675, 585);
-    place(pb, 120, 2400, 6735, 225);
+    const DayControls day = makeDayControls(
+        Frame1,
+        {.companyCaption = {240, 240, 1575, 315},
+         .company = {1920, 240, 4395, 315},
+         .dateCaption = {240, 570, 1575, 315},
+         .date = {1920, 600, 2415, 315},
+         .templatesCaption = QStringLiteral("Clipping Template"),
+         .templates = {360, 1080, 5655, 1215},
+         .options = {
+             {QStringLiteral("rbuttonTemplate1"), QStringLiteral("Default"), {120, 360, 1455, 195}},
+             {QStringLiteral("rbuttonTemplate2"),
+              QStringLiteral("Template 2"),
+              {2760, 360, 1335, 255}},
+             {QStringLiteral("rbuttonTemplate3"),
+              QStringLiteral("Template 1"),
+              {120, 720, 2415, 255}}}});
+    dtDaily = day.date;
+    rbuttonTemplate1 = day.options.at(0);
+    rbuttonTemplate2 = day.options.at(1);
+    rbuttonTemplate3 = day.options.at(2);
+    place(cmdView, {6120, 1200, 675, 585});
+    place(pb, {120, 2400, 6735, 225});
 
     setTabOrder(cbComp, cmdView);
     setTabOrder(cmdView, dtDaily);

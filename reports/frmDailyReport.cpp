@@ -5,9 +5,10 @@
 #include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
 #include "platform/Twips.h"
 
@@ -28,39 +29,39 @@ frmDailyReport::frmDailyReport(WindowRegistry& windows, QWidget* parent)
     : ReportWindow(windows, QStringLiteral("frmDailyReport"), QStringLiteral("Daily Report."),
                    parent) {
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    ActionGuard::once([this] { Form_Load(); });
 }
 
 void frmDailyReport::buildControls() {
     setClientSizeTwips(this, 6645, 2535);
     fixSize(this);
     QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
-    place(Frame1, 90, 90, 6495, 2355);
+    place(Frame1, {90, 90, 6495, 2355});
     makeSharedControls(Frame1);
-    dtDaily = makeDatePicker(Frame1);
-    QGroupBox* Frame2 =
-        makeFrame(QStringLiteral("Frame2"), QStringLiteral("Daily Report Template"), Frame1);
-    rbuttonDefault =
-        makeOption(QStringLiteral("rbuttonDefault"), QStringLiteral("Default"), Frame2);
-    rbuttonQelt = makeOption(QStringLiteral("rbuttonQelt"), QStringLiteral("Qelt"), Frame2);
-    rbuttonCorvane =
-        makeOption(QStringLiteral("rbuttonCorvane"), QStringLiteral("Corvane"), Frame2);
+    const DayControls day = makeDayControls(
+        Frame1,
+        {.companyCaption = {360, 180, 1575, 315},
+         .company = {2040, 150, 4305, 315},
+         .dateCaption = {360, 510, 1575, 315},
+         .date = {2040, 480, 2895, 315},
+         .templatesCaption = QStringLiteral("Daily Report Template"),
+         .templates = {120, 960, 4695, 975},
+         .options = {
+             {QStringLiteral("rbuttonDefault"), QStringLiteral("Default"), {120, 360, 1095, 375}},
+             {QStringLiteral("rbuttonQelt"), QStringLiteral("Qelt"), {1680, 360, 855, 375}},
+             {QStringLiteral("rbuttonCorvane"),
+              QStringLiteral("Corvane"),
+              {3120, 360, 975, 375}}}});
+    dtDaily = day.date;
+    rbuttonDefault = day.options.at(0);
+    rbuttonQelt = day.options.at(1);
+    rbuttonCorvane = day.options.at(2);
     makeUploadControls(Frame1);
     connect(cmdUpload, &QToolButton::clicked, this, &frmDailyReport::cmdUpload_Click);
 
-    place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Company Name "), cbComp, Frame1), 360,
-          180, 1575, 315);
-    place(cbComp, 2040, 150, 4305, 315);
-    place(makeLabel(QStringLiteral("Label1"), QStringLiteral("Report Date "), dtDaily, Frame1), 360,
-          510, 1575, 315);
-    place(dtDaily, 2040, 480, 2895, 315);
-    place(Frame2, 120, 960, 4695, 975);
-    place(rbuttonDefault, 120, 360, 1095, 375);
-    place(rbuttonQelt, 1680, 360, 855, 375);
-    place(rbuttonCorvane, 3120, 360, 975, 375);
-    place(cmdView, 4920, 1320, 675, 585);
-    place(cmdUpload, 5640, 1320, 675, 585);
-    place(pb, 120, 2040, 6255, 225);
+    place(cmdView, {4920, 1320, 675, 585});
+    place(cmdUpload, {5640, 1320, 675, 585});
+    place(pb, {120, 2040, 6255, 225});
 
     setTabOrder(cbComp, dtDaily);
     setTabOrder(dtDaily, cmdView);

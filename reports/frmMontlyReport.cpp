@@ -4,10 +4,10 @@
 #include "reports/ReportUpload.h"
 
 #include "common/Messages.h"
-#include "common/ModVell.h"
+#include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
+#include "platform/FormParts.h"
 #include "platform/PickList.h"
-#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -32,34 +32,32 @@ frmMontlyReport::frmMontlyReport(WindowRegistry& windows, QWidget* parent)
     : ReportWindow(windows, QStringLiteral("frmMontlyReport"), QStringLiteral("Montly Report"),
                    parent) {
     buildControls();
-    ModVell::Guarded([this] { Form_Load(); });
+    ActionGuard::once([this] { Form_Load(); });
 }
 
 void frmMontlyReport::buildControls() {
     setClientSizeTwips(this, 6600, 2145);
     fixSize(this);
     QGroupBox* Frame1 = makeFrame(QStringLiteral("Frame1"), QString(), this);
-    place(Frame1, 60, 45, 6495, 2010);
+    place(Frame1, {60, 45, 6495, 2010});
     makeSharedControls(Frame1);
-    cmbMonth = new PickList(QStringLiteral("cmbMonth"), Frame1);
-    txtYear = new QLineEdit(Frame1);
-    txtYear->setObjectName(QStringLiteral("txtYear"));
-    setTypingLimit(txtYear, YearBoxLength);
+    cmbMonth = makePickList(QStringLiteral("cmbMonth"), Frame1);
+    txtYear = makeLineBox(QStringLiteral("txtYear"), Frame1, YearBoxLength);
     makeUploadControls(Frame1);
     connect(cmdUpload, &QToolButton::clicked, this, &frmMontlyReport::cmdUpload_Click);
 
-    place(makeLabel(QStringLiteral("Label3"), QStringLiteral("Company Name "), cbComp, Frame1), 240,
-          330, 1575, 315);
-    place(cbComp, 1830, 330, 4425, 315);
-    place(makeLabel(QStringLiteral("Label1"), QStringLiteral("Report Month "), cmbMonth, Frame1),
-          225, 675, 1575, 315);
-    place(cmbMonth, 1830, 675, 1365, 315);
-    place(makeLabel(QStringLiteral("Label2"), QStringLiteral("Year "), txtYear, Frame1), 3270, 660,
-          555, 315);
-    place(txtYear, 3870, 660, 930, 330);
-    place(cmdView, 4920, 960, 675, 585);
-    place(cmdUpload, 5640, 960, 675, 585);
-    place(pb, 360, 1680, 5955, 255);
+    place(makeCaption(QStringLiteral("Label3"), QStringLiteral("Company Name "), cbComp, Frame1),
+          {240, 330, 1575, 315});
+    place(cbComp, {1830, 330, 4425, 315});
+    place(makeCaption(QStringLiteral("Label1"), QStringLiteral("Report Month "), cmbMonth, Frame1),
+          {225, 675, 1575, 315});
+    place(cmbMonth, {1830, 675, 1365, 315});
+    place(makeCaption(QStringLiteral("Label2"), QStringLiteral("Year "), txtYear, Frame1),
+          {3270, 660, 555, 315});
+    place(txtYear, {3870, 660, 930, 330});
+    place(cmdView, {4920, 960, 675, 585});
+    place(cmdUpload, {5640, 960, 675, 585});
+    place(pb, {360, 1680, 5955, 255});
 
     setTabOrder(cbComp, cmbMonth);
     setTabOrder(cmbMonth, txtYear);

@@ -2,6 +2,7 @@
 // statement rendering for the change log, and password hashing.
 #include "common/ModVell.h"
 #include "db/Password.h"
+#include "platform/ActionGuard.h"
 #include "platform/EnterToTab.h"
 #include "tests/support/ScriptedMessages.h"
 
@@ -80,7 +81,7 @@ void TestModVell::entryKey() {
         QCOMPARE(messages.texts(), QStringList{"Error List"});
         // A guarded action stops quietly after "Error List".
         messages.clear();
-        QVERIFY(!ModVell::Guarded([&] { ModVell::EntryKey(entry); }));
+        QVERIFY(!ActionGuard::once([&] { ModVell::EntryKey(entry); }));
         QCOMPARE(messages.texts(), QStringList{"Error List"});
     }
 }
