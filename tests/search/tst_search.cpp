@@ -12,13 +12,15 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "tests/articles/ArticleFixture.h"
-#include "tests/support/LayoutCheck.h"
 #include "tests/support/FrameDriver.h"
+#include "tests/support/LayoutCheck.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,6 +342,16 @@ void TestSearch::filters_data() {
             f.d.type("TxtTitle", prefix);
         };
     };
+    // Pasted, as a title copied from elsewhere: the box keeps what the column holds.
+    const auto pastedTitle = [](const QString& text) {
+        return [=](SearchFixture& f) {
+            f.tick("ChkTitle");
+            QApplication::clipboard()->setText(text);
+            auto* box = f.d.control<QLineEdit>("TxtTitle");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
     const auto both = [](const Setup& a, const Setup& b) {
         return [=](SearchFixture& f) {
             a(f);
@@ -390,6 +402,8 @@ void TestSearch::filters_data() {
     QTest::newRow("title with a quote") << Setup(title("O'Brien")) << QStringList{"DLM0324-0002"};
     QTest::newRow("title empty") << Setup(title("")) << all.mid(0, 5); // not the untitled one
     QTest::newRow("title nothing") << Setup(title("Zzz")) << QStringList{};
+    QTest::newRow("title pasted longer than the column")
+        << Setup(pastedTitle("Bank" + QString(600, u'x'))) << QStringList{};
     QTest::newRow("company, key-in dates")
         << Setup(both(company("Bank Alpha - 1"), keyIn({2024, 2, 29}, {2024, 3, 5})))
         << QStringList{"ABC0324-0001", "ABC0324-0002", "ABC0224-0001"};
