@@ -78,6 +78,12 @@ void requireIdentifier(const QString& name) {
         throw DbError(QStringLiteral("Not a table or column name: %1").arg(name));
 }
 
+void requireIdentifiers(const RowKey& row) {
+    requireIdentifier(row.table);
+    for (const auto& [column, value] : row.columns)
+        requireIdentifier(column);
+}
+
 } // namespace
 
 NoRowChanged::NoRowChanged()
@@ -492,17 +498,13 @@ void Db::ensureSequence(const QString& sequence) {
 }
 
 Rows Db::readRow(const RowKey& row) {
-    requireIdentifier(row.table);
-    for (const auto& [column, value] : row.columns)
-        requireIdentifier(column);
+    requireIdentifiers(row);
     return query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(row.table, row.condition()),
                  row.values());
 }
 
 Rows Db::lockRow(const RowKey& row) {
-    requireIdentifier(row.table);
-    for (const auto& [column, value] : row.columns)
-        requireIdentifier(column);
+    requireIdentifiers(row);
     const QString sql =
         QStringLiteral("SELECT * FROM %1 WHERE %2 WITH LOCK").arg(row.table, row.condition());
     return withReconnect([&] {

@@ -18,6 +18,8 @@ public:
     const Rows& read(Db& db, const RowKey& key);
     void forget();
     bool isLoaded() const { return m_key.has_value(); }
+    // The row read, when one was.
+    const std::optional<RowKey>& key() const { return m_key; }
     const Rows& row() const { return m_row; }
 
     // Inside the writing transaction: locks the row against other desks' writes until the

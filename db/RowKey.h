@@ -19,4 +19,6 @@ struct RowKey {
     // "COL1 = ? AND COL2 = ?", with the values in that order.
     QString condition() const;
     QVariantList values() const;
+
+    bool operator==(const RowKey&) const = default;
 };

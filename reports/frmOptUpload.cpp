@@ -129,14 +129,16 @@ void frmOptUpload::CmbCariCom_Click() {
 
 void frmOptUpload::CmbCariRep_Click() {
     const UploadSettingKey key{CmbCariCom->pickedKey(), CmbCariRep->currentText()};
-    const Rows& row = m_loadedRow.read(m_db, key.row());
+    // A pick that finds no row leaves the setting shown before as it was.
+    LoadedRow picked;
+    const Rows& row = picked.read(m_db, key.row());
     if (row.isEmpty())
         throw DbError(QStringLiteral("This upload setting was not found; it may have been "
                                      "deleted meanwhile."));
     cmbCompany->showText(CmbCariCom->currentText());
     CmbReport->showText(key.report);
     m_texts.show(row);
-    m_loaded = key;
+    m_loadedRow = std::move(picked);
     showState(State::Loaded);
 }
 
@@ -201,7 +203,7 @@ void frmOptUpload::SetToolbarEntering() {
 void frmOptUpload::showState(State state) {
     switch (state) {
     case State::Idle:
-        m_loaded.reset();
+        m_loadedRow.forget();
         SetToolbarIdle();
         disable_fields();
         break;
@@ -218,7 +220,7 @@ void frmOptUpload::showState(State state) {
 
 void frmOptUpload::add() {
     // The fields keep what they show: a picked setting can start a new one.
-    m_loaded.reset();
+    m_loadedRow.forget();
     showState(State::Entering);
 }
 
@@ -255,7 +257,7 @@ void frmOptUpload::save() {
 }
 
 void frmOptUpload::requireLoaded(const QString& nothingDone) const {
-    if (m_loaded)
+    if (m_loadedRow.isLoaded())
         return;
     Messages::information(
         QStringLiteral("Please pick the setting under Search Data first; %1.").arg(nothingDone),
@@ -266,18 +268,13 @@ void frmOptUpload::requireLoaded(const QString& nothingDone) const {
 void frmOptUpload::edit() {
     requireLoaded(QStringLiteral("nothing was changed"));
     // The row of the company and report the fields show: the one picked only as it was picked;
-    // another only if it exists.
+    // another as it is now, if it exists.
     const UploadSettingKey key = shownKey();
     const Statement update = mustChangeRow(m_settings.updateStatement(key, shownTexts()));
-    if (key == *m_loaded) {
-        m_loadedRow.writeOver(m_db, [&] { m_db.execute(update); });
-    } else {
-        Transaction transaction(m_db);
-        if (m_db.lockRow(key.row()).isEmpty())
-            throw NoRowChanged();
-        m_db.execute(update);
-        transaction.commit();
-    }
+    LoadedRow shown = m_loadedRow;
+    if (shown.key() != key.row())
+        shown.read(m_db, key.row());
+    shown.writeOver(m_db, [&] { m_db.execute(update); });
     Messages::information(QStringLiteral("Data Updated !"), InformationTitle);
     showState(State::Idle);
 }
@@ -293,6 +290,5 @@ void frmOptUpload::remove() {
     };
     rowDelete.run(m_db, shownRow, {});
     bersih_fields();
-    m_loaded.reset();
     m_loadedRow.forget();
 }

@@ -9,8 +9,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class PickList;
 class QLineEdit;
 class RecordToolbar;
@@ -67,7 +65,6 @@ private:
     ReportWindowStore m_companies{m_db};
     UploadSettingStore m_settings{m_db};
     // The setting the last pick loaded, and its row as it was read.
-    std::optional<UploadSettingKey> m_loaded;
     LoadedRow m_loadedRow;
     // The six text boxes by their columns.
     FormFields m_texts;

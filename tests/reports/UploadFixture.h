@@ -85,7 +85,8 @@ template <class Window> struct Fixture : ReportWorld {
 struct DailyUpload : Fixture<frmDailyReport> {
     void choose(const QString& company, const QDate& day) {
         driver.choose("cbComp", company);
-        driver.control<DatePicker>("dtDaily")->setDate(day);
+        driver.typeDate("dtDaily", day);
+        QCOMPARE(driver.control<DatePicker>("dtDaily")->date(), day);
     }
 };
 

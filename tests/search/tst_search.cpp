@@ -347,9 +347,8 @@ void TestSearch::filters_data() {
         return [=](SearchFixture& f) {
             f.tick("ChkTitle");
             QApplication::clipboard()->setText(text);
-            auto* box = f.d.control<QLineEdit>("TxtTitle");
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            f.d.click("TxtTitle");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         };
     };
     const auto both = [](const Setup& a, const Setup& b) {

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -159,6 +160,22 @@ void WindowDriver::type(QWidget* box, const QString& text) {
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(target, Qt::Key_Delete);
     typeKeys(target, text);
+}
+
+void WindowDriver::typeDate(const QString& boxName, const QDate& date) const {
+    typeDate(control<QDateEdit>(boxName), date);
+}
+
+void WindowDriver::typeDate(QDateEdit* box, const QDate& date) {
+    // Home, then Shift+Right over the first part selects it; each part typed in full moves on to
+    // the next one, selected.
+    click(box);
+    QTest::keyClick(box, Qt::Key_Home);
+    const QString format = box->displayFormat();
+    const qsizetype firstPart = format.indexOf(QRegularExpression(QStringLiteral("[^A-Za-z]")));
+    for (qsizetype i = 0; i < (firstPart < 0 ? format.size() : firstPart); ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    typeKeys(box, date.toString(format).remove(QRegularExpression(QStringLiteral("[^0-9]"))));
 }
 
 void WindowDriver::typeKeys(QWidget* target, const QString& text) {

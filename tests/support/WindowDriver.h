@@ -9,6 +9,8 @@
 class Db;
 class DataGrid;
 class QComboBox;
+class QDate;
+class QDateEdit;
 class QTabWidget;
 class QWidget;
 
@@ -47,6 +49,9 @@ public:
     // text or list box). A locked box keeps its text.
     void type(const QString& boxName, const QString& text) const;
     static void type(QWidget* box, const QString& text);
+    // Clicks into a date box and types the date key by key, part after part.
+    void typeDate(const QString& boxName, const QDate& date) const;
+    static void typeDate(QDateEdit* box, const QDate& date);
     // Types the text key by key into the focused control, at its cursor.
     static void typeKeys(QWidget* target, const QString& text);
     // Clicks into a control, as the mouse moves the focus there.
