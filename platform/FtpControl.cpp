@@ -371,6 +371,11 @@ QString plainText(const QByteArray& bytes) {
 QString failureSentence(const FtpWork& work) {
     const FtpUpload& upload = work.upload;
     const QString server = upload.server.trimmed();
+    // A server out of room says so with 452 or 552, to STOR or once the file is in; curl makes
+    // an upload failure or a partial file of most of these.
+    if (work.code == CURLE_REMOTE_DISK_FULL || work.reply.startsWith("452") ||
+        work.reply.startsWith("552"))
+        return QStringLiteral("The FTP server %1 has no room left for the file.").arg(server);
     switch (work.code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return QStringLiteral("The FTP server %1 was not found.").arg(server);
@@ -389,8 +394,6 @@ QString failureSentence(const FtpWork& work) {
         return QStringLiteral("The FTP server %1 refused to store the file \"%2\" in the folder "
                               "\"%3\"; the user may lack the permission to write there.")
             .arg(server, upload.remoteName, upload.remoteFolder);
-    case CURLE_REMOTE_DISK_FULL:
-        return QStringLiteral("The FTP server %1 has no room left for the file.").arg(server);
     case CURLE_USE_SSL_FAILED:
         return QStringLiteral("The FTP server %1 offers no encrypted connection.").arg(server);
     case CURLE_PEER_FAILED_VERIFICATION:

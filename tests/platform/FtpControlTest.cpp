@@ -264,6 +264,16 @@ void FtpControlTest::serverRefuses_data() {
     QTest::newRow("folder without write permission") << plain << User << Password << "readonly"
                                                      << "refused to store the file \"report.pdf\""
                                                      << "The server answered: 550";
+    const QString noRoom = QStringLiteral("has no room left for the file.");
+    QTest::newRow("no room for the file (552)")
+        << QStringList{"--no-room", "552"} << User << Password << "incoming" << noRoom
+        << "The server answered: 552 Insufficient storage space.";
+    QTest::newRow("no room for the file (452)")
+        << QStringList{"--no-room", "452"} << User << Password << "incoming" << noRoom
+        << "The server answered: 452 Insufficient storage space.";
+    QTest::newRow("no room once the file is in (452)")
+        << QStringList{"--no-room-after-file", "452"} << User << Password << "incoming" << noRoom
+        << "The server answered: 452 Disk full";
 }
 
 void FtpControlTest::serverRefuses() {

@@ -70,6 +70,10 @@ def handler_class(args):
                 self.fs.cwd = "/" + args.home.strip("/")
 
         def ftp_STOR(self, file, mode="w"):
+            if args.no_room:
+                self.respond("%s Insufficient storage space." % args.no_room)
+                return None
+            self.stored = file
             if not args.stall_store:
                 return super().ftp_STOR(file, mode)
             # Never answers: the client has to give up on its own.
@@ -79,6 +83,9 @@ def handler_class(args):
             # The reply that follows the file.
             if args.hold_reply and resp[:3] in ("226", "426"):
                 return None
+            if args.no_room_after_file and resp[:3] == "226":
+                os.remove(self.stored)
+                resp = "%s Disk full: the file was not stored." % args.no_room_after_file
             return super().respond(resp, logfun)
 
     if args.stall_data or args.stall_after is not None:
@@ -117,6 +124,10 @@ def main():
                         help="stop reading the file's bytes once about BYTES have come")
     parser.add_argument("--hold-reply", action="store_true",
                         help="take the whole file but never give the reply that follows it")
+    parser.add_argument("--no-room", metavar="CODE",
+                        help="refuse every STOR with CODE (452 or 552: no room left)")
+    parser.add_argument("--no-room-after-file", metavar="CODE",
+                        help="take the whole file, then answer CODE instead of 226")
     parser.add_argument("--home", help="the folder under ROOT the user logs on in")
     parser.add_argument("--echo-password", action="store_true",
                         help="refuse every logon, repeating the password")
