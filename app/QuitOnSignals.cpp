@@ -1,10 +1,18 @@
 #include "app/QuitOnSignals.h"
 
-#include <QCoreApplication>
-#include <QSocketNotifier>
+#include "db/Ending.h"
 
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <thread>
+
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -19,6 +27,50 @@ sigset_t quitSignals() {
     return set;
 }
 
+// Waits for the signals on a thread of its own, until the application goes.
+class SignalWaiter : public QObject {
+public:
+    SignalWaiter(int signalFd, QObject* parent)
+        : QObject(parent)
+        , m_signals(signalFd)
+        , m_stop(eventfd(0, EFD_CLOEXEC))
+        , m_thread([this] { wait(); }) {}
+
+    ~SignalWaiter() override {
+        const std::uint64_t stop = 1;
+        if (write(m_stop, &stop, sizeof stop) != sizeof stop)
+            qWarning("The thread that waits for signals could not be stopped.");
+        m_thread.join();
+        close(m_stop);
+        close(m_signals);
+    }
+
+private:
+    void wait() {
+        pollfd waits[] = {{m_signals, POLLIN, 0}, {m_stop, POLLIN, 0}};
+        for (;;) {
+            if (poll(waits, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if (waits[1].revents)
+                return;
+            signalfd_siginfo info;
+            while (read(m_signals, &info, sizeof info) == sizeof info) {
+            }
+            Ending::begin();
+            // Run by the user-interface thread when it handles its events next.
+            QMetaObject::invokeMethod(
+                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        }
+    }
+
+    const int m_signals;
+    const int m_stop;
+    std::thread m_thread;
+};
+
 } // namespace
 
 void blockSignals() {
@@ -28,21 +80,19 @@ void blockSignals() {
 
 void quitOnSignals() {
     const sigset_t set = quitSignals();
-    const int fd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (fd < 0) {
+    const int signalFd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (signalFd < 0) {
         qWarning("No signalfd: SIGTERM, SIGINT and SIGHUP will not end the program.");
         return;
     }
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [fd] {
-        signalfd_siginfo info;
-        while (read(fd, &info, sizeof info) == sizeof info) {
-        }
-        // quit() closes the windows first; a window that refuses must not keep the program
-        // alive, and the frame deletes what is still open when main() returns.
-        QCoreApplication::quit();
-        QCoreApplication::exit(0);
-    });
+    new SignalWaiter(signalFd, QCoreApplication::instance());
+}
+
+void closeWindows(QWidget& window) {
+    if (!Ending::underway())
+        return;
+    Ending::closeUp();
+    window.close();
 }
 
 } // namespace QuitOnSignals

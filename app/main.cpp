@@ -18,5 +18,7 @@ int main(int argc, char* argv[]) {
     frame.showMaximized();
     // Inside the event loop, so that a quit also ends a sign-in whose first box is still open.
     QTimer::singleShot(0, &frame, [&frame] { frame.openItemWindow(QStringLiteral("login")); });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    QuitOnSignals::closeWindows(frame);
+    return status;
 }

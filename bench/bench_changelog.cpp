@@ -1,8 +1,8 @@
 // A logged change with a small and with a large change log: the next log key comes from the
 // key's descending index, so both should cost about the same.
 #include "bench/BenchDatabase.h"
+#include "db/CallWatch.h"
 #include "db/Db.h"
-#include "db/LockWatch.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,15 +16,15 @@ namespace {
 void fillChangeLog(Db& db, int rows) {
     // One server-side loop instead of a million round trips; it runs longer than a write may
     // wait on another desk's lock.
-    const std::chrono::milliseconds lockWait = LockWatch::limit();
-    LockWatch::setLimit(std::chrono::minutes(10));
+    const std::chrono::milliseconds lockWait = CallWatch::lockLimit();
+    CallWatch::setLockLimit(std::chrono::minutes(10));
     db.execute({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
                                "WHILE (I <= %1) DO BEGIN "
                                "INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(:I,'0','x'); "
                                "I = I + 1; END END")
                     .arg(rows),
                 {}});
-    LockWatch::setLimit(lockWait);
+    CallWatch::setLockLimit(lockWait);
 }
 
 void loggedInsert(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include "db/Ending.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -63,6 +65,9 @@ int showReal(const Box& box) {
 int show(const Box& box) {
     if (responder())
         return responder()(box);
+    // Once the program ends nobody is there to answer, and a box would hold up its end.
+    if (Ending::underway())
+        return box.defaultAnswer;
     return showReal(box);
 }
 

@@ -22,7 +22,8 @@ struct Box {
     int defaultAnswer = AnswerOk;
 };
 
-// Shows the box (or hands it to the installed responder) and returns the answer code.
+// Shows the box (or hands it to the installed responder) and returns the answer code. Once the
+// program ends (db/Ending.h) no box is shown and the answer is the box's default.
 int show(const Box& box);
 
 // The program's default title for boxes that name none of their own.

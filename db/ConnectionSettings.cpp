@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <netdb.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 namespace {
@@ -80,10 +82,28 @@ void ConnectionSettings::setDataSource(const QString& name, const QString& datab
     restrictToOwner(settingsFilePath());
 }
 
+int serverPortOf(const QString& databaseString) {
+    // host:path, host/port:path, [ipv6]/port:path and inet://host:port/path name a server (the
+    // port may be a service name); a bare path does not.
+    static const QRegularExpression serverForm(
+        QStringLiteral("^(?:inet[46]?://(?:\\[[^\\]]*\\]|[^/:\\[]+)(?::(\\w+))?/|"
+                       "(?:\\[[^\\]]*\\]|[^/:\\\\\\[]+)(?:/(\\w+))?:)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch server = serverForm.match(databaseString);
+    if (!server.hasMatch())
+        return 0;
+    const QString port = server.captured(1) + server.captured(2);
+    bool isNumber = false;
+    const int number = port.toInt(&isNumber);
+    if (isNumber)
+        return number;
+    const servent* service =
+        getservbyname(port.isEmpty() ? "gds_db" : port.toLatin1().constData(), "tcp");
+    return service ? ntohs(quint16(service->s_port)) : DefaultServerPort;
+}
+
 bool isEmbeddedDatabase(const QString& databaseString) {
-    // host:path, host/port:path, inet://host/... all name a server; a bare path does not.
-    static const QRegularExpression serverForm(QStringLiteral("^[^/:\\\\]+(/\\d+)?:|^inet\\d?://"));
-    return !serverForm.match(databaseString).hasMatch();
+    return serverPortOf(databaseString) == 0;
 }
 
 void useOwnFirebirdLockFolder() {

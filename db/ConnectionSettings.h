@@ -29,6 +29,11 @@ struct ConnectionSettings {
     static void setDataSource(const QString& name, const QString& databaseString);
 };
 
+// The TCP port of the Firebird server a database string names, 0 for a file opened by the
+// embedded engine.
+int serverPortOf(const QString& databaseString);
+// The port of a server named without one (the service "gds_db" when the system knows none).
+constexpr int DefaultServerPort = 3050;
 // True for a database string that names a file opened by the embedded engine.
 bool isEmbeddedDatabase(const QString& databaseString);
 

@@ -2,7 +2,7 @@
 
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
-#include "db/LockWatch.h"
+#include "db/Ending.h"
 #include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -50,6 +52,13 @@ int sqlCodeOf(const QSqlError& error) {
     bool isNumber = false;
     const int code = error.nativeErrorCode().toInt(&isNumber);
     return isNumber ? code : 0;
+}
+
+// The system's words for a full disk: in the program's language, as the embedded engine writes
+// them, and in English, as a server usually does.
+bool namesFullDisk(const QString& text) {
+    return text.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive) ||
+           text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive);
 }
 
 void bindAll(QSqlQuery& query, const QVariantList& values) {
@@ -94,6 +103,23 @@ LockTimeout::LockTimeout(const QString& nothingDone)
     : DbError(QStringLiteral("Another desk is changing the same record at this moment; %1. Please "
                              "try again in a moment.")
                   .arg(nothingDone)) {}
+
+ServerNotAnswering::ServerNotAnswering(bool mayHaveReachedDatabase)
+    : ConnectionLost(
+          mayHaveReachedDatabase
+              ? QStringLiteral("The database server stopped answering while the change was being "
+                               "saved (it may have stopped, or the network to it may be down), "
+                               "so the change may or may not have been saved. Once the server "
+                               "answers again, look at the record before saving it again.")
+              : QStringLiteral("The database server does not answer (it may have stopped, or the "
+                               "network to it may be down); nothing of this action was saved. "
+                               "Please try again in a while: the program connects to the server "
+                               "anew once it answers."),
+          mayHaveReachedDatabase) {}
+
+TookTooLong::TookTooLong()
+    : DbError(QStringLiteral("The database took too long to answer, so the action was stopped; "
+                             "nothing of it was saved. Please try again.")) {}
 
 ParentGone::ParentGone()
     : DbError(
@@ -161,9 +187,17 @@ void Db::open(const QString& databaseString, const QString& user, const QString&
     db.setUserName(user);
     db.setPassword(password);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open())
-        throw DbError(describe(db.lastError()));
+    {
+        const std::unique_ptr<CallWatch> watch = CallWatch::attaching(databaseString);
+        if (!db.open()) {
+            if (watch->cutOff())
+                throw ServerNotAnswering(false);
+            throw DbError(describe(db.lastError()));
+        }
+    }
+    m_serverPort = serverPortOf(databaseString);
     m_lost = false;
+    m_unanswered = false;
 }
 
 void Db::reopen() {
@@ -185,9 +219,11 @@ void Db::close() {
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        const CallWatch watch(db, m_serverPort, CallWatch::Kind::Call);
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connectionName);
+    m_serverPort = 0;
 }
 
 QSqlDatabase Db::database() const {
@@ -197,6 +233,13 @@ QSqlDatabase Db::database() const {
 void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
     const QString text = describe(error);
     const int code = sqlCodeOf(error);
+    if (namesFullDisk(text)) {
+        m_lost = code == SqlCode::SystemError;
+        throw DbError(QStringLiteral("There is no space left on the disk that holds the database, "
+                                     "so nothing of this action was saved. Please make room on "
+                                     "that disk (or ask whoever looks after the database to), "
+                                     "then try again."));
+    }
     if (code == SqlCode::SystemError) {
         m_lost = true;
         throw ConnectionLost(
@@ -218,13 +261,41 @@ void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
     throw DbError(text);
 }
 
+void Db::fail(const QSqlError& error, const CallWatch& watch, bool mayHaveReachedDatabase) {
+    if (watch.cutOff()) {
+        m_lost = true;
+        m_unanswered = true;
+    }
+    // The program ends: the action stops as Cancel stops it, without a word.
+    if ((watch.cutOff() || watch.cancelled()) && Ending::stopping())
+        throw ActionAbandoned();
+    if (watch.cutOff())
+        throw ServerNotAnswering(mayHaveReachedDatabase);
+    if (watch.cancelled()) {
+        if (watch.kind() == CallWatch::Kind::Write)
+            throw LockTimeout();
+        throw TookTooLong();
+    }
+    fail(error, mayHaveReachedDatabase);
+}
+
+CallWatch Db::watch(CallWatch::Kind kind) const {
+    return CallWatch(database(), m_serverPort, kind);
+}
+
 template <typename Step> auto Db::withReconnect(Step&& step) -> decltype(step()) {
+    // The program ends: an action stops at its next statement.
+    if (inTransaction())
+        Ending::checkpoint();
     if (m_lost && !inTransaction())
         reopen();
     if (!isOpen())
         throw DbError(QStringLiteral("The database connection is not open."));
     try {
         return step();
+    } catch (const ServerNotAnswering&) {
+        // A new connection would wait for the same server: the next action tries again.
+        throw;
     } catch (const ConnectionLost&) {
         if (inTransaction())
             throw;
@@ -235,16 +306,17 @@ template <typename Step> auto Db::withReconnect(Step&& step) -> decltype(step())
 }
 
 std::unique_ptr<QSqlQuery> Db::run(const QString& sql, const QVariantList& values) {
+    const CallWatch watch = this->watch(CallWatch::Kind::Read);
     auto query = std::make_unique<QSqlQuery>(database());
     query->setForwardOnly(true);
     if (!query->prepare(sql))
-        fail(query->lastError());
+        fail(query->lastError(), watch);
     QVariantList boundValues;
     for (const QVariant& value : values)
         boundValues << SqlValue::bound(value);
     bindAll(*query, boundValues);
     if (!query->exec())
-        fail(query->lastError());
+        fail(query->lastError(), watch);
     return query;
 }
 
@@ -262,11 +334,22 @@ RowCursor::RowCursor(Db& db, std::unique_ptr<QSqlQuery> query)
 
 RowCursor::RowCursor(RowCursor&&) noexcept = default;
 RowCursor& RowCursor::operator=(RowCursor&&) noexcept = default;
-RowCursor::~RowCursor() = default;
+
+// A query left open ends its statement (and a transaction of its own) on the server.
+RowCursor::~RowCursor() {
+    if (!m_query)
+        return;
+    const CallWatch watch = m_db->watch(CallWatch::Kind::Call);
+    m_query.reset();
+}
 
 Rows RowCursor::next(int maxRows) {
     if (!m_query)
         return {};
+    return fetch(maxRows, m_db->watch(CallWatch::Kind::Read));
+}
+
+Rows RowCursor::fetch(int maxRows, const CallWatch& watch) {
     QVector<QVariantList> data;
     const QSqlRecord header = m_query->record();
     const int columns = header.count();
@@ -282,7 +365,7 @@ Rows RowCursor::next(int maxRows) {
         const QSqlError error = m_query->lastError();
         m_query.reset();
         if (error.isValid())
-            m_db->fail(error);
+            m_db->fail(error, watch);
     }
     return Rows(header, std::move(data));
 }
@@ -324,18 +407,13 @@ void Db::checkTextLengths(const Statement& statement, const QList<QVariantList>&
 int Db::execute(const Statement& statement) {
     checkTextLengths(statement, {statement.values});
     return withReconnect([&] {
+        const CallWatch watch = this->watch(CallWatch::Kind::Write);
         QSqlQuery query(database());
         if (!query.prepare(statement.boundText()))
-            fail(query.lastError());
+            fail(query.lastError(), watch);
         bindAll(query, statement.boundValues());
-        {
-            LockWatch watch(database());
-            if (!query.exec()) {
-                if (watch.expired())
-                    throw LockTimeout();
-                fail(query.lastError());
-            }
-        }
+        if (!query.exec())
+            fail(query.lastError(), watch);
         const int changed = changesRows(statement.text) ? query.numRowsAffected() : 0;
         if (statement.requireRow && changed == 0)
             throw NoRowChanged();
@@ -350,19 +428,19 @@ int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows)
     Transaction transaction(*this);
     const int changed = withReconnect([&] {
         QSqlQuery query(database());
-        if (!query.prepare(statement.boundText()))
-            fail(query.lastError());
+        {
+            const CallWatch watch = this->watch(CallWatch::Kind::Call);
+            if (!query.prepare(statement.boundText()))
+                fail(query.lastError(), watch);
+        }
         int total = 0;
         for (const QVariantList& values : rows) {
             const QVariantList bound = Statement{statement.text, values}.boundValues();
             for (int i = 0; i < bound.size(); ++i)
                 query.bindValue(i, bound[i]);
-            LockWatch watch(database());
-            if (!query.exec()) {
-                if (watch.expired())
-                    throw LockTimeout();
-                fail(query.lastError());
-            }
+            const CallWatch watch = this->watch(CallWatch::Kind::Write);
+            if (!query.exec())
+                fail(query.lastError(), watch);
             total += query.numRowsAffected();
         }
         return total;
@@ -508,23 +586,17 @@ Rows Db::lockRow(const RowKey& row) {
     const QString sql =
         QStringLiteral("SELECT * FROM %1 WHERE %2 WITH LOCK").arg(row.table, row.condition());
     return withReconnect([&] {
+        // The lock is taken as the row is fetched.
+        const CallWatch watch = this->watch(CallWatch::Kind::Write);
         auto locking = std::make_unique<QSqlQuery>(database());
         locking->setForwardOnly(true);
         if (!locking->prepare(sql))
-            fail(locking->lastError());
+            fail(locking->lastError(), watch);
         for (const QVariant& value : row.values())
             locking->addBindValue(SqlValue::bound(value));
-        // The lock is taken as the row is fetched.
-        LockWatch watch(database());
-        try {
-            if (!locking->exec())
-                fail(locking->lastError());
-            return RowCursor(*this, std::move(locking)).next(-1);
-        } catch (const DbError&) {
-            if (watch.expired())
-                throw LockTimeout();
-            throw;
-        }
+        if (!locking->exec())
+            fail(locking->lastError(), watch);
+        return RowCursor(*this, std::move(locking)).fetch(-1, watch);
     });
 }
 
@@ -535,10 +607,12 @@ void Db::requireParent(const RowKey& row) {
 
 void Db::begin() {
     if (m_transactionDepth == 0) {
+        Ending::checkpoint();
         withReconnect([&] {
             QSqlDatabase db = database();
+            const CallWatch watch = this->watch(CallWatch::Kind::Call);
             if (!db.transaction())
-                fail(db.lastError());
+                fail(db.lastError(), watch);
         });
         m_rollbackOnly = false;
     }
@@ -550,12 +624,18 @@ void Db::commitOuter() {
         rollbackOuter();
         throw DbError(QStringLiteral("A part of this action failed; nothing was saved."));
     }
+    if (Ending::stopping()) {
+        // The program ends: the action stops as Cancel stops it.
+        rollbackOuter();
+        throw ActionAbandoned();
+    }
     QSqlDatabase db = database();
+    const CallWatch watch = this->watch(CallWatch::Kind::Call);
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
         m_transactionDepth = 0;
-        fail(error, true);
+        fail(error, watch, true);
     }
     m_transactionDepth = 0;
 }
@@ -563,9 +643,11 @@ void Db::commitOuter() {
 void Db::rollbackOuter() {
     m_transactionDepth = 0;
     m_rollbackOnly = false;
-    if (isOpen())
+    if (isOpen()) {
+        const CallWatch watch = this->watch(CallWatch::Kind::Call);
         database().rollback();
-    if (m_lost) {
+    }
+    if (m_lost && !m_unanswered) {
         // The next action gets a working connection; failing here is left to that action.
         try {
             reopen();

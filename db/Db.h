@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/CallWatch.h"
 #include "db/RowKey.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
@@ -23,7 +24,9 @@ class RowCursor;
 // A connection that was lost (a server restart) is opened again: a query or a transaction that
 // finds it lost before anything of it reached the database simply runs on the new connection;
 // a transaction that loses it halfway fails with ConnectionLost (nothing of it is kept) and the
-// next action runs on a new connection.
+// next action runs on a new connection. Every call is watched (db/CallWatch.h): one that waits
+// on a server that does not answer fails with ServerNotAnswering after a few seconds, and the
+// next action connects anew.
 class Db {
 public:
     Db();
@@ -100,6 +103,8 @@ private:
     friend class RowCursor;
     // Prepares, binds and runs a query; fails with DbError.
     std::unique_ptr<QSqlQuery> run(const QString& sql, const QVariantList& values);
+    // A watch over the connection's next call.
+    CallWatch watch(CallWatch::Kind kind) const;
     void begin();
     void commitOuter();
     void rollbackOuter();
@@ -107,6 +112,9 @@ private:
     // retried once.
     template <typename Step> auto withReconnect(Step&& step) -> decltype(step());
     [[noreturn]] void fail(const QSqlError& error, bool mayHaveReachedDatabase = false);
+    // The same for a call that ran under `watch`, which may have cancelled or cut it off.
+    [[noreturn]] void fail(const QSqlError& error, const CallWatch& watch,
+                           bool mayHaveReachedDatabase = false);
     // Each text value against the length of the column it fills (Statement::filledColumns).
     void checkTextLengths(const Statement& statement, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
@@ -118,7 +126,11 @@ private:
     QString m_user;
     QString m_password;
     bool m_openedFromSettings = false;
+    // The server's port, 0 for the embedded engine.
+    int m_serverPort = 0;
     bool m_lost = false;
+    // Lost because the server did not answer: it is not asked again within the same action.
+    bool m_unanswered = false;
     int m_transactionDepth = 0;
     bool m_rollbackOnly = false;
     QHash<QString, QHash<QString, int>> m_textColumns;
@@ -157,6 +169,7 @@ public:
 private:
     friend class Db;
     RowCursor(Db& db, std::unique_ptr<QSqlQuery> query);
+    Rows fetch(int maxRows, const CallWatch& watch);
 
     Db* m_db;
     std::unique_ptr<QSqlQuery> m_query;

@@ -58,6 +58,19 @@ private:
     bool m_mayHaveReachedDatabase;
 };
 
+// The database server did not answer (its process stopped, the network stalled), and the call
+// waiting for it was cut off; the connection is opened anew by the next action.
+class ServerNotAnswering : public ConnectionLost {
+public:
+    explicit ServerNotAnswering(bool mayHaveReachedDatabase);
+};
+
+// A statement ran so long that it was stopped, though the database still answered.
+class TookTooLong : public DbError {
+public:
+    TookTooLong();
+};
+
 // A text longer than its column: nothing was written.
 class TextTooLong : public DbError {
 public:

@@ -1,6 +1,7 @@
 #include "platform/ReportControl.h"
 
 #include "db/DbError.h"
+#include "db/Ending.h"
 #include "platform/ChildWindow.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
@@ -100,6 +101,8 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
     // pages meanwhile, in time this report would otherwise wait for.
     QElapsedTimer sinceEvents;
     const auto progress = [&dialog, &sinceEvents](const QString& step, int percent) {
+        // The program ends: the build stops as Cancel stops it.
+        Ending::checkpoint();
         if (sinceEvents.isValid() && !sinceEvents.hasExpired(EventsEveryMs))
             return;
         sinceEvents.start();

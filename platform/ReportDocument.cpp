@@ -1,6 +1,7 @@
 #include "platform/ReportDocument.h"
 
 #include "db/DbError.h"
+#include "db/Ending.h"
 #include "platform/PageTextFilter.h"
 #include "platform/ReportTemplate.h"
 
@@ -308,7 +309,13 @@ void ReportDocument::print(QPrinter* printer) const {
     if (!painter.begin(printer))
         throw DbError(QStringLiteral("The report \"%1\" cannot be printed on %2.")
                           .arg(m_title, printer->printerName()));
-    paintPages(painter, *printer);
+    try {
+        paintPages(painter, *printer);
+    } catch (const ActionAbandoned&) {
+        // The program ends: the pages sent so far are taken back.
+        printer->abort();
+        throw;
+    }
 }
 
 void ReportDocument::saveAsPdf(const QString& path) const {
@@ -335,12 +342,18 @@ void ReportDocument::saveAsPdf(const QString& path) const {
 
 // The body's text reaches the device only on the page where it is seen.
 void ReportDocument::paintPages(QPainter& target, QPagedPaintDevice& device) const {
-    const int pages = pageCount();
+    // Laid out step by step here, so that a program that ends stops between the steps.
+    while (!m_laidOut) {
+        Ending::checkpoint();
+        layOutStep();
+    }
+    const int pages = m_pageCount;
     PageTextFilter filter(target);
     QPainter painter(&filter);
     const double scale = device.logicalDpiX() / LayoutDpi;
     painter.scale(scale, scale);
     for (int page = 0; page < pages; ++page) {
+        Ending::checkpoint();
         if (page > 0)
             device.newPage();
         paintBands(painter, page);

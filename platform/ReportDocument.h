@@ -61,6 +61,8 @@ public:
     void print(QPrinter* printer) const;
     // Writes the pages to a PDF file; the file is replaced only when all of it was written.
     // Throws DbError naming the file when it cannot be written.
+    // Both stop with ActionAbandoned when the program ends meanwhile (db/Ending.h): the print
+    // job is withdrawn, the PDF file left as it was.
     void saveAsPdf(const QString& path) const;
 
     // Paints page `page` (from 0) in layout units with the painter's origin at the paper's

@@ -5,8 +5,8 @@
 #include "app/Menu.h"
 #include "articles/FrmTSArticle.h"
 #include "common/Session.h"
+#include "db/CallWatch.h"
 #include "db/ConnectionSettings.h"
-#include "db/LockWatch.h"
 #include "platform/DataGrid.h"
 #include "platform/RecordController.h"
 #include "platform/WindowRegistry.h"
@@ -518,7 +518,7 @@ void TestTwoDesks::initTestCase() {
     QSettings(QSettings::IniFormat, QSettings::UserScope, "Kavolta", "Kavolta")
         .setValue("Password", m_server.password());
     // A write waiting on another desk's lock gives up soon in these tests.
-    LockWatch::setLimit(std::chrono::milliseconds(1500));
+    CallWatch::setLockLimit(std::chrono::milliseconds(1500));
 }
 
 // Every case on a database of its own.

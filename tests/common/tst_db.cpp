@@ -8,9 +8,14 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
+
+#include <sys/mount.h>
 
 Q_DECLARE_METATYPE(Statement)
 
@@ -30,6 +35,7 @@ private slots:
     void longStatementIsLoggedWhole();
     void blobTextRoundTrip();
     void openFailureNamesSourceNotPassword();
+    void fullDiskIsNamed();
     void schemaHasItsTablesAndDefaults();
     void nestedTransactionJoinsTheOuterOne_data();
     void nestedTransactionJoinsTheOuterOne();
@@ -184,6 +190,46 @@ void TestDb::openFailureNamesSourceNotPassword() {
     }
     QVERIFY(!db.isOpen());
     QVERIFY_THROWS_EXCEPTION(DbError, db.query("SELECT 1 FROM RDB$DATABASE"));
+}
+
+// The embedded database on a disk that is full: the message says so, and nothing was written.
+void TestDb::fullDiskIsNamed() {
+    QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    // The database and a little more room, which a file of its own then takes.
+    const qint64 room = (QFileInfo(TestDatabase::templatePath()).size() / 4096 + 64) * 4096;
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0,
+              QByteArray("size=" + QByteArray::number(room)).constData()) != 0)
+        QSKIP("A small file system for a full disk needs the right to mount one (root).");
+    const auto unmount = qScopeGuard([&] { umount2(mountPoint.constData(), MNT_DETACH); });
+    const QString path = folder.filePath(QStringLiteral("full.fdb"));
+    QVERIFY(QFile::copy(TestDatabase::templatePath(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile filler(folder.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    Db db;
+    db.open(path, QStringLiteral("SYSDBA"), QString());
+    try {
+        Transaction transaction(db);
+        db.execute({QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                                   "WHILE (I <= 20000) DO BEGIN "
+                                   "INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) "
+                                   "VALUES(:I,'0',LPAD('', 500, 'q')); I = I + 1; END END"),
+                    {}});
+        transaction.commit();
+        QFAIL("writing to a full disk succeeded");
+    } catch (const DbError& error) {
+        QCOMPARE(error.description(),
+                 QStringLiteral("There is no space left on the disk that holds the database, so "
+                                "nothing of this action was saved. Please make room on that disk "
+                                "(or ask whoever looks after the database to), then try again."));
+    }
+    QCOMPARE(db.query("SELECT COUNT(*) FROM SQL_LOG").value(0, 0).toInt(), 0);
 }
 
 void TestDb::schemaHasItsTablesAndDefaults() {

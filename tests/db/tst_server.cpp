@@ -1,13 +1,16 @@
 // The database layer against a real Firebird server on loopback: two desks saving on one
-// database at the same moment, and a server that restarts under open connections; the set-up tool
-// on a server. One server and one database (made by the set-up code) serve the whole run; each case
-// starts from its empty tables and its one Supervisor.
+// database at the same moment, a server that restarts under open connections or stops answering;
+// the set-up tool on a server. One server and one database (made by the set-up code) serve the
+// whole run; each case starts from its empty tables and its one Supervisor.
+#include "db/CallWatch.h"
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/Password.h"
 #include "tests/support/FirebirdServer.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <QTest>
 
@@ -134,6 +137,8 @@ private slots:
     void restartUnderAnOpenConnection();
     void connectionLostHalfwayThroughAnAction_data();
     void connectionLostHalfwayThroughAnAction();
+    void serverThatStopsAnswering_data();
+    void serverThatStopsAnswering();
     void setupToolOnServer();
     void cleanupTestCase();
 
@@ -335,6 +340,79 @@ void TestServer::connectionLostHalfwayThroughAnAction() {
 
     db.executeLogged(mediaType(3, QStringLiteral("next")));
     QCOMPARE(loggedStatements(), QStringList{mediaType(3, QStringLiteral("next")).loggedText()});
+}
+
+void TestServer::serverThatStopsAnswering_data() {
+    QTest::addColumn<QString>("stopsAt");
+    QTest::newRow("while connecting") << "open";
+    QTest::newRow("as the action begins") << "begin";
+    QTest::newRow("at the action's second statement") << "statement";
+    QTest::newRow("at the commit") << "commit";
+}
+
+// The server's process stops (as over a stalled network): the call waiting for it is cut off at
+// the answer limit with a message that says so. Once the server goes on, nothing half-written is
+// there (the server rolled back what the connection had not committed; a commit that went out
+// may have taken effect whole), and the next action works on a new connection.
+void TestServer::serverThatStopsAnswering() {
+    QFETCH(QString, stopsAt);
+    const std::chrono::milliseconds limit(1500);
+    Db db;
+    openDesk(db);
+    {
+        CallWatch::setAnswerLimit(limit);
+        CallWatch::setLockLimit(limit / 2);
+        const auto goOn = qScopeGuard([this] {
+            CallWatch::setAnswerLimit(std::chrono::seconds(10));
+            CallWatch::setLockLimit(std::chrono::seconds(5));
+            QVERIFY(m_server.resume());
+        });
+        QElapsedTimer sinceStop;
+        const auto stopServer = [&] {
+            QVERIFY(m_server.pause());
+            sinceStop.start();
+        };
+        try {
+            if (stopsAt == QLatin1String("open")) {
+                db.close();
+                stopServer();
+                openDesk(db);
+            } else {
+                if (stopsAt == QLatin1String("begin"))
+                    stopServer();
+                Transaction transaction(db);
+                db.executeLogged(mediaType(1, QStringLiteral("stalled")));
+                if (stopsAt == QLatin1String("statement"))
+                    stopServer();
+                db.executeLogged(mediaGenre(1, QStringLiteral("stalled")));
+                if (stopsAt == QLatin1String("commit"))
+                    stopServer();
+                transaction.commit();
+            }
+            QFAIL("an action on a server that does not answer succeeded");
+        } catch (const ServerNotAnswering& error) {
+            const qint64 took = sinceStop.elapsed();
+            QVERIFY2(took < limit.count() + 1500, qPrintable(QString::number(took)));
+            const bool atCommit = stopsAt == QLatin1String("commit");
+            QCOMPARE(error.mayHaveReachedDatabase(), atCommit);
+            QVERIFY2(error.description().startsWith(
+                         atCommit ? "The database server stopped answering while the change "
+                                    "was being saved"
+                                  : "The database server does not answer (it may have stopped, "
+                                    "or the network to it may be down); nothing of this action "
+                                    "was saved."),
+                     qPrintable(error.description()));
+        }
+    }
+    const int types = check(QStringLiteral("SELECT COUNT(*) FROM MEDTP")).value(0, 0).toInt();
+    QCOMPARE(check(QStringLiteral("SELECT COUNT(*) FROM MEDGEN")).value(0, 0).toInt(), types);
+    QCOMPARE(loggedStatements().size(), 2 * types);
+    if (stopsAt != QLatin1String("commit"))
+        QCOMPARE(types, 0);
+    if (!db.isOpen())
+        openDesk(db);
+    db.executeLogged(mediaType(3, QStringLiteral("next")));
+    QCOMPARE(loggedStatements().last(), mediaType(3, QStringLiteral("next")).loggedText());
 }
 
 // The account commands of kavolta-setup on a server database: the server account from --user,

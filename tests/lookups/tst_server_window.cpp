@@ -1,6 +1,9 @@
 // A vocabulary window on a Firebird server that restarts while the window is open: the entry
-// typed before the restart is saved once, and the window keeps working.
+// typed before the restart is saved once, and the window keeps working. And one on a server that
+// stops answering during a save: the user is told so within seconds, and once the server goes on
+// the next Save saves the entry.
 #include "app/Menu.h"
+#include "db/CallWatch.h"
 #include "db/ConnectionSettings.h"
 #include "tests/support/FirebirdServer.h"
 #include "tests/support/FrameDriver.h"
@@ -9,15 +12,35 @@
 #include "tests/support/WindowDriver.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// A signed-in frame whose vocabulary window of a menu item holds a new entry's name, typed.
+struct NewEntry {
+    ScriptedMessages messages;
+    std::unique_ptr<Menu> frame = showActiveFrame();
+    WindowDriver d;
+
+    NewEntry(const QString& item, const QString& name) {
+        typeSignIn(*frame, TestDatabase::adminName(), TestDatabase::adminPassword());
+        d.setWindow(frame->openItemWindow(item));
+        if (d.window() && d.press(ToolRole::Add))
+            d.type("TxtName", name);
+    }
+};
+
+} // namespace
 
 class TestServerWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void entryTypedBeforeARestartIsSavedOnce();
+    void saveWhileTheServerDoesNotAnswer();
     void cleanupTestCase();
 
 private:
@@ -41,13 +64,10 @@ void TestServerWindow::initTestCase() {
 }
 
 void TestServerWindow::entryTypedBeforeARestartIsSavedOnce() {
-    ScriptedMessages messages;
-    auto frame = showActiveFrame();
-    typeSignIn(*frame, TestDatabase::adminName(), TestDatabase::adminPassword());
-    WindowDriver d(frame->openItemWindow("type"));
+    NewEntry entry("type", "Radio");
+    const WindowDriver& d = entry.d;
+    const ScriptedMessages& messages = entry.messages;
     QVERIFY(d.window());
-    QVERIFY(d.press(ToolRole::Add));
-    d.type("TxtName", "Radio");
 
     QVERIFY2(m_server.stop() && m_server.start(), qPrintable(m_server.error()));
     QVERIFY(d.press(ToolRole::Save));
@@ -64,6 +84,37 @@ void TestServerWindow::entryTypedBeforeARestartIsSavedOnce() {
     QVERIFY(d.press(ToolRole::Save));
     QCOMPARE(messages.last().text, QStringLiteral("Data Updated"));
     QCOMPARE(m_check.query("SELECT TP_NAME FROM MEDTP").text(0, 0), QStringLiteral("Radio FM"));
+}
+
+// The server's process stops as the user saves a new industry (the program's own time limits).
+void TestServerWindow::saveWhileTheServerDoesNotAnswer() {
+    NewEntry entry("Industry", "Shipping");
+    const WindowDriver& d = entry.d;
+    const ScriptedMessages& messages = entry.messages;
+    QVERIFY(d.window());
+
+    QVERIFY(m_server.pause());
+    QElapsedTimer sinceSave;
+    sinceSave.start();
+    const bool saved = d.press(ToolRole::Save);
+    const qint64 took = sinceSave.elapsed();
+    QVERIFY(m_server.resume());
+    QVERIFY(saved);
+    QVERIFY2(took >= CallWatch::answerLimit().count() - 1000 &&
+                 took < CallWatch::answerLimit().count() + 3000,
+             qPrintable(QString::number(took)));
+    QCOMPARE(messages.texts(),
+             QStringList{"The database server does not answer (it may have stopped, or the "
+                         "network to it may be down); nothing of this action was saved. Please "
+                         "try again in a while: the program connects to the server anew once "
+                         "it answers."});
+    QCOMPARE(
+        m_check.query("SELECT COUNT(*) FROM IND WHERE IND_NAME='Shipping'").value(0, 0).toInt(), 0);
+
+    QVERIFY(d.press(ToolRole::Save));
+    QCOMPARE(messages.last().text, QStringLiteral("Data Saved"));
+    QCOMPARE(
+        m_check.query("SELECT COUNT(*) FROM IND WHERE IND_NAME='Shipping'").value(0, 0).toInt(), 1);
 }
 
 void TestServerWindow::cleanupTestCase() {

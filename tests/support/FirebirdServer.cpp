@@ -208,6 +208,8 @@ bool FirebirdServer::start() {
 bool FirebirdServer::stop() {
     if (!isRunning())
         return true;
+    // A paused server would take SIGTERM only once it goes on.
+    resume();
     m_process.terminate();
     if (!m_process.waitForFinished(stopSeconds * 1000)) {
         m_process.kill();
@@ -219,6 +221,14 @@ bool FirebirdServer::stop() {
 
 bool FirebirdServer::isRunning() const {
     return m_process.state() != QProcess::NotRunning;
+}
+
+bool FirebirdServer::pause() {
+    return isRunning() && ::kill(pid_t(m_process.processId()), SIGSTOP) == 0;
+}
+
+bool FirebirdServer::resume() {
+    return isRunning() && ::kill(pid_t(m_process.processId()), SIGCONT) == 0;
 }
 
 QString FirebirdServer::databaseString(const QString& fileName) const {

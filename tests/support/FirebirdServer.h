@@ -32,6 +32,10 @@ public:
     // then SIGKILL if it has not ended within a few seconds.
     bool stop();
     bool isRunning() const;
+    // Stops the server's process where it stands (SIGSTOP) and lets it go on (SIGCONT): a server
+    // that takes connections but answers nothing, as over a stalled network.
+    bool pause();
+    bool resume();
     QString error() const { return m_error; }
 
     int port() const { return m_port; }

@@ -1,0 +1,314 @@
+#include "db/CallWatch.h"
+
+#include "db/ConnectionSettings.h"
+
+#include <QLibrary>
+#include <QSet>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <ibase.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using Clock = std::chrono::steady_clock;
+
+struct CallWatch::Watched {
+    Kind kind = Kind::Call;
+    // The connection, once it is open.
+    isc_db_handle handle = 0;
+    // The server's port; 0 for the embedded engine, which is never cut off.
+    int serverPort = 0;
+    // While attaching: the sockets the process had open before.
+    QSet<QByteArray> socketsBefore;
+    Clock::time_point cancelAt = Clock::time_point::max();
+    Clock::time_point cutAt = Clock::time_point::max();
+    // Set by the watchdog before it acts, read by the call's own thread.
+    std::atomic_bool cancelled{false};
+    std::atomic_bool cutOff{false};
+};
+
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> lockLimitMs{5000};
+std::atomic<std::chrono::milliseconds::rep> answerLimitMs{10000};
+// A read is cancelled this long before it would be cut off, and a cancelled write has as long
+// to answer (at most a third of the answer limit each), so that a server that is only slow can
+// stop the statement and answer.
+constexpr std::chrono::milliseconds CancelHeadStart{3000};
+// Once the program ends, how long a call may still take.
+constexpr std::chrono::milliseconds EndGrace{400};
+
+// The client library's handle of the connection, as the Qt driver hands it out.
+isc_db_handle handleOf(const QSqlDatabase& database) {
+    const QVariant handle = database.driver() ? database.driver()->handle() : QVariant();
+    if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle))
+        return 0;
+    return *static_cast<const isc_db_handle*>(handle.constData());
+}
+
+// The client library's cancel call, from the library the Qt driver has loaded (the program does
+// not link it: it is loaded with the first connection).
+using CancelOperation = ISC_STATUS (*)(ISC_STATUS*, isc_db_handle*, ISC_USHORT);
+void cancelOperation(isc_db_handle handle, ISC_USHORT how) {
+    static const auto function = reinterpret_cast<CancelOperation>(
+        QLibrary::resolve(QStringLiteral("fbclient"), 2, "fb_cancel_operation"));
+    ISC_STATUS_ARRAY status;
+    if (function && handle)
+        function(status, &handle, how);
+}
+
+// The process's open sockets, each as its link in /proc/self/fd ("socket:[inode]") by number.
+std::vector<std::pair<int, QByteArray>> openSockets() {
+    std::vector<std::pair<int, QByteArray>> sockets;
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder)
+        return sockets;
+    while (const dirent* entry = readdir(folder)) {
+        char target[64] = {};
+        const QByteArray path = QByteArrayLiteral("/proc/self/fd/") + entry->d_name;
+        const ssize_t length = readlink(path.constData(), target, sizeof target - 1);
+        if (length > 0 && QByteArray(target, length).startsWith("socket:"))
+            sockets.emplace_back(atoi(entry->d_name), QByteArray(target, length));
+    }
+    closedir(folder);
+    return sockets;
+}
+
+int peerPortOf(int socket) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return 0;
+    if (peer.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
+    if (peer.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(peer).sin6_port);
+    return 0;
+}
+
+// While the client library attaches there is no handle it could abort, and it does not tell
+// which socket it opened. That socket is one the process did not have before the attach began
+// (told apart by its inode, which no other socket shares while it is open, so a socket number
+// that was closed and given out again is still seen as new) and whose peer is the server's
+// port. Shutting it down makes the attach fail at once; the socket stays open for the library
+// to close, so its number is not given to another file under the library's feet. A socket
+// another thread opened meanwhile to the same port would be shut down too: nothing but the
+// database connections of the program talks to that port.
+void cutAttach(const CallWatch::Watched& watched) {
+    for (const auto& [socket, link] : openSockets()) {
+        if (!watched.socketsBefore.contains(link) && peerPortOf(socket) == watched.serverPort)
+            shutdown(socket, SHUT_RDWR);
+    }
+}
+
+void cutConnection(const CallWatch::Watched& watched) {
+    if (watched.handle)
+        cancelOperation(watched.handle, fb_cancel_abort);
+    else
+        cutAttach(watched);
+}
+
+// One thread for the program that waits for the next deadline of the calls being watched and
+// cancels or cuts off the call whose deadline has come.
+class Watchdog {
+public:
+    static Watchdog& instance() {
+        static Watchdog watchdog;
+        return watchdog;
+    }
+
+    void add(CallWatch::Watched* watched) {
+        std::lock_guard lock(m_mutex);
+        setDeadlines(*watched, Clock::now());
+        m_watched.push_back(watched);
+        m_wake.notify_one();
+    }
+
+    // Waits for a cancel or cut-off of the call under way, so that it cannot reach the
+    // connection's next call.
+    void remove(CallWatch::Watched* watched) {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [&] { return m_acting != watched; });
+        std::erase(m_watched, watched);
+    }
+
+    void endSoon() {
+        std::lock_guard lock(m_mutex);
+        m_ending = true;
+        const Clock::time_point now = Clock::now();
+        for (CallWatch::Watched* watched : m_watched) {
+            if (watched->kind != CallWatch::Kind::Call)
+                watched->cancelAt = now;
+            if (watched->serverPort)
+                watched->cutAt = std::min(watched->cutAt, now + EndGrace);
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    Watchdog()
+        : m_thread([this] { run(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+            m_wake.notify_one();
+        }
+        m_thread.join();
+    }
+
+    void setDeadlines(CallWatch::Watched& watched, Clock::time_point now) const {
+        if (m_ending) {
+            if (watched.serverPort)
+                watched.cutAt = now + EndGrace;
+            return;
+        }
+        const auto answerLimit = CallWatch::answerLimit();
+        const auto headStart =
+            std::min<std::chrono::milliseconds>(CancelHeadStart, answerLimit / 3);
+        if (watched.kind == CallWatch::Kind::Write)
+            watched.cancelAt = now + CallWatch::lockLimit();
+        else if (watched.kind == CallWatch::Kind::Read)
+            watched.cancelAt = now + answerLimit - headStart;
+        if (!watched.serverPort)
+            return;
+        watched.cutAt = now + answerLimit;
+        // A cancelled call has as long again to answer the cancel.
+        if (watched.cancelAt != Clock::time_point::max())
+            watched.cutAt = std::max(watched.cutAt, watched.cancelAt + headStart);
+    }
+
+    void run() {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop) {
+            const Clock::time_point now = Clock::now();
+            Clock::time_point next = Clock::time_point::max();
+            CallWatch::Watched* due = nullptr;
+            for (CallWatch::Watched* watched : m_watched) {
+                if (watched->cutOff)
+                    continue;
+                const Clock::time_point cancelAt =
+                    watched->cancelled ? Clock::time_point::max() : watched->cancelAt;
+                if (std::min(cancelAt, watched->cutAt) <= now) {
+                    due = watched;
+                    break;
+                }
+                next = std::min({next, cancelAt, watched->cutAt});
+            }
+            if (due)
+                act(*due, lock);
+            else if (next == Clock::time_point::max())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, next);
+        }
+    }
+
+    // The library's calls are made without the lock: a call on a connection whose server does
+    // not answer must not hold up the watches of other connections.
+    void act(CallWatch::Watched& watched, std::unique_lock<std::mutex>& lock) {
+        const bool cut = watched.cutAt <= Clock::now();
+        (cut ? watched.cutOff : watched.cancelled).store(true);
+        m_acting = &watched;
+        lock.unlock();
+        if (cut)
+            cutConnection(watched);
+        else
+            cancelOperation(watched.handle, fb_cancel_raise);
+        lock.lock();
+        m_acting = nullptr;
+        m_idle.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::vector<CallWatch::Watched*> m_watched;
+    const CallWatch::Watched* m_acting = nullptr;
+    bool m_ending = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+std::unique_ptr<CallWatch::Watched> watched(CallWatch::Kind kind, isc_db_handle handle,
+                                            int serverPort) {
+    auto watched = std::make_unique<CallWatch::Watched>();
+    watched->kind = kind;
+    watched->handle = handle;
+    watched->serverPort = serverPort;
+    return watched;
+}
+
+} // namespace
+
+CallWatch::CallWatch(const QSqlDatabase& database, int serverPort, Kind kind)
+    : CallWatch(watched(kind, handleOf(database), serverPort)) {}
+
+std::unique_ptr<CallWatch> CallWatch::attaching(const QString& databaseString) {
+    auto attach = watched(Kind::Call, 0, serverPortOf(databaseString));
+    if (attach->serverPort) {
+        for (const auto& [socket, link] : openSockets())
+            attach->socketsBefore.insert(link);
+    }
+    return std::unique_ptr<CallWatch>(new CallWatch(std::move(attach)));
+}
+
+CallWatch::CallWatch(std::unique_ptr<Watched> watched)
+    : m_watched(std::move(watched)) {
+    Watchdog::instance().add(m_watched.get());
+}
+
+CallWatch::~CallWatch() {
+    Watchdog::instance().remove(m_watched.get());
+    // A cancel that reached the server as the call was ending stays pending there and fails the
+    // connection's next call ("operation was cancelled"); with a server it may even leave that
+    // call without an answer. Turning cancels off and on again drops it.
+    if (m_watched->cancelled && !m_watched->cutOff) {
+        cancelOperation(m_watched->handle, fb_cancel_disable);
+        cancelOperation(m_watched->handle, fb_cancel_enable);
+    }
+}
+
+CallWatch::Kind CallWatch::kind() const {
+    return m_watched->kind;
+}
+
+bool CallWatch::cancelled() const {
+    return m_watched->cancelled;
+}
+
+bool CallWatch::cutOff() const {
+    return m_watched->cutOff;
+}
+
+std::chrono::milliseconds CallWatch::lockLimit() {
+    return std::chrono::milliseconds(lockLimitMs.load());
+}
+
+void CallWatch::setLockLimit(std::chrono::milliseconds limit) {
+    lockLimitMs.store(limit.count());
+}
+
+std::chrono::milliseconds CallWatch::answerLimit() {
+    return std::chrono::milliseconds(answerLimitMs.load());
+}
+
+void CallWatch::setAnswerLimit(std::chrono::milliseconds limit) {
+    answerLimitMs.store(limit.count());
+}
+
+void CallWatch::endSoon() {
+    Watchdog::instance().endSoon();
+}
