@@ -133,7 +133,9 @@ public:
         std::lock_guard lock(m_mutex);
         setDeadlines(*watched, Clock::now());
         m_watched.push_back(watched);
-        m_wake.notify_one();
+        // Most calls end long before the deadline the watchdog sleeps until: it need not wake.
+        if (std::min(watched->cancelAt, watched->cutAt) < m_wakeAt)
+            m_wake.notify_one();
     }
 
     // Waits for a cancel or cut-off of the call under way, so that it cannot reach the
@@ -207,6 +209,7 @@ private:
                 }
                 next = std::min({next, cancelAt, watched->cutAt});
             }
+            m_wakeAt = due ? now : next;
             if (due)
                 act(*due, lock);
             else if (next == Clock::time_point::max())
@@ -237,6 +240,8 @@ private:
     std::condition_variable m_idle;
     std::vector<CallWatch::Watched*> m_watched;
     const CallWatch::Watched* m_acting = nullptr;
+    // When the watchdog wakes next by itself.
+    Clock::time_point m_wakeAt = Clock::time_point::max();
     bool m_ending = false;
     bool m_stop = false;
     std::thread m_thread;
