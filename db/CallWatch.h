@@ -13,7 +13,9 @@ class QString;
 // CallWatch lives, the call running on its connection is watched from a thread of its own:
 //
 // - a write (Kind::Write) that has run longer than the lock-wait limit is cancelled
-//   (fb_cancel_operation); it then fails with the engine's "operation was cancelled";
+//   (fb_cancel_operation); it then fails with the engine's "operation was cancelled". A cancel
+//   that reaches the server only as the call ends is cleared once the call has returned, so that
+//   it cannot fail (or stall) the connection's next call;
 // - a read (Kind::Read) is cancelled the same way once it has run close to the answer limit;
 // - a call on a server that still has not answered at the answer limit (nor the cancel) is cut
 //   off: the client library closes the connection (fb_cancel_abort), and the call fails at once
