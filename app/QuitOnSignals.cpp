@@ -27,13 +27,14 @@ sigset_t quitSignals() {
     return set;
 }
 
-// Waits for the signals on a thread of its own, until the application goes.
+// Waits for the signals (read from a signalfd) on a thread of its own, until the application
+// goes and says so through an eventfd.
 class SignalWaiter : public QObject {
 public:
-    SignalWaiter(int signalFd, QObject* parent)
+    SignalWaiter(int signalFd, int stopFd, QObject* parent)
         : QObject(parent)
         , m_signals(signalFd)
-        , m_stop(eventfd(0, EFD_CLOEXEC))
+        , m_stop(stopFd)
         , m_thread([this] { wait(); }) {}
 
     ~SignalWaiter() override {
@@ -81,11 +82,14 @@ void blockSignals() {
 void quitOnSignals() {
     const sigset_t set = quitSignals();
     const int signalFd = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
-    if (signalFd < 0) {
+    const int stopFd = eventfd(0, EFD_CLOEXEC);
+    if (signalFd < 0 || stopFd < 0) {
         qWarning("No signalfd: SIGTERM, SIGINT and SIGHUP will not end the program.");
+        close(signalFd);
+        close(stopFd);
         return;
     }
-    new SignalWaiter(signalFd, QCoreApplication::instance());
+    new SignalWaiter(signalFd, stopFd, QCoreApplication::instance());
 }
 
 void closeWindows(QWidget& window) {
