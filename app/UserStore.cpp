@@ -18,10 +18,6 @@ Rows UserStore::companies() const {
     return m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC"));
 }
 
-Rows UserStore::user(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT * FROM USERS WHERE ID_USER=?"), {key});
-}
-
 bool UserStore::nameTaken(const QString& name, qint32 exceptKey) const {
     return !m_db.query(QStringLiteral("SELECT USERNAME FROM USERS WHERE USERNAME=? AND ID_USER<>?"),
                        {name, exceptKey})

@@ -115,8 +115,7 @@ RecordHooks frmSecurity::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { ClearUserFields(); };
     hooks.lockFields = [this](bool locked) { locked ? LockUserFields() : UnlockUserFields(); };
-    hooks.loadRecord = [this](qint32 key) {
-        const Rows user = m_users.user(key);
+    hooks.loadRecord = [this](qint32, const Rows& user) {
         showCompanyList(false);
         if (!user.isEmpty())
             showUser(user);
@@ -250,7 +249,7 @@ void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
 UserEntry frmSecurity::readEntry(qint32 key) {
     UserEntry entry;
     entry.active = cmbActive->pickedKey();
-    entry.privilege = txtPrivilege->textToSave();
+    entry.privilege = txtPrivilege->wordToSave();
     entry.company = entry.privilege.toString() == clientPrivilege ? cbIDCustomer->pickedKey() : 0;
     // A name shown as stored is written back as stored; a typed one in lower case.
     entry.name = showsStoredValue(txtUsername) ? valueToSave(txtUsername)

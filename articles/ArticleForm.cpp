@@ -71,7 +71,7 @@ void ArticleForm::setupUi(QWidget* window, const ToolbarLayout& toolbar) {
     tlbr->setObjectName(QStringLiteral("tlbr"));
     tlbr->setGeometry(twipsToRect(0, 0, ClientWidth, 870));
 
-    lblNoRef = new QLabel(QStringLiteral("No Ref Article :"), window);
+    lblNoRef = new QLabel(NoReferenceCaption, window);
     lblNoRef->setObjectName(QStringLiteral("lblNoRef"));
     QFont bold = lblNoRef->font();
     bold.setBold(true);

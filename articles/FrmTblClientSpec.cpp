@@ -95,8 +95,12 @@ void FrmTblClientSpec::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 
     // The headings and originations are the company's.
-    CmbFoc->dependOn(CmbCom);
-    CmbOri->dependOn(CmbCom);
+    CmbFoc->dependOn(CmbCom,
+                     PickList::storedIn(m_db, QStringLiteral("FOC"), QStringLiteral("ID_FOCUS"),
+                                        QStringLiteral("ID_COM")));
+    CmbOri->dependOn(CmbCom, PickList::storedIn(m_db, QStringLiteral("ORI"),
+                                                QStringLiteral("ID_ORIGINATION"),
+                                                QStringLiteral("ID_COM")));
     connect(CmbCom, &PickList::picked, this, &FrmTblClientSpec::CmbCom_Click);
     connect(CmdAddKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyPos_Click);
     connect(CmdAddKeyNeg, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyNeg_Click);

@@ -32,10 +32,6 @@ QStringList CompanyStore::statuses() {
     return {QStringLiteral("ACTIVE"), QStringLiteral("NOT ACTIVE")};
 }
 
-Rows CompanyStore::company(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT * FROM COM WHERE ID_COM=?"), {key});
-}
-
 std::optional<QString> CompanyStore::industryEntry(const QVariant& key) const {
     return entry(QStringLiteral("IND"), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"), key);
 }

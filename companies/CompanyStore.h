@@ -29,8 +29,6 @@ public:
     Rows industries() const;
     // The words a company's status can be.
     static QStringList statuses();
-    // Every column of the company's row; no row when the company is gone.
-    Rows company(qint32 key) const;
     // The industry's pick-list entry, "name - key"; none when the industry is gone.
     std::optional<QString> industryEntry(const QVariant& key) const;
 

@@ -155,6 +155,8 @@ QWidget* FrmMSCust::buildDetailPage() {
     TxtMail = makeLineBox(QStringLiteral("TxtMail"), page, 50);
     cmbIndustry = makePickList(QStringLiteral("cmbIndustry"), page);
     cmbSts = makePickList(QStringLiteral("cmbSts"), page);
+    // A status typed by hand is stored as typed.
+    cmbSts->allowAnyText();
     dtpSDate = makeCompanyDate(QStringLiteral("dtpSDate"), page);
     dtpEDate = makeCompanyDate(QStringLiteral("dtpEDate"), page);
     TxtNote = makeLinesBox(QStringLiteral("TxtNote"), 200, page);
@@ -250,7 +252,12 @@ RecordHooks FrmMSCust::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { startOrEndEntry(!locked); };
-    hooks.loadRecord = [this](qint32 key) { showCompany(key); };
+    hooks.loadRecord = [this](qint32 key, const Rows& company) {
+        // A company deleted meanwhile leaves the fields as they were.
+        if (!company.isEmpty())
+            m_fields.show(company);
+        loadLists(key);
+    };
     hooks.insertStatements = [this](qint32 key) {
         return QList{m_store.insertCompany(key, companyValues())};
     };
@@ -329,9 +336,6 @@ void FrmMSCust::reloadList(CompanyRows list) {
 void FrmMSCust::ClearFields() {
     CmbCariCust->showNothing();
     m_fields.clear();
-    cmbIndustry->showNothing();
-    dtpSDate->showDate(QDate::currentDate());
-    dtpEDate->showDate(QDate::currentDate());
 }
 
 void FrmMSCust::ShowIdleState() {
@@ -343,14 +347,6 @@ void FrmMSCust::startOrEndEntry(bool entering) {
     setFieldReadOnly(CmbCariCust, entering);
 }
 
-void FrmMSCust::showCompany(qint32 key) {
-    const Rows company = m_store.company(key);
-    // A company deleted meanwhile leaves the fields as they were.
-    if (!company.isEmpty())
-        m_fields.show(company);
-    loadLists(key);
-}
-
 void FrmMSCust::describeFields() {
     m_fields = FormFields({
         // An industry missing from the list shows as its bare key, to be chosen anew.
@@ -359,7 +355,8 @@ void FrmMSCust::describeFields() {
              cmbIndustry->showText(m_store.industryEntry(stored).value_or(
                  stored.isNull() ? QString() : stored.toString()));
          },
-         [this] { return QVariant(cmbIndustry->pickedKey()); }},
+         [this] { return QVariant(cmbIndustry->pickedKey()); }, false,
+         [this] { cmbIndustry->showNothing(); }},
         {"COM_NAME", TxtName},
         {"COM_ADD", TxtAddress},
         {"COM_CITY", txtCity},
@@ -370,9 +367,8 @@ void FrmMSCust::describeFields() {
         {"COM_MAIL", TxtMail},
         {"COM_NOTE", TxtNote},
         // Read as "yyyy-MM-dd", as Save writes them, or in the machine's short form.
-        dateField("START_DATE", dtpSDate, QStringLiteral("start date"), parseShortDate,
-                  storedDateText),
-        dateField("END_DATE", dtpEDate, QStringLiteral("end date"), parseShortDate, storedDateText),
+        dateField("START_DATE", dtpSDate, parseShortDate, storedDateText),
+        dateField("END_DATE", dtpEDate, parseShortDate, storedDateText),
         {"COM_SHORTNAME", txtShortName},
         // Emptying the form keeps the status: a new company starts with the one shown last.
         {.column = "COM_STS", .box = cmbSts, .keptWhenCleared = true},

@@ -61,7 +61,6 @@ private:
     void reloadList(CompanyRows list);
     void ClearFields();
     void ShowIdleState();
-    void showCompany(qint32 key);
     void startOrEndEntry(bool entering);
     void requireCompanyShown(const QString& text) const;
     QVariantMap companyValues();

@@ -100,10 +100,10 @@ ParentGone::ParentGone()
           QStringLiteral("The record this entry belongs to was not found (another desk may have "
                          "deleted it meanwhile); nothing was saved.")) {}
 
-ChangedMeanwhile::ChangedMeanwhile()
+ChangedMeanwhile::ChangedMeanwhile(const QString& seeNow)
     : DbError(QStringLiteral("Another desk changed this record after you opened it; nothing was "
-                             "saved. Pick it again to see what it holds now, then make your "
-                             "change again.")) {}
+                             "saved. %1, then make your change again.")
+                  .arg(seeNow)) {}
 
 DuplicateKey::DuplicateKey()
     : DbError(QStringLiteral("Another desk saved a record with the same key at the same moment; "

@@ -42,7 +42,9 @@ public:
 // was written.
 class ChangedMeanwhile : public DbError {
 public:
-    ChangedMeanwhile();
+    // `seeNow` tells how to see what the record holds now.
+    explicit ChangedMeanwhile(const QString& seeNow = QStringLiteral("Pick it again to see what it "
+                                                                     "holds now"));
 };
 
 // The connection to the database was lost during the action. `mayHaveReachedDatabase` tells

@@ -27,6 +27,11 @@ const Rows& LoadedRow::read(Db& db, const RowKey& key) {
     return m_row;
 }
 
+void LoadedRow::keep(const RowKey& key, Rows row) {
+    m_row = std::move(row);
+    m_key = key;
+}
+
 void LoadedRow::forget() {
     m_key.reset();
     m_row = Rows();

@@ -61,13 +61,6 @@ Rows ContactStore::entries() const {
                           .arg(m_spelling.keyColumn, m_spelling.nameColumn, m_spelling.table));
 }
 
-Rows ContactStore::record(qint32 key, const QStringList& columns) const {
-    return m_db.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-            .arg(columns.join(QLatin1Char(',')), m_spelling.table, m_spelling.keyColumn),
-        {key});
-}
-
 Statement ContactStore::insertStatement(qint32 key, const QStringList& columns,
                                         const QVariantList& texts) const {
     return StatementBuilder::insertInto(m_spelling.writtenTable,

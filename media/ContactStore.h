@@ -38,8 +38,6 @@ public:
 
     // Every record (key and name), by name.
     Rows entries() const;
-    // The record's columns; none when it is gone.
-    Rows record(qint32 key, const QStringList& columns) const;
     Statement insertStatement(qint32 key, const QStringList& columns,
                               const QVariantList& texts) const;
     Statement updateStatement(qint32 key, const QStringList& columns,

@@ -60,12 +60,6 @@ QString OutletStore::entryName(const OutletVocabulary& vocabulary, const QVarian
     return entry.text(0, 0);
 }
 
-Rows OutletStore::outlet(qint32 key) const {
-    return requireRow(m_db.query(QStringLiteral("SELECT * FROM MED WHERE ID_MEDIA=?"), {key}),
-                      QStringLiteral("This media outlet no longer exists; it may have been "
-                                     "deleted at another desk."));
-}
-
 Statement OutletStore::insertStatement(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::insertInto(
         QStringLiteral("MED"),

@@ -35,8 +35,6 @@ public:
     Rows entries(const OutletVocabulary& vocabulary) const;
     // The name of a vocabulary's entry; fails with a clear message when the entry is gone.
     QString entryName(const OutletVocabulary& vocabulary, const QVariant& key) const;
-    // The outlet's row, every column; fails with a clear message when it is gone.
-    Rows outlet(qint32 key) const;
     // The values by column: the four vocabulary keys and the texts of textColumns().
     Statement insertStatement(qint32 key, const QVariantMap& values) const;
     Statement updateStatement(qint32 key, const QVariantMap& values) const;

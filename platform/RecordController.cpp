@@ -210,13 +210,21 @@ void RecordController::discardReserved() {
         runLogged(m_hooks.discardStatements(*m_reservedKey));
 }
 
+Rows RecordController::readRecord(qint32 key) {
+    return m_db.readRow(m_tableKey.row(key));
+}
+
 void RecordController::pick(qint32 key) {
+    pick(key, readRecord(key));
+}
+
+void RecordController::pick(qint32 key, const Rows& row) {
     try {
-        // Read before it is shown: a change another desk makes meanwhile is never taken for
-        // what this window showed.
-        m_loaded.read(m_db, m_tableKey.row(key));
+        // The one read of the row is what the window shows and what an Edit is checked
+        // against: a change another desk makes meanwhile is never taken for what it showed.
+        m_loaded.keep(m_tableKey.row(key), row);
         if (m_hooks.loadRecord)
-            m_hooks.loadRecord(key);
+            m_hooks.loadRecord(key, row);
     } catch (...) {
         // A record shown only in part must not be saved, over this record or the last one.
         if (m_hooks.clearFields)

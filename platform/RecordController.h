@@ -44,8 +44,10 @@ struct ButtonSteps {
 struct RecordHooks {
     std::function<void()> clearFields;
     std::function<void(bool locked)> lockFields;
-    // Shows the record with this key; throws when it cannot (the window then returns to idle).
-    std::function<void(qint32 key)> loadRecord;
+    // Shows the record with this key from its row as the pick read it (the row a later Edit is
+    // checked against: never read again; no row when the record is gone); throws when it cannot
+    // (the window then returns to idle).
+    std::function<void(qint32 key, const Rows& row)> loadRecord;
     // The statements of Save for a new record (under its key) and for the loaded record, and
     // of Delete. The first statement of an update or delete must change a row. A hook that
     // finds the entry incomplete tells the user and throws ActionAbandoned.
@@ -131,7 +133,13 @@ public:
     bool save();
     bool remove();
     void cancel();
+    // Reads the record's whole row once, shows it (loadRecord) and keeps it as loaded.
     void pick(qint32 key);
+    // The same for a row the window read already (readRecord), with everything it shows of the
+    // record.
+    void pick(qint32 key, const Rows& row);
+    // The record's whole row; none when it is gone.
+    Rows readRecord(qint32 key);
     void close();
 
     // Sets the mode with its toolbar state and field lock (idle and loaded lock the fields).

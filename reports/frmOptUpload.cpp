@@ -272,8 +272,12 @@ void frmOptUpload::edit() {
     const UploadSettingKey key = shownKey();
     const Statement update = mustChangeRow(m_settings.updateStatement(key, shownTexts()));
     LoadedRow shown = m_loadedRow;
-    if (shown.key() != key.row())
-        shown.read(m_db, key.row());
+    if (shown.key() != key.row() && shown.read(m_db, key.row()).isEmpty()) {
+        Messages::information(QStringLiteral("There is no upload setting for this company and "
+                                             "report; nothing was changed. Use Add to make one."),
+                              InformationTitle);
+        throw ActionAbandoned();
+    }
     shown.writeOver(m_db, [&] { m_db.execute(update); });
     Messages::information(QStringLiteral("Data Updated !"), InformationTitle);
     showState(State::Idle);

@@ -147,6 +147,8 @@ struct EditCase {
     std::function<void(Desk&, const WindowDriver&)> save;
     QString check;
     QString expected;
+    // What the refused Save says.
+    QString refused = changedMeanwhile;
 };
 
 // Opens the window of a menu item and picks an entry in its search list.
@@ -375,7 +377,10 @@ QList<EditCase> editCases() {
          {"CmbPhoto", "Yes", true},
          pressing(ToolRole::Save),
          "SELECT LOGO FROM ASAL WHERE ID_ASAL=1",
-         "No"},
+         "No",
+         // The window has nothing to pick.
+         "Another desk changed this record after you opened it; nothing was saved. Close this "
+         "window and open it again to see what they hold now, then make your change again."},
     };
 }
 
@@ -753,7 +758,7 @@ void TestTwoDesks::twoEditsOfOneRow() {
 
     messages.clear();
     editor.save(b, editB);
-    QCOMPARE(messages.texts(), QStringList{changedMeanwhile});
+    QCOMPARE(messages.texts(), QStringList{editor.refused});
     QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
     QCOMPARE(m_check.query(editor.check).text(0, 0), editor.expected);

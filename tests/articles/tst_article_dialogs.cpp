@@ -257,7 +257,7 @@ void TestArticleDialogs::referenceNumberTakesTheKeyInDateShownAtSave() {
     DialogFixture f;
     WindowDriver assessment = f.newDelmaraAssessment();
     // The clerk corrects the article's key-in date while the dialog is open.
-    f.d.type("DPKeyInDate", "2024-04-07");
+    f.d.typeDate("DPKeyInDate", QDate(2024, 4, 7));
     QCOMPARE(f.d.text("DPKeyInDate"), QStringLiteral("2024-04-07"));
     f.click(assessment, "CmdClientSp");
     QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: DLM04240001"));
@@ -646,11 +646,25 @@ void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
     QCOMPARE(defaults->windowTitle(), QStringLiteral("Default Data Option"));
     QCOMPARE(d.text("CmbInd"), QStringLiteral("Banking - 1"));
     QCOMPARE(d.text("CmbIss"), QStringLiteral("Loans - 1"));
-    QVERIFY(d.entries("CmbIss").isEmpty());
+    // The issues of the industry shown are offered at once.
+    QCOMPARE(d.entries("CmbIss"), (QStringList{"Loans - 1", "Deposits - 2"}));
     QCOMPARE(d.text("CmbQuoted"), QStringLiteral("Yes"));
     QVERIFY(!d.control<QGroupBox>("Frame1")->isEnabled());
     QVERIFY(d.entries("CmbCom").isEmpty());
     QCOMPARE(d.enabledPositions(), (QList<int>{1, 3}));
+
+    // The industry shown, chosen again, fills the issues anew; an issue moved to another
+    // industry meanwhile is refused at Save.
+    QVERIFY(d.choose("CmbInd", "Banking - 1"));
+    QCOMPARE(d.text("CmbIss"), QString());
+    QVERIFY(d.choose("CmbIss", "Deposits - 2"));
+    f.db().execute({"UPDATE ISS SET ID_IND=2 WHERE ID_ISSUE=2", {}});
+    QVERIFY(d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Issue: \"Deposits - 2\" does not belong to the "
+                                             "Industry shown. Please choose it again."});
+    QCOMPARE(f.database.query("SELECT ISSUE FROM ASAL").text(0, 0), QStringLiteral("Loans - 1"));
+    f.db().execute({"UPDATE ISS SET ID_IND=1 WHERE ID_ISSUE=2", {}});
+    f.messages.clear();
 
     d.choose("CmbInd", "Automotive - 2");
     QCOMPARE(d.text("CmbIss"), QString());
