@@ -77,7 +77,8 @@ void ArticleForm::setupUi(QWidget* window, const ToolbarLayout& toolbar) {
     bold.setBold(true);
     bold.setPointSize(12);
     lblNoRef->setFont(bold);
-    lblNoRef->setGeometry(twipsToRect(120, 960, 5295, 405));
+    // As wide as the window: an article may have the numbers of several clients.
+    lblNoRef->setGeometry(twipsToRect(120, 960, ClientWidth - 240, 405));
 
     SSTArticle = new QTabWidget(window);
     SSTArticle->setObjectName(QStringLiteral("SSTArticle"));
