@@ -296,9 +296,18 @@ AssessmentChoice FrmTblClientSpec::chosen() const {
 void FrmTblClientSpec::Simpan_add() {
     if (!m_reservation)
         throw DbError(QStringLiteral("This dialog has no assessment: close it and open it again."));
+    // The reference number is made of the article's two dates.
+    const QDate keyInDate = m_article.keyInDate();
+    const QDate mediaDate = m_article.mediaDate();
+    if (!keyInDate.isValid() || !mediaDate.isValid()) {
+        Messages::information(QStringLiteral("The article has no key-in date or no media date, "
+                                             "which its reference number is made of: please enter "
+                                             "both in the article window first."),
+                              InfoTitle);
+        throw ActionAbandoned();
+    }
     const SavedAssessment saved =
-        m_store.insert(*m_reservation, m_save.handOver().ownerKey, chosen(), m_article.keyInDate(),
-                       m_article.mediaDate());
+        m_store.insert(*m_reservation, m_save.handOver().ownerKey, chosen(), keyInDate, mediaDate);
     m_key = saved.key;
     m_saved = true;
     m_article.showReferenceNumber(saved.referenceNumber);

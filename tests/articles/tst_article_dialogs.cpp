@@ -96,6 +96,7 @@ private slots:
     void referenceNumberCountsPerCompanyAcrossArticles();
     void newAssessmentWithKeyMessages();
     void referenceNumberTakesTheKeyInDateShownAtSave();
+    void newAssessmentNeedsTheArticlesDates();
     void editAssessment();
     void unsavedAssessmentLeavesNoKeyMessages_data();
     void unsavedAssessmentLeavesNoKeyMessages();
@@ -263,6 +264,22 @@ void TestArticleDialogs::referenceNumberTakesTheKeyInDateShownAtSave() {
     QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: DLM04240001"));
     QCOMPARE(f.database.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART=8").text(0, 0),
              QStringLiteral("DLM04240001"));
+}
+
+// An article whose dates are missing gets no reference number made of a date it does not have.
+void TestArticleDialogs::newAssessmentNeedsTheArticlesDates() {
+    DialogFixture f;
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    f.window->showFoundArticle(7);
+    QCOMPARE(f.d.text("DPKeyInDate").trimmed(), QString());
+    QVERIFY(f.d.press(ToolRole::Edit));
+    WindowDriver assessment = f.newDelmaraAssessment();
+    f.click(assessment, "CmdClientSp");
+    QCOMPARE(f.messages.texts(),
+             QStringList{"The article has no key-in date or no media date, which its reference "
+                         "number is made of: please enter both in the article window first."});
+    QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_ART=7"), 0);
+    QVERIFY(f.dialog("FrmTblClientSpec"));
 }
 
 void TestArticleDialogs::editAssessment() {
