@@ -124,17 +124,6 @@ Rows OutletStore::sectionTypes() const {
                                      "ORDER BY SEC_TP_NAME ASC"));
 }
 
-Rows OutletStore::section(qint32 key) const {
-    return requireRow(
-        m_db.query(QStringLiteral("SELECT MEDSEC.SEC_NAME,MEDSECTP.ID_MEDIA_SEC_TP,"
-                                  "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
-                                  "WHERE MEDSEC.ID_MEDIA_SEC=? "
-                                  "AND MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
-                   {key}),
-        QStringLiteral("This section, or its section type, no longer exists; it may have been "
-                       "deleted meanwhile."));
-}
-
 qint32 OutletStore::outletOfSection(qint32 section) const {
     const Rows row = requireRow(
         m_db.query(QStringLiteral("SELECT ID_MEDIA FROM MEDSEC WHERE ID_MEDIA_SEC=?"), {section}),

@@ -53,9 +53,6 @@ public:
     Rows sectionEntries(qint32 outlet) const;
     // Every section type (SEC_TP_NAME, ID_MEDIA_SEC_TP), by name.
     Rows sectionTypes() const;
-    // A section with its type (SEC_NAME, ID_MEDIA_SEC_TP, SEC_TP_NAME); fails when either is
-    // gone.
-    Rows section(qint32 key) const;
     // The outlet a section belongs to; fails when the section is gone.
     qint32 outletOfSection(qint32 section) const;
     Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QVariant& name) const;
