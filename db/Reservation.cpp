@@ -11,10 +11,7 @@ Reservation::Reservation(Db& db, const QString& table, QObject* parent)
     , m_key(db.reserveKey(table)) {}
 
 bool Reservation::attaches(const QString& table) const {
-    return std::any_of(m_tableKey.attached.cbegin(), m_tableKey.attached.cend(),
-                       [&](const AttachedTable& attached) {
-                           return attached.table.compare(table, Qt::CaseInsensitive) == 0;
-                       });
+    return m_tableKey.attaches(table);
 }
 
 void Reservation::attached(const QString& table, qint32 rowKey) {
