@@ -162,14 +162,22 @@ void RecordController::insertNew() {
 }
 
 void RecordController::update(qint32 key) {
-    QList<Statement> statements = m_hooks.updateStatements(key);
-    if (!statements.isEmpty())
-        statements.first() = mustChangeRow(statements.first());
-    // Only over the row as it was loaded: another desk's change is never overwritten unseen.
-    if (m_mode == RecordMode::Editing)
-        m_loaded.writeOver(m_db, [&] { runLogged(statements); });
-    else
+    // The statements are made inside the transaction, as those of an insert or a delete are, so
+    // that they may first lock what the change relies on.
+    const auto write = [&] {
+        QList<Statement> statements = m_hooks.updateStatements(key);
+        if (!statements.isEmpty())
+            statements.first() = mustChangeRow(statements.first());
         runLogged(statements);
+    };
+    // Only over the row as it was loaded: another desk's change is never overwritten unseen.
+    if (m_mode == RecordMode::Editing) {
+        m_loaded.writeOver(m_db, write);
+    } else {
+        Transaction transaction(m_db);
+        write();
+        transaction.commit();
+    }
     m_savedKey = key;
     notify(m_texts.updated, m_texts.title);
 }
