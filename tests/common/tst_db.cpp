@@ -22,6 +22,7 @@ private slots:
     void nextKeyRefusesOddNames();
     void loggedStatementAndItsLogRow();
     void firstLogIdIsOneThenFollows();
+    void keySequencesMadeOnFirstUse();
     void failedStatementLeavesNothing();
     void actionFailingHalfwayLeavesNothing();
     void failingLogInsertLeavesNothing();
@@ -86,6 +87,26 @@ void TestDb::firstLogIdIsOneThenFollows() {
         test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','x')", {i}});
     test.db().executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
     QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 42);
+}
+
+// A database made before the key sequences were part of the schema: the first logged change and
+// the first reserved key make them, past the keys already in use.
+void TestDb::keySequencesMadeOnFirstUse() {
+    TestDatabase test;
+    for (const char* sequence : {"KEY_SQL_LOG", "KEY_COM"})
+        test.db().execute({QStringLiteral("DROP SEQUENCE ") + QLatin1String(sequence), {}});
+    test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(7,'0','x')", {}});
+    test.db().execute({"INSERT INTO FOC(ID_FOCUS,ID_COM,FOC_NAME) VALUES(1,4,'left behind')", {}});
+    Db desk;
+    desk.open();
+    desk.executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
+    QCOMPARE(desk.reserveKey("COM"), 5);
+    QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 8);
+    QCOMPARE(test.query("SELECT COUNT(*) FROM RDB$GENERATORS "
+                        "WHERE RDB$GENERATOR_NAME IN ('KEY_SQL_LOG','KEY_COM')")
+                 .value(0, 0)
+                 .toInt(),
+             2);
 }
 
 void TestDb::failedStatementLeavesNothing() {
