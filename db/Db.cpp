@@ -211,8 +211,7 @@ void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
     if (code == SqlCode::DuplicateKey)
         throw DuplicateKey();
     if (code == SqlCode::UpdateConflict)
-        throw DbError(QStringLiteral("Another desk is changing the same record at this moment; "
-                                     "nothing was saved. Please try again."));
+        throw UpdateConflict();
     throw DbError(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/FreshTransaction.h"
 
 #include <algorithm>
 
@@ -68,12 +69,13 @@ qint32 Reservation::save(Db& db, const std::function<QList<Statement>(qint32 key
     constexpr int attempts = 20;
     for (int attempt = 1;; ++attempt) {
         try {
-            Transaction transaction(db);
-            const qint32 key = attempt == 1 ? m_key : db.reserveKey(m_tableKey.table);
-            if (key != m_key)
-                db.executeLogged(moveStatements(key));
-            db.executeLogged(insert(key));
-            transaction.commit();
+            qint32 key = 0;
+            inFreshTransaction(db, [&] {
+                key = attempt == 1 ? m_key : db.reserveKey(m_tableKey.table);
+                if (key != m_key)
+                    db.executeLogged(moveStatements(key));
+                db.executeLogged(insert(key));
+            });
             m_key = key;
             return key;
         } catch (const DuplicateKey&) {

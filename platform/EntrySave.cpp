@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
 #include "db/TableKeys.h"
 
 namespace {
@@ -59,11 +60,11 @@ qint32 EntrySave::attachUnder(const QList<RowKey>& parents, const Statements& in
     Reservation* reservation = m_handOver.reservation;
     qint32 key = 0;
     try {
-        Transaction transaction(m_db);
-        requireParents(m_db, parents, reservation);
-        requirePicked(m_db, picked);
-        key = m_db.insertUnderNextKey(m_table, insert);
-        transaction.commit();
+        inFreshTransaction(m_db, [&] {
+            requireParents(m_db, parents, reservation);
+            requirePicked(m_db, picked);
+            key = m_db.insertUnderNextKey(m_table, insert);
+        });
     } catch (const ParentGone&) {
         m_parentGone = true;
         throw;

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
 #include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 
@@ -171,13 +172,10 @@ void RecordController::update(qint32 key) {
         runLogged(statements);
     };
     // Only over the row as it was loaded: another desk's change is never overwritten unseen.
-    if (m_mode == RecordMode::Editing) {
+    if (m_mode == RecordMode::Editing)
         m_loaded.writeOver(m_db, write);
-    } else {
-        Transaction transaction(m_db);
-        write();
-        transaction.commit();
-    }
+    else
+        inFreshTransaction(m_db, write);
     m_savedKey = key;
     notify(m_texts.updated, m_texts.title);
 }
@@ -186,12 +184,12 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
-        Transaction transaction(m_db);
-        // The record deleted by another desk meanwhile is said, not reported as deleted.
-        if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
-            throw NoRowChanged();
-        runLogged(m_hooks.deleteStatements(key));
-        transaction.commit();
+        inFreshTransaction(m_db, [&] {
+            // The record deleted by another desk meanwhile is said, not reported as deleted.
+            if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
+                throw NoRowChanged();
+            runLogged(m_hooks.deleteStatements(key));
+        });
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);
