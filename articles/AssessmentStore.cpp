@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "db/Reservation.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 
 namespace {
 
@@ -113,15 +114,13 @@ Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& c
 }
 
 QList<PickedRow> AssessmentStore::picked(const AssessmentChoice& choice) const {
-    return {
-        {RowKey::of(QStringLiteral("COM"), QStringLiteral("ID_COM"), choice.company),
-         QStringLiteral("company")},
-        {RowKey::of(QStringLiteral("FOC"), QStringLiteral("ID_FOCUS"), choice.focus),
-         QStringLiteral("File Under heading")},
-        {RowKey::of(QStringLiteral("ORI"), QStringLiteral("ID_ORIGINATION"), choice.origination),
-         QStringLiteral("origination")},
-        {RowKey::of(QStringLiteral("TONE"), QStringLiteral("ID_TONE"), choice.tone),
-         QStringLiteral("tone")}};
+    const auto row = [](const char* table, qint32 key) {
+        return tableKey(QLatin1String(table)).row(key);
+    };
+    return {{row("COM", choice.company), QStringLiteral("company")},
+            {row("FOC", choice.focus), QStringLiteral("File Under heading")},
+            {row("ORI", choice.origination), QStringLiteral("origination")},
+            {row("TONE", choice.tone), QStringLiteral("tone")}};
 }
 
 Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
