@@ -7,6 +7,7 @@
 #include "db/DbError.h"
 #include "db/Reservation.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ SavedAssessment AssessmentStore::insert(Reservation& reservation, qint32 article
     QString referenceNumber;
     const qint32 key = reservation.save(m_db, [&](qint32 key) {
         m_db.requireParent(ArticleStore::row(articleKey));
+        // The company's row first: locked, it keeps the counter to this desk until the commit.
+        requirePicked(m_db, picked(choice));
         referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
         return QList{insertStatement(key, articleKey, choice, referenceNumber)};
     });
@@ -110,6 +113,16 @@ Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& c
                                      .bare = {QStringLiteral("IS_HOT_TOPIC")}});
 }
 
+QList<PickedRow> AssessmentStore::picked(const AssessmentChoice& choice) const {
+    const auto row = [](const char* table, qint32 key) {
+        return tableKey(QLatin1String(table)).row(key);
+    };
+    return {{row("COM", choice.company), QStringLiteral("company")},
+            {row("FOC", choice.focus), QStringLiteral("File Under heading")},
+            {row("ORI", choice.origination), QStringLiteral("origination")},
+            {row("TONE", choice.tone), QStringLiteral("tone")}};
+}
+
 Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
     return m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
                                      "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
@@ -144,12 +157,14 @@ QString AssessmentStore::nextReferenceNumber(qint32 companyKey, const QDate& key
                                              const QDate& mediaDate) const {
     const Rows company =
         m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM = ?"), {companyKey});
-    const Rows last = m_db.query(QStringLiteral("SELECT FIRST 1 REGNO FROM CLIENTSPEC "
-                                                "WHERE ID_COM = ? ORDER BY ID_CLIENTSPEC DESC"),
-                                 {companyKey});
-    std::optional<QString> previous;
-    if (!last.isEmpty() && !last.value(0, 0).isNull())
-        previous = last.text(0, 0);
-    return ReferenceNumber::make(company.isEmpty() ? QString() : company.text(0, 0), previous,
+    // Keys are reserved at Add, so key order is not save order: every number of the month
+    // counts.
+    const Rows numbers = m_db.query(QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_COM = ? "
+                                                   "AND SUBSTRING(REGNO FROM 4 FOR 2) = ?"),
+                                    {companyKey, ReferenceNumber::monthOf(keyInDate)});
+    QStringList ofTheMonth;
+    for (int row = 0; row < numbers.size(); ++row)
+        ofTheMonth << numbers.text(row, 0);
+    return ReferenceNumber::make(company.isEmpty() ? QString() : company.text(0, 0), ofTheMonth,
                                  keyInDate, mediaDate);
 }

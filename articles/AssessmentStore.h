@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -63,12 +64,16 @@ public:
     std::optional<StoredAssessment> assessment(qint32 key) const;
 
     // Writes a new assessment of an article that still exists under its reserved key, with the
-    // next reference number of its company (Reservation::save: a key taken meanwhile gives way
-    // to a fresh one, the key messages moving along).
+    // next reference number of its company, while the entries chosen exist (Reservation::save: a
+    // key taken meanwhile gives way to a fresh one, the key messages moving along). The
+    // company's row stays locked until the assessment is written, so no other desk takes the
+    // same number meanwhile.
     SavedAssessment insert(Reservation& reservation, qint32 articleKey,
                            const AssessmentChoice& choice, const QDate& keyInDate,
                            const QDate& mediaDate) const;
     Statement updateStatement(qint32 key, const AssessmentChoice& choice) const;
+    // The company, heading, origination and tone chosen, as a write must find them.
+    QList<PickedRow> picked(const AssessmentChoice& choice) const;
 
     // The key messages attached to an assessment, and a company's key messages to pick from.
     Rows attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const;
@@ -77,9 +82,8 @@ public:
                                const QVariant& keyMessage) const;
     QList<Statement> keyMessageDeletes(const QVariant& attachmentKey) const;
 
-    // The next reference number of a company (ReferenceNumber::make): its short name and the
-    // number of its assessment with the highest key, whatever the article, read in the current
-    // transaction.
+    // The next reference number of a company (ReferenceNumber::make): its short name and its
+    // numbers of the key-in month, whatever the article, read in the current transaction.
     QString nextReferenceNumber(qint32 companyKey, const QDate& keyInDate,
                                 const QDate& mediaDate) const;
 

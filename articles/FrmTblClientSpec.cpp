@@ -318,7 +318,8 @@ void FrmTblClientSpec::Simpan_add() {
 void FrmTblClientSpec::Simpan_edit() {
     const AssessmentChoice choice = chosen();
     try {
-        m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, choice)}; });
+        m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, choice)}; },
+                      m_store.picked(choice));
     } catch (const NoRowChanged&) {
         // The assessment is gone: no key message may be filed under it any more.
         delete m_entry;

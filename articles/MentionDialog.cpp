@@ -146,11 +146,14 @@ void MentionDialog::CmdClientSp_Click() {
     const bool saved = m_save.guard([this] {
         const Mention mention = chosenMention();
         const qint32 article = m_save.handOver().ownerKey;
+        const QList<PickedRow> picked = m_store.picked(mention);
         if (m_save.mode() == EntryMode::Add)
             m_save.attach(
-                [&](qint32 key) { return QList{m_store.insertStatement(key, article, mention)}; });
+                [&](qint32 key) { return QList{m_store.insertStatement(key, article, mention)}; },
+                picked);
         else
-            m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, mention)}; });
+            m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, mention)}; },
+                          picked);
         m_save.handOver().refresh();
     });
     if (saved)

@@ -13,6 +13,8 @@ struct MentionTable {
     QString table;
     QString rowKeyColumn;
     QString chosenColumn;
+    QString chosenTable;
+    QString what;
 };
 
 const MentionTable& tableOf(MentionKind kind) {
@@ -22,14 +24,20 @@ const MentionTable& tableOf(MentionKind kind) {
         .chosenEntry = QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
         .table = QStringLiteral("MENCLIENT"),
         .rowKeyColumn = QStringLiteral("ID_MENCLIENT"),
-        .chosenColumn = QStringLiteral("ID_COM")};
+        .chosenColumn = QStringLiteral("ID_COM"),
+        .chosenTable = QStringLiteral("COM"),
+        .what = QStringLiteral("company")};
     static const MentionTable brands{
-        .choices = QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_IND = ?"),
+        .choices =
+            QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_IND = ? "
+                           "AND EXISTS (SELECT 1 FROM COM WHERE COM.ID_COM = COMBRA.ID_COM)"),
         .chosenEntry =
             QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_COM_BRA = ?"),
         .table = QStringLiteral("MENBRAND"),
         .rowKeyColumn = QStringLiteral("ID_MENBRAND"),
-        .chosenColumn = QStringLiteral("ID_COM_BRA")};
+        .chosenColumn = QStringLiteral("ID_COM_BRA"),
+        .chosenTable = QStringLiteral("COMBRA"),
+        .what = QStringLiteral("brand")};
     return kind == MentionKind::Company ? companies : brands;
 }
 
@@ -75,4 +83,11 @@ Statement MentionStore::updateStatement(qint32 key, const Mention& mention) cons
                                      {QStringLiteral("QUOTED"), mention.quoted}},
                                     {{t.rowKeyColumn, key}},
                                     {.blankAfterCommas = true, .aroundEquals = Blanks::Around});
+}
+
+QList<PickedRow> MentionStore::picked(const Mention& mention) const {
+    if (mention.chosen == 0)
+        return {};
+    const MentionTable& t = tableOf(m_kind);
+    return {{RowKey::of(t.chosenTable, t.chosenColumn, mention.chosen), t.what}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -35,7 +36,8 @@ public:
         : m_db(db)
         , m_kind(kind) {}
 
-    // The companies or brands of an industry, to choose from (key, then name).
+    // The companies or brands of an industry, to choose from (key, then name); a brand only
+    // once its company is saved.
     Rows choices(qint32 industryKey) const;
     // The mention; none when it is gone.
     std::optional<StoredMention> mention(qint32 key) const;
@@ -43,6 +45,8 @@ public:
     QString table() const;
     Statement insertStatement(qint32 key, qint32 articleKey, const Mention& mention) const;
     Statement updateStatement(qint32 key, const Mention& mention) const;
+    // The company or brand the mention points at, as the write must find it (none for 0).
+    QList<PickedRow> picked(const Mention& mention) const;
 
 private:
     Db& m_db;

@@ -30,6 +30,17 @@ public:
     DuplicateKey();
 };
 
+// Another desk changed or locked a row this action writes or locks, and committed, after the
+// action's transaction began (which does not see that change), or the two desks wait for each
+// other: nothing of the action was written. A new transaction sees the change
+// (inFreshTransaction).
+class UpdateConflict : public DbError {
+public:
+    UpdateConflict()
+        : DbError(QStringLiteral("Another desk is changing the same record at this moment; "
+                                 "nothing was saved. Please try again.")) {}
+};
+
 // A write waited longer than the lock-wait limit on a row another desk is changing; nothing of
 // the action was written.
 class LockTimeout : public DbError {

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/FreshTransaction.h"
 
 namespace {
 
@@ -48,10 +49,11 @@ void LoadedRow::requireUnchanged(Db& db) const {
 }
 
 void LoadedRow::writeOver(Db& db, const std::function<void()>& write) {
-    Transaction transaction(db);
-    requireUnchanged(db);
-    write();
-    Rows written = db.readRow(*m_key);
-    transaction.commit();
+    Rows written;
+    inFreshTransaction(db, [&] {
+        requireUnchanged(db);
+        write();
+        written = db.readRow(*m_key);
+    });
     m_row = std::move(written);
 }

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
 #include "db/TableKeys.h"
 
 namespace {
@@ -46,11 +47,12 @@ const Rows& EntrySave::loadEdited() {
     return row;
 }
 
-qint32 EntrySave::attach(const Statements& insert) {
-    return attach(insert, m_handOver.parents);
+qint32 EntrySave::attach(const Statements& insert, const QList<PickedRow>& picked) {
+    return attachUnder(m_handOver.parents, insert, picked);
 }
 
-qint32 EntrySave::attach(const Statements& insert, const QList<RowKey>& parents) {
+qint32 EntrySave::attachUnder(const QList<RowKey>& parents, const Statements& insert,
+                              const QList<PickedRow>& picked) {
     m_handOver.requireOwnerOpen();
     // A record found gone stays gone for this dialog, even if its key were handed out again.
     if (m_parentGone)
@@ -58,10 +60,11 @@ qint32 EntrySave::attach(const Statements& insert, const QList<RowKey>& parents)
     Reservation* reservation = m_handOver.reservation;
     qint32 key = 0;
     try {
-        Transaction transaction(m_db);
-        requireParents(m_db, parents, reservation);
-        key = m_db.insertUnderNextKey(m_table, insert);
-        transaction.commit();
+        inFreshTransaction(m_db, [&] {
+            requireParents(m_db, parents, reservation);
+            requirePicked(m_db, picked);
+            key = m_db.insertUnderNextKey(m_table, insert);
+        });
     } catch (const ParentGone&) {
         m_parentGone = true;
         throw;
@@ -71,13 +74,16 @@ qint32 EntrySave::attach(const Statements& insert, const QList<RowKey>& parents)
     return key;
 }
 
-void EntrySave::update(const Statements& update) {
+void EntrySave::update(const Statements& update, const QList<PickedRow>& picked) {
     m_handOver.requireOwnerOpen();
     const qint32 key = requireRecordKey();
     QList<Statement> statements = update(key);
     if (!statements.isEmpty())
         statements.first() = mustChangeRow(statements.first());
-    m_loaded.writeOver(m_db, [&] { m_db.executeLogged(statements); });
+    m_loaded.writeOver(m_db, [&] {
+        requirePicked(m_db, picked);
+        m_db.executeLogged(statements);
+    });
 }
 
 qint32 EntrySave::save(const Statements& insert, const Statements& update) {

@@ -2,6 +2,7 @@
 
 #include "common/HandOver.h"
 #include "db/LoadedRow.h"
+#include "db/PickedRow.h"
 #include "db/Statement.h"
 #include "platform/ActionGuard.h"
 
@@ -53,11 +54,13 @@ public:
     // Edit: the row the dialog changes, every column, read now and kept as it was loaded.
     // Throws recordNotFound() when it is gone.
     const Rows& loadEdited();
-    // Files a new row under the hand-over's parents (or the given ones); returns its key.
-    qint32 attach(const Statements& insert);
-    qint32 attach(const Statements& insert, const QList<RowKey>& parents);
-    // Changes the row loaded by loadEdited, only as it was loaded.
-    void update(const Statements& update);
+    // Files a new row under the hand-over's parents (or the given ones), pointing at the rows
+    // picked; returns its key.
+    qint32 attach(const Statements& insert, const QList<PickedRow>& picked = {});
+    qint32 attachUnder(const QList<RowKey>& parents, const Statements& insert,
+                       const QList<PickedRow>& picked = {});
+    // Changes the row loaded by loadEdited, only as it was loaded, pointing at the rows picked.
+    void update(const Statements& update, const QList<PickedRow>& picked = {});
     // Attaches (Add) or updates (Edit), then says "Data Saved" or "Data Updated". Returns the key
     // of the row written.
     qint32 save(const Statements& insert, const Statements& update);

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
 #include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 
@@ -162,14 +163,19 @@ void RecordController::insertNew() {
 }
 
 void RecordController::update(qint32 key) {
-    QList<Statement> statements = m_hooks.updateStatements(key);
-    if (!statements.isEmpty())
-        statements.first() = mustChangeRow(statements.first());
+    // The statements are made inside the transaction, as those of an insert or a delete are, so
+    // that they may first lock what the change relies on.
+    const auto write = [&] {
+        QList<Statement> statements = m_hooks.updateStatements(key);
+        if (!statements.isEmpty())
+            statements.first() = mustChangeRow(statements.first());
+        runLogged(statements);
+    };
     // Only over the row as it was loaded: another desk's change is never overwritten unseen.
     if (m_mode == RecordMode::Editing)
-        m_loaded.writeOver(m_db, [&] { runLogged(statements); });
+        m_loaded.writeOver(m_db, write);
     else
-        runLogged(statements);
+        inFreshTransaction(m_db, write);
     m_savedKey = key;
     notify(m_texts.updated, m_texts.title);
 }
@@ -178,12 +184,12 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
-        Transaction transaction(m_db);
-        // The record deleted by another desk meanwhile is said, not reported as deleted.
-        if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
-            throw NoRowChanged();
-        runLogged(m_hooks.deleteStatements(key));
-        transaction.commit();
+        inFreshTransaction(m_db, [&] {
+            // The record deleted by another desk meanwhile is said, not reported as deleted.
+            if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
+                throw NoRowChanged();
+            runLogged(m_hooks.deleteStatements(key));
+        });
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);

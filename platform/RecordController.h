@@ -49,8 +49,9 @@ struct RecordHooks {
     // (the window then returns to idle).
     std::function<void(qint32 key, const Rows& row)> loadRecord;
     // The statements of Save for a new record (under its key) and for the loaded record, and
-    // of Delete. The first statement of an update or delete must change a row. A hook that
-    // finds the entry incomplete tells the user and throws ActionAbandoned.
+    // of Delete, made inside the transaction that runs them (they may first lock what the
+    // change relies on). The first statement of an update or delete must change a row. A hook
+    // that finds the entry incomplete tells the user and throws ActionAbandoned.
     std::function<QList<Statement>(qint32 key)> insertStatements;
     // For a record whose row exists from Add on (so that dialogs can attach rows to it at once):
     // the statements Add runs under the new key, in the transaction that reads the key. Save

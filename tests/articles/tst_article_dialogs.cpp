@@ -23,11 +23,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <optional>
-
-using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
-
 namespace {
 
 const QString closedOwner =
@@ -121,45 +116,47 @@ private slots:
 
 void TestArticleDialogs::referenceNumbers_data() {
     QTest::addColumn<QString>("shortName");
-    QTest::addColumn<OptionalText>("previous");
+    QTest::addColumn<QStringList>("numbers"); // the company's numbers of the key-in month
     QTest::addColumn<QDate>("keyIn");
     QTest::addColumn<QDate>("media");
     QTest::addColumn<QString>("number");
     const QDate march7(2005, 3, 7);
     QTest::newRow("first of the company")
-        << "ABC" << OptionalText() << march7 << QDate(2005, 3, 5) << "ABC03050001";
-    QTest::newRow("a NULL previous number")
-        << "ABC" << OptionalText(QString()) << march7 << QDate(2005, 3, 5) << "ABC03050001";
+        << "ABC" << QStringList() << march7 << QDate(2005, 3, 5) << "ABC03050001";
     QTest::newRow("next in the same month, media year 2004")
-        << "ABC" << OptionalText("ABC03050001") << QDate(2005, 3, 20) << QDate(2004, 12, 30)
+        << "ABC" << QStringList{"ABC03050001"} << QDate(2005, 3, 20) << QDate(2004, 12, 30)
         << "ABC03040002";
-    QTest::newRow("a new key-in month") << "ABC" << OptionalText("ABC03040002") << QDate(2005, 4, 2)
+    QTest::newRow("a new key-in month") << "ABC" << QStringList{"ABC03040002"} << QDate(2005, 4, 2)
                                         << QDate(2005, 4, 1) << "ABC04050001";
     QTest::newRow("only the month counts, not the year")
-        << "ABC" << OptionalText("ABC03050007") << QDate(2006, 3, 10) << QDate(2006, 3, 9)
+        << "ABC" << QStringList{"ABC03050007"} << QDate(2006, 3, 10) << QDate(2006, 3, 9)
         << "ABC03060008";
-    QTest::newRow("after 9999") << "ABC" << OptionalText("ABC04059999") << QDate(2005, 4, 20)
+    // Keys are reserved at Add: a later key may be saved first.
+    QTest::newRow("the highest counter, whatever the order")
+        << "ABC" << QStringList{"ABC03050013", "ABC03050012"} << march7 << QDate(2005, 3, 5)
+        << "ABC03050014";
+    QTest::newRow("after 9999") << "ABC" << QStringList{"ABC04059999"} << QDate(2005, 4, 20)
                                 << QDate(2005, 4, 19) << "ABC04050000";
-    QTest::newRow("after 0000") << "ABC" << OptionalText("ABC04050000") << QDate(2005, 4, 21)
+    QTest::newRow("after 0000") << "ABC" << QStringList{"ABC04050000"} << QDate(2005, 4, 21)
                                 << QDate(2005, 4, 19) << "ABC04050001";
     QTest::newRow("short name with blanks")
-        << " AB " << OptionalText() << march7 << QDate(2005, 3, 5) << "AB03050001";
+        << " AB " << QStringList() << march7 << QDate(2005, 3, 5) << "AB03050001";
     // Characters 4 and 5 of a two-letter prefix hold "30": the counter starts again.
     QTest::newRow("two-letter name, same month")
-        << "AB" << OptionalText("AB03050004") << march7 << QDate(2005, 3, 5) << "AB03050001";
+        << "AB" << QStringList{"AB03050004"} << march7 << QDate(2005, 3, 5) << "AB03050001";
     QTest::newRow("empty short name")
-        << "" << OptionalText() << march7 << QDate(2005, 3, 5) << "03050001";
+        << "" << QStringList() << march7 << QDate(2005, 3, 5) << "03050001";
     QTest::newRow("last four no number")
-        << "ABC" << OptionalText("ABC030512x4") << march7 << QDate(2005, 3, 5) << "ABC03050013";
+        << "ABC" << QStringList{"ABC030512x4"} << march7 << QDate(2005, 3, 5) << "ABC03050013";
 }
 
 void TestArticleDialogs::referenceNumbers() {
     QFETCH(QString, shortName);
-    QFETCH(OptionalText, previous);
+    QFETCH(QStringList, numbers);
     QFETCH(QDate, keyIn);
     QFETCH(QDate, media);
     QFETCH(QString, number);
-    QCOMPARE(ReferenceNumber::make(shortName, previous, keyIn, media), number);
+    QCOMPARE(ReferenceNumber::make(shortName, numbers, keyIn, media), number);
 }
 
 void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
@@ -169,17 +166,20 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
     const AssessmentStore store(db);
     const QDate keyIn(2024, 3, 7);
     QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
-    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
-                "VALUES(3,9,1,'ABC03240041')",
-                {}});
-    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
-                "VALUES(2,8,1,'ABC03249000')",
-                {}});
-    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
-                "VALUES(4,9,2,'DLM03240077')",
-                {}});
-    // The company's assessment with the highest key counts, whatever its article.
-    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
+    for (const char* row : {"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(3,9,1,'ABC03240041')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(2,8,1,'ABC03249000')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(5,9,1,'ABC04249500')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(6,9,1,NULL)",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(4,9,2,'DLM03240077')"})
+        db.execute({QString::fromLatin1(row), {}});
+    // The company's highest counter of the key-in month counts, whatever the article and the
+    // key; other months and NULL numbers do not.
+    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03239001"));
     QCOMPARE(store.nextReferenceNumber(2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
 }
 
