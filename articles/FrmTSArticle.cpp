@@ -5,6 +5,8 @@
 #include "articles/MentionDialog.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "db/PickedRow.h"
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
@@ -437,6 +439,20 @@ void FrmTSArticle::openSearch() {
 Statement FrmTSArticle::saveStatement(qint32 articleKey) {
     // The keys come first: a text that is no entry stops Save before anything is read.
     const QVariantMap values = m_fields.values();
+    // What the user chose must still exist as the article is written.
+    static const std::tuple<const char*, const char*, const char*> records[] = {
+        {"ID_IND", "IND", "industry"},
+        {"ID_ISSUE", "ISS", "issue"},
+        {"ID_ART_TP", "ARTTP", "article type"},
+        {"ID_MEDIA", "MED", "media outlet"},
+        {"ID_MEDIA_SEC", "MEDSEC", "media section"}};
+    QList<PickedRow> picked;
+    for (const auto& [column, table, what] : records) {
+        const QVariant key = values.value(QLatin1String(column));
+        if (!showsStoredValue(m_fields.box(QLatin1String(column))) && key.toInt() != 0)
+            picked << PickedRow{tableKey(QLatin1String(table)).row(key), QLatin1String(what)};
+    }
+    requirePicked(m_db, picked);
     // Publishing sets the day; an article published before keeps its date.
     std::optional<QString> publishDate;
     if (values.value(QStringLiteral("STATUS")).toString().trimmed() == ArticleStore::Published &&

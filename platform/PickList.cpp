@@ -31,7 +31,9 @@ PickList::PickList(const QString& name, QWidget* parent, bool editable)
 PickList::BelongsCheck PickList::storedIn(Db& db, const QString& table, const QString& keyColumn,
                                           const QString& parentColumn) {
     return [&db, table, keyColumn, parentColumn](qint32 key, qint32 parentKey) {
-        return !db.readRow({table, {{keyColumn, key}, {parentColumn, parentKey}}}).isEmpty();
+        // A row gone meanwhile is for the save's own check of what was picked to name.
+        const Rows row = db.readRow(RowKey::of(table, keyColumn, key));
+        return row.isEmpty() || row.value(0, parentColumn).toInt() == parentKey;
     };
 }
 

@@ -43,7 +43,7 @@ public:
         m_belongs = std::move(belongs);
     }
     // The check that a row of `table` with that key (`keyColumn`) is filed under the parent's key
-    // (`parentColumn`).
+    // (`parentColumn`); a row that is gone is left to the save's own check.
     static BelongsCheck storedIn(Db& db, const QString& table, const QString& keyColumn,
                                  const QString& parentColumn);
 
@@ -88,6 +88,8 @@ public:
     // What a Save writes of a list of records: the stored key shown untouched, else the key of
     // the entry chosen (keyOrZero).
     QVariant keyToSave() const;
+    // Whether the box shows the stored value it was given, untouched.
+    bool showsStored() const { return m_stored && showsProgramText(); }
 
 signals:
     void picked(int index);
@@ -109,8 +111,6 @@ private:
     void requireBelongsToParent(const QString& text) const;
     // Whether the box shows what the program showed (no pick or typing since).
     bool showsProgramText() const { return m_shownByProgram && currentText() == m_shown; }
-    // Whether the box shows the stored value it was given, untouched.
-    bool showsStored() const { return m_stored && showsProgramText(); }
 
     // The entry the user picked last, or the text the program showed.
     QString m_shown;

@@ -196,6 +196,8 @@ QVariant valueToSave(const QWidget* box) {
 }
 
 bool showsStoredValue(const QWidget* box) {
+    if (auto* list = qobject_cast<const PickList*>(box))
+        return list->showsStored();
     const StoredValue* stored = StoredValue::of(box);
     return stored && stored->value();
 }

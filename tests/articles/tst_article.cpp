@@ -286,7 +286,8 @@ void TestArticle::foundArticleListsItsOwnEntries() {
 }
 
 // A section or issue chosen is saved only while the database files it under the outlet or
-// industry shown: one another desk moved meanwhile is refused, naming the box.
+// industry shown: one another desk moved meanwhile is refused, naming the box; one deleted
+// meanwhile is said gone.
 void TestArticle::saveChecksTheStoredPair_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("entry");
@@ -303,6 +304,12 @@ void TestArticle::saveChecksTheStoredPair_data() {
         << "Loans - 1"
         << "UPDATE ISS SET ID_IND=2 WHERE ID_ISSUE=1"
         << "Issue: \"Loans - 1\" does not belong to the Industry shown. Please choose it again.";
+    QTest::newRow("section deleted meanwhile")
+        << "cmdMediaSection"
+        << "Economy - 1"
+        << "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC=1"
+        << "The chosen media section was not found (another desk may have deleted it "
+           "meanwhile); nothing was saved.";
 }
 
 void TestArticle::saveChecksTheStoredPair() {
@@ -318,7 +325,9 @@ void TestArticle::saveChecksTheStoredPair() {
     const int logged = f.logSize();
     QVERIFY(f.d.press(ToolRole::Save));
     QCOMPARE(f.messages.texts(), QStringList{message});
-    QVERIFY(f.d.control<QWidget>(box)->hasFocus());
+    // A box named in the message takes the focus to be put right.
+    if (!message.startsWith("The chosen"))
+        QVERIFY(f.d.control<QWidget>(box)->hasFocus());
     QCOMPARE(f.logSize(), logged);
     QCOMPARE(f.d.enabledButtons(), roles({ToolRole::Save, ToolRole::Cancel}));
 }
