@@ -45,13 +45,7 @@ Rows AssessmentStore::originationsOf(qint32 companyKey, HeadingOrder order) cons
                       {companyKey});
 }
 
-std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
-    const Rows row = m_db.query(QStringLiteral("SELECT ID_COM,ID_FOCUS,ID_TONE,RED_FLAG,"
-                                               "ID_ORIGINATION,IS_HOT_TOPIC FROM CLIENTSPEC "
-                                               "WHERE ID_CLIENTSPEC = ?"),
-                                {key});
-    if (row.isEmpty())
-        return std::nullopt;
+StoredAssessment AssessmentStore::assessment(const Rows& row) const {
     const auto entry = [&](const char* query, const char* column) {
         return storedEntry(m_db, QLatin1String(query), row.value(0, column));
     };

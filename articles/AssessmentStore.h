@@ -60,8 +60,8 @@ public:
     Rows focusesOf(qint32 companyKey, HeadingOrder order) const;
     Rows originationsOf(qint32 companyKey, HeadingOrder order) const;
 
-    // The assessment; none when it is gone.
-    std::optional<StoredAssessment> assessment(qint32 key) const;
+    // The assessment as its row was read (a whole CLIENTSPEC row), with its entries.
+    StoredAssessment assessment(const Rows& row) const;
 
     // Writes a new assessment of an article that still exists under its reserved key, with the
     // next reference number of its company, while the entries chosen exist (Reservation::save: a

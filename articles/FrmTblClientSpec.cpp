@@ -169,23 +169,18 @@ void FrmTblClientSpec::Default_add() {
 }
 
 void FrmTblClientSpec::Default_edit() {
-    // The row as loaded first: Save changes only that.
-    m_save.loadEdited();
-    const qint32 key = *m_save.handOver().recordKey;
-    const auto stored = m_store.assessment(key);
-    if (!stored)
-        throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
-                                     "meanwhile."));
-    m_key = key;
-    CmbFlag->showStoredValue(stored->redFlag);
+    // The row as loaded is shown, and Save changes only that.
+    const StoredAssessment stored = m_store.assessment(m_save.loadEdited());
+    m_key = *m_save.handOver().recordKey;
+    CmbFlag->showStoredValue(stored.redFlag);
     // A company, heading, origination or tone deleted since shows as an empty box.
-    CmbCom->showText(stored->company);
-    showHotTopicFor(nameOfEntry(stored->company));
-    chkHotTopic->setChecked(stored->hotTopic);
-    fillFocusAndOrigination(stored->companyKey, HeadingOrder::ByName);
-    CmbFoc->showText(stored->focus);
-    CmbOri->showText(stored->origination);
-    CmbTone->showText(stored->tone);
+    CmbCom->showText(stored.company);
+    showHotTopicFor(nameOfEntry(stored.company));
+    chkHotTopic->setChecked(stored.hotTopic);
+    fillFocusAndOrigination(stored.companyKey, HeadingOrder::ByName);
+    CmbFoc->showText(stored.focus);
+    CmbOri->showText(stored.origination);
+    CmbTone->showText(stored.tone);
     bindKeyMessages(KeyMessagePolarity::Positive);
     bindKeyMessages(KeyMessagePolarity::Negative);
 }

@@ -127,14 +127,11 @@ void MentionDialog::showDefaults() {
 }
 
 void MentionDialog::showMention() {
-    // The row as loaded first: Save changes only that.
-    m_save.loadEdited();
-    const auto mention = m_store.mention(m_save.handOver().recordKey.value_or(0));
-    if (!mention)
-        throw DbError(recordNotFound());
-    CmbMentioned->showStoredValue(mention->mentioned);
-    CmbQuoted->showStoredValue(mention->quoted);
-    m_pickBox->showText(mention->chosenEntry);
+    // The row as loaded is shown, and Save changes only that.
+    const StoredMention mention = m_store.mention(m_save.loadEdited());
+    CmbMentioned->showStoredValue(mention.mentioned);
+    CmbQuoted->showStoredValue(mention.quoted);
+    m_pickBox->showText(mention.chosenEntry);
 }
 
 // An empty box is no error: the mention is written with the key 0.

@@ -47,13 +47,8 @@ Rows MentionStore::choices(qint32 industryKey) const {
     return m_db.query(tableOf(m_kind).choices, {industryKey});
 }
 
-std::optional<StoredMention> MentionStore::mention(qint32 key) const {
+StoredMention MentionStore::mention(const Rows& row) const {
     const MentionTable& t = tableOf(m_kind);
-    const Rows row = m_db.query(QStringLiteral("SELECT %1,%2,MENTIONED,QUOTED FROM %3 WHERE %1 = ?")
-                                    .arg(t.rowKeyColumn, t.chosenColumn, t.table),
-                                {key});
-    if (row.isEmpty())
-        return std::nullopt;
     // The company shows even when it is not among the industry's.
     return StoredMention{storedEntry(m_db, t.chosenEntry, row.value(0, t.chosenColumn)),
                          row.value(0, "MENTIONED"), row.value(0, "QUOTED")};

@@ -39,8 +39,8 @@ public:
     // The companies or brands of an industry, to choose from (key, then name); a brand only
     // once its company is saved.
     Rows choices(qint32 industryKey) const;
-    // The mention; none when it is gone.
-    std::optional<StoredMention> mention(qint32 key) const;
+    // The mention as its row was read (a whole row of the mention table), with its entry.
+    StoredMention mention(const Rows& row) const;
     // The table of the mentions, and a new mention of an article under a key.
     QString table() const;
     Statement insertStatement(qint32 key, qint32 articleKey, const Mention& mention) const;
