@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QString>
 
-#include <optional>
 
 class Db;
 class Reservation;
