@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Password.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 
 Rows UserStore::signInAccount(const QString& name) const {
     return m_db.query(
@@ -64,5 +65,5 @@ Statement UserStore::updateStatement(qint32 key, const UserEntry& entry) const {
 }
 
 Statement UserStore::deleteStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("USERS")).row(key));
 }

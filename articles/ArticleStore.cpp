@@ -95,50 +95,8 @@ QList<Statement> ArticleStore::removeStatements(qint32 articleKey) const {
     QList<Statement> statements;
     for (const char* table :
          {"ART", "PERMEN", "JOURMEN", "CLIENTSPEC", "CLIENTKEYMSG", "MENCLIENT", "MENBRAND"})
-        statements << Statement{QStringLiteral("DELETE FROM %1 WHERE ID_ART='?'").arg(table),
-                                {articleKey}};
-    return statements;
-}
-
-QString ArticleStore::listTable(ArticleList list) {
-    switch (list) {
-    case ArticleList::Journalists:
-        return QStringLiteral("JOURMEN");
-    case ArticleList::Persons:
-        return QStringLiteral("PERMEN");
-    case ArticleList::ClientSpecific:
-        return QStringLiteral("CLIENTSPEC");
-    case ArticleList::CompanyMentions:
-        return QStringLiteral("MENCLIENT");
-    case ArticleList::BrandMentions:
-        break;
-    }
-    return QStringLiteral("MENBRAND");
-}
-
-QList<Statement> ArticleStore::rowDeletes(ArticleList list, const QVariant& rowKey) const {
-    QStringList texts;
-    switch (list) {
-    case ArticleList::Journalists:
-        texts << QStringLiteral("DELETE FROM JOURMEN WHERE ID_JOUR_MEN='?'");
-        break;
-    case ArticleList::Persons:
-        texts << QStringLiteral("DELETE FROM PERMEN WHERE ID_PER_MEN ='?'");
-        break;
-    case ArticleList::ClientSpecific:
-        texts << QStringLiteral("DELETE FROM CLIENTSPEC WHERE ID_CLIENTSPEC='?'")
-              << QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='?'");
-        break;
-    case ArticleList::CompanyMentions:
-        texts << QStringLiteral("DELETE FROM MENCLIENT WHERE ID_MENCLIENT='?'");
-        break;
-    case ArticleList::BrandMentions:
-        texts << QStringLiteral("DELETE FROM MENBRAND WHERE ID_MENBRAND='?'");
-        break;
-    }
-    QList<Statement> statements;
-    for (const QString& text : texts)
-        statements << Statement{text, {rowKey}};
+        statements << StatementBuilder::deleteRows(
+            RowKey::of(QLatin1String(table), QStringLiteral("ID_ART"), articleKey));
     return statements;
 }
 

@@ -63,10 +63,6 @@ public:
                             const std::optional<QString>& publishDate) const;
     // The article and every row attached to it (Delete, and Cancel of a new article).
     QList<Statement> removeStatements(qint32 articleKey) const;
-    // The table of a list's rows.
-    static QString listTable(ArticleList list);
-    // One row of a list (an assessment with its key messages), by the key of the row.
-    QList<Statement> rowDeletes(ArticleList list, const QVariant& rowKey) const;
 
     // The article's row, which the rows of its lists are filed under.
     static RowKey row(qint32 articleKey);

@@ -144,7 +144,7 @@ Statement AssessmentStore::keyMessageInsert(qint32 key, qint32 assessmentKey, qi
 
 QList<Statement> AssessmentStore::keyMessageDeletes(const QVariant& attachmentKey) const {
     return {
-        {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'"), {attachmentKey}}};
+        StatementBuilder::deleteRows(tableKey(QStringLiteral("CLIENTKEYMSG")).row(attachmentKey))};
 }
 
 QString AssessmentStore::nextReferenceNumber(qint32 companyKey, const QDate& keyInDate,

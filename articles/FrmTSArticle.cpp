@@ -325,10 +325,8 @@ void FrmTSArticle::deleteListRow(ArticleList list, bool announced) {
         RowDelete rowDelete;
         if (announced)
             rowDelete.deleted = QStringLiteral("Data Deleted !");
-        rowDelete.run(
-            m_db, gridOf(list), ArticleStore::listTable(list),
-            [&](qint32 key) { return m_store.rowDeletes(list, key); },
-            [&] { bindList(list, m_record->requireCurrentKey()); });
+        rowDelete.run(m_db, gridOf(list), ArticleLists::of(list),
+                      [&] { bindList(list, m_record->requireCurrentKey()); });
     });
 }
 

@@ -430,9 +430,8 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
 void FrmMSCust::deleteListRow(CompanyRows list) {
     const RowDelete rowDelete{.noRow = QStringLiteral("Please Select record")};
     rowDelete.run(
-        m_db, grid(list), CompanyStore::listTable(list),
-        [this, list](qint32 key) { return QList{m_store.deleteListRow(list, key)}; },
-        [this, list] { reloadList(list); }, m_record->reservation());
+        m_db, grid(list), CompanyStore::list(list), [this, list] { reloadList(list); },
+        m_record->reservation());
 }
 
 void FrmMSCust::cmdAddComDiv_Click() {

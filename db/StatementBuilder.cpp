@@ -10,6 +10,8 @@ QString blanked(const QString& sign, Blanks blanks) {
         return sign;
     case Blanks::Before:
         return QLatin1Char(' ') + sign;
+    case Blanks::After:
+        return sign + QLatin1Char(' ');
     case Blanks::Around:
         break;
     }
@@ -114,6 +116,29 @@ Statement update(const QString& table, const ColumnValues& set, const ColumnValu
             .values = valuesOf(set + where),
             .table = table.toUpper(),
             .filledColumns = asNamed(setColumns) + QStringList(where.size())};
+}
+
+Statement deleteRows(const RowKey& rows, const DeleteSpelling& spelling) {
+    // A delete without a key would empty the table.
+    if (rows.columns.isEmpty())
+        throw DbError(QStringLiteral("The delete from %1 names no row.").arg(rows.table));
+    QStringList columns;
+    for (const auto& [column, value] : rows.columns)
+        columns << column;
+    requireWritten(rows.table, spelling.ownBlanksAroundEquals.keys(), columns);
+    const auto condition = [&](const QString& column) {
+        return column +
+               blanked(QStringLiteral("="),
+                       spelling.ownBlanksAroundEquals.value(column, spelling.aroundEquals)) +
+               QStringLiteral("'?'");
+    };
+    const QString separator =
+        spelling.noBlankBeforeAnd ? QStringLiteral("AND ") : QStringLiteral(" AND ");
+    return {.text = QStringLiteral("DELETE FROM %1 WHERE %2")
+                        .arg(rows.table, joined(columns, separator, {}, condition)),
+            .values = rows.values(),
+            .table = rows.table.toUpper(),
+            .filledColumns = QStringList(columns.size())};
 }
 
 Statement asWritten(const QString& text, const QString& table, const ColumnValues& filled,

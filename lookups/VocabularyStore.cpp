@@ -38,7 +38,6 @@ Statement VocabularyStore::updateStatement(qint32 key, const QString& name) cons
 }
 
 Statement VocabularyStore::deleteStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                .arg(m_description.table, m_description.keyColumn),
-            {key}};
+    return StatementBuilder::deleteRows(
+        RowKey::of(m_description.table, m_description.keyColumn, key));
 }

@@ -50,7 +50,6 @@ public:
     // The row's ID_JOUR is written back as it was read.
     Statement updateListRow(const JournalistListTable& list, qint32 key, const QVariant& journalist,
                             const QStringList& columns, const QVariantList& texts) const;
-    Statement deleteListRow(const JournalistListTable& list, qint32 key) const;
 
 private:
     // How the statements of one kind of contact spell its table.

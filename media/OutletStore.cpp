@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 #include "platform/DivisionFields.h"
 
 namespace {
@@ -75,9 +76,11 @@ Statement OutletStore::updateStatement(qint32 key, const QVariantMap& values) co
 }
 
 QList<Statement> OutletStore::deleteStatements(qint32 key) const {
-    return {{QStringLiteral("DELETE FROM MED WHERE ID_MEDIA='?'"), {key}},
-            {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA='?'"), {key}},
-            {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA='?'"), {key}}};
+    QList<Statement> statements;
+    for (const char* table : {"MED", "MEDDIV", "MEDSEC"})
+        statements << StatementBuilder::deleteRows(
+            RowKey::of(QLatin1String(table), QStringLiteral("ID_MEDIA"), key));
+    return statements;
 }
 
 Rows OutletStore::divisions(qint32 outlet) const {
@@ -102,7 +105,8 @@ Statement OutletStore::updateDivision(qint32 key, const QVariantMap& texts) cons
 }
 
 Statement OutletStore::deleteDivision(qint32 key) const {
-    return {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("MEDDIV")).row(key),
+                                        {.aroundEquals = Blanks::After});
 }
 
 Rows OutletStore::sections(qint32 outlet) const {
@@ -148,7 +152,8 @@ Statement OutletStore::updateSection(qint32 key, qint32 type, const QVariant& na
 }
 
 Statement OutletStore::deleteSection(qint32 key) const {
-    return {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("MEDSEC")).row(key),
+                                        {.aroundEquals = Blanks::After});
 }
 
 Rows OutletStore::journalistsOfOutlet(qint32 outlet) const {
@@ -184,5 +189,5 @@ Statement OutletStore::attachStatement(qint32 key, qint32 journalist, qint32 sec
 }
 
 Statement OutletStore::detachStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM MEDJOUR WHERE ID_MEDIA_JOUR='?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("MEDJOUR")).row(key));
 }

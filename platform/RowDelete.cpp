@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/Reservation.h"
+#include "platform/ChildList.h"
 #include "platform/DataGrid.h"
 
 bool RowDelete::run(Db& db, const std::function<QList<Statement>()>& requireRow,
@@ -49,4 +50,11 @@ bool RowDelete::run(Db& db, const DataGrid* grid, const QString& table,
                 refresh();
         });
     return done;
+}
+
+bool RowDelete::run(Db& db, const DataGrid* grid, const ChildList& list,
+                    const std::function<void()>& refresh, Reservation* reservation) const {
+    return run(
+        db, grid, list.table, [&](qint32 key) { return list.deleteRow(key); }, refresh,
+        reservation);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class DataGrid;
+struct ChildList;
 class Db;
 class Reservation;
 
@@ -34,5 +35,8 @@ struct RowDelete {
     // a new record's list leaves the record's reservation.
     bool run(Db& db, const DataGrid* grid, const QString& table,
              const std::function<QList<Statement>(qint32 key)>& statements,
+             const std::function<void()>& refresh, Reservation* reservation = nullptr) const;
+    // The same for the current row of a grid that shows the list.
+    bool run(Db& db, const DataGrid* grid, const ChildList& list,
              const std::function<void()>& refresh, Reservation* reservation = nullptr) const;
 };
