@@ -1,5 +1,7 @@
 #include "articles/ArticleLists.h"
 
+#include <algorithm>
+
 namespace ArticleLists {
 
 const ChildList& clientSpecific() {
@@ -92,20 +94,16 @@ ChildList persons(double personNameWidth) {
             {.aroundEquals = Blanks::Before}};
 }
 
-ChildList of(ArticleList list) {
-    switch (list) {
-    case ArticleList::Journalists:
-        return journalists();
-    case ArticleList::Persons:
-        return persons();
-    case ArticleList::ClientSpecific:
-        return clientSpecific();
-    case ArticleList::CompanyMentions:
-        return companyMentions();
-    case ArticleList::BrandMentions:
-        break;
-    }
-    return brandMentions();
+const Description& described(ArticleList list) {
+    // In the order of All.
+    static const Description descriptions[] = {
+        {journalists(), QStringLiteral("DGJour")},
+        {persons(), QStringLiteral("DGPerMen")},
+        {clientSpecific(), QStringLiteral("DGClient"), true},
+        {companyMentions(), QStringLiteral("DGClientMen"), true},
+        {brandMentions(), QStringLiteral("DGBrandMen"), true},
+    };
+    return descriptions[std::find(All.begin(), All.end(), list) - All.begin()];
 }
 
 } // namespace ArticleLists

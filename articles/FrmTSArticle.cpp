@@ -283,19 +283,7 @@ DefaultValues FrmTSArticle::requireDefaults() {
 // The five lists and their dialogs
 
 DataGrid* FrmTSArticle::gridOf(ArticleList list) const {
-    switch (list) {
-    case ArticleList::Journalists:
-        return DGJour;
-    case ArticleList::Persons:
-        return DGPerMen;
-    case ArticleList::ClientSpecific:
-        return DGClient;
-    case ArticleList::CompanyMentions:
-        return DGClientMen;
-    case ArticleList::BrandMentions:
-        break;
-    }
-    return DGBrandMen;
+    return findChild<DataGrid*>(ArticleLists::described(list).gridName);
 }
 
 void FrmTSArticle::bindList(ArticleList list, qint32 articleKey) {
@@ -320,10 +308,10 @@ void FrmTSArticle::showEmptyLists() {
         ArticleLists::of(list).showEmpty(gridOf(list));
 }
 
-void FrmTSArticle::deleteListRow(ArticleList list, bool announced) {
+void FrmTSArticle::deleteListRow(ArticleList list) {
     m_record->guard([&] {
         RowDelete rowDelete;
-        if (announced)
+        if (ArticleLists::described(list).announcesDelete)
             rowDelete.deleted = QStringLiteral("Data Deleted !");
         rowDelete.run(m_db, gridOf(list), ArticleLists::of(list),
                       [&] { bindList(list, m_record->requireCurrentKey()); });
@@ -386,23 +374,23 @@ void FrmTSArticle::CmdAddPerMen_Click() {
 }
 
 void FrmTSArticle::CmdDelComSp_Click() {
-    deleteListRow(ArticleList::ClientSpecific, true);
+    deleteListRow(ArticleList::ClientSpecific);
 }
 
 void FrmTSArticle::CmdDelComMen_Click() {
-    deleteListRow(ArticleList::CompanyMentions, true);
+    deleteListRow(ArticleList::CompanyMentions);
 }
 
 void FrmTSArticle::CmdDelBraMen_Click() {
-    deleteListRow(ArticleList::BrandMentions, true);
+    deleteListRow(ArticleList::BrandMentions);
 }
 
 void FrmTSArticle::CmdDelJourMen_Click() {
-    deleteListRow(ArticleList::Journalists, false);
+    deleteListRow(ArticleList::Journalists);
 }
 
 void FrmTSArticle::CmdDelPerMen_Click() {
-    deleteListRow(ArticleList::Persons, false);
+    deleteListRow(ArticleList::Persons);
 }
 
 // ---------------------------------------------------------------------------------------------

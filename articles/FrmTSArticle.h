@@ -94,9 +94,9 @@ private:
 
     // What the dialogs take from the article in hand and give back to it.
     ArticleForDialogs articleForDialogs();
-    // The Delete buttons of the lists: ask, delete the current row, tell when `announced`,
+    // The Delete buttons of the lists: ask, delete the current row, tell (where the list does),
     // rebind the list.
-    void deleteListRow(ArticleList list, bool announced);
+    void deleteListRow(ArticleList list);
 
     WindowRegistry& m_windows;
     WindowFactory m_searchWindow;

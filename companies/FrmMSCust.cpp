@@ -44,13 +44,17 @@ const QString messageTitle = QStringLiteral("Infomation");
 const QString information = QStringLiteral("Information");
 constexpr std::array allLists{CompanyRows::Divisions, CompanyRows::Brands, CompanyRows::Projects};
 
-// What the window shows of each of its three lists; the rows and their columns are the store's.
+// What the window shows of each of its three lists and the slots of its buttons; the rows, their
+// columns and their deletes are the store's.
 struct CompanyList {
     QString pageCaption;
     QString gridName;
     QString addName, editName, deleteName;
     QStringList unboundCaptions;
     QString dialogName;
+    void (FrmMSCust::*add)();
+    void (FrmMSCust::*edit)();
+    void (FrmMSCust::*remove)();
 };
 
 const CompanyList& companyList(CompanyRows rows) {
@@ -61,21 +65,30 @@ const CompanyList& companyList(CompanyRows rows) {
          "cmdEditComDiv",
          "cmdDelComDiv",
          {"ID", "Division Name", "Phone", "E-Mail"},
-         "FrmSubCustDiv"},
+         "FrmSubCustDiv",
+         &FrmMSCust::cmdAddComDiv_Click,
+         &FrmMSCust::cmdEditComDiv_Click,
+         &FrmMSCust::cmdDelComDiv_Click},
         {"Company Brands ",
          "Dat2",
          "cmdAddComBrand",
          "cmdEditComBrand",
          "cmdDelComBrand",
          {"ID", "Brand Name", "Segment Name"},
-         "FrmSubCustBra"},
+         "FrmSubCustBra",
+         &FrmMSCust::cmdAddComBrand_Click,
+         &FrmMSCust::cmdEditComBrand_Click,
+         &FrmMSCust::cmdDelComBrand_Click},
         {"Company Project",
          "Dat3",
          "cmdAddComPro",
          "cmdEditComPro",
          "cmdDelComPro",
          {"ID", "N a m e", "Number", "Leader", "Start", "End"},
-         "frmSubCustPro"},
+         "frmSubCustPro",
+         &FrmMSCust::cmdAddComPro_Click,
+         &FrmMSCust::cmdEditComPro_Click,
+         &FrmMSCust::cmdDelComPro_Click},
     };
     return lists[int(rows)];
 }
@@ -215,7 +228,6 @@ QWidget* FrmMSCust::buildListPage(CompanyRows list) {
     for (const QString& caption : described.unboundCaptions)
         unbound << GridColumn{caption, unboundColumnWidth};
     grid->setColumns(unbound);
-    m_grids[int(list)] = grid;
     connect(grid, &DataGrid::rowDoubleClicked, this,
             [this, list] { m_record->guard([this, list] { openDialog(list, EntryMode::Edit); }); });
 
@@ -225,17 +237,9 @@ QWidget* FrmMSCust::buildListPage(CompanyRows list) {
                                           QStringLiteral("Edit"), page);
     QToolButton* remove = makePictureButton(toolIcon(ToolIcon::Delete), described.deleteName,
                                             QStringLiteral("Delete"), page);
-    static const std::array<std::array<void (FrmMSCust::*)(), 3>, 3> handlers{{
-        {&FrmMSCust::cmdAddComDiv_Click, &FrmMSCust::cmdEditComDiv_Click,
-         &FrmMSCust::cmdDelComDiv_Click},
-        {&FrmMSCust::cmdAddComBrand_Click, &FrmMSCust::cmdEditComBrand_Click,
-         &FrmMSCust::cmdDelComBrand_Click},
-        {&FrmMSCust::cmdAddComPro_Click, &FrmMSCust::cmdEditComPro_Click,
-         &FrmMSCust::cmdDelComPro_Click},
-    }};
-    connect(add, &QToolButton::clicked, this, handlers[int(list)][0]);
-    connect(edit, &QToolButton::clicked, this, handlers[int(list)][1]);
-    connect(remove, &QToolButton::clicked, this, handlers[int(list)][2]);
+    connect(add, &QToolButton::clicked, this, described.add);
+    connect(edit, &QToolButton::clicked, this, described.edit);
+    connect(remove, &QToolButton::clicked, this, described.remove);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
@@ -311,6 +315,10 @@ void FrmMSCust::LoadBrands(qint32 key) {
 
 void FrmMSCust::LoadProjects(qint32 key) {
     loadList(CompanyRows::Projects, key);
+}
+
+DataGrid* FrmMSCust::grid(CompanyRows list) const {
+    return findChild<DataGrid*>(companyList(list).gridName);
 }
 
 void FrmMSCust::loadList(CompanyRows list, qint32 key) {
