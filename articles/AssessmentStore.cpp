@@ -1,11 +1,9 @@
 #include "articles/AssessmentStore.h"
 
-#include "articles/ArticleStore.h"
 #include "articles/ReferenceNumber.h"
 #include "articles/StoredEntry.h"
 #include "db/Db.h"
 #include "db/DbError.h"
-#include "db/Reservation.h"
 #include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
@@ -61,18 +59,12 @@ StoredAssessment AssessmentStore::assessment(const Rows& row) const {
     return stored;
 }
 
-SavedAssessment AssessmentStore::insert(Reservation& reservation, qint32 articleKey,
-                                        const AssessmentChoice& choice, const QDate& keyInDate,
-                                        const QDate& mediaDate) const {
-    QString referenceNumber;
-    const qint32 key = reservation.save(m_db, [&](qint32 key) {
-        m_db.requireParent(ArticleStore::row(articleKey));
-        // The company's row first: locked, it keeps the counter to this desk until the commit.
-        requirePicked(m_db, picked(choice));
-        referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
-        return QList{insertStatement(key, articleKey, choice, referenceNumber)};
-    });
-    return {key, referenceNumber};
+QList<Statement> AssessmentStore::insertStatements(qint32 key, qint32 articleKey,
+                                                   const AssessmentChoice& choice,
+                                                   const QDate& keyInDate, const QDate& mediaDate,
+                                                   QString& referenceNumber) const {
+    referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
+    return {insertStatement(key, articleKey, choice, referenceNumber)};
 }
 
 Statement AssessmentStore::insertStatement(qint32 key, qint32 articleKey,

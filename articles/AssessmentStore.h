@@ -7,9 +7,7 @@
 #include <QDate>
 #include <QString>
 
-
 class Db;
-class Reservation;
 
 enum class KeyMessagePolarity { Positive, Negative };
 // "Positive" or "Negative", as KEYMSG.POSNEG stores it.
@@ -36,12 +34,6 @@ struct StoredAssessment {
     bool hotTopic = false;
 };
 
-// A new assessment as its Save wrote it.
-struct SavedAssessment {
-    qint32 key = 0;
-    QString referenceNumber;
-};
-
 // How a company's headings and originations are listed.
 enum class HeadingOrder { AsStored, ByName };
 
@@ -62,14 +54,12 @@ public:
     // The assessment as its row was read (a whole CLIENTSPEC row), with its entries.
     StoredAssessment assessment(const Rows& row) const;
 
-    // Writes a new assessment of an article that still exists under its reserved key, with the
-    // next reference number of its company, while the entries chosen exist (Reservation::save: a
-    // key taken meanwhile gives way to a fresh one, the key messages moving along). The
-    // company's row stays locked until the assessment is written, so no other desk takes the
-    // same number meanwhile.
-    SavedAssessment insert(Reservation& reservation, qint32 articleKey,
-                           const AssessmentChoice& choice, const QDate& keyInDate,
-                           const QDate& mediaDate) const;
+    // The new assessment under its key, with the next reference number of its company, which it
+    // sets. Made in the writing transaction once the company's row is locked (picked), so no
+    // other desk takes the same number meanwhile.
+    QList<Statement> insertStatements(qint32 key, qint32 articleKey, const AssessmentChoice& choice,
+                                      const QDate& keyInDate, const QDate& mediaDate,
+                                      QString& referenceNumber) const;
     Statement updateStatement(qint32 key, const AssessmentChoice& choice) const;
     // The company, heading, origination and tone chosen, as a write must find them.
     QList<PickedRow> picked(const AssessmentChoice& choice) const;

@@ -301,11 +301,18 @@ void FrmTblClientSpec::Simpan_add() {
                               InfoTitle);
         throw ActionAbandoned();
     }
-    const SavedAssessment saved =
-        m_store.insert(*m_reservation, m_save.handOver().ownerKey, chosen(), keyInDate, mediaDate);
-    m_key = saved.key;
+    const AssessmentChoice choice = chosen();
+    QString referenceNumber;
+    // The company's row is locked first: it keeps the counter to this desk until the commit.
+    m_key = m_save.attachReserved(
+        *m_reservation,
+        [&](qint32 key) {
+            return m_store.insertStatements(key, m_save.handOver().ownerKey, choice, keyInDate,
+                                            mediaDate, referenceNumber);
+        },
+        [&] { return m_store.picked(choice); });
     m_saved = true;
-    m_article.showReferenceNumber(saved.referenceNumber);
+    m_article.showReferenceNumber(referenceNumber);
     Messages::information(QStringLiteral("Data Saved"), InfoTitle);
     m_save.handOver().refresh();
 }

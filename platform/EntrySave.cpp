@@ -51,26 +51,45 @@ qint32 EntrySave::attach(const Statements& insert, const QList<PickedRow>& picke
     return attachUnder(m_handOver.parents, insert, picked);
 }
 
-qint32 EntrySave::attachUnder(const QList<RowKey>& parents, const Statements& insert,
-                              const QList<PickedRow>& picked) {
+void EntrySave::writeUnderParents(const std::function<void()>& write) {
     m_handOver.requireOwnerOpen();
     // A record found gone stays gone for this dialog, even if its key were handed out again.
     if (m_parentGone)
         throw ParentGone();
+    try {
+        write();
+    } catch (const ParentGone&) {
+        m_parentGone = true;
+        throw;
+    }
+}
+
+qint32 EntrySave::attachUnder(const QList<RowKey>& parents, const Statements& insert,
+                              const QList<PickedRow>& picked) {
     Reservation* reservation = m_handOver.reservation;
     qint32 key = 0;
-    try {
+    writeUnderParents([&] {
         inFreshTransaction(m_db, [&] {
             requireParents(m_db, parents, reservation);
             requirePicked(m_db, picked);
             key = m_db.insertUnderNextKey(m_table, insert);
         });
-    } catch (const ParentGone&) {
-        m_parentGone = true;
-        throw;
-    }
+    });
     if (reservation)
         reservation->attached(m_table, key);
+    return key;
+}
+
+qint32 EntrySave::attachReserved(Reservation& reservation, const Statements& insert,
+                                 const std::function<QList<PickedRow>()>& picked) {
+    qint32 key = 0;
+    writeUnderParents([&] {
+        key = reservation.save(m_db, [&](qint32 reservedKey) {
+            requireParents(m_db, m_handOver.parents, m_handOver.reservation);
+            requirePicked(m_db, picked());
+            return insert(reservedKey);
+        });
+    });
     return key;
 }
 

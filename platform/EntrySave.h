@@ -59,6 +59,11 @@ public:
     qint32 attach(const Statements& insert, const QList<PickedRow>& picked = {});
     qint32 attachUnder(const QList<RowKey>& parents, const Statements& insert,
                        const QList<PickedRow>& picked = {});
+    // Files the new row of a record the dialog reserved its key for (rows were attached under it
+    // meanwhile): under the hand-over's parents, pointing at the rows picked (`picked` runs in
+    // the writing transaction, before `insert`, and may lock more); returns its key.
+    qint32 attachReserved(Reservation& reservation, const Statements& insert,
+                          const std::function<QList<PickedRow>()>& picked);
     // Changes the row loaded by loadEdited, only as it was loaded, pointing at the rows picked.
     void update(const Statements& update, const QList<PickedRow>& picked = {});
     // Attaches (Add) or updates (Edit), then says "Data Saved" or "Data Updated". Returns the key
@@ -76,6 +81,8 @@ public:
 
 private:
     qint32 requireRecordKey() const;
+    // Runs a write under the hand-over's parents; a parent found gone stays gone.
+    void writeUnderParents(const std::function<void()>& write);
 
     Db& m_db;
     HandOver m_handOver;

@@ -10,6 +10,7 @@
 #include "common/Session.h"
 #include "db/ConnectionSettings.h"
 #include "db/LockWatch.h"
+#include "db/PickedRow.h"
 #include "db/Reservation.h"
 #include "platform/DataGrid.h"
 #include "platform/RecordController.h"
@@ -1312,16 +1313,19 @@ void TestTwoDesks::referenceNumberWhileAnotherDeskSaves() {
     {
         Transaction saving(other);
         Reservation reservation(other, "CLIENTSPEC");
-        const SavedAssessment saved =
-            AssessmentStore(other).insert(reservation, 6,
-                                          {.company = 2,
-                                           .focus = 3,
-                                           .origination = 2,
-                                           .tone = 2,
-                                           .redFlag = "No",
-                                           .hotTopic = false},
-                                          QDate(2024, 3, 7), QDate(2024, 3, 5));
-        QCOMPARE(saved.referenceNumber, QStringLiteral("DLM03240001"));
+        const AssessmentStore store(other);
+        const AssessmentChoice choice{.company = 2,
+                                      .focus = 3,
+                                      .origination = 2,
+                                      .tone = 2,
+                                      .redFlag = "No",
+                                      .hotTopic = false};
+        // As the dialog's Save does: the company's row locked, then the number taken.
+        requirePicked(other, store.picked(choice));
+        QString number;
+        other.executeLogged(store.insertStatements(reservation.key(), 6, choice, QDate(2024, 3, 7),
+                                                   QDate(2024, 3, 5), number));
+        QCOMPARE(number, QStringLiteral("DLM03240001"));
         Desk::clickButton(assessment.control<QToolButton>("CmdClientSp"));
         QCOMPARE(messages.last().text,
                  QStringLiteral("Another desk is changing the same record at this moment; "
