@@ -6,6 +6,7 @@
 #include "db/FreshTransaction.h"
 #include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
+#include "platform/RowDelete.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -51,10 +52,10 @@ void RecordController::buttonClicked(int index) {
         try {
             runButton(role);
         } catch (const LockTimeout&) {
-            // Said of what the button does.
-            throw LockTimeout(role == ToolRole::Delete ? QStringLiteral("nothing was deleted")
-                              : role == ToolRole::Add  ? QStringLiteral("nothing was added")
-                                                       : QStringLiteral("nothing was saved"));
+            // Said of what the button does (a delete says so itself).
+            if (role != ToolRole::Add)
+                throw;
+            throw LockTimeout(QStringLiteral("nothing was added"));
         }
     });
 }
@@ -184,12 +185,7 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
-        inFreshTransaction(m_db, [&] {
-            // The record deleted by another desk meanwhile is said, not reported as deleted.
-            if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
-                throw NoRowChanged();
-            runLogged(m_hooks.deleteStatements(key));
-        });
+        deleteStored(m_db, m_tableKey.row(key), [&] { return m_hooks.deleteStatements(key); });
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);

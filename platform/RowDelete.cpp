@@ -3,29 +3,33 @@
 #include "common/Messages.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/FreshTransaction.h"
 #include "db/Reservation.h"
+#include "db/TableKeys.h"
 #include "platform/ChildList.h"
 #include "platform/DataGrid.h"
 
-bool RowDelete::run(Db& db, const std::function<QList<Statement>()>& requireRow,
-                    const std::function<void()>& refresh) const {
-    QList<Statement> statements = requireRow();
-    if (!Messages::confirm(question, QStringLiteral("Delete")))
-        return false;
-    // A row another desk deleted meanwhile is said, not reported as deleted.
-    statements.first() = mustChangeRow(statements.first());
+void deleteStored(Db& db, const RowKey& row, const std::function<QList<Statement>()>& statements,
+                  bool logged) {
     try {
-        if (logged) {
-            db.executeLogged(statements);
-        } else {
-            Transaction transaction(db);
-            for (const Statement& statement : statements)
-                db.execute(statement);
-            transaction.commit();
-        }
+        inFreshTransaction(db, [&] {
+            if (db.lockRow(row).isEmpty())
+                throw NoRowChanged();
+            for (const Statement& statement : statements())
+                logged ? db.executeLogged(statement) : db.execute(statement);
+        });
     } catch (const LockTimeout&) {
         throw LockTimeout(QStringLiteral("nothing was deleted"));
     }
+}
+
+bool RowDelete::run(Db& db, const std::function<StoredRow()>& requireRow,
+                    const std::function<void()>& refresh) const {
+    const StoredRow stored = requireRow();
+    if (!Messages::confirm(question, QStringLiteral("Delete")))
+        return false;
+    deleteStored(
+        db, stored.row, [&] { return stored.statements; }, logged);
     if (refresh)
         refresh();
     if (!deleted.isEmpty())
@@ -41,7 +45,7 @@ bool RowDelete::run(Db& db, const DataGrid* grid, const QString& table,
         db,
         [&] {
             key = grid->requireCurrentKey(noRow);
-            return statements(key);
+            return StoredRow{tableKey(table).row(key), statements(key)};
         },
         [&] {
             if (reservation)

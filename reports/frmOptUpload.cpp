@@ -290,7 +290,8 @@ void frmOptUpload::remove() {
     const RowDelete rowDelete{.deleted = QStringLiteral("Data Deleted !"), .logged = false};
     const auto shownRow = [this] {
         requireLoaded(QStringLiteral("nothing was deleted"));
-        return QList{m_settings.deleteStatement(shownKey())};
+        const UploadSettingKey key = shownKey();
+        return StoredRow{key.row(), {m_settings.deleteStatement(key)}};
     };
     rowDelete.run(m_db, shownRow, {});
     bersih_fields();
