@@ -3,6 +3,14 @@
 #include <QString>
 #include <stdexcept>
 
+// A mistake in the program itself (an unknown column, a statement builder misused): no user
+// action causes it or can put it right, so it is not reported as one.
+class ProgrammingError : public std::logic_error {
+public:
+    explicit ProgrammingError(const QString& description)
+        : std::logic_error(description.toStdString()) {}
+};
+
 // A database or run-time failure of an action; its description is what the user sees.
 class DbError : public std::runtime_error {
 public:

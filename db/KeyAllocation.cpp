@@ -60,7 +60,7 @@ qint32 Db::insertUnderNextKey(const QString& table,
 qint32 Db::reserveKey(const QString& table) {
     const TableKey& rule = tableKey(table);
     if (rule.source != KeySource::Reserved)
-        throw DbError(QStringLiteral("Keys of %1 are not reserved.").arg(rule.table));
+        throw ProgrammingError(QStringLiteral("Keys of %1 are not reserved.").arg(rule.table));
     return sequenceKey(rule);
 }
 

@@ -85,7 +85,7 @@ bool TableKey::attaches(const QString& other) const {
 const TableKey& tableKey(const QString& table) {
     const auto found = keys().constFind(table.toUpper());
     if (found == keys().constEnd())
-        throw DbError(QStringLiteral("Not a table with a key of its own: %1").arg(table));
+        throw ProgrammingError(QStringLiteral("Not a table with a key of its own: %1").arg(table));
     return *found;
 }
 

@@ -67,7 +67,7 @@ void TestDb::nextKey() {
 
 void TestDb::nextKeyRefusesOddNames() {
     TestDatabase test;
-    QVERIFY_THROWS_EXCEPTION(DbError, test.db().nextKey("MEDTP; DROP TABLE X"));
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError, test.db().nextKey("MEDTP; DROP TABLE X"));
 }
 
 void TestDb::loggedStatementAndItsLogRow() {

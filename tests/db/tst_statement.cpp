@@ -104,13 +104,14 @@ void TestStatement::boundValues() {
 
 void TestStatement::bareValueMustBeANumber() {
     const Statement statement{"UPDATE T SET A=? WHERE B='?'", {"1; DELETE FROM T", 2}};
-    QVERIFY_THROWS_EXCEPTION(DbError, statement.loggedText());
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError, statement.loggedText());
     QCOMPARE((Statement{"UPDATE T SET A=?", {-1.5}}.loggedText()),
              QStringLiteral("UPDATE T SET A=-1.5"));
 }
 
 void TestStatement::placeholdersWithoutValues() {
-    QVERIFY_THROWS_EXCEPTION(DbError, (Statement{"UPDATE T SET A='?',B='?'", {1}}.loggedText()));
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError,
+                             (Statement{"UPDATE T SET A='?',B='?'", {1}}.loggedText()));
 }
 
 void TestStatement::typedNumbers_data() {
@@ -297,7 +298,7 @@ void TestStatement::builderMistakes_data() {
 
 void TestStatement::builderMistakes() {
     QFETCH(Build, build);
-    QVERIFY_THROWS_EXCEPTION(DbError, build());
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError, build());
 }
 
 QTEST_GUILESS_MAIN(TestStatement)
