@@ -19,7 +19,7 @@ RecordController::RecordController(QWidget* window, Db& db, RecordToolbar* toolb
     , m_window(window)
     , m_db(db)
     , m_toolbar(toolbar)
-    , m_tableKey(tableKey(table))
+    , m_tableKey(hooks.shownRow ? nullptr : &tableKey(table))
     , m_texts(std::move(texts))
     , m_hooks(std::move(hooks))
     , m_guard(db) {
@@ -95,9 +95,9 @@ void RecordController::add() {
     std::optional<qint32> key;
     if (m_hooks.addStatements) {
         // The row exists from here on; a key another desk took meanwhile is passed by.
-        key = m_db.insertUnderNextKey(m_tableKey.table, m_hooks.addStatements);
+        key = m_db.insertUnderNextKey(m_tableKey->table, m_hooks.addStatements);
     } else if (reservesKeys()) {
-        reservation = std::make_unique<Reservation>(m_db, m_tableKey.table);
+        reservation = std::make_unique<Reservation>(m_db, m_tableKey->table);
         key = reservation->key();
     }
     // Any other record takes its key at Save.
@@ -126,7 +126,7 @@ HandOver RecordController::handOver(EntryMode mode, std::optional<qint32> rowKey
     HandOver handOver{mode, key, rowKey, m_entry, std::move(refreshOwner)};
     // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
     handOver.ownerWindow = m_window;
-    handOver.parents = {m_tableKey.row(key)};
+    handOver.parents = {recordRow(key)};
     if (m_mode == RecordMode::Adding)
         handOver.reservation = m_reservation;
     return handOver;
@@ -157,10 +157,19 @@ bool RecordController::save() {
 // record takes the next free key; a record with rows attached takes a fresh reserved key and
 // its rows move along, in the same transaction.
 void RecordController::insertNew() {
+    if (!m_tableKey) {
+        // Named by its fields: it takes no key.
+        inFreshTransaction(m_db, [&] { runLogged(m_hooks.insertStatements(0)); });
+        return;
+    }
     m_savedKey = m_reservation
                      ? m_reservation->save(m_db, m_hooks.insertStatements)
-                     : m_db.insertUnderNextKey(m_tableKey.table, m_hooks.insertStatements);
+                     : m_db.insertUnderNextKey(m_tableKey->table, m_hooks.insertStatements);
     m_reservedKey = m_savedKey;
+}
+
+RowKey RecordController::recordRow(qint32 key) const {
+    return m_tableKey ? m_tableKey->row(key) : m_hooks.shownRow();
 }
 
 void RecordController::update(qint32 key) {
@@ -172,11 +181,19 @@ void RecordController::update(qint32 key) {
             statements.first() = mustChangeRow(statements.first());
         runLogged(statements);
     };
-    // Only over the row as it was loaded: another desk's change is never overwritten unseen.
-    if (m_mode == RecordMode::Editing)
-        m_loaded.writeOver(m_db, write);
-    else
+    // Only over the row as it was loaded: another desk's change is never overwritten unseen. A
+    // record named by its fields may name another row now: that one as it is.
+    if (m_mode == RecordMode::Editing) {
+        LoadedRow changed = m_loaded;
+        const RowKey row = recordRow(key);
+        if (changed.key() != row)
+            changed.read(m_db, row);
+        changed.writeOver(m_db, write);
+        if (changed.key() == m_loaded.key())
+            m_loaded = changed;
+    } else {
         inFreshTransaction(m_db, write);
+    }
     m_savedKey = key;
     notify(m_texts.updated, m_texts.title);
 }
@@ -185,7 +202,8 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
-        deleteStored(m_db, m_tableKey.row(key), [&] { return m_hooks.deleteStatements(key); });
+        deleteStored(
+            m_db, recordRow(key), [&] { return m_hooks.deleteStatements(key); }, m_hooks.logged);
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);
@@ -213,7 +231,7 @@ void RecordController::discardReserved() {
 }
 
 Rows RecordController::readRecord(qint32 key) {
-    return m_db.readRow(m_tableKey.row(key));
+    return m_db.readRow(recordRow(key));
 }
 
 void RecordController::pick(qint32 key) {
@@ -221,10 +239,19 @@ void RecordController::pick(qint32 key) {
 }
 
 void RecordController::pick(qint32 key, const Rows& row) {
+    keepPicked(key, recordRow(key), row);
+}
+
+void RecordController::pickRow(const RowKey& rowKey, const Rows& row) {
+    // The loaded key stands for the row kept.
+    keepPicked(0, rowKey, row);
+}
+
+void RecordController::keepPicked(qint32 key, const RowKey& rowKey, const Rows& row) {
     try {
         // The one read of the row is what the window shows and what an Edit is checked
         // against: a change another desk makes meanwhile is never taken for what it showed.
-        m_loaded.keep(m_tableKey.row(key), row);
+        m_loaded.keep(rowKey, row);
         if (m_hooks.loadRecord)
             m_hooks.loadRecord(key, row);
     } catch (...) {
@@ -271,8 +298,15 @@ void RecordController::reset() {
     setMode(RecordMode::Idle);
 }
 
-QList<int> RecordController::runLogged(const QList<Statement>& statements) {
-    return m_db.executeLogged(statements);
+void RecordController::runLogged(const QList<Statement>& statements) {
+    if (m_hooks.logged) {
+        m_db.executeLogged(statements);
+        return;
+    }
+    Transaction transaction(m_db);
+    for (const Statement& statement : statements)
+        m_db.execute(statement);
+    transaction.commit();
 }
 
 ToolbarState RecordController::toolbarStateOf(RecordMode mode) {

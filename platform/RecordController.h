@@ -69,6 +69,12 @@ struct RecordHooks {
     std::function<void()> afterCancel;
     // Toolbar buttons outside the record cycle (Search, Print).
     std::function<void(ToolRole role)> otherButton;
+    // A record named by what its fields show rather than by a key of its own (a setting by its
+    // company and report): the row they name now. Edit and Delete act on that row - the one
+    // picked as it was picked (pickRow), another as it is now - and a new record takes no key.
+    std::function<RowKey()> shownRow;
+    // Whether the record's statements go to the change log.
+    bool logged = true;
     // The window's own steps of a button, by its role.
     QHash<ToolRole, ButtonSteps> buttons;
 };
@@ -139,6 +145,8 @@ public:
     // The same for a row the window read already (readRecord), with everything it shows of the
     // record.
     void pick(qint32 key, const Rows& row);
+    // For a record named by its fields (shownRow): keeps the row read, as the one picked.
+    void pickRow(const RowKey& rowKey, const Rows& row);
     // The record's whole row; none when it is gone.
     Rows readRecord(qint32 key);
     void close();
@@ -147,8 +155,9 @@ public:
     void setMode(RecordMode mode);
     // Forgets the loaded and reserved keys and returns to idle.
     void reset();
-    // Runs statements with their change-log rows as one transaction.
-    QList<int> runLogged(const QList<Statement>& statements);
+    // Runs statements (with their change-log rows, where the record's are logged) as one
+    // transaction, or in the one under way.
+    void runLogged(const QList<Statement>& statements);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -157,7 +166,10 @@ private:
     static ToolbarState toolbarStateOf(RecordMode mode);
     // A button's step with the window's own steps around it.
     void runButton(ToolRole role);
-    bool reservesKeys() const { return m_tableKey.source == KeySource::Reserved; }
+    bool reservesKeys() const { return m_tableKey && m_tableKey->source == KeySource::Reserved; }
+    // The row of the record with that key, or the one its fields name.
+    RowKey recordRow(qint32 key) const;
+    void keepPicked(qint32 key, const RowKey& rowKey, const Rows& row);
     void startEntry();
     void insertNew();
     void discardReserved();
@@ -168,7 +180,8 @@ private:
     QWidget* m_window;
     Db& m_db;
     RecordToolbar* m_toolbar;
-    const TableKey& m_tableKey;
+    // None for a record named by its fields.
+    const TableKey* m_tableKey;
     RecordTexts m_texts;
     RecordHooks m_hooks;
     RecordMode m_mode = RecordMode::Idle;
