@@ -145,7 +145,7 @@ RecordHooks ContactCycle::hooks() {
         clearLists();
         m_fields.first()->setFocus();
     };
-    hooks.buttons[ToolRole::Edit].after = [this] { saveAtOnce(); };
+    hooks.buttons[ToolRole::Edit].after = [this] { m_record->saveAtOnce(); };
     hooks.afterSave = [this] {
         enterBrowseMode();
         load();
@@ -214,13 +214,4 @@ void ContactCycle::clearFields() {
 void ContactCycle::clearLists() {
     if (m_steps.clearLists)
         m_steps.clearLists();
-}
-
-void ContactCycle::saveAtOnce() {
-    try {
-        m_record->save();
-    } catch (...) {
-        m_record->setMode(RecordMode::Loaded);
-        throw;
-    }
 }

@@ -153,6 +153,15 @@ bool RecordController::save() {
     return true;
 }
 
+void RecordController::saveAtOnce() {
+    try {
+        save();
+    } catch (...) {
+        setMode(RecordMode::Loaded);
+        throw;
+    }
+}
+
 // Inserts the new record. A key another desk took meanwhile never stops the Save: a plain
 // record takes the next free key; a record with rows attached takes a fresh reserved key and
 // its rows move along, in the same transaction.

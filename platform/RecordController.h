@@ -100,6 +100,8 @@ public:
 
     RecordMode mode() const { return m_mode; }
     std::optional<qint32> loadedKey() const { return m_loadedKey; }
+    // The row of the record picked, as it was read.
+    const LoadedRow& loaded() const { return m_loaded; }
     std::optional<qint32> reservedKey() const { return m_reservedKey; }
     // The key of the record the last Save wrote.
     std::optional<qint32> savedKey() const { return m_savedKey; }
@@ -138,6 +140,9 @@ public:
     void add();
     void edit();
     bool save();
+    // Edit of a window whose picked record can be changed at once: saves what its fields show;
+    // a save that fails leaves the record picked.
+    void saveAtOnce();
     bool remove();
     void cancel();
     // Reads the record's whole row once, shows it (loadRecord) and keeps it as loaded.
