@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/Password.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 
 Rows UserStore::signInAccount(const QString& name) const {
     return m_db.query(
@@ -18,10 +19,6 @@ Rows UserStore::companies() const {
     return m_db.query(QStringLiteral("SELECT COM_NAME,ID_COM FROM COM ORDER BY COM_NAME ASC"));
 }
 
-Rows UserStore::user(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT * FROM USERS WHERE ID_USER=?"), {key});
-}
-
 bool UserStore::nameTaken(const QString& name, qint32 exceptKey) const {
     return !m_db.query(QStringLiteral("SELECT USERNAME FROM USERS WHERE USERNAME=? AND ID_USER<>?"),
                        {name, exceptKey})
@@ -29,14 +26,17 @@ bool UserStore::nameTaken(const QString& name, qint32 exceptKey) const {
 }
 
 bool UserStore::isLastActiveSupervisor(qint32 key) const {
-    // One read: is this account an active Supervisor, and is it the only one?
-    const Rows supervisors =
-        m_db.query(QStringLiteral("SELECT SUM(CASE WHEN ID_USER=? THEN 1 ELSE 0 END) AS THIS_ONE, "
-                                  "SUM(CASE WHEN ID_USER<>? THEN 1 ELSE 0 END) AS OTHERS "
-                                  "FROM USERS WHERE PRIVILEGE=? AND ACT='1'"),
-                   {key, key, SupervisorPrivilege});
-    return supervisors.value(0, "THIS_ONE").toInt() > 0 &&
-           supervisors.value(0, "OTHERS").toInt() == 0;
+    // The rows of every active Supervisor.
+    RowKey activeSupervisors{QStringLiteral("USERS"),
+                             {{QStringLiteral("PRIVILEGE"), SupervisorPrivilege},
+                              {QStringLiteral("ACT"), QStringLiteral("1")}}};
+    RowKey thisOne = activeSupervisors;
+    thisOne.columns.append({QStringLiteral("ID_USER"), key});
+    // Only a change of an active Supervisor waits for the others' rows.
+    if (m_db.readRow(thisOne).isEmpty())
+        return false;
+    const Rows supervisors = m_db.lockRow(activeSupervisors);
+    return supervisors.size() == 1 && supervisors.value(0, "ID_USER").toInt() == key;
 }
 
 Statement UserStore::insertStatement(qint32 key, const UserEntry& entry) const {
@@ -65,5 +65,5 @@ Statement UserStore::updateStatement(qint32 key, const UserEntry& entry) const {
 }
 
 Statement UserStore::deleteStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM USERS WHERE ID_USER='?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("USERS")).row(key));
 }

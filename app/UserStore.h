@@ -33,11 +33,11 @@ public:
     Rows users() const;
     // Every company a Client account can belong to, name first, then the key, in name order.
     Rows companies() const;
-    // The account's row, every column; empty when it is gone.
-    Rows user(qint32 key) const;
     // Whether another account than exceptKey has the name.
     bool nameTaken(const QString& name, qint32 exceptKey) const;
-    // Whether the account is the only active Supervisor.
+    // Whether the account is the only active Supervisor. Inside the writing transaction: every
+    // active Supervisor's row stays locked until it ends, so that two desks never each take
+    // one of the last two away.
     bool isLastActiveSupervisor(qint32 key) const;
 
     // An empty password is stored empty: such an account cannot sign in.

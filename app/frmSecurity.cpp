@@ -92,6 +92,7 @@ void frmSecurity::buildControls() {
 
     connect(cmbIDUser, &PickList::picked, this, &frmSecurity::cmbIDUser_Click);
     connect(txtPrivilege, &PickList::picked, this, &frmSecurity::txtPrivilege_Click);
+    describeFields();
 }
 
 void frmSecurity::Form_Load() {
@@ -115,8 +116,7 @@ RecordHooks frmSecurity::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { ClearUserFields(); };
     hooks.lockFields = [this](bool locked) { locked ? LockUserFields() : UnlockUserFields(); };
-    hooks.loadRecord = [this](qint32 key) {
-        const Rows user = m_users.user(key);
+    hooks.loadRecord = [this](qint32, const Rows& user) {
         showCompanyList(false);
         if (!user.isEmpty())
             showUser(user);
@@ -160,25 +160,53 @@ RecordHooks frmSecurity::hooks() {
     return hooks;
 }
 
-QList<QWidget*> frmSecurity::userFields() const {
-    return {txtUsername, txtPassword, txtPrivilege, cbIDCustomer, cmbActive};
+void frmSecurity::describeFields() {
+    const auto clearList = [](PickList* list) { return [list] { list->showNothing(); }; };
+    m_fields = FormFields({
+        // A name shown as stored is written back as stored; a typed one in lower case.
+        {.column = "USERNAME",
+         .box = txtUsername,
+         .read =
+             [this] {
+                 return showsStoredValue(txtUsername) ? valueToSave(txtUsername)
+                                                      : QVariant(txtUsername->text().toLower());
+             }},
+        // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
+        {.column = "PASS",
+         .box = txtPassword,
+         .show = [this](const QVariant&) { txtPassword->clear(); },
+         .read = [this] { return QVariant(txtPassword->text()); },
+         .clear = [this] { txtPassword->clear(); }},
+        {.column = "PRIVILEGE", .box = txtPrivilege},
+        // Only a Client account belongs to a company.
+        {.column = "ID_COM",
+         .box = cbIDCustomer,
+         .show = [this](const QVariant& stored) { showCompany(stored.toString()); },
+         .read =
+             [this] {
+                 return QVariant(txtPrivilege->wordToSave().toString() == clientPrivilege
+                                     ? cbIDCustomer->pickedKey()
+                                     : 0);
+             },
+         .clear = clearList(cbIDCustomer)},
+        {.column = "ACT",
+         .box = cmbActive,
+         .show = [this](const QVariant& stored) { showActiveFlag(stored.toString()); },
+         .read = [this] { return QVariant(cmbActive->pickedKey()); },
+         .clear = clearList(cmbActive)},
+    });
 }
 
 void frmSecurity::LockUserFields() {
-    for (QWidget* field : userFields())
-        setFieldReadOnly(field, true);
+    m_fields.setLocked(true);
 }
 
 void frmSecurity::UnlockUserFields() {
-    for (QWidget* field : userFields())
-        setFieldReadOnly(field, false);
+    m_fields.setLocked(false);
 }
 
 void frmSecurity::ClearUserFields() {
-    showStoredText(txtUsername, QString());
-    txtPassword->clear();
-    for (PickList* list : {txtPrivilege, cbIDCustomer, cmbActive})
-        list->showNothing();
+    m_fields.clear();
 }
 
 void frmSecurity::showCompanyList(bool shown) {
@@ -202,18 +230,16 @@ void frmSecurity::showActiveFlag(const QString& stored) {
 
 void frmSecurity::showUser(const Rows& user) {
     // A name stored longer than the box takes (made elsewhere) shows whole.
-    showStoredValue(txtUsername, user.value(0, "USERNAME"));
-    // The stored value is a hash: the box stays empty and Edit keeps it unless retyped.
-    txtPassword->clear();
-    txtPrivilege->showStoredValue(user.value(0, "PRIVILEGE"));
-    // A company that no longer exists shows as its bare number.
-    const QString company = user.text(0, "ID_COM");
-    bool isNumber = false;
-    const qint32 companyKey = company.toInt(&isNumber);
-    if (!isNumber || !cbIDCustomer->showKey(companyKey))
-        cbIDCustomer->showText(company);
-    showActiveFlag(user.text(0, "ACT"));
+    m_fields.show(user);
     showCompanyList(txtPrivilege->currentText() == clientPrivilege);
+}
+
+void frmSecurity::showCompany(const QString& stored) {
+    // A company that no longer exists shows as its bare number.
+    bool isNumber = false;
+    const qint32 companyKey = stored.trimmed().toInt(&isNumber);
+    if (!isNumber || !cbIDCustomer->showKey(companyKey))
+        cbIDCustomer->showText(stored);
 }
 
 void frmSecurity::cmbIDUser_Click() {
@@ -248,14 +274,13 @@ void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
 }
 
 UserEntry frmSecurity::readEntry(qint32 key) {
+    const QVariantMap values = m_fields.values();
     UserEntry entry;
-    entry.active = cmbActive->pickedKey();
-    entry.privilege = txtPrivilege->textToSave();
-    entry.company = entry.privilege.toString() == clientPrivilege ? cbIDCustomer->pickedKey() : 0;
-    // A name shown as stored is written back as stored; a typed one in lower case.
-    entry.name = showsStoredValue(txtUsername) ? valueToSave(txtUsername)
-                                               : QVariant(txtUsername->text().toLower());
-    entry.password = txtPassword->text();
+    entry.active = values.value(QStringLiteral("ACT")).toInt();
+    entry.privilege = values.value(QStringLiteral("PRIVILEGE"));
+    entry.company = values.value(QStringLiteral("ID_COM")).toInt();
+    entry.name = values.value(QStringLiteral("USERNAME"));
+    entry.password = values.value(QStringLiteral("PASS")).toString();
     refuseTakenName(entry.name.toString(), key);
     return entry;
 }

@@ -2,6 +2,7 @@
 
 #include "app/UserStore.h"
 #include "db/Db.h"
+#include "platform/FormFields.h"
 #include "platform/RecordController.h"
 
 #include <QWidget>
@@ -26,12 +27,14 @@ private:
     void cmbIDUser_Click();
     void txtPrivilege_Click();
 
-    QList<QWidget*> userFields() const;
+    // The account's columns and the boxes that show them.
+    void describeFields();
     void LockUserFields();
     void UnlockUserFields();
     void ClearUserFields();
 
     void showUser(const Rows& user);
+    void showCompany(const QString& stored);
     void showCompanyList(bool shown);
     void showActiveFlag(const QString& stored);
     void refuseTakenName(const QString& name, qint32 exceptKey);
@@ -42,6 +45,7 @@ private:
 
     Db m_db;
     UserStore m_users{m_db};
+    FormFields m_fields;
     RecordController* m_record = nullptr;
 
     RecordToolbar* tlbr = nullptr;

@@ -71,13 +71,14 @@ void ArticleForm::setupUi(QWidget* window, const ToolbarLayout& toolbar) {
     tlbr->setObjectName(QStringLiteral("tlbr"));
     tlbr->setGeometry(twipsToRect(0, 0, ClientWidth, 870));
 
-    lblNoRef = new QLabel(QStringLiteral("No Ref Article :"), window);
+    lblNoRef = new QLabel(NoReferenceCaption, window);
     lblNoRef->setObjectName(QStringLiteral("lblNoRef"));
     QFont bold = lblNoRef->font();
     bold.setBold(true);
     bold.setPointSize(12);
     lblNoRef->setFont(bold);
-    lblNoRef->setGeometry(twipsToRect(120, 960, 5295, 405));
+    // As wide as the window: an article may have the numbers of several clients.
+    lblNoRef->setGeometry(twipsToRect(120, 960, ClientWidth - 240, 405));
 
     SSTArticle = new QTabWidget(window);
     SSTArticle->setObjectName(QStringLiteral("SSTArticle"));

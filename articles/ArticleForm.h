@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class DataGrid;
 class DatePicker;
 class LimitedTextEdit;
@@ -19,6 +21,9 @@ struct ToolbarLayout;
 // form: the window inherits them (Qt's multiple-inheritance approach) and adds what they do.
 class ArticleForm {
 public:
+    // The caption of the reference-number label when it shows no number.
+    static inline const QString NoReferenceCaption = QStringLiteral("No Ref Article :");
+
     // Builds every control into the window, in the window's tab order.
     void setupUi(QWidget* window, const ToolbarLayout& toolbar);
 

@@ -1,9 +1,12 @@
 #include "articles/ArticleLists.h"
 
+#include <algorithm>
+
 namespace ArticleLists {
 
 const ChildList& clientSpecific() {
     static const ChildList binding{
+        QStringLiteral("CLIENTSPEC"),
         QStringLiteral("SELECT CLIENTSPEC.ID_CLIENTSPEC,COM.COM_NAME,FOC.FOC_NAME,"
                        "CLIENTSPEC.RED_FLAG,CLIENTSPEC.IS_HOT_TOPIC FROM "
                        "CLIENTSPEC,COM,FOC WHERE ID_ART=? "
@@ -12,12 +15,16 @@ const ChildList& clientSpecific() {
          {QStringLiteral("Company Name"), 2849.95},
          {QStringLiteral("File Under"), 2835.21},
          {QStringLiteral("Red Flag"), 900.28},
-         {QStringLiteral("HotTopic"), 400}}};
+         {QStringLiteral("HotTopic"), 400}},
+        {},
+        // An assessment goes with its key messages.
+        {QStringLiteral("CLIENTKEYMSG")}};
     return binding;
 }
 
 const ChildList& companyMentions() {
     static const ChildList binding{
+        QStringLiteral("MENCLIENT"),
         QStringLiteral("SELECT MENCLIENT.ID_MENCLIENT, COM.COM_NAME, "
                        "MENCLIENT.MENTIONED, MENCLIENT.QUOTED From  MENCLIENT "
                        "INNER JOIN COM ON (MENCLIENT.ID_COM = COM.ID_COM) "
@@ -31,6 +38,7 @@ const ChildList& companyMentions() {
 
 const ChildList& brandMentions() {
     static const ChildList binding{
+        QStringLiteral("MENBRAND"),
         QStringLiteral("SELECT MENBRAND.ID_MENBRAND, COMBRA.BRA_NAME,"
                        " MENBRAND.MENTIONED, MENBRAND.QUOTED From MENBRAND "
                        "INNER JOIN COMBRA ON (MENBRAND.ID_COM_BRA = COMBRA.ID_COM_BRA) "
@@ -52,6 +60,7 @@ const QString journalistJoin =
 
 const ChildList& journalists() {
     static const ChildList binding{
+        QStringLiteral("JOURMEN"),
         QStringLiteral("SELECT JOURMEN.ID_JOUR_MEN, JOUR.JOUR_NAME, JOUR.JOUR_CODE") +
             journalistJoin,
         {{QStringLiteral("ID"), 1005.16},
@@ -62,6 +71,7 @@ const ChildList& journalists() {
 
 const ChildList& journalistsOfNewArticle() {
     static const ChildList binding{
+        QStringLiteral("JOURMEN"),
         QStringLiteral("SELECT JOURMEN.ID_JOUR_MEN, JOURMEN.ID_JOUR, JOUR.JOUR_NAME, "
                        "JOUR.JOUR_CODE") +
             journalistJoin,
@@ -73,29 +83,27 @@ const ChildList& journalistsOfNewArticle() {
 }
 
 ChildList persons(double personNameWidth) {
-    return {QStringLiteral("SELECT PERMEN.ID_PER_MEN, PER.PER_NAME, PER.PER_TITLE, PER.PER_ORG"
+    return {QStringLiteral("PERMEN"),
+            QStringLiteral("SELECT PERMEN.ID_PER_MEN, PER.PER_NAME, PER.PER_TITLE, PER.PER_ORG"
                            " FROM PER INNER JOIN PERMEN ON (PER.ID_PER = PERMEN.ID_PER)"
                            " Where PERMEN.ID_ART = ?"),
             {{QStringLiteral("ID"), 1005.16},
              {QStringLiteral("Person Name"), personNameWidth},
              {QStringLiteral("Title"), 1800},
-             {QStringLiteral("Organization"), 2294.93}}};
+             {QStringLiteral("Organization"), 2294.93}},
+            {.aroundEquals = Blanks::Before}};
 }
 
-ChildList of(ArticleList list) {
-    switch (list) {
-    case ArticleList::Journalists:
-        return journalists();
-    case ArticleList::Persons:
-        return persons();
-    case ArticleList::ClientSpecific:
-        return clientSpecific();
-    case ArticleList::CompanyMentions:
-        return companyMentions();
-    case ArticleList::BrandMentions:
-        break;
-    }
-    return brandMentions();
+const Description& described(ArticleList list) {
+    // In the order of All.
+    static const Description descriptions[] = {
+        {journalists(), QStringLiteral("DGJour")},
+        {persons(), QStringLiteral("DGPerMen")},
+        {clientSpecific(), QStringLiteral("DGClient"), true},
+        {companyMentions(), QStringLiteral("DGClientMen"), true},
+        {brandMentions(), QStringLiteral("DGBrandMen"), true},
+    };
+    return descriptions[std::find(All.begin(), All.end(), list) - All.begin()];
 }
 
 } // namespace ArticleLists

@@ -25,7 +25,18 @@ const ChildList& journalists();
 // The journalist list of a new article: the journalist's key as a column of its own.
 const ChildList& journalistsOfNewArticle();
 ChildList persons(double personNameWidth = 2594.83);
+
+// One of the five: its rows and how one of them goes, the grid of the article window that shows
+// them, and whether deleting a row there says so.
+struct Description {
+    ChildList rows;
+    QString gridName;
+    bool announcesDelete = false;
+};
+const Description& described(ArticleList list);
 // The binding of one of the five.
-ChildList of(ArticleList list);
+inline const ChildList& of(ArticleList list) {
+    return described(list).rows;
+}
 
 } // namespace ArticleLists

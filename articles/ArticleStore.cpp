@@ -33,25 +33,28 @@ Rows ArticleStore::sectionsOf(qint32 mediaKey) const {
 FoundArticle ArticleStore::found(qint32 articleKey) const {
     FoundArticle found;
     found.key = articleKey;
-    found.article = m_db.query(
-        QStringLiteral("SELECT ID_ART, ID_IND,ID_MEDIA, ID_MEDIA_SEC,"
-                       "ID_ISSUE, ID_ART_TP, KEY_IN_DATE, MEDIA_DATE, PUBLISH_DATE, MEDIA_PAGE,"
-                       "TITLE, SUMMARY,SUMMARY_ENG, SIZES, COMMENT, QUOTES, LOGO, PICTURE, "
-                       "RED_FLAG, STATUS,MEDIA_COLUMN FROM ART Where ID_ART = ?"),
-        {articleKey});
+    // The row first, whole: everything after it is read for the row as it was then.
+    found.article = m_db.readRow(row(articleKey));
     if (found.article.isEmpty())
         throw DbError(QStringLiteral("The article was not found; it may have been deleted."));
     const auto stored = [&](const char* column) { return found.article.value(0, column); };
-    const auto entry = [&](const char* query, const char* column) {
-        return storedEntry(m_db, QLatin1String(query), stored(column));
-    };
-    found.industry = entry("SELECT ID_IND, IND_NAME FROM IND Where ID_IND = ?", "ID_IND");
+    const std::pair<const char*, const char*> entryQueries[] = {
+        {"ID_IND", "SELECT ID_IND, IND_NAME FROM IND Where ID_IND = ?"},
+        {"ID_ISSUE", "SELECT ID_ISSUE, ISSUE_NAME FROM ISS Where ID_ISSUE = ?"},
+        {"ID_ART_TP", "SELECT ID_ART_TP, TP_NAME FROM ARTTP Where ID_ART_TP = ?"},
+        {"ID_MEDIA", "SELECT ID_MEDIA, MEDIA_NAME FROM MED Where ID_MEDIA = ?"},
+        {"ID_MEDIA_SEC", "SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC Where ID_MEDIA_SEC = ?"}};
+    for (const auto& [column, query] : entryQueries)
+        found.entries.insert(QLatin1String(column),
+                             storedEntry(m_db, QLatin1String(query), stored(column)));
     found.issues = issuesOf(stored("ID_IND").toInt());
-    found.issue = entry("SELECT ID_ISSUE, ISSUE_NAME FROM ISS Where ID_ISSUE = ?", "ID_ISSUE");
-    found.type = entry("SELECT ID_ART_TP, TP_NAME FROM ARTTP Where ID_ART_TP = ?", "ID_ART_TP");
-    found.media = entry("SELECT ID_MEDIA, MEDIA_NAME FROM MED Where ID_MEDIA = ?", "ID_MEDIA");
-    found.section =
-        entry("SELECT ID_MEDIA_SEC, SEC_NAME FROM MEDSEC Where ID_MEDIA_SEC = ?", "ID_MEDIA_SEC");
+    found.sections = sectionsOf(stored("ID_MEDIA").toInt());
+    const Rows numbers =
+        m_db.query(QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART = ? AND REGNO IS "
+                                  "NOT NULL ORDER BY ID_CLIENTSPEC"),
+                   {articleKey});
+    for (int i = 0; i < numbers.size(); ++i)
+        found.referenceNumbers << numbers.text(i, 0).trimmed();
     for (ArticleList list : ArticleLists::All)
         found.lists[list] = ArticleLists::of(list).rows(m_db, articleKey);
     return found;
@@ -69,26 +72,17 @@ Statement ArticleStore::addStatement(qint32 articleKey) const {
                                         {.blankAfterTable = true, .aroundValues = Blanks::Around});
 }
 
-Statement ArticleStore::saveStatement(qint32 articleKey, const ArticleFields& fields) const {
-    ColumnValues set{{QStringLiteral("ID_IND"), fields.industry},
-                     {QStringLiteral("ID_MEDIA"), fields.media},
-                     {QStringLiteral("ID_MEDIA_SEC"), fields.section},
-                     {QStringLiteral("ID_ISSUE"), fields.issue},
-                     {QStringLiteral("ID_ART_TP"), fields.type},
-                     {QStringLiteral("KEY_IN_DATE"), fields.keyInDate},
-                     {QStringLiteral("MEDIA_DATE"), fields.mediaDate}};
-    if (fields.publishDate)
-        set << ColumnValue{QStringLiteral("PUBLISH_DATE"), *fields.publishDate};
-    set << ColumnValues{{QStringLiteral("TITLE"), fields.title},
-                        {QStringLiteral("SUMMARY"), fields.summary},
-                        {QStringLiteral("SIZES"), fields.size},
-                        {QStringLiteral("COMMENT"), fields.comment},
-                        {QStringLiteral("QUOTES"), fields.quotes},
-                        {QStringLiteral("LOGO"), fields.logo},
-                        {QStringLiteral("PICTURE"), fields.picture},
-                        {QStringLiteral("MEDIA_PAGE"), fields.mediaPage},
-                        {QStringLiteral("STATUS"), fields.status},
-                        {QStringLiteral("MEDIA_COLUMN"), fields.mediaColumn}};
+Statement ArticleStore::saveStatement(qint32 articleKey, const QVariantMap& values,
+                                      const std::optional<QString>& publishDate) const {
+    // The publishing date, when written, stands after the dates.
+    static const QStringList keysAndDates{"ID_IND",    "ID_MEDIA",    "ID_MEDIA_SEC", "ID_ISSUE",
+                                          "ID_ART_TP", "KEY_IN_DATE", "MEDIA_DATE"};
+    static const QStringList texts{"TITLE", "SUMMARY", "SIZES",      "COMMENT", "QUOTES",
+                                   "LOGO",  "PICTURE", "MEDIA_PAGE", "STATUS",  "MEDIA_COLUMN"};
+    ColumnValues set = StatementBuilder::columnValues(keysAndDates, values);
+    if (publishDate)
+        set << ColumnValue{QStringLiteral("PUBLISH_DATE"), *publishDate};
+    set << StatementBuilder::columnValues(texts, values);
     return StatementBuilder::update(
         QStringLiteral("ART"), set, {{QStringLiteral("ID_ART"), articleKey}},
         {.blankAfterCommas = true,
@@ -101,50 +95,8 @@ QList<Statement> ArticleStore::removeStatements(qint32 articleKey) const {
     QList<Statement> statements;
     for (const char* table :
          {"ART", "PERMEN", "JOURMEN", "CLIENTSPEC", "CLIENTKEYMSG", "MENCLIENT", "MENBRAND"})
-        statements << Statement{QStringLiteral("DELETE FROM %1 WHERE ID_ART='?'").arg(table),
-                                {articleKey}};
-    return statements;
-}
-
-QString ArticleStore::listTable(ArticleList list) {
-    switch (list) {
-    case ArticleList::Journalists:
-        return QStringLiteral("JOURMEN");
-    case ArticleList::Persons:
-        return QStringLiteral("PERMEN");
-    case ArticleList::ClientSpecific:
-        return QStringLiteral("CLIENTSPEC");
-    case ArticleList::CompanyMentions:
-        return QStringLiteral("MENCLIENT");
-    case ArticleList::BrandMentions:
-        break;
-    }
-    return QStringLiteral("MENBRAND");
-}
-
-QList<Statement> ArticleStore::rowDeletes(ArticleList list, const QVariant& rowKey) const {
-    QStringList texts;
-    switch (list) {
-    case ArticleList::Journalists:
-        texts << QStringLiteral("DELETE FROM JOURMEN WHERE ID_JOUR_MEN='?'");
-        break;
-    case ArticleList::Persons:
-        texts << QStringLiteral("DELETE FROM PERMEN WHERE ID_PER_MEN ='?'");
-        break;
-    case ArticleList::ClientSpecific:
-        texts << QStringLiteral("DELETE FROM CLIENTSPEC WHERE ID_CLIENTSPEC='?'")
-              << QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC='?'");
-        break;
-    case ArticleList::CompanyMentions:
-        texts << QStringLiteral("DELETE FROM MENCLIENT WHERE ID_MENCLIENT='?'");
-        break;
-    case ArticleList::BrandMentions:
-        texts << QStringLiteral("DELETE FROM MENBRAND WHERE ID_MENBRAND='?'");
-        break;
-    }
-    QList<Statement> statements;
-    for (const QString& text : texts)
-        statements << Statement{text, {rowKey}};
+        statements << StatementBuilder::deleteRows(
+            RowKey::of(QLatin1String(table), QStringLiteral("ID_ART"), articleKey));
     return statements;
 }
 

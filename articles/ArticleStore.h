@@ -5,10 +5,12 @@
 #include "db/Rows.h"
 #include "db/Statement.h"
 
-#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -19,39 +21,14 @@ class Db;
 // that a failure while reading leaves the window as it was.
 struct FoundArticle {
     qint32 key = 0;
-    Rows article;     // the article's row
-    QString industry; // the entries of its stored keys; empty for a key that is gone
-    QString issue;
-    QString type;
-    QString media;
-    QString section;
-    Rows issues; // the issues of its industry
+    Rows article; // the article's whole row, read once: what an Edit is checked against
+    // The entries of its stored keys, by the key's column; empty for a key that is gone.
+    QHash<QString, QString> entries;
+    Rows issues;   // the issues of its industry
+    Rows sections; // the sections of its outlet
+    // The reference numbers of its assessments, in the order they were made.
+    QStringList referenceNumbers;
     QMap<ArticleList, Rows> lists;
-};
-
-// What Save writes over the article's row: the keys of the entries chosen, the texts as they
-// stand in the window.
-struct ArticleFields {
-    qint32 industry = 0;
-    qint32 media = 0;
-    qint32 section = 0;
-    qint32 issue = 0;
-    qint32 type = 0;
-    QString keyInDate;
-    QDate mediaDate;
-    // Only when the article is published afresh: an article published before keeps its date.
-    std::optional<QString> publishDate;
-    // The texts as their boxes hand them back (a value left untouched as it was stored).
-    QVariant title;
-    QVariant summary;
-    QVariant size;
-    QVariant comment;
-    QVariant quotes;
-    QVariant logo;
-    QVariant picture;
-    QVariant mediaPage;
-    QString status;
-    QVariant mediaColumn;
 };
 
 // The reads and writes of the article tables: the article's row and the rows attached to it,
@@ -80,13 +57,12 @@ public:
 
     // Add inserts the bare row, so that dialogs can attach rows to it before the first Save.
     Statement addStatement(qint32 articleKey) const;
-    Statement saveStatement(qint32 articleKey, const ArticleFields& fields) const;
+    // The article's columns as the window hands them over, with the publishing date when the
+    // article is published afresh (one published before keeps its date).
+    Statement saveStatement(qint32 articleKey, const QVariantMap& values,
+                            const std::optional<QString>& publishDate) const;
     // The article and every row attached to it (Delete, and Cancel of a new article).
     QList<Statement> removeStatements(qint32 articleKey) const;
-    // The table of a list's rows.
-    static QString listTable(ArticleList list);
-    // One row of a list (an assessment with its key messages), by the key of the row.
-    QList<Statement> rowDeletes(ArticleList list, const QVariant& rowKey) const;
 
     // The article's row, which the rows of its lists are filed under.
     static RowKey row(qint32 articleKey);

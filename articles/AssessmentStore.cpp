@@ -1,12 +1,11 @@
 #include "articles/AssessmentStore.h"
 
-#include "articles/ArticleStore.h"
 #include "articles/ReferenceNumber.h"
 #include "articles/StoredEntry.h"
 #include "db/Db.h"
 #include "db/DbError.h"
-#include "db/Reservation.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 
 namespace {
 
@@ -44,13 +43,7 @@ Rows AssessmentStore::originationsOf(qint32 companyKey, HeadingOrder order) cons
                       {companyKey});
 }
 
-std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
-    const Rows row = m_db.query(QStringLiteral("SELECT ID_COM,ID_FOCUS,ID_TONE,RED_FLAG,"
-                                               "ID_ORIGINATION,IS_HOT_TOPIC FROM CLIENTSPEC "
-                                               "WHERE ID_CLIENTSPEC = ?"),
-                                {key});
-    if (row.isEmpty())
-        return std::nullopt;
+StoredAssessment AssessmentStore::assessment(const Rows& row) const {
     const auto entry = [&](const char* query, const char* column) {
         return storedEntry(m_db, QLatin1String(query), row.value(0, column));
     };
@@ -66,16 +59,12 @@ std::optional<StoredAssessment> AssessmentStore::assessment(qint32 key) const {
     return stored;
 }
 
-SavedAssessment AssessmentStore::insert(Reservation& reservation, qint32 articleKey,
-                                        const AssessmentChoice& choice, const QDate& keyInDate,
-                                        const QDate& mediaDate) const {
-    QString referenceNumber;
-    const qint32 key = reservation.save(m_db, [&](qint32 key) {
-        m_db.requireParent(ArticleStore::row(articleKey));
-        referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
-        return QList{insertStatement(key, articleKey, choice, referenceNumber)};
-    });
-    return {key, referenceNumber};
+QList<Statement> AssessmentStore::insertStatements(qint32 key, qint32 articleKey,
+                                                   const AssessmentChoice& choice,
+                                                   const QDate& keyInDate, const QDate& mediaDate,
+                                                   QString& referenceNumber) const {
+    referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
+    return {insertStatement(key, articleKey, choice, referenceNumber)};
 }
 
 Statement AssessmentStore::insertStatement(qint32 key, qint32 articleKey,
@@ -110,6 +99,16 @@ Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& c
                                      .bare = {QStringLiteral("IS_HOT_TOPIC")}});
 }
 
+QList<PickedRow> AssessmentStore::picked(const AssessmentChoice& choice) const {
+    const auto row = [](const char* table, qint32 key) {
+        return tableKey(QLatin1String(table)).row(key);
+    };
+    return {{row("COM", choice.company), QStringLiteral("company")},
+            {row("FOC", choice.focus), QStringLiteral("File Under heading")},
+            {row("ORI", choice.origination), QStringLiteral("origination")},
+            {row("TONE", choice.tone), QStringLiteral("tone")}};
+}
+
 Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
     return m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
                                      "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
@@ -137,19 +136,21 @@ Statement AssessmentStore::keyMessageInsert(qint32 key, qint32 assessmentKey, qi
 
 QList<Statement> AssessmentStore::keyMessageDeletes(const QVariant& attachmentKey) const {
     return {
-        {QStringLiteral("DELETE FROM CLIENTKEYMSG WHERE ID_CLIENTKEYMSG='?'"), {attachmentKey}}};
+        StatementBuilder::deleteRows(tableKey(QStringLiteral("CLIENTKEYMSG")).row(attachmentKey))};
 }
 
 QString AssessmentStore::nextReferenceNumber(qint32 companyKey, const QDate& keyInDate,
                                              const QDate& mediaDate) const {
     const Rows company =
         m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM = ?"), {companyKey});
-    const Rows last = m_db.query(QStringLiteral("SELECT FIRST 1 REGNO FROM CLIENTSPEC "
-                                                "WHERE ID_COM = ? ORDER BY ID_CLIENTSPEC DESC"),
-                                 {companyKey});
-    std::optional<QString> previous;
-    if (!last.isEmpty() && !last.value(0, 0).isNull())
-        previous = last.text(0, 0);
-    return ReferenceNumber::make(company.isEmpty() ? QString() : company.text(0, 0), previous,
+    // Keys are reserved at Add, so key order is not save order: every number of the month
+    // counts.
+    const Rows numbers = m_db.query(QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_COM = ? "
+                                                   "AND SUBSTRING(REGNO FROM 4 FOR 2) = ?"),
+                                    {companyKey, ReferenceNumber::monthOf(keyInDate)});
+    QStringList ofTheMonth;
+    for (int row = 0; row < numbers.size(); ++row)
+        ofTheMonth << numbers.text(row, 0);
+    return ReferenceNumber::make(company.isEmpty() ? QString() : company.text(0, 0), ofTheMonth,
                                  keyInDate, mediaDate);
 }

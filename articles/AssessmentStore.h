@@ -1,15 +1,13 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
 #include <QDate>
 #include <QString>
 
-#include <optional>
-
 class Db;
-class Reservation;
 
 enum class KeyMessagePolarity { Positive, Negative };
 // "Positive" or "Negative", as KEYMSG.POSNEG stores it.
@@ -36,12 +34,6 @@ struct StoredAssessment {
     bool hotTopic = false;
 };
 
-// A new assessment as its Save wrote it.
-struct SavedAssessment {
-    qint32 key = 0;
-    QString referenceNumber;
-};
-
 // How a company's headings and originations are listed.
 enum class HeadingOrder { AsStored, ByName };
 
@@ -59,16 +51,18 @@ public:
     Rows focusesOf(qint32 companyKey, HeadingOrder order) const;
     Rows originationsOf(qint32 companyKey, HeadingOrder order) const;
 
-    // The assessment; none when it is gone.
-    std::optional<StoredAssessment> assessment(qint32 key) const;
+    // The assessment as its row was read (a whole CLIENTSPEC row), with its entries.
+    StoredAssessment assessment(const Rows& row) const;
 
-    // Writes a new assessment of an article that still exists under its reserved key, with the
-    // next reference number of its company (Reservation::save: a key taken meanwhile gives way
-    // to a fresh one, the key messages moving along).
-    SavedAssessment insert(Reservation& reservation, qint32 articleKey,
-                           const AssessmentChoice& choice, const QDate& keyInDate,
-                           const QDate& mediaDate) const;
+    // The new assessment under its key, with the next reference number of its company, which it
+    // sets. Made in the writing transaction once the company's row is locked (picked), so no
+    // other desk takes the same number meanwhile.
+    QList<Statement> insertStatements(qint32 key, qint32 articleKey, const AssessmentChoice& choice,
+                                      const QDate& keyInDate, const QDate& mediaDate,
+                                      QString& referenceNumber) const;
     Statement updateStatement(qint32 key, const AssessmentChoice& choice) const;
+    // The company, heading, origination and tone chosen, as a write must find them.
+    QList<PickedRow> picked(const AssessmentChoice& choice) const;
 
     // The key messages attached to an assessment, and a company's key messages to pick from.
     Rows attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const;
@@ -77,9 +71,8 @@ public:
                                const QVariant& keyMessage) const;
     QList<Statement> keyMessageDeletes(const QVariant& attachmentKey) const;
 
-    // The next reference number of a company (ReferenceNumber::make): its short name and the
-    // number of its assessment with the highest key, whatever the article, read in the current
-    // transaction.
+    // The next reference number of a company (ReferenceNumber::make): its short name and its
+    // numbers of the key-in month, whatever the article, read in the current transaction.
     QString nextReferenceNumber(qint32 companyKey, const QDate& keyInDate,
                                 const QDate& mediaDate) const;
 

@@ -12,6 +12,8 @@ struct ContactTable {
     QString table;
     QString rowKeyColumn;
     QString contactColumn;
+    QString contactTable;
+    QString what;
 };
 
 const ContactTable& tableOf(ContactKind kind) {
@@ -20,13 +22,17 @@ const ContactTable& tableOf(ContactKind kind) {
         .nameColumn = QStringLiteral("JOUR_NAME"),
         .table = QStringLiteral("JOURMEN"),
         .rowKeyColumn = QStringLiteral("ID_JOUR_MEN"),
-        .contactColumn = QStringLiteral("ID_JOUR")};
+        .contactColumn = QStringLiteral("ID_JOUR"),
+        .contactTable = QStringLiteral("JOUR"),
+        .what = QStringLiteral("journalist")};
     static const ContactTable persons{
         .select = QStringLiteral("SELECT ID_PER,PER_NAME,PER_TITLE,PER_ORG FROM PER"),
         .nameColumn = QStringLiteral("PER_NAME"),
         .table = QStringLiteral("PERMEN"),
         .rowKeyColumn = QStringLiteral("ID_PER_MEN"),
-        .contactColumn = QStringLiteral("ID_PER")};
+        .contactColumn = QStringLiteral("ID_PER"),
+        .contactTable = QStringLiteral("PER"),
+        .what = QStringLiteral("person")};
     return kind == ContactKind::Journalist ? journalists : persons;
 }
 
@@ -45,6 +51,11 @@ Rows ContactMentionStore::startingWith(const QString& column, const QString& pre
 
 QString ContactMentionStore::table() const {
     return tableOf(m_kind).table;
+}
+
+PickedRow ContactMentionStore::picked(const QVariant& contactKey) const {
+    const ContactTable& t = tableOf(m_kind);
+    return {RowKey::of(t.contactTable, t.contactColumn, contactKey), t.what};
 }
 
 Statement ContactMentionStore::insertStatement(qint32 key, qint32 articleKey,

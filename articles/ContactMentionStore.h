@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -25,6 +26,8 @@ public:
     Rows startingWith(const QString& column, const QString& prefix) const;
     // The table that names them in articles, and a new row of it under a key.
     QString table() const;
+    // The journalist or person picked, as the row written must find it.
+    PickedRow picked(const QVariant& contactKey) const;
     Statement insertStatement(qint32 key, qint32 articleKey, const QVariant& contactKey) const;
 
 private:

@@ -127,7 +127,8 @@ void ContactPicker::grid_DblClick(int row) {
         const qint32 article = m_save.handOver().ownerKey;
         const QVariant contact = m_grid->cell(row, 0);
         m_save.attach(
-            [&](qint32 key) { return QList{m_store.insertStatement(key, article, contact)}; });
+            [&](qint32 key) { return QList{m_store.insertStatement(key, article, contact)}; },
+            {m_store.picked(contact)});
         m_save.handOver().refresh();
     });
     if (picked)

@@ -5,6 +5,8 @@
 #include "articles/MentionDialog.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "db/PickedRow.h"
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
@@ -31,6 +33,10 @@ const QStringList YesNo{QStringLiteral("Yes"), QStringLiteral("No")};
 
 void showIssues(PickList* box, const Rows& issues) {
     box->fill(issues, QStringLiteral("ISSUE_NAME"), QStringLiteral("ID_ISSUE"));
+}
+
+void showSections(PickList* box, const Rows& sections) {
+    box->fill(sections, QStringLiteral("SEC_NAME"), QStringLiteral("ID_MEDIA_SEC"));
 }
 
 } // namespace
@@ -68,8 +74,16 @@ void FrmTSArticle::buildControls() {
     setupUi(this, layout);
 
     // An issue belongs to an industry, a section to an outlet.
-    cmdIssue->dependOn(CmbInd);
-    cmdMediaSection->dependOn(cmbMediaName);
+    cmdIssue->dependOn(CmbInd,
+                       PickList::storedIn(m_db, QStringLiteral("ISS"), QStringLiteral("ID_ISSUE"),
+                                          QStringLiteral("ID_IND")));
+    cmdMediaSection->dependOn(cmbMediaName, PickList::storedIn(m_db, QStringLiteral("MEDSEC"),
+                                                               QStringLiteral("ID_MEDIA_SEC"),
+                                                               QStringLiteral("ID_MEDIA")));
+    // Missing dates of older articles show as missing, not as today.
+    DPKeyInDate->allowNoDate();
+    DPMediaDate->allowNoDate();
+    describeFields();
     connect(CmbInd, &PickList::picked, this, &FrmTSArticle::CmbInd_Click);
     connect(cmbMediaName, &PickList::picked, this, &FrmTSArticle::cmbMediaName_Click);
     connect(CmdAddComSp, &QToolButton::clicked, this, &FrmTSArticle::CmdAddComSp_Click);
@@ -94,9 +108,7 @@ RecordHooks FrmTSArticle::hooks() {
     hooks.clearFields = [this] { clear_fields(); };
     hooks.lockFields = [this](bool locked) { setFieldsLocked(locked); };
     hooks.addStatements = [this](qint32 key) { return QList{m_store.addStatement(key)}; };
-    hooks.updateStatements = [this](qint32 key) {
-        return QList{m_store.saveStatement(key, fieldsToSave(key))};
-    };
+    hooks.updateStatements = [this](qint32 key) { return QList{saveStatement(key)}; };
     hooks.deleteStatements = [this](qint32 key) { return m_store.removeStatements(key); };
     hooks.discardStatements = hooks.deleteStatements;
     hooks.afterDelete = [this](bool deleted) {
@@ -154,8 +166,7 @@ void FrmTSArticle::fillIssues(qint32 industryKey) {
 }
 
 void FrmTSArticle::fillSections(qint32 mediaKey) {
-    cmdMediaSection->fill(m_store.sectionsOf(mediaKey), QStringLiteral("SEC_NAME"),
-                          QStringLiteral("ID_MEDIA_SEC"));
+    showSections(cmdMediaSection, m_store.sectionsOf(mediaKey));
 }
 
 void FrmTSArticle::CmbInd_Click() {
@@ -166,16 +177,77 @@ void FrmTSArticle::cmbMediaName_Click() {
     m_record->guard([this] { fillSections(cmbMediaName->pickedKey()); });
 }
 
+void FrmTSArticle::describeFields() {
+    const auto entry = [this](const QString& column) {
+        return [this, column](const QVariant&) { return m_shownEntries.value(column); };
+    };
+    const auto key = [&](const QString& column, PickList* box) {
+        return keyField(column, box, entry(column));
+    };
+    const auto dateText = [](const QDate& date) { return date.toString(DatePicker::DateFormat); };
+    m_fields = FormFields({key("ID_IND", CmbInd),
+                           key("ID_MEDIA", cmbMediaName),
+                           key("ID_MEDIA_SEC", cmdMediaSection),
+                           key("ID_ISSUE", cmdIssue),
+                           key("ID_ART_TP", cmbType),
+                           dateField("KEY_IN_DATE", DPKeyInDate, nullptr, dateText),
+                           dateField("MEDIA_DATE", DPMediaDate, nullptr, dateText),
+                           {"TITLE", TxtTitle},
+                           {"SUMMARY", TxtSummary},
+                           {"SIZES", TxtSize},
+                           {"COMMENT", TxtComment},
+                           {"QUOTES", txtQuotes},
+                           {"LOGO", CmbLogo},
+                           {"PICTURE", cmbPicture},
+                           {"MEDIA_PAGE", txtMediaPage},
+                           statusField(),
+                           {"MEDIA_COLUMN", txtMediaColumn}});
+}
+
+// The status is shown by its options; emptying the window leaves them as they are.
+FormField FrmTSArticle::statusField() {
+    return {.column = "STATUS",
+            .box = FrStatus,
+            .show = [this](const QVariant& stored) { showStatus(stored); },
+            .read = [this] { return statusToSave(); },
+            .keptWhenCleared = true};
+}
+
+void FrmTSArticle::showStatus(const QVariant& stored) {
+    const QString status = stored.toString().trimmed();
+    m_storedStatus = stored.isNull() ? QVariant() : stored;
+    m_statusShownAs = status == ArticleStore::Ready       ? OptReady
+                      : status == ArticleStore::Published ? OptPublish
+                                                          : nullptr;
+    if (m_statusShownAs) {
+        m_statusShownAs->setChecked(true);
+        return;
+    }
+    // Neither option: a status of another kind, or none.
+    for (QRadioButton* option : {OptReady, OptPublish}) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+QVariant FrmTSArticle::statusToSave() const {
+    QRadioButton* chosen = OptReady->isChecked()     ? OptReady
+                           : OptPublish->isChecked() ? OptPublish
+                                                     : nullptr;
+    if (m_storedStatus && chosen == m_statusShownAs)
+        return *m_storedStatus;
+    if (!chosen) {
+        Messages::information(
+            QStringLiteral("Please choose the status of the article: Ready to edit or Publish."),
+            QStringLiteral("Information"));
+        throw ActionAbandoned();
+    }
+    return chosen == OptReady ? ArticleStore::Ready : ArticleStore::Published;
+}
+
 void FrmTSArticle::clear_fields() {
-    for (PickList* box :
-         {CmbInd, cmdIssue, cmbType, CmbLogo, cmbPicture, cmbMediaName, cmdMediaSection})
-        box->showNothing();
-    for (QLineEdit* box : {txtMediaPage, txtMediaColumn, TxtSize})
-        box->clear();
-    for (LimitedTextEdit* box : {TxtTitle, TxtSummary, TxtComment, txtQuotes})
-        box->clear();
-    DPKeyInDate->setDate(QDate::currentDate());
-    DPMediaDate->setDate(QDate::currentDate());
+    m_fields.clear();
 }
 
 void FrmTSArticle::lock_fields() {
@@ -183,12 +255,8 @@ void FrmTSArticle::lock_fields() {
 }
 
 void FrmTSArticle::setFieldsLocked(bool locked) {
-    for (QWidget* field :
-         QList<QWidget*>{CmbInd, cmdIssue, cmbType, CmbLogo, cmbPicture, cmbMediaName,
-                         cmdMediaSection, txtMediaPage, txtMediaColumn, TxtSize, TxtTitle,
-                         TxtSummary, TxtComment, txtQuotes, DPKeyInDate, DPMediaDate})
-        setFieldReadOnly(field, locked);
-    for (QGroupBox* frame : {FrStatus, FrJourMen, FrPerMen, FrComSp, FrComMen, FrBraMen})
+    m_fields.setLocked(locked);
+    for (QGroupBox* frame : {FrJourMen, FrPerMen, FrComSp, FrComMen, FrBraMen})
         frame->setEnabled(!locked);
 }
 
@@ -215,19 +283,7 @@ DefaultValues FrmTSArticle::requireDefaults() {
 // The five lists and their dialogs
 
 DataGrid* FrmTSArticle::gridOf(ArticleList list) const {
-    switch (list) {
-    case ArticleList::Journalists:
-        return DGJour;
-    case ArticleList::Persons:
-        return DGPerMen;
-    case ArticleList::ClientSpecific:
-        return DGClient;
-    case ArticleList::CompanyMentions:
-        return DGClientMen;
-    case ArticleList::BrandMentions:
-        break;
-    }
-    return DGBrandMen;
+    return findChild<DataGrid*>(ArticleLists::described(list).gridName);
 }
 
 void FrmTSArticle::bindList(ArticleList list, qint32 articleKey) {
@@ -252,22 +308,23 @@ void FrmTSArticle::showEmptyLists() {
         ArticleLists::of(list).showEmpty(gridOf(list));
 }
 
-void FrmTSArticle::deleteListRow(ArticleList list, bool announced) {
+void FrmTSArticle::deleteListRow(ArticleList list) {
     m_record->guard([&] {
         RowDelete rowDelete;
-        if (announced)
+        if (ArticleLists::described(list).announcesDelete)
             rowDelete.deleted = QStringLiteral("Data Deleted !");
-        rowDelete.run(
-            m_db, gridOf(list), ArticleStore::listTable(list),
-            [&](qint32 key) { return m_store.rowDeletes(list, key); },
-            [&] { bindList(list, m_record->requireCurrentKey()); });
+        rowDelete.run(m_db, gridOf(list), ArticleLists::of(list),
+                      [&] { bindList(list, m_record->requireCurrentKey()); });
     });
 }
 
 ArticleForDialogs FrmTSArticle::articleForDialogs() {
+    const auto dateOf = [](const DatePicker* box) {
+        return box->hasDate() ? box->date() : QDate();
+    };
     return {.industryEntry = CmbInd->currentText(),
-            .keyInDate = [this] { return DPKeyInDate->date(); },
-            .mediaDate = [this] { return DPMediaDate->date(); },
+            .keyInDate = [this, dateOf] { return dateOf(DPKeyInDate); },
+            .mediaDate = [this, dateOf] { return dateOf(DPMediaDate); },
             .showReferenceNumber =
                 [this](const QString& referenceNumber) {
                     lblNoRef->setText(QStringLiteral("No Ref Article: ") + referenceNumber);
@@ -317,23 +374,23 @@ void FrmTSArticle::CmdAddPerMen_Click() {
 }
 
 void FrmTSArticle::CmdDelComSp_Click() {
-    deleteListRow(ArticleList::ClientSpecific, true);
+    deleteListRow(ArticleList::ClientSpecific);
 }
 
 void FrmTSArticle::CmdDelComMen_Click() {
-    deleteListRow(ArticleList::CompanyMentions, true);
+    deleteListRow(ArticleList::CompanyMentions);
 }
 
 void FrmTSArticle::CmdDelBraMen_Click() {
-    deleteListRow(ArticleList::BrandMentions, true);
+    deleteListRow(ArticleList::BrandMentions);
 }
 
 void FrmTSArticle::CmdDelJourMen_Click() {
-    deleteListRow(ArticleList::Journalists, false);
+    deleteListRow(ArticleList::Journalists);
 }
 
 void FrmTSArticle::CmdDelPerMen_Click() {
-    deleteListRow(ArticleList::Persons, false);
+    deleteListRow(ArticleList::Persons);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,7 +399,9 @@ void FrmTSArticle::CmdDelPerMen_Click() {
 // The new article's row exists from here on.
 void FrmTSArticle::added() {
     Fresh();
+    m_storedStatus.reset();
     OptReady->setChecked(true);
+    showReferenceNumbers({});
     load_defaults();
     CmbInd->setFocus();
 }
@@ -352,6 +411,7 @@ void FrmTSArticle::cancelled() {
     if (m_cancelsNewArticle) {
         clear_fields();
         showEmptyLists();
+        showReferenceNumbers({});
     }
     CmbInd->setFocus();
 }
@@ -362,42 +422,29 @@ void FrmTSArticle::openSearch() {
     m_windows.show(SearchWindowName, [this] { return m_searchWindow(m_windows); });
 }
 
-QString FrmTSArticle::statusToSave(qint32 articleKey, ArticleFields& fields) {
-    if (OptReady->isChecked())
-        return ArticleStore::Ready;
-    if (!OptPublish->isChecked()) {
-        Messages::information(
-            QStringLiteral("Please choose the status of the article: Ready to edit or Publish."),
-            QStringLiteral("Information"));
-        throw ActionAbandoned();
+Statement FrmTSArticle::saveStatement(qint32 articleKey) {
+    // The keys come first: a text that is no entry stops Save before anything is read.
+    const QVariantMap values = m_fields.values();
+    // What the user chose must still exist as the article is written.
+    static const std::tuple<const char*, const char*, const char*> records[] = {
+        {"ID_IND", "IND", "industry"},
+        {"ID_ISSUE", "ISS", "issue"},
+        {"ID_ART_TP", "ARTTP", "article type"},
+        {"ID_MEDIA", "MED", "media outlet"},
+        {"ID_MEDIA_SEC", "MEDSEC", "media section"}};
+    QList<PickedRow> picked;
+    for (const auto& [column, table, what] : records) {
+        const QVariant key = values.value(QLatin1String(column));
+        if (!showsStoredValue(m_fields.box(QLatin1String(column))) && key.toInt() != 0)
+            picked << PickedRow{tableKey(QLatin1String(table)).row(key), QLatin1String(what)};
     }
-    // An article published before keeps its publishing date.
-    if (!m_store.isPublished(articleKey))
-        fields.publishDate = QDate::currentDate().toString(DatePicker::DateFormat);
-    return ArticleStore::Published;
-}
-
-ArticleFields FrmTSArticle::fieldsToSave(qint32 articleKey) {
-    // Every key first: a text that is no entry stops Save before anything is read or written.
-    ArticleFields fields;
-    fields.industry = CmbInd->keyOrZero();
-    fields.media = cmbMediaName->keyOrZero();
-    fields.section = cmdMediaSection->keyOrZero();
-    fields.issue = cmdIssue->keyOrZero();
-    fields.type = cmbType->keyOrZero();
-    fields.keyInDate = DPKeyInDate->dateText();
-    fields.mediaDate = DPMediaDate->date();
-    fields.status = statusToSave(articleKey, fields);
-    fields.title = valueToSave(TxtTitle);
-    fields.summary = valueToSave(TxtSummary);
-    fields.size = valueToSave(TxtSize);
-    fields.comment = valueToSave(TxtComment);
-    fields.quotes = valueToSave(txtQuotes);
-    fields.logo = valueToSave(CmbLogo);
-    fields.picture = valueToSave(cmbPicture);
-    fields.mediaPage = valueToSave(txtMediaPage);
-    fields.mediaColumn = valueToSave(txtMediaColumn);
-    return fields;
+    requirePicked(m_db, picked);
+    // Publishing sets the day; an article published before keeps its date.
+    std::optional<QString> publishDate;
+    if (values.value(QStringLiteral("STATUS")).toString().trimmed() == ArticleStore::Published &&
+        !m_store.isPublished(articleKey))
+        publishDate = QDate::currentDate().toString(DatePicker::DateFormat);
+    return m_store.saveStatement(articleKey, values, publishDate);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -409,38 +456,27 @@ void FrmTSArticle::showFoundArticle(qint32 articleKey) {
 
 void FrmTSArticle::showFoundArticle(const FoundArticle& article) {
     showArticle(article);
-    m_record->pick(article.key);
+    // The row the search read is the one shown and the one an Edit is checked against.
+    m_record->pick(article.key, article.article);
     SSTArticle->setCurrentIndex(0);
 }
 
 void FrmTSArticle::showArticle(const FoundArticle& found) {
-    const auto stored = [&](const char* column) { return found.article.value(0, column); };
-    const auto text = [&](const char* column) { return found.article.text(0, column); };
-    CmbInd->showText(found.industry);
+    // The lists that depend on the article's industry and outlet first: filling one empties it.
     showIssues(cmdIssue, found.issues);
-    cmdIssue->showText(found.issue);
-    cmbType->showText(found.type);
-    showStoredValue(CmbLogo, stored("LOGO"));
-    showStoredValue(cmbPicture, stored("PICTURE"));
-    cmbMediaName->showText(found.media);
-    cmdMediaSection->showText(found.section);
-    // A missing or unreadable date shows as today.
-    DPKeyInDate->showStoredValue(stored("KEY_IN_DATE"), QStringLiteral("key-in date"));
-    DPMediaDate->showStoredValue(stored("MEDIA_DATE"), QStringLiteral("media date"));
-    for (const auto& [box, column] :
-         std::initializer_list<std::pair<QWidget*, const char*>>{{txtMediaPage, "MEDIA_PAGE"},
-                                                                 {txtMediaColumn, "MEDIA_COLUMN"},
-                                                                 {TxtSize, "SIZES"},
-                                                                 {TxtTitle, "TITLE"},
-                                                                 {TxtSummary, "SUMMARY"},
-                                                                 {TxtComment, "COMMENT"},
-                                                                 {txtQuotes, "QUOTES"}})
-        showStoredValue(box, stored(column));
-    const QString status = text("STATUS").trimmed();
-    if (status == ArticleStore::Ready)
-        OptReady->setChecked(true);
-    else if (status == ArticleStore::Published)
-        OptPublish->setChecked(true);
+    showSections(cmdMediaSection, found.sections);
+    m_shownEntries = found.entries;
+    m_fields.show(found.article);
     for (ArticleList list : ArticleLists::All)
         ArticleLists::of(list).show(gridOf(list), found.lists.value(list));
+    showReferenceNumbers(found.referenceNumbers);
+}
+
+void FrmTSArticle::showReferenceNumbers(const QStringList& numbers) {
+    const QString text =
+        numbers.isEmpty() ? ArticleForm::NoReferenceCaption
+                          : QStringLiteral("No Ref Article: ") + numbers.join(QStringLiteral(", "));
+    // Many numbers are cut to the label's width; the tooltip holds them all.
+    lblNoRef->setText(lblNoRef->fontMetrics().elidedText(text, Qt::ElideRight, lblNoRef->width()));
+    lblNoRef->setToolTip(numbers.size() > 1 ? text : QString());
 }

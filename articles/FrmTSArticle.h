@@ -4,8 +4,10 @@
 #include "articles/ArticleForm.h"
 #include "articles/ArticleStore.h"
 #include "db/Db.h"
+#include "platform/FormFields.h"
 #include "platform/RecordController.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -64,6 +66,11 @@ private:
     void fillPickLists();
     void fillIssues(qint32 industryKey);
     void fillSections(qint32 mediaKey);
+    // The article's columns and the boxes that show them.
+    void describeFields();
+    FormField statusField();
+    void showStatus(const QVariant& stored);
+    QVariant statusToSave() const;
     void clear_fields();
     void lock_fields();
     void setFieldsLocked(bool locked);
@@ -81,15 +88,15 @@ private:
     void cancelled();
     void openSearch();
     void showArticle(const FoundArticle& found);
-    ArticleFields fieldsToSave(qint32 articleKey);
-    // The status Save writes; sets the publishing date when it publishes the article afresh.
-    QString statusToSave(qint32 articleKey, ArticleFields& fields);
+    // The reference numbers of the article shown; none: the label's own caption.
+    void showReferenceNumbers(const QStringList& numbers);
+    Statement saveStatement(qint32 articleKey);
 
     // What the dialogs take from the article in hand and give back to it.
     ArticleForDialogs articleForDialogs();
-    // The Delete buttons of the lists: ask, delete the current row, tell when `announced`,
+    // The Delete buttons of the lists: ask, delete the current row, tell (where the list does),
     // rebind the list.
-    void deleteListRow(ArticleList list, bool announced);
+    void deleteListRow(ArticleList list);
 
     WindowRegistry& m_windows;
     WindowFactory m_searchWindow;
@@ -99,4 +106,11 @@ private:
     std::optional<ArticleDialogs> m_dialogs;
     // Whether the Cancel under way gives up a new article (it then empties the window).
     bool m_cancelsNewArticle = false;
+    FormFields m_fields;
+    // The entries of the stored keys of the article being shown, by column.
+    QHash<QString, QString> m_shownEntries;
+    // The stored status shown, and the option that shows it (none for a status that is
+    // neither): left so, Save writes the stored status back.
+    std::optional<QVariant> m_storedStatus;
+    QRadioButton* m_statusShownAs = nullptr;
 };

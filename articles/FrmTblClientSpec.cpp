@@ -95,8 +95,12 @@ void FrmTblClientSpec::buildControls() {
         setTabOrder(order[i - 1], order[i]);
 
     // The headings and originations are the company's.
-    CmbFoc->dependOn(CmbCom);
-    CmbOri->dependOn(CmbCom);
+    CmbFoc->dependOn(CmbCom,
+                     PickList::storedIn(m_db, QStringLiteral("FOC"), QStringLiteral("ID_FOCUS"),
+                                        QStringLiteral("ID_COM")));
+    CmbOri->dependOn(CmbCom, PickList::storedIn(m_db, QStringLiteral("ORI"),
+                                                QStringLiteral("ID_ORIGINATION"),
+                                                QStringLiteral("ID_COM")));
     connect(CmbCom, &PickList::picked, this, &FrmTblClientSpec::CmbCom_Click);
     connect(CmdAddKeyPos, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyPos_Click);
     connect(CmdAddKeyNeg, &QToolButton::clicked, this, &FrmTblClientSpec::CmdAddKeyNeg_Click);
@@ -165,23 +169,18 @@ void FrmTblClientSpec::Default_add() {
 }
 
 void FrmTblClientSpec::Default_edit() {
-    // The row as loaded first: Save changes only that.
-    m_save.loadEdited();
-    const qint32 key = *m_save.handOver().recordKey;
-    const auto stored = m_store.assessment(key);
-    if (!stored)
-        throw DbError(QStringLiteral("The assessment was not found; it may have been deleted "
-                                     "meanwhile."));
-    m_key = key;
-    CmbFlag->showStoredValue(stored->redFlag);
+    // The row as loaded is shown, and Save changes only that.
+    const StoredAssessment stored = m_store.assessment(m_save.loadEdited());
+    m_key = *m_save.handOver().recordKey;
+    CmbFlag->showStoredValue(stored.redFlag);
     // A company, heading, origination or tone deleted since shows as an empty box.
-    CmbCom->showText(stored->company);
-    showHotTopicFor(nameOfEntry(stored->company));
-    chkHotTopic->setChecked(stored->hotTopic);
-    fillFocusAndOrigination(stored->companyKey, HeadingOrder::ByName);
-    CmbFoc->showText(stored->focus);
-    CmbOri->showText(stored->origination);
-    CmbTone->showText(stored->tone);
+    CmbCom->showText(stored.company);
+    showHotTopicFor(nameOfEntry(stored.company));
+    chkHotTopic->setChecked(stored.hotTopic);
+    fillFocusAndOrigination(stored.companyKey, HeadingOrder::ByName);
+    CmbFoc->showText(stored.focus);
+    CmbOri->showText(stored.origination);
+    CmbTone->showText(stored.tone);
     bindKeyMessages(KeyMessagePolarity::Positive);
     bindKeyMessages(KeyMessagePolarity::Negative);
 }
@@ -292,12 +291,28 @@ AssessmentChoice FrmTblClientSpec::chosen() const {
 void FrmTblClientSpec::Simpan_add() {
     if (!m_reservation)
         throw DbError(QStringLiteral("This dialog has no assessment: close it and open it again."));
-    const SavedAssessment saved =
-        m_store.insert(*m_reservation, m_save.handOver().ownerKey, chosen(), m_article.keyInDate(),
-                       m_article.mediaDate());
-    m_key = saved.key;
+    // The reference number is made of the article's two dates.
+    const QDate keyInDate = m_article.keyInDate();
+    const QDate mediaDate = m_article.mediaDate();
+    if (!keyInDate.isValid() || !mediaDate.isValid()) {
+        Messages::information(QStringLiteral("The article has no key-in date or no media date, "
+                                             "which its reference number is made of: please enter "
+                                             "both in the article window first."),
+                              InfoTitle);
+        throw ActionAbandoned();
+    }
+    const AssessmentChoice choice = chosen();
+    QString referenceNumber;
+    // The company's row is locked first: it keeps the counter to this desk until the commit.
+    m_key = m_save.attachReserved(
+        *m_reservation,
+        [&](qint32 key) {
+            return m_store.insertStatements(key, m_save.handOver().ownerKey, choice, keyInDate,
+                                            mediaDate, referenceNumber);
+        },
+        [&] { return m_store.picked(choice); });
     m_saved = true;
-    m_article.showReferenceNumber(saved.referenceNumber);
+    m_article.showReferenceNumber(referenceNumber);
     Messages::information(QStringLiteral("Data Saved"), InfoTitle);
     m_save.handOver().refresh();
 }
@@ -305,7 +320,8 @@ void FrmTblClientSpec::Simpan_add() {
 void FrmTblClientSpec::Simpan_edit() {
     const AssessmentChoice choice = chosen();
     try {
-        m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, choice)}; });
+        m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, choice)}; },
+                      m_store.picked(choice));
     } catch (const NoRowChanged&) {
         // The assessment is gone: no key message may be filed under it any more.
         delete m_entry;

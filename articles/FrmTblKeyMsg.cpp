@@ -1,5 +1,6 @@
 #include "articles/FrmTblKeyMsg.h"
 
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/FormParts.h"
@@ -38,9 +39,12 @@ void FrmTblKeyMsg::DGKeyMsg_DblClick(int row) {
     const bool attached = m_save.guard([this, row] {
         const qint32 assessment = m_save.handOver().ownerKey;
         const QVariant keyMessage = DGKeyMsg->cell(row, 0);
-        m_save.attach([&](qint32 key) {
-            return QList{m_store.keyMessageInsert(key, assessment, m_pick.articleKey, keyMessage)};
-        });
+        m_save.attach(
+            [&](qint32 key) {
+                return QList{
+                    m_store.keyMessageInsert(key, assessment, m_pick.articleKey, keyMessage)};
+            },
+            {{tableKey(QStringLiteral("KEYMSG")).row(keyMessage), QStringLiteral("key message")}});
         m_save.handOver().refresh();
     });
     if (attached)

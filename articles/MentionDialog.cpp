@@ -127,14 +127,11 @@ void MentionDialog::showDefaults() {
 }
 
 void MentionDialog::showMention() {
-    // The row as loaded first: Save changes only that.
-    m_save.loadEdited();
-    const auto mention = m_store.mention(m_save.handOver().recordKey.value_or(0));
-    if (!mention)
-        throw DbError(recordNotFound());
-    CmbMentioned->showStoredValue(mention->mentioned);
-    CmbQuoted->showStoredValue(mention->quoted);
-    m_pickBox->showText(mention->chosenEntry);
+    // The row as loaded is shown, and Save changes only that.
+    const StoredMention mention = m_store.mention(m_save.loadEdited());
+    CmbMentioned->showStoredValue(mention.mentioned);
+    CmbQuoted->showStoredValue(mention.quoted);
+    m_pickBox->showText(mention.chosenEntry);
 }
 
 // An empty box is no error: the mention is written with the key 0.
@@ -146,11 +143,14 @@ void MentionDialog::CmdClientSp_Click() {
     const bool saved = m_save.guard([this] {
         const Mention mention = chosenMention();
         const qint32 article = m_save.handOver().ownerKey;
+        const QList<PickedRow> picked = m_store.picked(mention);
         if (m_save.mode() == EntryMode::Add)
             m_save.attach(
-                [&](qint32 key) { return QList{m_store.insertStatement(key, article, mention)}; });
+                [&](qint32 key) { return QList{m_store.insertStatement(key, article, mention)}; },
+                picked);
         else
-            m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, mention)}; });
+            m_save.update([&](qint32 key) { return QList{m_store.updateStatement(key, mention)}; },
+                          picked);
         m_save.handOver().refresh();
     });
     if (saved)

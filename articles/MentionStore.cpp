@@ -13,6 +13,8 @@ struct MentionTable {
     QString table;
     QString rowKeyColumn;
     QString chosenColumn;
+    QString chosenTable;
+    QString what;
 };
 
 const MentionTable& tableOf(MentionKind kind) {
@@ -22,14 +24,20 @@ const MentionTable& tableOf(MentionKind kind) {
         .chosenEntry = QStringLiteral("SELECT ID_COM,COM_NAME FROM COM WHERE ID_COM = ?"),
         .table = QStringLiteral("MENCLIENT"),
         .rowKeyColumn = QStringLiteral("ID_MENCLIENT"),
-        .chosenColumn = QStringLiteral("ID_COM")};
+        .chosenColumn = QStringLiteral("ID_COM"),
+        .chosenTable = QStringLiteral("COM"),
+        .what = QStringLiteral("company")};
     static const MentionTable brands{
-        .choices = QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_IND = ?"),
+        .choices =
+            QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_IND = ? "
+                           "AND EXISTS (SELECT 1 FROM COM WHERE COM.ID_COM = COMBRA.ID_COM)"),
         .chosenEntry =
             QStringLiteral("SELECT ID_COM_BRA,BRA_NAME FROM COMBRA WHERE ID_COM_BRA = ?"),
         .table = QStringLiteral("MENBRAND"),
         .rowKeyColumn = QStringLiteral("ID_MENBRAND"),
-        .chosenColumn = QStringLiteral("ID_COM_BRA")};
+        .chosenColumn = QStringLiteral("ID_COM_BRA"),
+        .chosenTable = QStringLiteral("COMBRA"),
+        .what = QStringLiteral("brand")};
     return kind == MentionKind::Company ? companies : brands;
 }
 
@@ -39,13 +47,8 @@ Rows MentionStore::choices(qint32 industryKey) const {
     return m_db.query(tableOf(m_kind).choices, {industryKey});
 }
 
-std::optional<StoredMention> MentionStore::mention(qint32 key) const {
+StoredMention MentionStore::mention(const Rows& row) const {
     const MentionTable& t = tableOf(m_kind);
-    const Rows row = m_db.query(QStringLiteral("SELECT %1,%2,MENTIONED,QUOTED FROM %3 WHERE %1 = ?")
-                                    .arg(t.rowKeyColumn, t.chosenColumn, t.table),
-                                {key});
-    if (row.isEmpty())
-        return std::nullopt;
     // The company shows even when it is not among the industry's.
     return StoredMention{storedEntry(m_db, t.chosenEntry, row.value(0, t.chosenColumn)),
                          row.value(0, "MENTIONED"), row.value(0, "QUOTED")};
@@ -75,4 +78,11 @@ Statement MentionStore::updateStatement(qint32 key, const Mention& mention) cons
                                      {QStringLiteral("QUOTED"), mention.quoted}},
                                     {{t.rowKeyColumn, key}},
                                     {.blankAfterCommas = true, .aroundEquals = Blanks::Around});
+}
+
+QList<PickedRow> MentionStore::picked(const Mention& mention) const {
+    if (mention.chosen == 0)
+        return {};
+    const MentionTable& t = tableOf(m_kind);
+    return {{RowKey::of(t.chosenTable, t.chosenColumn, mention.chosen), t.what}};
 }

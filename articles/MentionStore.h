@@ -1,12 +1,12 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
 #include <QString>
 #include <QVariant>
 
-#include <optional>
 
 class Db;
 
@@ -35,14 +35,17 @@ public:
         : m_db(db)
         , m_kind(kind) {}
 
-    // The companies or brands of an industry, to choose from (key, then name).
+    // The companies or brands of an industry, to choose from (key, then name); a brand only
+    // once its company is saved.
     Rows choices(qint32 industryKey) const;
-    // The mention; none when it is gone.
-    std::optional<StoredMention> mention(qint32 key) const;
+    // The mention as its row was read (a whole row of the mention table), with its entry.
+    StoredMention mention(const Rows& row) const;
     // The table of the mentions, and a new mention of an article under a key.
     QString table() const;
     Statement insertStatement(qint32 key, qint32 articleKey, const Mention& mention) const;
     Statement updateStatement(qint32 key, const Mention& mention) const;
+    // The company or brand the mention points at, as the write must find it (none for 0).
+    QList<PickedRow> picked(const Mention& mention) const;
 
 private:
     Db& m_db;

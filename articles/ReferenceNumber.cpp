@@ -2,6 +2,8 @@
 
 #include "db/Statement.h"
 
+#include <algorithm>
+
 namespace ReferenceNumber {
 namespace {
 
@@ -18,14 +20,19 @@ int leadingNumber(const QString& text) {
 
 } // namespace
 
-QString make(const QString& shortName, const std::optional<QString>& previous,
-             const QDate& keyInDate, const QDate& mediaDate) {
-    const QString month = keyInDate.toString(SqlValue::DateFormat).mid(5, 2);
+QString monthOf(const QDate& keyInDate) {
+    return keyInDate.toString(SqlValue::DateFormat).mid(5, 2);
+}
+
+QString make(const QString& shortName, const QStringList& numbersOfTheMonth, const QDate& keyInDate,
+             const QDate& mediaDate) {
+    const QString month = monthOf(keyInDate);
     const QString year = mediaDate.toString(SqlValue::DateFormat).mid(2, 2);
-    int counter = 10001;
-    if (previous && previous->mid(3, 2) == month)
-        counter = leadingNumber(previous->right(4)) + 1 + 10000;
-    return shortName.trimmed() + month + year + QString::number(counter).right(4);
+    int highest = 0;
+    for (const QString& number : numbersOfTheMonth)
+        if (number.mid(3, 2) == month)
+            highest = std::max(highest, leadingNumber(number.right(4)));
+    return shortName.trimmed() + month + year + QString::number(highest + 1 + 10000).right(4);
 }
 
 } // namespace ReferenceNumber

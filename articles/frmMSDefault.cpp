@@ -1,6 +1,7 @@
 #include "articles/frmMSDefault.h"
 
 #include "common/Messages.h"
+#include "common/ModVell.h"
 #include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/FormFields.h"
@@ -49,7 +50,9 @@ void frmMSDefault::buildControls() {
                 {QStringLiteral("CmbFlag|Red Flag "), &CmbFlag},
                 {QStringLiteral("CmbMention|Mention "), &CmbMention},
                 {QStringLiteral("CmbQuoted|Quoted"), &CmbQuoted}});
-    CmbIss->dependOn(CmbInd);
+    CmbIss->dependOn(CmbInd,
+                     PickList::storedIn(m_db, QStringLiteral("ISS"), QStringLiteral("ID_ISSUE"),
+                                        QStringLiteral("ID_IND")));
     connect(CmbInd, &PickList::picked, this, &frmMSDefault::CmbInd_Click);
     m_values = FormFields({{"INDUSTRY", CmbInd},
                            {"ISSUE", CmbIss},
@@ -98,7 +101,15 @@ void frmMSDefault::Form_Load() {
     if (stored.isEmpty())
         throw DbError(QStringLiteral("The default values are missing (the table ASAL has no "
                                      "row)."));
+    // The issue list offers the issues of the industry shown.
+    if (const auto industry = ModVell::ParseEntryKey(stored.text(0, "INDUSTRY")))
+        fillIssues(*industry);
     m_values.show(stored);
+}
+
+void frmMSDefault::fillIssues(qint32 industryKey) {
+    CmbIss->fill(m_store.issuesOf(industryKey), QStringLiteral("ISSUE_NAME"),
+                 QStringLiteral("ID_ISSUE"));
 }
 
 QVariantMap frmMSDefault::shownValues() const {
@@ -106,10 +117,7 @@ QVariantMap frmMSDefault::shownValues() const {
 }
 
 void frmMSDefault::CmbInd_Click() {
-    m_guard.run([this] {
-        CmbIss->fill(m_store.issuesOf(CmbInd->pickedKey()), QStringLiteral("ISSUE_NAME"),
-                     QStringLiteral("ID_ISSUE"));
-    });
+    m_guard.run([this] { fillIssues(CmbInd->pickedKey()); });
 }
 
 void frmMSDefault::tlbr_ButtonClick(int index) {
@@ -129,6 +137,12 @@ void frmMSDefault::save() {
     // The defaults are not logged. A missing row, or one another desk changed since it was
     // shown, is said, not reported as updated.
     const QVariantMap values = shownValues();
-    m_loaded.writeOver(m_db, [&] { m_db.execute(mustChangeRow(m_store.updateStatement(values))); });
+    try {
+        m_loaded.writeOver(m_db,
+                           [&] { m_db.execute(mustChangeRow(m_store.updateStatement(values))); });
+    } catch (const ChangedMeanwhile&) {
+        throw ChangedMeanwhile(QStringLiteral("Close this window and open it again to see what "
+                                              "they hold now"));
+    }
     Messages::information(QStringLiteral("Data Updated !"), QStringLiteral("Information"));
 }

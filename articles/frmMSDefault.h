@@ -34,6 +34,7 @@ private:
     QGroupBox* buildFrame(const QString& name, const QString& caption, double top,
                           const QList<QPair<QString, PickList**>>& rows);
     void Form_Load();
+    void fillIssues(qint32 industryKey);
     // What a Save writes of the lists, by column.
     QVariantMap shownValues() const;
     void save();

@@ -1,5 +1,6 @@
-// A logged change with a small and with a large change log: the next log key comes from the
-// key's descending index, so both should cost about the same.
+// A logged change with a small and with a large change log: the next log key comes from a
+// sequence, checked against the highest key through the key's descending index, so both should
+// cost about the same.
 #include "bench/BenchDatabase.h"
 #include "db/CallWatch.h"
 #include "db/Db.h"

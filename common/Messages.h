@@ -28,6 +28,8 @@ int show(const Box& box);
 
 // The program's default title for boxes that name none of their own.
 QString applicationTitle();
+// The title of the box that reports a mistake in the program itself, not in what the user did.
+inline const QString ProgramErrorTitle = QStringLiteral("Program error");
 
 void information(const QString& text, const QString& title);
 void stop(const QString& text, const QString& title);

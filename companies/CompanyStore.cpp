@@ -32,10 +32,6 @@ QStringList CompanyStore::statuses() {
     return {QStringLiteral("ACTIVE"), QStringLiteral("NOT ACTIVE")};
 }
 
-Rows CompanyStore::company(qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT * FROM COM WHERE ID_COM=?"), {key});
-}
-
 std::optional<QString> CompanyStore::industryEntry(const QVariant& key) const {
     return entry(QStringLiteral("IND"), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"), key);
 }
@@ -63,45 +59,38 @@ Statement CompanyStore::updateCompany(qint32 key, const QVariantMap& values) con
 QList<Statement> CompanyStore::deleteCompany(qint32 key) const {
     QList<Statement> statements;
     for (const char* table : {"COM", "COMDIV", "COMPRO", "COMBRA", "USERS"})
-        statements << Statement{
-            QStringLiteral("DELETE FROM %1 WHERE ID_COM='?'").arg(QLatin1String(table)), {key}};
+        statements << StatementBuilder::deleteRows(
+            RowKey::of(QLatin1String(table), QStringLiteral("ID_COM"), key));
     return statements;
 }
 
 const ChildList& CompanyStore::list(CompanyRows rows) {
+    // Their deletes are spelt "KEY= '1'".
+    const DeleteSpelling spelling{.aroundEquals = Blanks::After};
     static const ChildList lists[] = {
-        {"SELECT ID_COM_DIV,DIV_NAME,DIV_PHONE,DIV_MAIL FROM COMDIV WHERE ID_COM=? "
+        {"COMDIV",
+         "SELECT ID_COM_DIV,DIV_NAME,DIV_PHONE,DIV_MAIL FROM COMDIV WHERE ID_COM=? "
          "ORDER BY ID_COM_DIV ASC",
-         {{"ID", 989.8583}, {"Division Name", 3495.118}, {"Phone", 1995.024}, {"E-Mail", 2505.26}}},
-        {"SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA,BRASEG "
+         {{"ID", 989.8583}, {"Division Name", 3495.118}, {"Phone", 1995.024}, {"E-Mail", 2505.26}},
+         spelling},
+        {"COMBRA",
+         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA,BRASEG "
          "WHERE COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG AND COMBRA.ID_COM=? "
          "ORDER BY COMBRA.ID_COM_BRA ASC",
-         {{"ID", 800}, {"Brands Name", 2500}, {"Segment Name", 2500}}},
-        {"SELECT ID_COM_PRO,PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END FROM COMPRO "
+         {{"ID", 800}, {"Brands Name", 2500}, {"Segment Name", 2500}},
+         spelling},
+        {"COMPRO",
+         "SELECT ID_COM_PRO,PRO_NAME,PRO_NUMBER,PRO_LEADER,PRO_START,PRO_END FROM COMPRO "
          "WHERE ID_COM=? ORDER BY ID_COM_PRO ASC",
          {{"ID", 800},
           {"Name", 2500},
           {"Number", 850},
           {"Leader", 1500},
           {"Start", 1500},
-          {"End", 1500}}},
+          {"End", 1500}},
+         spelling},
     };
     return lists[int(rows)];
-}
-
-QString CompanyStore::listTable(CompanyRows rows) {
-    static const QString tables[] = {QStringLiteral("COMDIV"), QStringLiteral("COMBRA"),
-                                     QStringLiteral("COMPRO")};
-    return tables[int(rows)];
-}
-
-Statement CompanyStore::deleteListRow(CompanyRows rows, qint32 key) const {
-    static const QString deletes[] = {
-        QStringLiteral("DELETE FROM COMDIV WHERE ID_COM_DIV= '?'"),
-        QStringLiteral("DELETE FROM COMBRA WHERE ID_COM_BRA= '?'"),
-        QStringLiteral("DELETE FROM COMPRO WHERE ID_COM_PRO= '?'"),
-    };
-    return {deletes[int(rows)], {key}};
 }
 
 Statement CompanyStore::insertDivision(qint32 key, qint32 company,

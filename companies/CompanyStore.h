@@ -29,8 +29,6 @@ public:
     Rows industries() const;
     // The words a company's status can be.
     static QStringList statuses();
-    // Every column of the company's row; no row when the company is gone.
-    Rows company(qint32 key) const;
     // The industry's pick-list entry, "name - key"; none when the industry is gone.
     std::optional<QString> industryEntry(const QVariant& key) const;
 
@@ -40,10 +38,9 @@ public:
     // The company with its divisions, projects, brands and user accounts.
     QList<Statement> deleteCompany(qint32 key) const;
 
-    // One of the company's lists: its rows (the company's key bound) and their columns.
+    // One of the company's lists: its table, its rows (the company's key bound), their columns
+    // and the delete of a row.
     static const ChildList& list(CompanyRows rows);
-    static QString listTable(CompanyRows rows);
-    Statement deleteListRow(CompanyRows rows, qint32 key) const;
 
     // `values`: the nine division columns in that order.
     Statement insertDivision(qint32 key, qint32 company, const QVariantMap& values) const;

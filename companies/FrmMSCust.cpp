@@ -44,13 +44,17 @@ const QString messageTitle = QStringLiteral("Infomation");
 const QString information = QStringLiteral("Information");
 constexpr std::array allLists{CompanyRows::Divisions, CompanyRows::Brands, CompanyRows::Projects};
 
-// What the window shows of each of its three lists; the rows and their columns are the store's.
+// What the window shows of each of its three lists and the slots of its buttons; the rows, their
+// columns and their deletes are the store's.
 struct CompanyList {
     QString pageCaption;
     QString gridName;
     QString addName, editName, deleteName;
     QStringList unboundCaptions;
     QString dialogName;
+    void (FrmMSCust::*add)();
+    void (FrmMSCust::*edit)();
+    void (FrmMSCust::*remove)();
 };
 
 const CompanyList& companyList(CompanyRows rows) {
@@ -61,21 +65,30 @@ const CompanyList& companyList(CompanyRows rows) {
          "cmdEditComDiv",
          "cmdDelComDiv",
          {"ID", "Division Name", "Phone", "E-Mail"},
-         "FrmSubCustDiv"},
+         "FrmSubCustDiv",
+         &FrmMSCust::cmdAddComDiv_Click,
+         &FrmMSCust::cmdEditComDiv_Click,
+         &FrmMSCust::cmdDelComDiv_Click},
         {"Company Brands ",
          "Dat2",
          "cmdAddComBrand",
          "cmdEditComBrand",
          "cmdDelComBrand",
          {"ID", "Brand Name", "Segment Name"},
-         "FrmSubCustBra"},
+         "FrmSubCustBra",
+         &FrmMSCust::cmdAddComBrand_Click,
+         &FrmMSCust::cmdEditComBrand_Click,
+         &FrmMSCust::cmdDelComBrand_Click},
         {"Company Project",
          "Dat3",
          "cmdAddComPro",
          "cmdEditComPro",
          "cmdDelComPro",
          {"ID", "N a m e", "Number", "Leader", "Start", "End"},
-         "frmSubCustPro"},
+         "frmSubCustPro",
+         &FrmMSCust::cmdAddComPro_Click,
+         &FrmMSCust::cmdEditComPro_Click,
+         &FrmMSCust::cmdDelComPro_Click},
     };
     return lists[int(rows)];
 }
@@ -155,6 +168,8 @@ QWidget* FrmMSCust::buildDetailPage() {
     TxtMail = makeLineBox(QStringLiteral("TxtMail"), page, 50);
     cmbIndustry = makePickList(QStringLiteral("cmbIndustry"), page);
     cmbSts = makePickList(QStringLiteral("cmbSts"), page);
+    // A status typed by hand is stored as typed.
+    cmbSts->allowAnyText();
     dtpSDate = makeCompanyDate(QStringLiteral("dtpSDate"), page);
     dtpEDate = makeCompanyDate(QStringLiteral("dtpEDate"), page);
     TxtNote = makeLinesBox(QStringLiteral("TxtNote"), 200, page);
@@ -213,7 +228,6 @@ QWidget* FrmMSCust::buildListPage(CompanyRows list) {
     for (const QString& caption : described.unboundCaptions)
         unbound << GridColumn{caption, unboundColumnWidth};
     grid->setColumns(unbound);
-    m_grids[int(list)] = grid;
     connect(grid, &DataGrid::rowDoubleClicked, this,
             [this, list] { m_record->guard([this, list] { openDialog(list, EntryMode::Edit); }); });
 
@@ -223,17 +237,9 @@ QWidget* FrmMSCust::buildListPage(CompanyRows list) {
                                           QStringLiteral("Edit"), page);
     QToolButton* remove = makePictureButton(toolIcon(ToolIcon::Delete), described.deleteName,
                                             QStringLiteral("Delete"), page);
-    static const std::array<std::array<void (FrmMSCust::*)(), 3>, 3> handlers{{
-        {&FrmMSCust::cmdAddComDiv_Click, &FrmMSCust::cmdEditComDiv_Click,
-         &FrmMSCust::cmdDelComDiv_Click},
-        {&FrmMSCust::cmdAddComBrand_Click, &FrmMSCust::cmdEditComBrand_Click,
-         &FrmMSCust::cmdDelComBrand_Click},
-        {&FrmMSCust::cmdAddComPro_Click, &FrmMSCust::cmdEditComPro_Click,
-         &FrmMSCust::cmdDelComPro_Click},
-    }};
-    connect(add, &QToolButton::clicked, this, handlers[int(list)][0]);
-    connect(edit, &QToolButton::clicked, this, handlers[int(list)][1]);
-    connect(remove, &QToolButton::clicked, this, handlers[int(list)][2]);
+    connect(add, &QToolButton::clicked, this, described.add);
+    connect(edit, &QToolButton::clicked, this, described.edit);
+    connect(remove, &QToolButton::clicked, this, described.remove);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
@@ -250,7 +256,12 @@ RecordHooks FrmMSCust::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { startOrEndEntry(!locked); };
-    hooks.loadRecord = [this](qint32 key) { showCompany(key); };
+    hooks.loadRecord = [this](qint32 key, const Rows& company) {
+        // A company deleted meanwhile leaves the fields as they were.
+        if (!company.isEmpty())
+            m_fields.show(company);
+        loadLists(key);
+    };
     hooks.insertStatements = [this](qint32 key) {
         return QList{m_store.insertCompany(key, companyValues())};
     };
@@ -306,6 +317,10 @@ void FrmMSCust::LoadProjects(qint32 key) {
     loadList(CompanyRows::Projects, key);
 }
 
+DataGrid* FrmMSCust::grid(CompanyRows list) const {
+    return findChild<DataGrid*>(companyList(list).gridName);
+}
+
 void FrmMSCust::loadList(CompanyRows list, qint32 key) {
     CompanyStore::list(list).bind(grid(list), m_db, key);
 }
@@ -329,9 +344,6 @@ void FrmMSCust::reloadList(CompanyRows list) {
 void FrmMSCust::ClearFields() {
     CmbCariCust->showNothing();
     m_fields.clear();
-    cmbIndustry->showNothing();
-    dtpSDate->showDate(QDate::currentDate());
-    dtpEDate->showDate(QDate::currentDate());
 }
 
 void FrmMSCust::ShowIdleState() {
@@ -343,14 +355,6 @@ void FrmMSCust::startOrEndEntry(bool entering) {
     setFieldReadOnly(CmbCariCust, entering);
 }
 
-void FrmMSCust::showCompany(qint32 key) {
-    const Rows company = m_store.company(key);
-    // A company deleted meanwhile leaves the fields as they were.
-    if (!company.isEmpty())
-        m_fields.show(company);
-    loadLists(key);
-}
-
 void FrmMSCust::describeFields() {
     m_fields = FormFields({
         // An industry missing from the list shows as its bare key, to be chosen anew.
@@ -359,7 +363,8 @@ void FrmMSCust::describeFields() {
              cmbIndustry->showText(m_store.industryEntry(stored).value_or(
                  stored.isNull() ? QString() : stored.toString()));
          },
-         [this] { return QVariant(cmbIndustry->pickedKey()); }},
+         [this] { return QVariant(cmbIndustry->pickedKey()); }, false,
+         [this] { cmbIndustry->showNothing(); }},
         {"COM_NAME", TxtName},
         {"COM_ADD", TxtAddress},
         {"COM_CITY", txtCity},
@@ -370,9 +375,8 @@ void FrmMSCust::describeFields() {
         {"COM_MAIL", TxtMail},
         {"COM_NOTE", TxtNote},
         // Read as "yyyy-MM-dd", as Save writes them, or in the machine's short form.
-        dateField("START_DATE", dtpSDate, QStringLiteral("start date"), parseShortDate,
-                  storedDateText),
-        dateField("END_DATE", dtpEDate, QStringLiteral("end date"), parseShortDate, storedDateText),
+        dateField("START_DATE", dtpSDate, parseShortDate, storedDateText),
+        dateField("END_DATE", dtpEDate, parseShortDate, storedDateText),
         {"COM_SHORTNAME", txtShortName},
         // Emptying the form keeps the status: a new company starts with the one shown last.
         {.column = "COM_STS", .box = cmbSts, .keptWhenCleared = true},
@@ -434,9 +438,8 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
 void FrmMSCust::deleteListRow(CompanyRows list) {
     const RowDelete rowDelete{.noRow = QStringLiteral("Please Select record")};
     rowDelete.run(
-        m_db, grid(list), CompanyStore::listTable(list),
-        [this, list](qint32 key) { return QList{m_store.deleteListRow(list, key)}; },
-        [this, list] { reloadList(list); }, m_record->reservation());
+        m_db, grid(list), CompanyStore::list(list), [this, list] { reloadList(list); },
+        m_record->reservation());
 }
 
 void FrmMSCust::cmdAddComDiv_Click() {

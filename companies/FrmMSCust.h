@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-#include <array>
-
 class DataGrid;
 class LimitedTextEdit;
 class PickList;
@@ -61,7 +59,6 @@ private:
     void reloadList(CompanyRows list);
     void ClearFields();
     void ShowIdleState();
-    void showCompany(qint32 key);
     void startOrEndEntry(bool entering);
     void requireCompanyShown(const QString& text) const;
     QVariantMap companyValues();
@@ -72,7 +69,7 @@ private:
     HandOver handOver(CompanyRows list, EntryMode mode);
     void openDialog(CompanyRows list, EntryMode mode);
     void deleteListRow(CompanyRows list);
-    DataGrid* grid(CompanyRows list) const { return m_grids[int(list)]; }
+    DataGrid* grid(CompanyRows list) const;
 
     WindowRegistry& m_windows;
     Db m_db;
@@ -99,5 +96,4 @@ private:
     DatePicker* dtpEDate = nullptr;
     LimitedTextEdit* TxtNote = nullptr;
     // Dat1 (divisions), Dat2 (brands) and Dat3 (projects).
-    std::array<DataGrid*, 3> m_grids{};
 };

@@ -52,7 +52,6 @@ Statement MasterListStore::updateStatement(qint32 key, const QVariantList& texts
 }
 
 Statement MasterListStore::deleteStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                .arg(m_description.table, m_description.keyColumn),
-            {key}};
+    return StatementBuilder::deleteRows(
+        RowKey::of(m_description.table, m_description.keyColumn, key));
 }

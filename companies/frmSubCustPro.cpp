@@ -66,12 +66,11 @@ void frmSubCustPro::buildControls() {
                      [this](int index) { cmdPro_Click(index); });
     // The project's columns in the order the statements take them; dates in the machine's
     // short form.
-    const QString date = QStringLiteral("date");
     m_fields = FormFields({{"PRO_NAME", TxtName},
                            {"PRO_NUMBER", txtProjectNum},
                            {"PRO_LEADER", txtPLeader},
-                           dateField("PRO_START", dtpSDate, date, parseShortDate, shortDateText),
-                           dateField("PRO_END", dtpEDate, date, parseShortDate, shortDateText),
+                           dateField("PRO_START", dtpSDate, parseShortDate, shortDateText),
+                           dateField("PRO_END", dtpEDate, parseShortDate, shortDateText),
                            {"PRO_NOTE", txtNote}});
 }
 
@@ -86,8 +85,6 @@ void frmSubCustPro::Form_Load() {
 
 void frmSubCustPro::ClearProjectFields() {
     m_fields.clear();
-    dtpSDate->showDate(QDate::currentDate());
-    dtpEDate->showDate(QDate::currentDate());
 }
 
 void frmSubCustPro::showProject() {

@@ -3,8 +3,6 @@
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
 #include "db/Ending.h"
-#include "db/StatementBuilder.h"
-#include "db/TableKeys.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -126,10 +124,10 @@ ParentGone::ParentGone()
           QStringLiteral("The record this entry belongs to was not found (another desk may have "
                          "deleted it meanwhile); nothing was saved.")) {}
 
-ChangedMeanwhile::ChangedMeanwhile()
+ChangedMeanwhile::ChangedMeanwhile(const QString& seeNow)
     : DbError(QStringLiteral("Another desk changed this record after you opened it; nothing was "
-                             "saved. Pick it again to see what it holds now, then make your "
-                             "change again.")) {}
+                             "saved. %1, then make your change again.")
+                  .arg(seeNow)) {}
 
 DuplicateKey::DuplicateKey()
     : DbError(QStringLiteral("Another desk saved a record with the same key at the same moment; "
@@ -256,8 +254,7 @@ void Db::fail(const QSqlError& error, bool mayHaveReachedDatabase) {
     if (code == SqlCode::DuplicateKey)
         throw DuplicateKey();
     if (code == SqlCode::UpdateConflict)
-        throw DbError(QStringLiteral("Another desk is changing the same record at this moment; "
-                                     "nothing was saved. Please try again."));
+        throw UpdateConflict();
     throw DbError(text);
 }
 
@@ -461,118 +458,6 @@ QList<int> Db::executeLogged(const QList<Statement>& statements) {
     }
     transaction.commit();
     return changed;
-}
-
-qint32 Db::nextKey(const QString& table) {
-    const TableKey& key = tableKey(table);
-    const qint64 highest = highestKey(key.table, key.column);
-    return highest == 0 ? 1 : qint32(highest + 1);
-}
-
-// MAX walks the key's descending index: the cost does not grow with the table. 0 when empty.
-qint64 Db::highestKey(const QString& table, const QString& column) {
-    requireIdentifier(table);
-    requireIdentifier(column);
-    const Rows rows = query(QStringLiteral("SELECT MAX(%1) AS HIGHEST FROM %2").arg(column, table));
-    const QVariant highest = rows.isEmpty() ? QVariant() : rows.value(0, 0);
-    return highest.isNull() ? 0 : std::max<qint64>(0, highest.toLongLong());
-}
-
-void Db::appendToChangeLog(const QString& statementText) {
-    Transaction transaction(*this);
-    qint32 key = nextKey(QStringLiteral("SQL_LOG"));
-    // Another desk's action may hold the same highest key until it commits; a failed insert
-    // leaves the transaction as it was, so the next key is tried.
-    constexpr int attempts = 1000;
-    for (int attempt = 1;; ++attempt, ++key) {
-        try {
-            execute(
-                StatementBuilder::insertInto(QStringLiteral("SQL_LOG"),
-                                             {{QStringLiteral("ID"), key},
-                                              {QStringLiteral("IS_SYNCED"), QStringLiteral("0")},
-                                              {QStringLiteral("QUERY"), statementText}},
-                                             {.bare = {QStringLiteral("ID")}}));
-            break;
-        } catch (const DuplicateKey&) {
-            if (attempt == attempts)
-                throw;
-        }
-    }
-    transaction.commit();
-}
-
-qint32 Db::insertUnderNextKey(const QString& table,
-                              const std::function<QList<Statement>(qint32 key)>& statements) {
-    // Keys taken by other desks at the same moment, at most.
-    constexpr int attempts = 100;
-    Transaction transaction(*this);
-    qint32 key = nextKey(table);
-    for (int attempt = 1;; ++attempt, ++key) {
-        const QList<Statement> written = statements(key);
-        const QString logged = written.first().loggedText();
-        try {
-            // A key taken meanwhile fails this statement alone; the transaction stays as it was.
-            execute(written.first());
-        } catch (const DuplicateKey&) {
-            if (attempt == attempts)
-                throw;
-            continue;
-        }
-        appendToChangeLog(logged);
-        executeLogged(written.mid(1));
-        break;
-    }
-    transaction.commit();
-    return key;
-}
-
-qint32 Db::reserveKey(const QString& table) {
-    const TableKey& rule = tableKey(table);
-    if (rule.source != KeySource::Reserved)
-        throw DbError(QStringLiteral("Keys of %1 are not reserved.").arg(rule.table));
-    const QString sequence = QStringLiteral("KEY_") + rule.table;
-    ensureSequence(sequence);
-    const auto step = [&](qint64 by) {
-        // A whole number of the program's own, never input: written into the statement.
-        return query(QStringLiteral("SELECT GEN_ID(%1, %2) AS KEY_VALUE FROM RDB$DATABASE")
-                         .arg(sequence)
-                         .arg(by))
-            .value(0, 0)
-            .toLongLong();
-    };
-    qint64 key = step(1);
-    // Rows saved without the sequence (another program, an older version) put it behind, and
-    // so do rows an older version left under the key of a new record that was never saved.
-    qint64 inUse = highestKey(rule.table, rule.column);
-    for (const AttachedTable& attached : rule.attached)
-        inUse = std::max(inUse, highestKey(attached.table, rule.column));
-    if (key <= inUse)
-        key = step(inUse + 1 - key);
-    return qint32(key);
-}
-
-void Db::ensureSequence(const QString& sequence) {
-    if (m_sequences.contains(sequence))
-        return;
-    const auto exists = [&] {
-        return !query(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"),
-                      {sequence})
-                    .isEmpty();
-    };
-    if (!exists()) {
-        // A database made before the sequences were part of the schema gets its sequence now,
-        // over a connection of its own so that no action's transaction holds the change.
-        Db ddl;
-        ddl.open(m_databaseString, m_user, m_password);
-        try {
-            ddl.execute({QStringLiteral("CREATE SEQUENCE %1").arg(sequence), {}});
-        } catch (const DbError&) {
-            // Another desk may have made it at the same moment.
-            if (!exists())
-                throw;
-        }
-    }
-    m_sequences.insert(sequence);
 }
 
 Rows Db::readRow(const RowKey& row) {

@@ -17,6 +17,7 @@
 class QSqlError;
 class QSqlQuery;
 class RowCursor;
+struct TableKey;
 
 // One database connection, owned by one window (or one action). Opened with the installation's
 // connection settings; every failure is thrown as DbError with a description for the user.
@@ -66,25 +67,26 @@ public:
         return executeLogged(QList{statement}).first();
     }
     // Appends a statement's text to the change log (SQL_LOG, IS_SYNCED '0') within the current
-    // transaction, so the log row commits with the change. Its key is the highest plus one; a key
-    // another desk holds until it commits is passed by, so the log never fails an action.
+    // transaction, so the log row commits with the change (db/ChangeLog.cpp). Its key comes from
+    // the sequence KEY_SQL_LOG, so no desk's action waits for another's log row.
     void appendToChangeLog(const QString& statementText);
 
-    // Keys follow the rule of their table (db/TableKeys.h).
-    // The next key of a table: its highest key plus one, 1 for an empty table. Read inside the
+    // Keys follow the rule of their table (db/TableKeys.h; made in db/KeyAllocation.cpp). A new
+    // key is past the highest key in use: that of the table and every key its referring tables
+    // hold, so a new record never takes over rows another one left behind.
+    // The next key of a table: the highest key in use plus one, 1 when none is. Read inside the
     // current transaction when there is one.
     qint32 nextKey(const QString& table);
-    // Writes a new row under the next free key (its table's highest plus one, read in the same
-    // transaction) with the statements that go with it and their change-log rows, all in one
-    // transaction; a key another desk takes at the same moment is passed by. The first statement
-    // inserts the row. Returns the key written.
+    // Writes a new row under the next free key (read in the same transaction) with the
+    // statements that go with it and their change-log rows, all in one transaction; a key another
+    // desk takes at the same moment is passed by. The first statement inserts the row. Returns
+    // the key written.
     qint32 insertUnderNextKey(const QString& table,
                               const std::function<QList<Statement>(qint32 key)>& statements);
     // A key for a record that rows are attached to before it is saved: handed out once, to one
-    // desk, by the table's sequence KEY_<table>, which is first raised past the highest key of
-    // the table and past every key its attached tables file rows under (so a single desk sees
-    // the highest key plus one, and a new record starts with no rows). A key given up is not
-    // handed out again.
+    // desk, by the table's sequence KEY_<table>, which is first raised past the highest key in
+    // use (so a single desk sees the highest key plus one, and a new record starts with no
+    // rows). A key given up is not handed out again.
     qint32 reserveKey(const QString& table);
 
     // The row, every column; none when it is gone.
@@ -118,8 +120,11 @@ private:
     // Each text value against the length of the column it fills (Statement::filledColumns).
     void checkTextLengths(const Statement& statement, const QList<QVariantList>& rows);
     const QHash<QString, int>& textColumnLengths(const QString& table);
+    // Key allocation (db/KeyAllocation.cpp).
+    qint64 highestKeyInUse(const TableKey& rule);
+    // The next value of the table's sequence, raised past the highest key in use.
+    qint32 sequenceKey(const TableKey& rule);
     void ensureSequence(const QString& sequence);
-    qint64 highestKey(const QString& table, const QString& column);
 
     QString m_connectionName;
     QString m_databaseString;

@@ -3,6 +3,14 @@
 #include <QString>
 #include <stdexcept>
 
+// A mistake in the program itself (an unknown column, a statement builder misused): no user
+// action causes it or can put it right, so it is not reported as one.
+class ProgrammingError : public std::logic_error {
+public:
+    explicit ProgrammingError(const QString& description)
+        : std::logic_error(description.toStdString()) {}
+};
+
 // A database or run-time failure of an action; its description is what the user sees.
 class DbError : public std::runtime_error {
 public:
@@ -30,6 +38,17 @@ public:
     DuplicateKey();
 };
 
+// Another desk changed or locked a row this action writes or locks, and committed, after the
+// action's transaction began (which does not see that change), or the two desks wait for each
+// other: nothing of the action was written. A new transaction sees the change
+// (inFreshTransaction).
+class UpdateConflict : public DbError {
+public:
+    UpdateConflict()
+        : DbError(QStringLiteral("Another desk is changing the same record at this moment; "
+                                 "nothing was saved. Please try again.")) {}
+};
+
 // A write waited longer than the lock-wait limit on a row another desk is changing; nothing of
 // the action was written.
 class LockTimeout : public DbError {
@@ -42,7 +61,9 @@ public:
 // was written.
 class ChangedMeanwhile : public DbError {
 public:
-    ChangedMeanwhile();
+    // `seeNow` tells how to see what the record holds now.
+    explicit ChangedMeanwhile(const QString& seeNow = QStringLiteral("Pick it again to see what it "
+                                                                     "holds now"));
 };
 
 // The connection to the database was lost during the action. `mayHaveReachedDatabase` tells

@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/FreshTransaction.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ const Rows& LoadedRow::read(Db& db, const RowKey& key) {
     return m_row;
 }
 
+void LoadedRow::keep(const RowKey& key, Rows row) {
+    m_row = std::move(row);
+    m_key = key;
+}
+
 void LoadedRow::forget() {
     m_key.reset();
     m_row = Rows();
@@ -43,10 +49,11 @@ void LoadedRow::requireUnchanged(Db& db) const {
 }
 
 void LoadedRow::writeOver(Db& db, const std::function<void()>& write) {
-    Transaction transaction(db);
-    requireUnchanged(db);
-    write();
-    Rows written = db.readRow(*m_key);
-    transaction.commit();
+    Rows written;
+    inFreshTransaction(db, [&] {
+        requireUnchanged(db);
+        write();
+        written = db.readRow(*m_key);
+    });
     m_row = std::move(written);
 }

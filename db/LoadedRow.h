@@ -16,6 +16,8 @@ class LoadedRow {
 public:
     // Reads the whole row now and keeps it; returns it (no rows when it is gone).
     const Rows& read(Db& db, const RowKey& key);
+    // Keeps a whole row the window has read already (SELECT * by the key), as it was read.
+    void keep(const RowKey& key, Rows row);
     void forget();
     bool isLoaded() const { return m_key.has_value(); }
     // The row read, when one was.

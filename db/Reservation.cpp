@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/FreshTransaction.h"
 
 #include <algorithm>
 
@@ -11,10 +12,7 @@ Reservation::Reservation(Db& db, const QString& table, QObject* parent)
     , m_key(db.reserveKey(table)) {}
 
 bool Reservation::attaches(const QString& table) const {
-    return std::any_of(m_tableKey.attached.cbegin(), m_tableKey.attached.cend(),
-                       [&](const AttachedTable& attached) {
-                           return attached.table.compare(table, Qt::CaseInsensitive) == 0;
-                       });
+    return m_tableKey.attaches(table);
 }
 
 void Reservation::attached(const QString& table, qint32 rowKey) {
@@ -71,12 +69,13 @@ qint32 Reservation::save(Db& db, const std::function<QList<Statement>(qint32 key
     constexpr int attempts = 20;
     for (int attempt = 1;; ++attempt) {
         try {
-            Transaction transaction(db);
-            const qint32 key = attempt == 1 ? m_key : db.reserveKey(m_tableKey.table);
-            if (key != m_key)
-                db.executeLogged(moveStatements(key));
-            db.executeLogged(insert(key));
-            transaction.commit();
+            qint32 key = 0;
+            inFreshTransaction(db, [&] {
+                key = attempt == 1 ? m_key : db.reserveKey(m_tableKey.table);
+                if (key != m_key)
+                    db.executeLogged(moveStatements(key));
+                db.executeLogged(insert(key));
+            });
             m_key = key;
             return key;
         } catch (const DuplicateKey&) {

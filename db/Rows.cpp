@@ -16,7 +16,7 @@ QStringList Rows::columnNames() const {
 int Rows::columnIndex(const QString& column) const {
     const int index = m_header.indexOf(column);
     if (index < 0)
-        throw DbError(QStringLiteral("Column not found: %1").arg(column));
+        throw ProgrammingError(QStringLiteral("Column not found: %1").arg(column));
     return index;
 }
 

@@ -73,7 +73,7 @@ QString literal(const QVariant& value, bool quoted) {
         return QLatin1Char('\'') + doubledQuotes(text) + QLatin1Char('\'');
     // A bare value is always a number: anything else could change the logged statement.
     if (!isNumber(text))
-        throw DbError(QStringLiteral("A bare statement value is not a number."));
+        throw ProgrammingError(QStringLiteral("A bare statement value is not a number."));
     return text;
 }
 
@@ -115,7 +115,8 @@ QString Statement::loggedText() const {
         if (valueIndex < 0)
             return;
         if (valueIndex >= values.size())
-            throw DbError(QStringLiteral("A statement has more placeholders than values."));
+            throw ProgrammingError(
+                QStringLiteral("A statement has more placeholders than values."));
         result += SqlValue::literal(values[valueIndex], quoted);
     });
     return result;

@@ -10,6 +10,8 @@ QString blanked(const QString& sign, Blanks blanks) {
         return sign;
     case Blanks::Before:
         return QLatin1Char(' ') + sign;
+    case Blanks::After:
+        return sign + QLatin1Char(' ');
     case Blanks::Around:
         break;
     }
@@ -25,8 +27,8 @@ QString placeholder(const QString& column, const QStringList& bare) {
 void requireWritten(const QString& table, const QStringList& named, const QStringList& columns) {
     for (const QString& column : named)
         if (!columns.contains(column))
-            throw DbError(QStringLiteral("The statement on %1 has no column %2 to spell.")
-                              .arg(table, column));
+            throw ProgrammingError(QStringLiteral("The statement on %1 has no column %2 to spell.")
+                                       .arg(table, column));
 }
 
 // "<item>,<item>, <item>": the items joined by `separator`, a blank before the marked ones.
@@ -96,7 +98,7 @@ Statement update(const QString& table, const ColumnValues& set, const ColumnValu
                  const UpdateSpelling& spelling) {
     // Every update of the program changes rows it names; one without a key would change all.
     if (where.isEmpty())
-        throw DbError(QStringLiteral("The update of %1 names no row.").arg(table));
+        throw ProgrammingError(QStringLiteral("The update of %1 names no row.").arg(table));
     const QStringList setColumns = columnsOf(set);
     const QStringList whereColumns = columnsOf(where);
     requireWritten(table, spelling.blankBeforeColumns, setColumns);
@@ -116,6 +118,29 @@ Statement update(const QString& table, const ColumnValues& set, const ColumnValu
             .filledColumns = asNamed(setColumns) + QStringList(where.size())};
 }
 
+Statement deleteRows(const RowKey& rows, const DeleteSpelling& spelling) {
+    // A delete without a key would empty the table.
+    if (rows.columns.isEmpty())
+        throw ProgrammingError(QStringLiteral("The delete from %1 names no row.").arg(rows.table));
+    QStringList columns;
+    for (const auto& [column, value] : rows.columns)
+        columns << column;
+    requireWritten(rows.table, spelling.ownBlanksAroundEquals.keys(), columns);
+    const auto condition = [&](const QString& column) {
+        return column +
+               blanked(QStringLiteral("="),
+                       spelling.ownBlanksAroundEquals.value(column, spelling.aroundEquals)) +
+               QStringLiteral("'?'");
+    };
+    const QString separator =
+        spelling.noBlankBeforeAnd ? QStringLiteral("AND ") : QStringLiteral(" AND ");
+    return {.text = QStringLiteral("DELETE FROM %1 WHERE %2")
+                        .arg(rows.table, joined(columns, separator, {}, condition)),
+            .values = rows.values(),
+            .table = rows.table.toUpper(),
+            .filledColumns = QStringList(columns.size())};
+}
+
 Statement asWritten(const QString& text, const QString& table, const ColumnValues& filled,
                     const QVariantList& others) {
     Statement statement{.text = text,
@@ -123,18 +148,18 @@ Statement asWritten(const QString& text, const QString& table, const ColumnValue
                         .table = table.toUpper(),
                         .filledColumns = asNamed(columnsOf(filled)) + QStringList(others.size())};
     if (statement.placeholderCount() != statement.values.size())
-        throw DbError(QStringLiteral("The statement on %1 takes %2 values; %3 were given.")
-                          .arg(table)
-                          .arg(statement.placeholderCount())
-                          .arg(statement.values.size()));
+        throw ProgrammingError(QStringLiteral("The statement on %1 takes %2 values; %3 were given.")
+                                   .arg(table)
+                                   .arg(statement.placeholderCount())
+                                   .arg(statement.values.size()));
     return statement;
 }
 
 ColumnValues columnValues(const QStringList& columns, const QVariantList& values) {
     if (columns.size() != values.size())
-        throw DbError(QStringLiteral("%1 columns were given %2 values.")
-                          .arg(columns.size())
-                          .arg(values.size()));
+        throw ProgrammingError(QStringLiteral("%1 columns were given %2 values.")
+                                   .arg(columns.size())
+                                   .arg(values.size()));
     ColumnValues paired;
     for (qsizetype i = 0; i < columns.size(); ++i)
         paired << ColumnValue{columns[i], values[i]};
@@ -145,7 +170,7 @@ ColumnValues columnValues(const QStringList& columns, const QVariantMap& values)
     ColumnValues paired;
     for (const QString& column : columns) {
         if (!values.contains(column))
-            throw DbError(QStringLiteral("No value was given for %1.").arg(column));
+            throw ProgrammingError(QStringLiteral("No value was given for %1.").arg(column));
         paired << ColumnValue{column, values.value(column)};
     }
     return paired;

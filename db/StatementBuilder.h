@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/RowKey.h"
 #include "db/Statement.h"
 
 #include <QHash>
@@ -21,8 +22,8 @@ struct ColumnValue {
 };
 using ColumnValues = QList<ColumnValue>;
 
-// Blanks around a keyword or sign: none, one before it, or one on each side.
-enum class Blanks { None, Before, Around };
+// Blanks around a keyword or sign: none, one before it, one after it, or one on each side.
+enum class Blanks { None, Before, After, Around };
 
 struct InsertSpelling {
     // "INSERT INTO T (A,B)" rather than "INSERT INTO T(A,B)".
@@ -50,6 +51,15 @@ struct UpdateSpelling {
     QStringList bare = {};
 };
 
+struct DeleteSpelling {
+    // "A='1'", "A ='1'", "A= '1'" or "A = '1'" ...
+    Blanks aroundEquals = Blanks::None;
+    // ... except for these columns.
+    QHash<QString, Blanks> ownBlanksAroundEquals = {};
+    // "A='1'AND B='2'" rather than "A='1' AND B='2'".
+    bool noBlankBeforeAnd = false;
+};
+
 namespace StatementBuilder {
 
 // "INSERT INTO <table>(<columns>) VALUES(<values>)", the table spelt as given.
@@ -62,6 +72,10 @@ Statement insertForRows(const QString& table, const QStringList& columns,
 // WHERE values fill no column.
 Statement update(const QString& table, const ColumnValues& set, const ColumnValues& where,
                  const UpdateSpelling& spelling = {});
+// "DELETE FROM <table> WHERE <key>": the rows the key names (a row by its table's key, or the
+// rows filed under a record by the record's key), the table and columns spelt as the key has
+// them.
+Statement deleteRows(const RowKey& rows, const DeleteSpelling& spelling = {});
 // A statement whose spelling the builders do not cover, kept as written: the values of the
 // columns it fills, in the order of the text, then the values that fill none.
 Statement asWritten(const QString& text, const QString& table, const ColumnValues& filled,

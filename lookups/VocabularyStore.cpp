@@ -26,16 +26,6 @@ Rows VocabularyStore::entries() const {
             .arg(m_description.keyColumn, m_description.nameColumn, m_description.table));
 }
 
-std::optional<QString> VocabularyStore::name(qint32 key) const {
-    const Rows rows =
-        m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                       .arg(m_description.nameColumn, m_description.table, m_description.keyColumn),
-                   {key});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return rows.text(0, 0);
-}
-
 Statement VocabularyStore::insertStatement(qint32 key, const QString& name) const {
     return StatementBuilder::insertInto(
         m_description.table, {{m_description.keyColumn, key}, {m_description.nameColumn, name}},
@@ -48,7 +38,6 @@ Statement VocabularyStore::updateStatement(qint32 key, const QString& name) cons
 }
 
 Statement VocabularyStore::deleteStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                .arg(m_description.table, m_description.keyColumn),
-            {key}};
+    return StatementBuilder::deleteRows(
+        RowKey::of(m_description.table, m_description.keyColumn, key));
 }

@@ -16,8 +16,6 @@ public:
 
     // Every entry, key first, then the name, in key order (the search list).
     Rows entries() const;
-    // The entry's name; none when the entry is gone.
-    std::optional<QString> name(qint32 key) const;
 
     Statement insertStatement(qint32 key, const QString& name) const;
     Statement updateStatement(qint32 key, const QString& name) const;

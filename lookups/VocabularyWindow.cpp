@@ -134,10 +134,10 @@ RecordHooks VocabularyWindow::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { setFieldReadOnly(TxtName, locked); };
-    hooks.loadRecord = [this](qint32 key) {
+    hooks.loadRecord = [this](qint32, const Rows& row) {
         // An entry deleted meanwhile elsewhere leaves the name shown before.
-        if (const auto name = m_store.name(key))
-            TxtName->setText(*name);
+        if (!row.isEmpty())
+            TxtName->setText(row.text(0, m_description.nameColumn));
     };
     hooks.insertStatements = [this](qint32 key) {
         return QList{m_store.insertStatement(key, TxtName->text())};

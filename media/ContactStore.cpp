@@ -61,13 +61,6 @@ Rows ContactStore::entries() const {
                           .arg(m_spelling.keyColumn, m_spelling.nameColumn, m_spelling.table));
 }
 
-Rows ContactStore::record(qint32 key, const QStringList& columns) const {
-    return m_db.query(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-            .arg(columns.join(QLatin1Char(',')), m_spelling.table, m_spelling.keyColumn),
-        {key});
-}
-
 Statement ContactStore::insertStatement(qint32 key, const QStringList& columns,
                                         const QVariantList& texts) const {
     return StatementBuilder::insertInto(m_spelling.writtenTable,
@@ -86,11 +79,10 @@ Statement ContactStore::updateStatement(qint32 key, const QStringList& columns,
 QList<Statement> ContactStore::deleteStatements(qint32 key) const {
     QList<Statement> statements;
     for (const JournalistListTable* list : m_spelling.dependents)
-        statements.append(
-            {QStringLiteral("DELETE FROM %1 WHERE id_jour='?'").arg(list->writtenTable), {key}});
-    statements.append({QStringLiteral("DELETE FROM %1 WHERE %2='?'")
-                           .arg(m_spelling.writtenTable, m_spelling.writtenKey),
-                       {key}});
+        statements << StatementBuilder::deleteRows(
+            RowKey::of(list->writtenTable, m_spelling.writtenKey, key));
+    statements << StatementBuilder::deleteRows(
+        RowKey::of(m_spelling.writtenTable, m_spelling.writtenKey, key));
     return statements;
 }
 
@@ -110,9 +102,4 @@ Statement ContactStore::updateListRow(const JournalistListTable& list, qint32 ke
                                     ColumnValues{{QStringLiteral("ID_JOUR"), journalist}} +
                                         StatementBuilder::columnValues(columns, texts),
                                     {{list.keyColumn, key}});
-}
-
-Statement ContactStore::deleteListRow(const JournalistListTable& list, qint32 key) const {
-    return {QStringLiteral("DELETE FROM %1 WHERE %2='?'").arg(list.writtenTable, list.keyColumn),
-            {key}};
 }

@@ -38,8 +38,6 @@ public:
 
     // Every record (key and name), by name.
     Rows entries() const;
-    // The record's columns; none when it is gone.
-    Rows record(qint32 key, const QStringList& columns) const;
     Statement insertStatement(qint32 key, const QStringList& columns,
                               const QVariantList& texts) const;
     Statement updateStatement(qint32 key, const QStringList& columns,
@@ -52,7 +50,6 @@ public:
     // The row's ID_JOUR is written back as it was read.
     Statement updateListRow(const JournalistListTable& list, qint32 key, const QVariant& journalist,
                             const QStringList& columns, const QVariantList& texts) const;
-    Statement deleteListRow(const JournalistListTable& list, qint32 key) const;
 
 private:
     // How the statements of one kind of contact spell its table.

@@ -226,7 +226,12 @@ RecordHooks FrmMSMed::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { ClearFields(); };
     hooks.lockFields = [this](bool locked) { lockDetails(locked); };
-    hooks.loadRecord = [this](qint32 key) { showOutlet(key); };
+    hooks.loadRecord = [this](qint32, const Rows& row) {
+        if (row.isEmpty())
+            throw DbError(QStringLiteral("This media outlet no longer exists; it may have been "
+                                         "deleted at another desk."));
+        m_fields.show(row);
+    };
     hooks.insertStatements = [this](qint32 key) {
         return QList{m_store.insertStatement(key, entryValues())};
     };
@@ -320,8 +325,7 @@ void FrmMSMed::lockDetails(bool locked) {
     // outlet is added or edited; meanwhile no other outlet can be picked. Locked fields stay
     // readable.
     SSTab1->tabBar()->setEnabled(!locked);
-    for (QWidget* field : m_fields.boxes())
-        setFieldReadOnly(field, locked);
+    m_fields.setLocked(locked);
     for (QWidget* list : QList<QWidget*>{Dat1, Dat2})
         list->setEnabled(!locked);
     for (QToolButton* button : m_listButtons)
@@ -331,10 +335,6 @@ void FrmMSMed::lockDetails(bool locked) {
 
 void FrmMSMed::showGeneralPage() {
     SSTab1->setCurrentIndex(0);
-}
-
-void FrmMSMed::showOutlet(qint32 key) {
-    m_fields.show(m_store.outlet(key));
 }
 
 void FrmMSMed::cbMediaName_Click() {

@@ -49,7 +49,6 @@ private:
     void ClearFields();
     void lockDetails(bool locked);
     void showGeneralPage();
-    void showOutlet(qint32 key);
     QList<PickList*> vocabularyLists() const;
     // The boxes of the outlet's columns.
     void describeFields();

@@ -52,12 +52,13 @@ void FrmTblJour1::DGJour_DblClick() {
         // belongs to, whatever has been typed over the owner's outlet list since. The journalist
         // is placed only while the section exists.
         const qint32 section = m_chosenSection();
-        m_save.attach(
+        m_save.attachUnder(
+            {tableKey(QStringLiteral("MEDSEC")).row(section)},
             [&](qint32 key) {
                 const qint32 outlet = m_store.outletOfSection(section);
                 return QList{m_store.attachStatement(key, journalist, section, outlet)};
             },
-            {tableKey(QStringLiteral("MEDSEC")).row(section)});
+            {{tableKey(QStringLiteral("JOUR")).row(journalist), QStringLiteral("journalist")}});
         // The attachment is made: a list that cannot be shown afresh only says so.
         m_save.refreshOwner();
         closeChild(this);

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/StatementBuilder.h"
+#include "db/TableKeys.h"
 #include "platform/DivisionFields.h"
 
 namespace {
@@ -60,12 +61,6 @@ QString OutletStore::entryName(const OutletVocabulary& vocabulary, const QVarian
     return entry.text(0, 0);
 }
 
-Rows OutletStore::outlet(qint32 key) const {
-    return requireRow(m_db.query(QStringLiteral("SELECT * FROM MED WHERE ID_MEDIA=?"), {key}),
-                      QStringLiteral("This media outlet no longer exists; it may have been "
-                                     "deleted at another desk."));
-}
-
 Statement OutletStore::insertStatement(qint32 key, const QVariantMap& values) const {
     return StatementBuilder::insertInto(
         QStringLiteral("MED"),
@@ -81,9 +76,11 @@ Statement OutletStore::updateStatement(qint32 key, const QVariantMap& values) co
 }
 
 QList<Statement> OutletStore::deleteStatements(qint32 key) const {
-    return {{QStringLiteral("DELETE FROM MED WHERE ID_MEDIA='?'"), {key}},
-            {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA='?'"), {key}},
-            {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA='?'"), {key}}};
+    QList<Statement> statements;
+    for (const char* table : {"MED", "MEDDIV", "MEDSEC"})
+        statements << StatementBuilder::deleteRows(
+            RowKey::of(QLatin1String(table), QStringLiteral("ID_MEDIA"), key));
+    return statements;
 }
 
 Rows OutletStore::divisions(qint32 outlet) const {
@@ -108,7 +105,8 @@ Statement OutletStore::updateDivision(qint32 key, const QVariantMap& texts) cons
 }
 
 Statement OutletStore::deleteDivision(qint32 key) const {
-    return {QStringLiteral("DELETE FROM MEDDIV WHERE ID_MEDIA_DIV= '?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("MEDDIV")).row(key),
+                                        {.aroundEquals = Blanks::After});
 }
 
 Rows OutletStore::sections(qint32 outlet) const {
@@ -128,17 +126,6 @@ Rows OutletStore::sectionEntries(qint32 outlet) const {
 Rows OutletStore::sectionTypes() const {
     return m_db.query(QStringLiteral("SELECT SEC_TP_NAME,ID_MEDIA_SEC_TP FROM MEDSECTP "
                                      "ORDER BY SEC_TP_NAME ASC"));
-}
-
-Rows OutletStore::section(qint32 key) const {
-    return requireRow(
-        m_db.query(QStringLiteral("SELECT MEDSEC.SEC_NAME,MEDSECTP.ID_MEDIA_SEC_TP,"
-                                  "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
-                                  "WHERE MEDSEC.ID_MEDIA_SEC=? "
-                                  "AND MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
-                   {key}),
-        QStringLiteral("This section, or its section type, no longer exists; it may have been "
-                       "deleted meanwhile."));
 }
 
 qint32 OutletStore::outletOfSection(qint32 section) const {
@@ -165,7 +152,8 @@ Statement OutletStore::updateSection(qint32 key, qint32 type, const QVariant& na
 }
 
 Statement OutletStore::deleteSection(qint32 key) const {
-    return {QStringLiteral("DELETE FROM MEDSEC WHERE ID_MEDIA_SEC= '?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("MEDSEC")).row(key),
+                                        {.aroundEquals = Blanks::After});
 }
 
 Rows OutletStore::journalistsOfOutlet(qint32 outlet) const {
@@ -201,5 +189,5 @@ Statement OutletStore::attachStatement(qint32 key, qint32 journalist, qint32 sec
 }
 
 Statement OutletStore::detachStatement(qint32 key) const {
-    return {QStringLiteral("DELETE FROM MEDJOUR WHERE ID_MEDIA_JOUR='?'"), {key}};
+    return StatementBuilder::deleteRows(tableKey(QStringLiteral("MEDJOUR")).row(key));
 }

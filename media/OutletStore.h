@@ -35,8 +35,6 @@ public:
     Rows entries(const OutletVocabulary& vocabulary) const;
     // The name of a vocabulary's entry; fails with a clear message when the entry is gone.
     QString entryName(const OutletVocabulary& vocabulary, const QVariant& key) const;
-    // The outlet's row, every column; fails with a clear message when it is gone.
-    Rows outlet(qint32 key) const;
     // The values by column: the four vocabulary keys and the texts of textColumns().
     Statement insertStatement(qint32 key, const QVariantMap& values) const;
     Statement updateStatement(qint32 key, const QVariantMap& values) const;
@@ -55,9 +53,6 @@ public:
     Rows sectionEntries(qint32 outlet) const;
     // Every section type (SEC_TP_NAME, ID_MEDIA_SEC_TP), by name.
     Rows sectionTypes() const;
-    // A section with its type (SEC_NAME, ID_MEDIA_SEC_TP, SEC_TP_NAME); fails when either is
-    // gone.
-    Rows section(qint32 key) const;
     // The outlet a section belongs to; fails when the section is gone.
     qint32 outletOfSection(qint32 section) const;
     Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QVariant& name) const;

@@ -129,6 +129,11 @@ RecordHooks ContactCycle::hooks() {
     RecordHooks hooks;
     hooks.clearFields = [this] { clearFields(); };
     hooks.lockFields = [this](bool) { showMode(); };
+    hooks.loadRecord = [this](qint32 key, const Rows& row) {
+        if (m_steps.showPicked)
+            m_steps.showPicked(key);
+        m_fields.show(row);
+    };
     hooks.insertStatements = [this](qint32 key) {
         return QList{m_store.insertStatement(key, m_fields.columns(), m_fields.texts())};
     };
@@ -140,7 +145,7 @@ RecordHooks ContactCycle::hooks() {
         clearLists();
         m_fields.first()->setFocus();
     };
-    hooks.buttons[ToolRole::Edit].after = [this] { saveAtOnce(); };
+    hooks.buttons[ToolRole::Edit].after = [this] { m_record->saveAtOnce(); };
     hooks.afterSave = [this] {
         enterBrowseMode();
         load();
@@ -172,14 +177,11 @@ void ContactCycle::load() {
 void ContactCycle::pick() {
     m_record->guard([this] {
         const qint32 key = m_search.list->pickedKey();
-        // Read first: a record deleted meanwhile leaves the window as it was.
-        const Rows record = m_store.record(key, m_fields.columns());
-        if (record.isEmpty())
+        // A record deleted meanwhile leaves the window as it was.
+        const Rows row = m_record->readRecord(key);
+        if (row.isEmpty())
             throw NoRowChanged();
-        if (m_steps.showPicked)
-            m_steps.showPicked(key);
-        m_fields.show(record);
-        m_record->pick(key);
+        m_record->pick(key, row);
     });
 }
 
@@ -212,13 +214,4 @@ void ContactCycle::clearFields() {
 void ContactCycle::clearLists() {
     if (m_steps.clearLists)
         m_steps.clearLists();
-}
-
-void ContactCycle::saveAtOnce() {
-    try {
-        m_record->save();
-    } catch (...) {
-        m_record->setMode(RecordMode::Loaded);
-        throw;
-    }
 }

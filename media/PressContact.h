@@ -121,7 +121,6 @@ private:
     void clearFields();
     void clearLists();
     // After Edit of a picked record: writes what the boxes hold now. A failure leaves it picked.
-    void saveAtOnce();
 
     Db& m_db;
     ContactStore m_store;

@@ -197,12 +197,7 @@ void frmMSJournalist::CmdDelete_Click(const ListPage& list) {
     m_cycle->record().guard([this, list] {
         m_cycle->record().requireLoadedKey();
         const RowDelete rowDelete{.deleted = QStringLiteral("Data Deleted !")};
-        rowDelete.run(
-            m_db, list.grid, list.kind->table.table,
-            [this, list](qint32 key) {
-                return QList{m_cycle->store().deleteListRow(list.kind->table, key)};
-            },
-            [this, list] { CmdRefresh_Click(list); });
+        rowDelete.run(m_db, list.grid, list.kind->list, [this, list] { CmdRefresh_Click(list); });
     });
 }
 

@@ -48,13 +48,12 @@ void frmSubMedSection::Form_Load() {
                        QStringLiteral("ID_MEDIA_SEC_TP"));
     if (m_save.mode() != EntryMode::Edit)
         return;
-    // The row as loaded first: Save changes only that. The type is shown by its name.
-    m_save.loadEdited();
-    const Rows section = m_store.section(m_save.handOver().recordKey.value_or(0));
+    // The row as loaded is shown, and Save changes only that. The type is shown by its name.
+    const Rows& section = m_save.loadEdited();
     showStoredValue(txtSectionNm, section.value(0, "SEC_NAME"));
-    const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
-    if (!cmbSectionTy->showKey(type.toInt()))
-        cmbSectionTy->showText(ModVell::EntryText(section.text(0, "SEC_TP_NAME"), type));
+    if (!cmbSectionTy->showKey(section.value(0, "ID_MEDIA_SEC_TP").toInt()))
+        throw DbError(QStringLiteral("This section's type no longer exists; it may have been "
+                                     "deleted meanwhile."));
 }
 
 void frmSubMedSection::CmdSaveMedSec_Click() {

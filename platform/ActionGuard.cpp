@@ -1,5 +1,6 @@
 #include "platform/ActionGuard.h"
 
+#include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Db.h"
 
@@ -23,6 +24,12 @@ bool ActionGuard::run(const std::function<void()>& action) const {
         const QString caption = m_captions.value(error.column());
         ModVell::ShowErrorMessage(caption.isEmpty() ? error.description()
                                                     : error.messageFor(caption));
+    } catch (const ProgrammingError& error) {
+        qCritical("Program error: %s", error.what());
+        Messages::stop(QStringLiteral("A mistake in the program stopped this action; nothing of "
+                                      "it was saved. Please tell the program's maintainer: %1")
+                           .arg(QString::fromUtf8(error.what())),
+                       Messages::ProgramErrorTitle);
     } catch (const std::exception& error) {
         ModVell::ShowErrorMessage(error);
     }

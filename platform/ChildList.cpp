@@ -1,6 +1,16 @@
 #include "platform/ChildList.h"
 
 #include "db/Db.h"
+#include "db/TableKeys.h"
+
+QList<Statement> ChildList::deleteRow(qint32 key) const {
+    const QString column = tableKey(table).column;
+    QList<Statement> statements{
+        StatementBuilder::deleteRows(RowKey::of(table, column, key), deleteSpelling)};
+    for (const QString& dependent : dependents)
+        statements << StatementBuilder::deleteRows(RowKey::of(dependent, column, key));
+    return statements;
+}
 
 void ChildList::bind(DataGrid* grid, Db& db, qint32 ownerKey) const {
     show(grid, rows(db, ownerKey));

@@ -1,7 +1,5 @@
 #include "platform/DatePicker.h"
 
-#include "db/DbError.h"
-
 #include <QCalendarWidget>
 #include <QKeyEvent>
 
@@ -78,15 +76,13 @@ void DatePicker::showStored(const QVariant& stored, const QDate& date) {
     m_showsStored = true;
 }
 
-void DatePicker::showStoredValue(const QVariant& stored, const QString& what, TextReader readText) {
+void DatePicker::showStoredValue(const QVariant& stored, TextReader readText) {
     QDate date = stored.typeId() == QMetaType::QDate ? stored.toDate() : QDate();
     const QString text = stored.isNull() ? QString() : stored.toString().trimmed();
     if (!date.isValid() && !text.isEmpty()) {
         date = QDate::fromString(text, DateFormat);
         if (!date.isValid() && readText)
             date = readText(text).value_or(QDate());
-        if (!date.isValid() && !specialValueText().isEmpty())
-            throw DbError(QStringLiteral("The stored %1 \"%2\" is not a date.").arg(what, text));
     }
     showStored(stored, date);
 }

@@ -34,12 +34,10 @@ public:
     // Shows a stored value and the date it reads as (an invalid date: none).
     void showStored(const QVariant& stored, const QDate& date);
     // Shows a stored value: a DATE, or a text in "yyyy-MM-dd" or one that `readText` reads (a
-    // date in the machine's short form). A NULL or empty text shows no date (today in a box that
-    // must show one); a text that is no date fails with DbError naming `what`, unless the box
-    // must show a date, which then shows today.
+    // date in the machine's short form). A NULL, an empty text or a text that is no date shows
+    // no date (today in a box that must show one); untouched, it is written back as stored.
     using TextReader = std::optional<QDate> (*)(const QString& text);
-    void showStoredValue(const QVariant& stored, const QString& what,
-                         TextReader readText = nullptr);
+    void showStoredValue(const QVariant& stored, TextReader readText = nullptr);
     // Shows a date the program chose (today for a new record), with nothing stored behind it.
     void showDate(const QDate& date);
     // What a Save writes: the stored value while the user has not changed the date; else the

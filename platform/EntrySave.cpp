@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
 #include "db/TableKeys.h"
 
 namespace {
@@ -46,38 +47,62 @@ const Rows& EntrySave::loadEdited() {
     return row;
 }
 
-qint32 EntrySave::attach(const Statements& insert) {
-    return attach(insert, m_handOver.parents);
+qint32 EntrySave::attach(const Statements& insert, const QList<PickedRow>& picked) {
+    return attachUnder(m_handOver.parents, insert, picked);
 }
 
-qint32 EntrySave::attach(const Statements& insert, const QList<RowKey>& parents) {
+void EntrySave::writeUnderParents(const std::function<void()>& write) {
     m_handOver.requireOwnerOpen();
     // A record found gone stays gone for this dialog, even if its key were handed out again.
     if (m_parentGone)
         throw ParentGone();
-    Reservation* reservation = m_handOver.reservation;
-    qint32 key = 0;
     try {
-        Transaction transaction(m_db);
-        requireParents(m_db, parents, reservation);
-        key = m_db.insertUnderNextKey(m_table, insert);
-        transaction.commit();
+        write();
     } catch (const ParentGone&) {
         m_parentGone = true;
         throw;
     }
+}
+
+qint32 EntrySave::attachUnder(const QList<RowKey>& parents, const Statements& insert,
+                              const QList<PickedRow>& picked) {
+    Reservation* reservation = m_handOver.reservation;
+    qint32 key = 0;
+    writeUnderParents([&] {
+        inFreshTransaction(m_db, [&] {
+            requireParents(m_db, parents, reservation);
+            requirePicked(m_db, picked);
+            key = m_db.insertUnderNextKey(m_table, insert);
+        });
+    });
     if (reservation)
         reservation->attached(m_table, key);
     return key;
 }
 
-void EntrySave::update(const Statements& update) {
+qint32 EntrySave::attachReserved(Reservation& reservation, const Statements& insert,
+                                 const std::function<QList<PickedRow>()>& picked) {
+    qint32 key = 0;
+    writeUnderParents([&] {
+        key = reservation.save(m_db, [&](qint32 reservedKey) {
+            requireParents(m_db, m_handOver.parents, m_handOver.reservation);
+            requirePicked(m_db, picked());
+            return insert(reservedKey);
+        });
+    });
+    return key;
+}
+
+void EntrySave::update(const Statements& update, const QList<PickedRow>& picked) {
     m_handOver.requireOwnerOpen();
     const qint32 key = requireRecordKey();
     QList<Statement> statements = update(key);
     if (!statements.isEmpty())
         statements.first() = mustChangeRow(statements.first());
-    m_loaded.writeOver(m_db, [&] { m_db.executeLogged(statements); });
+    m_loaded.writeOver(m_db, [&] {
+        requirePicked(m_db, picked);
+        m_db.executeLogged(statements);
+    });
 }
 
 qint32 EntrySave::save(const Statements& insert, const Statements& update) {

@@ -2,6 +2,7 @@
 
 #include "common/HandOver.h"
 #include "db/LoadedRow.h"
+#include "db/PickedRow.h"
 #include "db/Statement.h"
 #include "platform/ActionGuard.h"
 
@@ -53,11 +54,18 @@ public:
     // Edit: the row the dialog changes, every column, read now and kept as it was loaded.
     // Throws recordNotFound() when it is gone.
     const Rows& loadEdited();
-    // Files a new row under the hand-over's parents (or the given ones); returns its key.
-    qint32 attach(const Statements& insert);
-    qint32 attach(const Statements& insert, const QList<RowKey>& parents);
-    // Changes the row loaded by loadEdited, only as it was loaded.
-    void update(const Statements& update);
+    // Files a new row under the hand-over's parents (or the given ones), pointing at the rows
+    // picked; returns its key.
+    qint32 attach(const Statements& insert, const QList<PickedRow>& picked = {});
+    qint32 attachUnder(const QList<RowKey>& parents, const Statements& insert,
+                       const QList<PickedRow>& picked = {});
+    // Files the new row of a record the dialog reserved its key for (rows were attached under it
+    // meanwhile): under the hand-over's parents, pointing at the rows picked (`picked` runs in
+    // the writing transaction, before `insert`, and may lock more); returns its key.
+    qint32 attachReserved(Reservation& reservation, const Statements& insert,
+                          const std::function<QList<PickedRow>()>& picked);
+    // Changes the row loaded by loadEdited, only as it was loaded, pointing at the rows picked.
+    void update(const Statements& update, const QList<PickedRow>& picked = {});
     // Attaches (Add) or updates (Edit), then says "Data Saved" or "Data Updated". Returns the key
     // of the row written.
     qint32 save(const Statements& insert, const Statements& update);
@@ -73,6 +81,8 @@ public:
 
 private:
     qint32 requireRecordKey() const;
+    // Runs a write under the hand-over's parents; a parent found gone stays gone.
+    void writeUnderParents(const std::function<void()>& write);
 
     Db& m_db;
     HandOver m_handOver;

@@ -2,16 +2,30 @@
 
 #include "db/Rows.h"
 #include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
+#include "platform/PickList.h"
 #include "platform/TextBoxes.h"
 
-FormField dateField(const QString& column, DatePicker* box, const QString& what,
-                    DatePicker::TextReader readText,
+FormField dateField(const QString& column, DatePicker* box, DatePicker::TextReader readText,
                     const std::function<QString(const QDate&)>& writeDate) {
-    return {column, box,
-            [box, what, readText](const QVariant& stored) {
-                box->showStoredValue(stored, what, readText);
+    return {column,
+            box,
+            [box, readText](const QVariant& stored) { box->showStoredValue(stored, readText); },
+            [box, writeDate] { return box->valueToSave(writeDate); },
+            false,
+            [box] { box->showDate(QDate::currentDate()); }};
+}
+
+FormField keyField(const QString& column, PickList* box,
+                   std::function<QString(const QVariant& stored)> entryOf) {
+    return {column,
+            box,
+            [box, entryOf = std::move(entryOf)](const QVariant& stored) {
+                box->showStoredKey(stored, stored.isNull() ? QString() : entryOf(stored));
             },
-            [box, writeDate] { return box->valueToSave(writeDate); }};
+            [box] { return box->keyToSave(); },
+            false,
+            [box] { box->showNothing(); }};
 }
 
 QStringList FormFields::columns() const {
@@ -53,9 +67,19 @@ void FormFields::show(const Rows& rows, int row) const {
 }
 
 void FormFields::clear() const {
-    for (const FormField& field : m_fields)
-        if (!field.show && !field.keptWhenCleared)
+    for (const FormField& field : m_fields) {
+        if (field.keptWhenCleared)
+            continue;
+        if (field.clear)
+            field.clear();
+        else if (!field.show)
             showStoredText(field.box, QString());
+    }
+}
+
+void FormFields::setLocked(bool locked) const {
+    for (const FormField& field : m_fields)
+        setFieldReadOnly(field.box, locked);
 }
 
 QVariantMap FormFields::values() const {

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class PickList;
 class Rows;
 class QWidget;
 
@@ -25,13 +26,21 @@ struct FormField {
     std::function<QVariant()> read{};
     // A box that keeps what it shows when the form is emptied (clear).
     bool keptWhenCleared = false;
+    // How a box shown another way is emptied; without it, the window resets such a box itself.
+    std::function<void()> clear{};
 };
 
 // A date box's field: shows a stored date (a DATE, a "yyyy-MM-dd" text, or a text `readText`
-// reads; `what` names it when it is no date) and writes `writeDate`'s text of the date shown.
-FormField dateField(const QString& column, DatePicker* box, const QString& what,
-                    DatePicker::TextReader readText,
+// reads) and writes `writeDate`'s text of the date shown; a date left untouched is written back
+// as stored, a missing one missing. Emptied, it shows today.
+FormField dateField(const QString& column, DatePicker* box, DatePicker::TextReader readText,
                     const std::function<QString(const QDate&)>& writeDate);
+
+// A pick list of records: shows a stored key as the entry `entryOf` gives for it (empty for a
+// record that is gone) and writes the key of the entry chosen (0 for none); a key left untouched
+// is written back as stored, NULL included.
+FormField keyField(const QString& column, PickList* box,
+                   std::function<QString(const QVariant& stored)> entryOf);
 
 // A form's boxes by the columns they show and fill, one place per column: a stored row is shown
 // box by box (a box the user leaves untouched gives back what it was given, NULL included), a
@@ -55,9 +64,11 @@ public:
 
     // Shows one row of a query that selected the columns by name.
     void show(const Rows& rows, int row = 0) const;
-    // Empties the text boxes and lists but those kept (the boxes shown another way are the
-    // window's to reset).
+    // Empties every box but those kept (a box shown another way as its field says, or else by
+    // the window).
     void clear() const;
+    // Makes every box read-only, or editable again.
+    void setLocked(bool locked) const;
     // What a Save writes, by column; and the same in the order of `columns`.
     QVariantMap values() const;
     QVariantList values(const QStringList& columns) const;

@@ -2,11 +2,14 @@
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "db/Db.h"
 #include "db/Rows.h"
 #include "platform/FieldLabel.h"
 #include "platform/LostFocus.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 PickList::PickList(QWidget* parent, bool editable)
@@ -14,11 +17,24 @@ PickList::PickList(QWidget* parent, bool editable)
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, &PickList::onActivated);
+    // Watches the open list ahead of the box's own handling, which closes it and then reports
+    // the entry chosen.
+    view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
 }
 
 PickList::PickList(const QString& name, QWidget* parent, bool editable)
     : PickList(parent, editable) {
     setObjectName(name);
+}
+
+PickList::BelongsCheck PickList::storedIn(Db& db, const QString& table, const QString& keyColumn,
+                                          const QString& parentColumn) {
+    return [&db, table, keyColumn, parentColumn](qint32 key, qint32 parentKey) {
+        // A row gone meanwhile is for the save's own check of what was picked to name.
+        const Rows row = db.readRow(RowKey::of(table, keyColumn, key));
+        return row.isEmpty() || row.value(0, parentColumn).toInt() == parentKey;
+    };
 }
 
 void PickList::fill(const Rows& rows, const QString& nameColumn, const QString& keyColumn) {
@@ -43,16 +59,10 @@ void PickList::replaceEntries(const QStringList& entries) {
     showNothing();
 }
 
-void PickList::noteParentEntry() {
-    if (m_parent)
-        m_belongsTo = m_parent->keyIfAny();
-}
-
 void PickList::showText(const QString& text) {
     m_shown = text;
-    m_storedNull = false;
-    // What the program shows belongs to the entry the parent list shows now.
-    noteParentEntry();
+    m_shownByProgram = true;
+    m_stored.reset();
     const int index =
         text.isEmpty() ? -1 : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     setCurrentIndex(index);
@@ -62,15 +72,20 @@ void PickList::showText(const QString& text) {
 }
 
 void PickList::showStoredValue(const QVariant& value) {
-    showText(value.isNull() ? QString() : value.toString());
-    m_storedNull = value.isNull();
+    showStoredKey(value, value.isNull() ? QString() : value.toString());
+}
+
+void PickList::showStoredKey(const QVariant& stored, const QString& entry) {
+    showText(entry);
+    // A NULL is no value at all, not the empty text of an empty box.
+    m_stored = stored.isNull() ? QVariant() : stored;
 }
 
 void PickList::dropTyping() {
-    // What is shown again is what was shown: a stored NULL stays one.
-    const bool storedNull = m_storedNull;
+    // What is shown again is what was shown, a stored value included.
+    const std::optional<QVariant> stored = m_stored;
     showText(m_shown);
-    m_storedNull = storedNull;
+    m_stored = stored;
 }
 
 bool PickList::showKey(qint32 key) {
@@ -114,15 +129,24 @@ QString PickList::requireChoice(bool readingKey) const {
     if (!holdsChoice())
         refuse(readingKey);
     const QString text = currentText();
-    if (m_parent && !text.isEmpty() && m_parent->keyIfAny() != m_belongsTo) {
-        Messages::information(QStringLiteral("%1: \"%2\" does not belong to the %3 shown. Please "
-                                             "choose it again.")
-                                  .arg(fieldCaption(this), text, fieldCaption(m_parent)),
-                              QStringLiteral("Information"));
-        const_cast<PickList*>(this)->setFocus(Qt::OtherFocusReason);
-        throw ActionAbandoned();
-    }
+    requireBelongsToParent(text);
     return text;
+}
+
+void PickList::requireBelongsToParent(const QString& text) const {
+    // A pair the program showed is the record's own; only what the user changed is checked.
+    if (!m_parent || text.isEmpty() || (showsProgramText() && m_parent->showsProgramText()))
+        return;
+    const std::optional<qint32> key = ModVell::ParseEntryKey(text);
+    const std::optional<qint32> parentKey = m_parent->keyIfAny();
+    if (key && parentKey && m_belongs(*key, *parentKey))
+        return;
+    Messages::information(QStringLiteral("%1: \"%2\" does not belong to the %3 shown. Please "
+                                         "choose it again.")
+                              .arg(fieldCaption(this), text, fieldCaption(m_parent)),
+                          QStringLiteral("Information"));
+    const_cast<PickList*>(this)->setFocus(Qt::OtherFocusReason);
+    throw ActionAbandoned();
 }
 
 qint32 PickList::pickedKey() const {
@@ -146,15 +170,15 @@ QString PickList::wordOrEmpty() const {
 }
 
 QVariant PickList::wordToSave() const {
-    if (m_storedNull && currentText().isEmpty())
-        return {};
-    return wordOrEmpty();
+    if (showsStored())
+        return *m_stored;
+    return m_anyText ? QVariant(currentText()) : QVariant(wordOrEmpty());
 }
 
-QVariant PickList::textToSave() const {
-    if (m_storedNull && currentText().isEmpty())
-        return {};
-    return currentText();
+QVariant PickList::keyToSave() const {
+    if (showsStored())
+        return *m_stored;
+    return keyOrZero();
 }
 
 void PickList::focusOutEvent(QFocusEvent* event) {
@@ -176,6 +200,23 @@ void PickList::focusOutEvent(QFocusEvent* event) {
         acceptTyped();
 }
 
+void PickList::showPopup() {
+    m_chosenFromList = false;
+    QComboBox::showPopup();
+}
+
+bool PickList::eventFilter(QObject* watched, QEvent* event) {
+    // A click or Enter in the open list chooses its entry, the one shown too (the list takes
+    // Enter as it is offered as a shortcut).
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    const bool enter = key && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    if ((watched == view() || watched == view()->viewport()) && (release || enter))
+        m_chosenFromList = true;
+    return QComboBox::eventFilter(watched, event);
+}
+
 void PickList::acceptTyped() {
     // First letters the box completed to an entry (or an entry typed whole), left with Tab or a
     // click elsewhere, pick that entry as Enter would; the entry shown before is no pick.
@@ -192,10 +233,12 @@ void PickList::acceptTyped() {
 void PickList::onActivated(int index) {
     if (m_leaving || index < 0)
         return;
+    const bool chosenFromList = std::exchange(m_chosenFromList, false);
     const QString entry = itemText(index);
-    if (entry == m_shown && !m_everyPick)
+    if (entry == m_shown && !m_everyPick && !chosenFromList)
         return;
     m_shown = entry;
-    m_storedNull = false;
+    m_shownByProgram = false;
+    m_stored.reset();
     emit picked(index);
 }

@@ -5,20 +5,23 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
+class Db;
 class Rows;
 
 // A pick list: a combo box whose entries read "name - key" (ModVell::EntryText), or a fixed list
 // of plain words. Enter adds no entry.
 //
-// What the user picks arrives as `picked`, and only when it is an entry other than the one
-// shown: choosing it from the list, stepping to it with the arrow keys or the wheel, or typing it
-// (or its first letters, which the box completes) and pressing Enter, Tab or clicking elsewhere.
-// Leaving the box with what it showed never picks and never changes its text (Qt makes an entry
-// whose text matches in any case current when an editable box loses the focus, and says it was
-// activated), and nothing the program writes into the box is a pick. A search list, whose pick
-// loads a record, counts the shown entry picked again too (searchList()).
+// What the user picks arrives as `picked`: an entry chosen from the open list (the one shown
+// too, so that the lists depending on it are filled anew), an entry stepped to with the arrow
+// keys or the wheel, or an entry typed (or its first letters, which the box completes) and
+// accepted with Enter, Tab or a click elsewhere, unless it is the entry shown. Leaving the box
+// with what it showed never picks and never changes its text (Qt makes an entry whose text matches
+// in any case current when an editable box loses the focus, and says it was activated), and nothing
+// the program writes into the box is a pick. A search list, whose pick loads a record, counts every
+// activation of the shown entry (searchList()).
 class PickList : public QComboBox {
     Q_OBJECT
 public:
@@ -31,9 +34,18 @@ public:
     // typed stays as typed, and only a choice from the list is a pick.
     void allowAnyText() { m_anyText = true; }
     // A list whose entries are those of the entry another list shows (an industry's issues, an
-    // outlet's sections): its choice is read only while it belongs to that entry - filled or
-    // shown for it - and otherwise refused, naming this box.
-    void dependOn(const PickList* parent) { m_parent = parent; }
+    // outlet's sections). Once the user has changed either list, the choice is read only while
+    // `belongs` says, as the database stands, that it belongs to the parent's entry (the entries
+    // the list holds may be another parent's); otherwise it is refused, naming this box.
+    using BelongsCheck = std::function<bool(qint32 key, qint32 parentKey)>;
+    void dependOn(const PickList* parent, BelongsCheck belongs) {
+        m_parent = parent;
+        m_belongs = std::move(belongs);
+    }
+    // The check that a row of `table` with that key (`keyColumn`) is filed under the parent's key
+    // (`parentColumn`); a row that is gone is left to the save's own check.
+    static BelongsCheck storedIn(Db& db, const QString& table, const QString& keyColumn,
+                                 const QString& parentColumn);
 
     // Replaces the entries with one "name - key" entry per row (a NULL name gives an entry
     // beginning with " - "), or with the words. The box is empty afterwards.
@@ -44,9 +56,12 @@ public:
     // that is none (a deleted record's bare key, an old word), which is kept as it is.
     void showText(const QString& text);
     void showNothing() { showText(QString()); }
-    // Shows a stored word as showText does; a NULL shows as an empty box and, while the box
-    // stays empty, wordToSave gives the NULL back.
+    // Shows a stored word as showText does (a NULL as an empty box); while the box shows it
+    // untouched, wordToSave gives the stored value back.
     void showStoredValue(const QVariant& value);
+    // Shows a stored key as its entry (`entry`; empty for a key whose record is gone); while the
+    // box shows it untouched, keyToSave gives the stored key back, NULL included.
+    void showStoredKey(const QVariant& stored, const QString& entry);
     // Shows the entry with that key; false (and nothing changed) if there is none.
     bool showKey(qint32 key);
     // Drops what was typed over the choice and shows the entry picked or shown last again (a
@@ -67,16 +82,22 @@ public:
     QString pickedWord() const;
     // The same, with an empty box allowed.
     QString wordOrEmpty() const;
-    // What a Save writes of a list of words: the word (wordOrEmpty), or the NULL shown.
+    // What a Save writes of a list of words: the stored value shown untouched, else the word
+    // (wordOrEmpty); a list that takes any text (allowAnyText): the text as it stands.
     QVariant wordToSave() const;
-    // The same for a list whose text may also be any text typed: the text as it stands.
-    QVariant textToSave() const;
+    // What a Save writes of a list of records: the stored key shown untouched, else the key of
+    // the entry chosen (keyOrZero).
+    QVariant keyToSave() const;
+    // Whether the box shows the stored value it was given, untouched.
+    bool showsStored() const { return m_stored && showsProgramText(); }
 
 signals:
     void picked(int index);
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void showPopup() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void replaceEntries(const QStringList& entries);
@@ -84,18 +105,24 @@ private:
     void acceptTyped();
     // Tells that the text is no choice and abandons the action.
     [[noreturn]] void refuse(bool readingKey) const;
-    // The choice, or a refusal when it is none or belongs to another entry of the parent list.
+    // The choice, or a refusal when it is none or the user's choice belongs to another entry of
+    // the parent list.
     QString requireChoice(bool readingKey) const;
-    void noteParentEntry();
+    void requireBelongsToParent(const QString& text) const;
+    // Whether the box shows what the program showed (no pick or typing since).
+    bool showsProgramText() const { return m_shownByProgram && currentText() == m_shown; }
 
     // The entry the user picked last, or the text the program showed.
     QString m_shown;
+    bool m_shownByProgram = true;
     bool m_leaving = false;
-    // The NULL the program showed, while the box still shows it.
-    bool m_storedNull = false;
+    // Whether the user chose from the open list: the entry shown, chosen again, is a pick too.
+    bool m_chosenFromList = false;
+    // The stored value the program showed, while the box still shows it.
+    std::optional<QVariant> m_stored;
     bool m_everyPick = false;
     bool m_anyText = false;
-    // The list this one depends on, and the key of its entry this one's entries or text belong to.
+    // The list this one depends on, and how to tell that a key belongs to its entry.
     const PickList* m_parent = nullptr;
-    std::optional<qint32> m_belongsTo;
+    BelongsCheck m_belongs;
 };

@@ -3,8 +3,10 @@
 #include "common/Messages.h"
 #include "common/ModVell.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
 #include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
+#include "platform/RowDelete.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -17,7 +19,7 @@ RecordController::RecordController(QWidget* window, Db& db, RecordToolbar* toolb
     , m_window(window)
     , m_db(db)
     , m_toolbar(toolbar)
-    , m_tableKey(tableKey(table))
+    , m_tableKey(hooks.shownRow ? nullptr : &tableKey(table))
     , m_texts(std::move(texts))
     , m_hooks(std::move(hooks))
     , m_guard(db) {
@@ -50,10 +52,10 @@ void RecordController::buttonClicked(int index) {
         try {
             runButton(role);
         } catch (const LockTimeout&) {
-            // Said of what the button does.
-            throw LockTimeout(role == ToolRole::Delete ? QStringLiteral("nothing was deleted")
-                              : role == ToolRole::Add  ? QStringLiteral("nothing was added")
-                                                       : QStringLiteral("nothing was saved"));
+            // Said of what the button does (a delete says so itself).
+            if (role != ToolRole::Add)
+                throw;
+            throw LockTimeout(QStringLiteral("nothing was added"));
         }
     });
 }
@@ -93,9 +95,9 @@ void RecordController::add() {
     std::optional<qint32> key;
     if (m_hooks.addStatements) {
         // The row exists from here on; a key another desk took meanwhile is passed by.
-        key = m_db.insertUnderNextKey(m_tableKey.table, m_hooks.addStatements);
+        key = m_db.insertUnderNextKey(m_tableKey->table, m_hooks.addStatements);
     } else if (reservesKeys()) {
-        reservation = std::make_unique<Reservation>(m_db, m_tableKey.table);
+        reservation = std::make_unique<Reservation>(m_db, m_tableKey->table);
         key = reservation->key();
     }
     // Any other record takes its key at Save.
@@ -124,7 +126,7 @@ HandOver RecordController::handOver(EntryMode mode, std::optional<qint32> rowKey
     HandOver handOver{mode, key, rowKey, m_entry, std::move(refreshOwner)};
     // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
     handOver.ownerWindow = m_window;
-    handOver.parents = {m_tableKey.row(key)};
+    handOver.parents = {recordRow(key)};
     if (m_mode == RecordMode::Adding)
         handOver.reservation = m_reservation;
     return handOver;
@@ -151,25 +153,56 @@ bool RecordController::save() {
     return true;
 }
 
+void RecordController::saveAtOnce() {
+    try {
+        save();
+    } catch (...) {
+        setMode(RecordMode::Loaded);
+        throw;
+    }
+}
+
 // Inserts the new record. A key another desk took meanwhile never stops the Save: a plain
 // record takes the next free key; a record with rows attached takes a fresh reserved key and
 // its rows move along, in the same transaction.
 void RecordController::insertNew() {
+    if (!m_tableKey) {
+        // Named by its fields: it takes no key.
+        inFreshTransaction(m_db, [&] { runLogged(m_hooks.insertStatements(0)); });
+        return;
+    }
     m_savedKey = m_reservation
                      ? m_reservation->save(m_db, m_hooks.insertStatements)
-                     : m_db.insertUnderNextKey(m_tableKey.table, m_hooks.insertStatements);
+                     : m_db.insertUnderNextKey(m_tableKey->table, m_hooks.insertStatements);
     m_reservedKey = m_savedKey;
 }
 
+RowKey RecordController::recordRow(qint32 key) const {
+    return m_tableKey ? m_tableKey->row(key) : m_hooks.shownRow();
+}
+
 void RecordController::update(qint32 key) {
-    QList<Statement> statements = m_hooks.updateStatements(key);
-    if (!statements.isEmpty())
-        statements.first() = mustChangeRow(statements.first());
-    // Only over the row as it was loaded: another desk's change is never overwritten unseen.
-    if (m_mode == RecordMode::Editing)
-        m_loaded.writeOver(m_db, [&] { runLogged(statements); });
-    else
+    // The statements are made inside the transaction, as those of an insert or a delete are, so
+    // that they may first lock what the change relies on.
+    const auto write = [&] {
+        QList<Statement> statements = m_hooks.updateStatements(key);
+        if (!statements.isEmpty())
+            statements.first() = mustChangeRow(statements.first());
         runLogged(statements);
+    };
+    // Only over the row as it was loaded: another desk's change is never overwritten unseen. A
+    // record named by its fields may name another row now: that one as it is.
+    if (m_mode == RecordMode::Editing) {
+        LoadedRow changed = m_loaded;
+        const RowKey row = recordRow(key);
+        if (changed.key() != row)
+            changed.read(m_db, row);
+        changed.writeOver(m_db, write);
+        if (changed.key() == m_loaded.key())
+            m_loaded = changed;
+    } else {
+        inFreshTransaction(m_db, write);
+    }
     m_savedKey = key;
     notify(m_texts.updated, m_texts.title);
 }
@@ -178,12 +211,8 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
-        Transaction transaction(m_db);
-        // The record deleted by another desk meanwhile is said, not reported as deleted.
-        if (m_db.lockRow(m_tableKey.row(key)).isEmpty())
-            throw NoRowChanged();
-        runLogged(m_hooks.deleteStatements(key));
-        transaction.commit();
+        deleteStored(
+            m_db, recordRow(key), [&] { return m_hooks.deleteStatements(key); }, m_hooks.logged);
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);
@@ -210,13 +239,30 @@ void RecordController::discardReserved() {
         runLogged(m_hooks.discardStatements(*m_reservedKey));
 }
 
+Rows RecordController::readRecord(qint32 key) {
+    return m_db.readRow(recordRow(key));
+}
+
 void RecordController::pick(qint32 key) {
+    pick(key, readRecord(key));
+}
+
+void RecordController::pick(qint32 key, const Rows& row) {
+    keepPicked(key, recordRow(key), row);
+}
+
+void RecordController::pickRow(const RowKey& rowKey, const Rows& row) {
+    // The loaded key stands for the row kept.
+    keepPicked(0, rowKey, row);
+}
+
+void RecordController::keepPicked(qint32 key, const RowKey& rowKey, const Rows& row) {
     try {
-        // Read before it is shown: a change another desk makes meanwhile is never taken for
-        // what this window showed.
-        m_loaded.read(m_db, m_tableKey.row(key));
+        // The one read of the row is what the window shows and what an Edit is checked
+        // against: a change another desk makes meanwhile is never taken for what it showed.
+        m_loaded.keep(rowKey, row);
         if (m_hooks.loadRecord)
-            m_hooks.loadRecord(key);
+            m_hooks.loadRecord(key, row);
     } catch (...) {
         // A record shown only in part must not be saved, over this record or the last one.
         if (m_hooks.clearFields)
@@ -261,8 +307,15 @@ void RecordController::reset() {
     setMode(RecordMode::Idle);
 }
 
-QList<int> RecordController::runLogged(const QList<Statement>& statements) {
-    return m_db.executeLogged(statements);
+void RecordController::runLogged(const QList<Statement>& statements) {
+    if (m_hooks.logged) {
+        m_db.executeLogged(statements);
+        return;
+    }
+    Transaction transaction(m_db);
+    for (const Statement& statement : statements)
+        m_db.execute(statement);
+    transaction.commit();
 }
 
 ToolbarState RecordController::toolbarStateOf(RecordMode mode) {

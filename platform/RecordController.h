@@ -44,11 +44,14 @@ struct ButtonSteps {
 struct RecordHooks {
     std::function<void()> clearFields;
     std::function<void(bool locked)> lockFields;
-    // Shows the record with this key; throws when it cannot (the window then returns to idle).
-    std::function<void(qint32 key)> loadRecord;
+    // Shows the record with this key from its row as the pick read it (the row a later Edit is
+    // checked against: never read again; no row when the record is gone); throws when it cannot
+    // (the window then returns to idle).
+    std::function<void(qint32 key, const Rows& row)> loadRecord;
     // The statements of Save for a new record (under its key) and for the loaded record, and
-    // of Delete. The first statement of an update or delete must change a row. A hook that
-    // finds the entry incomplete tells the user and throws ActionAbandoned.
+    // of Delete, made inside the transaction that runs them (they may first lock what the
+    // change relies on). The first statement of an update or delete must change a row. A hook
+    // that finds the entry incomplete tells the user and throws ActionAbandoned.
     std::function<QList<Statement>(qint32 key)> insertStatements;
     // For a record whose row exists from Add on (so that dialogs can attach rows to it at once):
     // the statements Add runs under the new key, in the transaction that reads the key. Save
@@ -66,6 +69,12 @@ struct RecordHooks {
     std::function<void()> afterCancel;
     // Toolbar buttons outside the record cycle (Search, Print).
     std::function<void(ToolRole role)> otherButton;
+    // A record named by what its fields show rather than by a key of its own (a setting by its
+    // company and report): the row they name now. Edit and Delete act on that row - the one
+    // picked as it was picked (pickRow), another as it is now - and a new record takes no key.
+    std::function<RowKey()> shownRow;
+    // Whether the record's statements go to the change log.
+    bool logged = true;
     // The window's own steps of a button, by its role.
     QHash<ToolRole, ButtonSteps> buttons;
 };
@@ -91,6 +100,8 @@ public:
 
     RecordMode mode() const { return m_mode; }
     std::optional<qint32> loadedKey() const { return m_loadedKey; }
+    // The row of the record picked, as it was read.
+    const LoadedRow& loaded() const { return m_loaded; }
     std::optional<qint32> reservedKey() const { return m_reservedKey; }
     // The key of the record the last Save wrote.
     std::optional<qint32> savedKey() const { return m_savedKey; }
@@ -129,17 +140,29 @@ public:
     void add();
     void edit();
     bool save();
+    // Edit of a window whose picked record can be changed at once: saves what its fields show;
+    // a save that fails leaves the record picked.
+    void saveAtOnce();
     bool remove();
     void cancel();
+    // Reads the record's whole row once, shows it (loadRecord) and keeps it as loaded.
     void pick(qint32 key);
+    // The same for a row the window read already (readRecord), with everything it shows of the
+    // record.
+    void pick(qint32 key, const Rows& row);
+    // For a record named by its fields (shownRow): keeps the row read, as the one picked.
+    void pickRow(const RowKey& rowKey, const Rows& row);
+    // The record's whole row; none when it is gone.
+    Rows readRecord(qint32 key);
     void close();
 
     // Sets the mode with its toolbar state and field lock (idle and loaded lock the fields).
     void setMode(RecordMode mode);
     // Forgets the loaded and reserved keys and returns to idle.
     void reset();
-    // Runs statements with their change-log rows as one transaction.
-    QList<int> runLogged(const QList<Statement>& statements);
+    // Runs statements (with their change-log rows, where the record's are logged) as one
+    // transaction, or in the one under way.
+    void runLogged(const QList<Statement>& statements);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -148,7 +171,10 @@ private:
     static ToolbarState toolbarStateOf(RecordMode mode);
     // A button's step with the window's own steps around it.
     void runButton(ToolRole role);
-    bool reservesKeys() const { return m_tableKey.source == KeySource::Reserved; }
+    bool reservesKeys() const { return m_tableKey && m_tableKey->source == KeySource::Reserved; }
+    // The row of the record with that key, or the one its fields name.
+    RowKey recordRow(qint32 key) const;
+    void keepPicked(qint32 key, const RowKey& rowKey, const Rows& row);
     void startEntry();
     void insertNew();
     void discardReserved();
@@ -159,7 +185,8 @@ private:
     QWidget* m_window;
     Db& m_db;
     RecordToolbar* m_toolbar;
-    const TableKey& m_tableKey;
+    // None for a record named by its fields.
+    const TableKey* m_tableKey;
     RecordTexts m_texts;
     RecordHooks m_hooks;
     RecordMode m_mode = RecordMode::Idle;

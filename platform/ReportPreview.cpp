@@ -158,14 +158,19 @@ void ReportPreview::print() {
     m_view->takeInPages();
 }
 
+QString ReportPreview::pdfFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void ReportPreview::saveAsPdfAs() {
     // A title may hold characters that a file name cannot.
     QString name = m_document->title();
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save as PDF"), QDir(folder).filePath(name + QStringLiteral(".pdf")),
-        QStringLiteral("PDF files (*.pdf)"));
+    QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"),
+                                     QDir(pdfFolder()).filePath(name + QStringLiteral(".pdf")),
+                                     QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -22,6 +22,8 @@ public:
 
     // The window registry's name for the preview of a title: one preview per title.
     static QString windowName(const QString& title);
+    // Where "Save as PDF" starts: the user's documents folder, or the home folder without one.
+    static QString pdfFolder();
 
     // Shows another run of the report in this window.
     void setDocument(std::unique_ptr<ReportDocument> document);

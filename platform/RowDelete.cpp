@@ -3,28 +3,33 @@
 #include "common/Messages.h"
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/FreshTransaction.h"
 #include "db/Reservation.h"
+#include "db/TableKeys.h"
+#include "platform/ChildList.h"
 #include "platform/DataGrid.h"
 
-bool RowDelete::run(Db& db, const std::function<QList<Statement>()>& requireRow,
-                    const std::function<void()>& refresh) const {
-    QList<Statement> statements = requireRow();
-    if (!Messages::confirm(question, QStringLiteral("Delete")))
-        return false;
-    // A row another desk deleted meanwhile is said, not reported as deleted.
-    statements.first() = mustChangeRow(statements.first());
+void deleteStored(Db& db, const RowKey& row, const std::function<QList<Statement>()>& statements,
+                  bool logged) {
     try {
-        if (logged) {
-            db.executeLogged(statements);
-        } else {
-            Transaction transaction(db);
-            for (const Statement& statement : statements)
-                db.execute(statement);
-            transaction.commit();
-        }
+        inFreshTransaction(db, [&] {
+            if (db.lockRow(row).isEmpty())
+                throw NoRowChanged();
+            for (const Statement& statement : statements())
+                logged ? db.executeLogged(statement) : db.execute(statement);
+        });
     } catch (const LockTimeout&) {
         throw LockTimeout(QStringLiteral("nothing was deleted"));
     }
+}
+
+bool RowDelete::run(Db& db, const std::function<StoredRow()>& requireRow,
+                    const std::function<void()>& refresh) const {
+    const StoredRow stored = requireRow();
+    if (!Messages::confirm(question, QStringLiteral("Delete")))
+        return false;
+    deleteStored(
+        db, stored.row, [&] { return stored.statements; }, logged);
     if (refresh)
         refresh();
     if (!deleted.isEmpty())
@@ -40,7 +45,7 @@ bool RowDelete::run(Db& db, const DataGrid* grid, const QString& table,
         db,
         [&] {
             key = grid->requireCurrentKey(noRow);
-            return statements(key);
+            return StoredRow{tableKey(table).row(key), statements(key)};
         },
         [&] {
             if (reservation)
@@ -49,4 +54,11 @@ bool RowDelete::run(Db& db, const DataGrid* grid, const QString& table,
                 refresh();
         });
     return done;
+}
+
+bool RowDelete::run(Db& db, const DataGrid* grid, const ChildList& list,
+                    const std::function<void()>& refresh, Reservation* reservation) const {
+    return run(
+        db, grid, list.table, [&](qint32 key) { return list.deleteRow(key); }, refresh,
+        reservation);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/RowKey.h"
 #include "db/Statement.h"
 
 #include <QList>
@@ -8,8 +9,24 @@
 #include <functional>
 
 class DataGrid;
+struct ChildList;
 class Db;
 class Reservation;
+
+// The one delete of a stored row (a record, or a row of a record's list) with what goes with it:
+// in one transaction, begun afresh, the row is locked first - one another desk deleted meanwhile
+// is said (NoRowChanged), not reported as deleted - then `statements` run (made inside the
+// transaction, so they may lock what they rely on), with their change-log rows when `logged`. A
+// wait on another desk's lock says that nothing was deleted.
+void deleteStored(Db& db, const RowKey& row, const std::function<QList<Statement>()>& statements,
+                  bool logged = true);
+
+// A row of a list as its Delete finds it: the row, and the statements that delete it (the row
+// itself first) and what goes with it.
+struct StoredRow {
+    RowKey row;
+    QList<Statement> statements;
+};
 
 // What deleting a row of a window's list asks and tells, as the window's own texts have it.
 struct RowDelete {
@@ -22,17 +39,18 @@ struct RowDelete {
     // Whether the statements go to the change log (not for the upload settings).
     bool logged = true;
 
-    // The one delete of a row that belongs to a record: requires the row (`requireRow` tells
-    // and abandons the action when there is none, else gives its statements, the first of which
-    // must delete the row itself), asks, deletes the row with the rows that go with it (and
-    // their change-log rows) in one transaction, rebinds the list, then tells. Returns whether
-    // the row was deleted; the window then takes the state it takes after a delete. Unguarded:
-    // it runs inside the window's guard.
-    bool run(Db& db, const std::function<QList<Statement>()>& requireRow,
+    // The delete of a row that belongs to a record: requires the row (`requireRow` tells and
+    // abandons the action when there is none), asks, deletes it (deleteStored), rebinds the list,
+    // then tells. Returns whether the row was deleted; the window then takes the state it takes
+    // after a delete. Unguarded: it runs inside the window's guard.
+    bool run(Db& db, const std::function<StoredRow()>& requireRow,
              const std::function<void()>& refresh) const;
     // The same for the current row of a grid, whose first column holds the row's key. A row of
     // a new record's list leaves the record's reservation.
     bool run(Db& db, const DataGrid* grid, const QString& table,
              const std::function<QList<Statement>(qint32 key)>& statements,
+             const std::function<void()>& refresh, Reservation* reservation = nullptr) const;
+    // The same for the current row of a grid that shows the list.
+    bool run(Db& db, const DataGrid* grid, const ChildList& list,
              const std::function<void()>& refresh, Reservation* reservation = nullptr) const;
 };

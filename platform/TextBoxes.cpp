@@ -188,10 +188,16 @@ QVariant valueToSave(const QWidget* box) {
         return list->wordToSave();
     if (const StoredValue* stored = StoredValue::of(box); stored && stored->value())
         return *stored->value();
+    // Stored texts, and what reads them, end their lines with CR LF; a box of several lines
+    // gives LF alone.
+    if (qobject_cast<const QPlainTextEdit*>(box))
+        return boxText(box).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return boxText(box);
 }
 
 bool showsStoredValue(const QWidget* box) {
+    if (auto* list = qobject_cast<const PickList*>(box))
+        return list->showsStored();
     const StoredValue* stored = StoredValue::of(box);
     return stored && stored->value();
 }

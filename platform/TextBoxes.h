@@ -30,7 +30,8 @@ void showStoredText(QWidget* box, const QString& text);
 // line break (CR LF), which a box of several lines shows and reads back as LF, stays CR LF.
 void showStoredValue(QWidget* box, const QVariant& value);
 // What a Save writes of the box: the stored value while the box shows it untouched, else what
-// the box holds (a pick list: its word, as PickList::wordOrEmpty).
+// the box holds, the lines of a box of several lines ended by CR LF (a pick list: its word, as
+// PickList::wordToSave).
 QVariant valueToSave(const QWidget* box);
 // Whether the box shows the stored value it was given, untouched.
 bool showsStoredValue(const QWidget* box);

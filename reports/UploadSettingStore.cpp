@@ -56,6 +56,7 @@ Statement UploadSettingStore::updateStatement(const UploadSettingKey& key,
 }
 
 Statement UploadSettingStore::deleteStatement(const UploadSettingKey& key) const {
-    return {QStringLiteral("DELETE FROM REMREP WHERE ID_COM='?'AND REPORT ='?'"),
-            {key.company, key.report}};
+    return StatementBuilder::deleteRows(
+        key.row(), {.ownBlanksAroundEquals = {{QStringLiteral("REPORT"), Blanks::Before}},
+                    .noBlankBeforeAnd = true});
 }

@@ -42,23 +42,95 @@ frmOptUpload::frmOptUpload(QWidget* parent)
     setObjectName(QStringLiteral("frmOptUpload"));
     setWindowTitle(QStringLiteral("Upload Report Option"));
     buildControls();
-    m_texts = FormFields({{"REMOTESERVER", TxtServerName},
-                          {"REMOTEUSER", TxtUserName},
-                          {"REMOTEPASS", TxtUserPassword},
-                          {"REMOTEPATH", TxtRemotePath},
-                          {"LOCALPATH", TxtLocalPath},
-                          {"LOCALFILE", TxtFileName}});
+    describeFields();
+    // Not logged; the boxes after a save, an update and a delete.
+    m_record = new RecordController(this, m_db, tlbr, QStringLiteral("REMREP"),
+                                    {.title = InformationTitle,
+                                     .saved = QStringLiteral("Data Saved !"),
+                                     .updated = QStringLiteral("Data Updated !"),
+                                     .deleted = QStringLiteral("Data Deleted !")},
+                                    hooks());
     // A text too long for its column is named by its box's caption.
-    m_guard.setFieldCaptions(m_texts.captionsByColumn());
-    m_guard.setFieldCaption(QStringLiteral("REPORT"), fieldCaption(CmbReport));
-    showState(State::Idle);
+    m_record->setFieldCaptions(m_fields.captionsByColumn());
+    connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
+    m_record->reset();
     Form_Load();
 }
 
+void frmOptUpload::describeFields() {
+    m_fields = FormFields({
+        // A company no longer offered shows as its bare key.
+        {.column = "ID_COM",
+         .box = cmbCompany,
+         .show =
+             [this](const QVariant& stored) {
+                 if (!cmbCompany->showKey(stored.toInt()))
+                     cmbCompany->showText(stored.toString());
+             },
+         .read = [this] { return QVariant(cmbCompany->pickedKey()); },
+         .clear = [this] { cmbCompany->showNothing(); }},
+        {.column = "REPORT",
+         .box = CmbReport,
+         .show = [this](const QVariant& stored) { CmbReport->showText(stored.toString()); },
+         .read = [this] { return QVariant(CmbReport->currentText()); },
+         .clear = [this] { CmbReport->showNothing(); }},
+        {"REMOTESERVER", TxtServerName},
+        {"REMOTEUSER", TxtUserName},
+        {"REMOTEPASS", TxtUserPassword},
+        {"REMOTEPATH", TxtRemotePath},
+        {"LOCALPATH", TxtLocalPath},
+        {"LOCALFILE", TxtFileName},
+    });
+}
+
+RecordHooks frmOptUpload::hooks() {
+    RecordHooks hooks;
+    // The fields of a picked setting can be changed at once; only the idle window locks them.
+    hooks.lockFields = [this](bool) { m_fields.setLocked(m_record->mode() == RecordMode::Idle); };
+    hooks.shownRow = [this] { return shownKey().row(); };
+    hooks.logged = false;
+    hooks.insertStatements = [this](qint32) {
+        const UploadSettingKey key = shownKey();
+        if (m_settings.setting(key)) {
+            Messages::information(QStringLiteral("This company has its %1 upload setting "
+                                                 "already; pick it under Search Data to change "
+                                                 "it.")
+                                      .arg(key.report),
+                                  InformationTitle);
+            throw ActionAbandoned();
+        }
+        return QList{m_settings.insertStatement(key, shownTexts())};
+    };
+    hooks.updateStatements = [this](qint32) {
+        return QList{m_settings.updateStatement(shownKey(), shownTexts())};
+    };
+    hooks.deleteStatements = [this](qint32) {
+        return QList{m_settings.deleteStatement(shownKey())};
+    };
+    // Edit saves at once: into the row of the company and report the fields show.
+    hooks.buttons[ToolRole::Edit] = {[this] { requireShownSetting(); },
+                                     [this] { m_record->saveAtOnce(); }};
+    hooks.buttons[ToolRole::Delete].before = [this] {
+        requireLoaded(QStringLiteral("nothing was deleted"));
+    };
+    // Whatever the answer, the fields are emptied and the buttons stay as they are; the emptied
+    // fields no longer show a row, so neither Edit nor Delete may act on one any more.
+    hooks.afterDelete = [this](bool) {
+        bersih_fields();
+        m_record->reset();
+        m_record->setMode(RecordMode::Loaded);
+    };
+    return hooks;
+}
+
 void frmOptUpload::buildControls() {
-    tlbr = new RecordToolbar(ToolbarLayout::record(), this);
+    // Close stays at hand while a setting is entered.
+    const QList<ToolRole> entering{ToolRole::Save, ToolRole::Cancel, ToolRole::Close};
+    tlbr = new RecordToolbar(ToolbarLayout::record()
+                                 .withState(ToolbarState::Adding, entering)
+                                 .withState(ToolbarState::Editing, entering),
+                             this);
     tlbr->setObjectName(QStringLiteral("tlbr"));
-    connect(tlbr, &RecordToolbar::buttonClicked, this, &frmOptUpload::tlbr_ButtonClick);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Search Data"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -101,9 +173,9 @@ void frmOptUpload::buildControls() {
     }
 
     connect(CmbCariCom, &PickList::picked, this,
-            [this] { m_guard.run([this] { CmbCariCom_Click(); }); });
+            [this] { m_record->guard([this] { CmbCariCom_Click(); }); });
     connect(CmbCariRep, &PickList::picked, this,
-            [this] { m_guard.run([this] { CmbCariRep_Click(); }); });
+            [this] { m_record->guard([this] { CmbCariRep_Click(); }); });
 }
 
 void frmOptUpload::Form_Load() {
@@ -111,7 +183,7 @@ void frmOptUpload::Form_Load() {
     // Along the top edge of what the border leaves.
     tlbr->setGeometry(0, 0, width(), twipsToPixels(870));
     placeChild(this, 100, 100);
-    m_guard.run([this] { fillLists(); });
+    m_record->guard([this] { fillLists(); });
 }
 
 void frmOptUpload::fillLists() {
@@ -120,7 +192,7 @@ void frmOptUpload::fillLists() {
     cmbCompany->fill(companies, QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
     CmbReport->fillWords({ReportUpload::Daily, ReportUpload::Monthly});
     CmbCariRep->fillWords({});
-    showState(State::Idle);
+    m_record->reset();
 }
 
 void frmOptUpload::CmbCariCom_Click() {
@@ -130,106 +202,28 @@ void frmOptUpload::CmbCariCom_Click() {
 void frmOptUpload::CmbCariRep_Click() {
     const UploadSettingKey key{CmbCariCom->pickedKey(), CmbCariRep->currentText()};
     // A pick that finds no row leaves the setting shown before as it was.
-    LoadedRow picked;
-    const Rows& row = picked.read(m_db, key.row());
+    const Rows row = m_db.readRow(key.row());
     if (row.isEmpty())
         throw DbError(QStringLiteral("This upload setting was not found; it may have been "
                                      "deleted meanwhile."));
-    cmbCompany->showText(CmbCariCom->currentText());
-    CmbReport->showText(key.report);
-    m_texts.show(row);
-    m_loadedRow = std::move(picked);
-    showState(State::Loaded);
-}
-
-void frmOptUpload::tlbr_ButtonClick(int index) {
-    switch (tlbr->roleAt(index)) {
-    case ToolRole::Add:
-        add();
-        break;
-    case ToolRole::Edit:
-        m_guard.run([this] { edit(); });
-        break;
-    case ToolRole::Delete:
-        m_guard.run([this] { remove(); });
-        break;
-    case ToolRole::Save:
-        m_guard.run([this] { save(); });
-        break;
-    case ToolRole::Cancel:
-        cancel();
-        break;
-    case ToolRole::Close:
-        closeChild(this);
-        break;
-    default:
-        break;
-    }
-}
-
-QList<QWidget*> frmOptUpload::fields() const {
-    return {cmbCompany,      CmbReport,     TxtServerName, TxtUserName,
-            TxtUserPassword, TxtRemotePath, TxtLocalPath,  TxtFileName};
+    m_fields.show(row);
+    m_record->pickRow(key.row(), row);
 }
 
 void frmOptUpload::disable_fields() {
-    for (QWidget* field : fields())
-        setFieldReadOnly(field, true);
+    m_fields.setLocked(true);
 }
 
 void frmOptUpload::enable_fields() {
-    for (QWidget* field : fields())
-        setFieldReadOnly(field, false);
+    m_fields.setLocked(false);
 }
 
 void frmOptUpload::bersih_fields() {
-    for (PickList* list : {cmbCompany, CmbReport})
-        list->showNothing();
-    m_texts.clear();
-}
-
-void frmOptUpload::SetToolbarIdle() {
-    tlbr->setEnabledRoles({ToolRole::Add, ToolRole::Close});
-}
-
-void frmOptUpload::SetToolbarLoaded() {
-    tlbr->setEnabledRoles({ToolRole::Edit, ToolRole::Delete, ToolRole::Cancel, ToolRole::Close});
-}
-
-void frmOptUpload::SetToolbarEntering() {
-    tlbr->setEnabledRoles({ToolRole::Save, ToolRole::Cancel, ToolRole::Close});
-}
-
-void frmOptUpload::showState(State state) {
-    switch (state) {
-    case State::Idle:
-        m_loadedRow.forget();
-        SetToolbarIdle();
-        disable_fields();
-        break;
-    case State::Loaded:
-        SetToolbarLoaded();
-        enable_fields();
-        break;
-    case State::Entering:
-        SetToolbarEntering();
-        enable_fields();
-        break;
-    }
-}
-
-void frmOptUpload::add() {
-    // The fields keep what they show: a picked setting can start a new one.
-    m_loadedRow.forget();
-    showState(State::Entering);
-}
-
-void frmOptUpload::cancel() {
-    showState(State::Idle);
+    m_fields.clear();
 }
 
 QVariantMap frmOptUpload::shownTexts() const {
-    return m_texts.values();
+    return m_fields.values();
 }
 
 UploadSettingKey frmOptUpload::shownKey() const {
@@ -242,22 +236,8 @@ UploadSettingKey frmOptUpload::shownKey() const {
     return key;
 }
 
-void frmOptUpload::save() {
-    const UploadSettingKey key = shownKey();
-    if (m_settings.setting(key)) {
-        Messages::information(QStringLiteral("This company has its %1 upload setting already; "
-                                             "pick it under Search Data to change it.")
-                                  .arg(key.report),
-                              InformationTitle);
-        return;
-    }
-    m_db.execute(m_settings.insertStatement(key, shownTexts()));
-    Messages::information(QStringLiteral("Data Saved !"), InformationTitle);
-    showState(State::Idle);
-}
-
 void frmOptUpload::requireLoaded(const QString& nothingDone) const {
-    if (m_loadedRow.isLoaded())
+    if (m_record->loadedKey())
         return;
     Messages::information(
         QStringLiteral("Please pick the setting under Search Data first; %1.").arg(nothingDone),
@@ -265,30 +245,14 @@ void frmOptUpload::requireLoaded(const QString& nothingDone) const {
     throw ActionAbandoned();
 }
 
-void frmOptUpload::edit() {
+void frmOptUpload::requireShownSetting() {
     requireLoaded(QStringLiteral("nothing was changed"));
-    // The row of the company and report the fields show: the one picked only as it was picked;
-    // another as it is now, if it exists.
-    const UploadSettingKey key = shownKey();
-    const Statement update = mustChangeRow(m_settings.updateStatement(key, shownTexts()));
-    LoadedRow shown = m_loadedRow;
-    if (shown.key() != key.row())
-        shown.read(m_db, key.row());
-    shown.writeOver(m_db, [&] { m_db.execute(update); });
-    Messages::information(QStringLiteral("Data Updated !"), InformationTitle);
-    showState(State::Idle);
-}
-
-void frmOptUpload::remove() {
-    // The row of the company and report the fields show. Whatever the answer, the fields are
-    // emptied and the buttons stay as they are; the emptied fields no longer show a row, so
-    // neither Edit nor Delete may act on one any more.
-    const RowDelete rowDelete{.deleted = QStringLiteral("Data Deleted !"), .logged = false};
-    const auto shownRow = [this] {
-        requireLoaded(QStringLiteral("nothing was deleted"));
-        return QList{m_settings.deleteStatement(shownKey())};
-    };
-    rowDelete.run(m_db, shownRow, {});
-    bersih_fields();
-    m_loadedRow.forget();
+    // The setting picked is checked as it was picked, when the change is written.
+    const RowKey shown = shownKey().row();
+    if (m_record->loaded().key() == shown || !m_db.readRow(shown).isEmpty())
+        return;
+    Messages::information(QStringLiteral("There is no upload setting for this company and "
+                                         "report; nothing was changed. Use Add to make one."),
+                          InformationTitle);
+    throw ActionAbandoned();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "db/Db.h"
-#include "db/LoadedRow.h"
-#include "platform/ActionGuard.h"
 #include "platform/FormFields.h"
+#include "platform/RecordController.h"
 #include "reports/ReportWindowStore.h"
 #include "reports/UploadSettingStore.h"
 
@@ -31,43 +30,30 @@ public:
     void bersih_fields();
 
 private:
-    enum class State { Idle, Loaded, Entering };
-
     void buildControls();
+    void describeFields();
+    RecordHooks hooks();
     void Form_Load();
     void fillLists();
     void CmbCariCom_Click();
     void CmbCariRep_Click();
-    void tlbr_ButtonClick(int index);
 
-    void SetToolbarIdle();
-    void SetToolbarLoaded();
-    void SetToolbarEntering();
-    void showState(State state);
-    QList<QWidget*> fields() const;
-
-    void add();
-    void save();
-    void edit();
-    void remove();
-    void cancel();
     // Tells the user and abandons the action unless the fields show a picked setting (what was
     // not done).
     void requireLoaded(const QString& nothingDone) const;
+    // Edit changes the setting of the company and report the fields show: there must be one.
+    void requireShownSetting();
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // What a Save writes of the six text boxes, by column.
+    // What a Save writes of the boxes, by column.
     QVariantMap shownTexts() const;
 
     Db m_db;
-    // A text too long for its column is told with its field's caption.
-    ActionGuard m_guard{m_db};
     ReportWindowStore m_companies{m_db};
     UploadSettingStore m_settings{m_db};
-    // The setting the last pick loaded, and its row as it was read.
-    LoadedRow m_loadedRow;
-    // The six text boxes by their columns.
-    FormFields m_texts;
+    RecordController* m_record = nullptr;
+    // The boxes by their columns.
+    FormFields m_fields;
 
     RecordToolbar* tlbr = nullptr;
     PickList* CmbCariCom = nullptr;

@@ -4,11 +4,13 @@
 -- Conventions
 --   Key columns (ID_... of each table, ID of SQL_LOG) are whole numbers and
 --   the primary key of their table. The program makes new keys itself: the
---   highest key of the table plus one, or 1 for an empty table. There are no
---   generators. The primary key makes a colliding insert from a second
---   workstation fail instead of writing a duplicate.
+--   highest key in use plus one, or 1 when none is (a key is in use while the
+--   table or a reference to it holds it), or from the sequences at the end.
+--   The primary key makes a colliding insert from a second workstation fail
+--   instead of writing a duplicate.
 --   References (other ID_... columns) are plain whole numbers without a
 --   foreign key: deletes never check them and 0 stands for "none chosen".
+--   A reference has the name of the key it holds.
 --   Flag words hold "Yes" or "No".
 --   Date texts hold "yyyy-MM-dd". ART.MEDIA_DATE is the one real date column.
 --   Everything else is free text.
@@ -550,20 +552,25 @@ CREATE INDEX IX_ART_STATUS ON ART (STATUS);
 -- The article search finds titles by prefix and sorts by title.
 CREATE INDEX IX_ART_TITLE ON ART (TITLE);
 
--- Rows attached to an article, found and deleted by ID_ART
-CREATE INDEX IX_CLIENTSPEC_ID_ART ON CLIENTSPEC (ID_ART);
-CREATE INDEX IX_CLIENTKEYMSG_ID_ART ON CLIENTKEYMSG (ID_ART);
-CREATE INDEX IX_MENCLIENT_ID_ART ON MENCLIENT (ID_ART);
-CREATE INDEX IX_MENBRAND_ID_ART ON MENBRAND (ID_ART);
-CREATE INDEX IX_JOURMEN_ID_ART ON JOURMEN (ID_ART);
-CREATE INDEX IX_PERMEN_ID_ART ON PERMEN (ID_ART);
+-- Rows attached to an article, found and deleted by ID_ART. Descending, as
+-- the next article key reads the highest article key they hold.
+CREATE DESCENDING INDEX IX_CLIENTSPEC_ID_ART ON CLIENTSPEC (ID_ART);
+CREATE DESCENDING INDEX IX_CLIENTKEYMSG_ID_ART ON CLIENTKEYMSG (ID_ART);
+CREATE DESCENDING INDEX IX_MENCLIENT_ID_ART ON MENCLIENT (ID_ART);
+CREATE DESCENDING INDEX IX_MENBRAND_ID_ART ON MENBRAND (ID_ART);
+CREATE DESCENDING INDEX IX_JOURMEN_ID_ART ON JOURMEN (ID_ART);
+CREATE DESCENDING INDEX IX_PERMEN_ID_ART ON PERMEN (ID_ART);
 
--- Assessments by company and key messages by assessment
-CREATE INDEX IX_CLIENTSPEC_ID_COM ON CLIENTSPEC (ID_COM);
-CREATE INDEX IX_CLIENTKEYMSG_ID_CLIENTSPEC ON CLIENTKEYMSG (ID_CLIENTSPEC);
+-- Assessments by company and key messages by assessment (descending for the
+-- highest key in use, as above)
+CREATE DESCENDING INDEX IX_CLIENTSPEC_ID_COM ON CLIENTSPEC (ID_COM);
+CREATE DESCENDING INDEX IX_CLIENTKEYMSG_ID_CLIENTSPEC ON CLIENTKEYMSG (ID_CLIENTSPEC);
 
 -- Keys of new records that rows are attached to before they are saved: each sequence hands a
--- key out once, to one desk (the program raises it to the table's highest key when it is behind).
+-- key out once, to one desk (the program raises it past the highest key in use when it is
+-- behind).
 CREATE SEQUENCE KEY_COM;
 CREATE SEQUENCE KEY_MED;
 CREATE SEQUENCE KEY_CLIENTSPEC;
+-- Keys of the change log, which every action writes: no desk waits for another's log key.
+CREATE SEQUENCE KEY_SQL_LOG;

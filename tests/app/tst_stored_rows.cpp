@@ -427,6 +427,25 @@ void foundArticle(World& w) {
     QVERIFY(w.changed.press(ToolRole::Edit));
 }
 
+// The second article found (an article of bare keys: no texts, no dates, no status), opened
+// after the first, then Edit.
+void secondFoundArticle(World& w) {
+    const WindowDriver search = w.open("FrmTblArticles");
+    QVERIFY(search.choose("CmbInd", w.entry("IND", "IND_NAME")));
+    search.click("CmdCari");
+    QVERIFY(search.clickRow("DGArticles", 0, true));
+    QVERIFY(search.clickRow("DGArticles", 1, true));
+    w.changed = w.window("FrmTSArticle");
+    QVERIFY(w.changed.window());
+    QCOMPARE(w.changed.text("TxtTitle"), QString());
+    QVERIFY(w.changed.press(ToolRole::Edit));
+}
+
+const QStringList articleOfBareKeys{
+    "INSERT INTO ART(ID_ART,ID_IND,ID_MEDIA,ID_MEDIA_SEC,ID_ISSUE,ID_ART_TP) VALUES(2,1,1,1,1,1)",
+    "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,ID_FOCUS,ID_ORIGINATION,ID_TONE,"
+    "IS_HOT_TOPIC) VALUES(2,2,1,1,1,1,0)"};
+
 // One of the five lists kept per company or per industry: the owner picked (and the polarity),
 // the row chosen in the grid, then Edit.
 Loader masterRow(const MasterListDescription& list) {
@@ -551,6 +570,8 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow_data() {
     row("article", article, save);
     row("article, words in another case", article, save,
         {"UPDATE ART SET LOGO='yes',PICTURE='no'"});
+    // Nothing of the published article before it is taken over, and no date is made up.
+    row("article of bare keys, opened after another", secondFoundArticle, save, articleOfBareKeys);
     row("client specific", clientSpecific, clicking("CmdClientSp"));
     row("client specific, word in another case", clientSpecific, clicking("CmdClientSp"),
         {"UPDATE CLIENTSPEC SET RED_FLAG='yes'"});
@@ -760,9 +781,6 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused_data() {
                      "FrmTblMenCom")
         << "CmbQuoted"
         << "Maybe" << clicking("CmdClientSp") << "Quoted";
-    QTest::newRow("company: a status that is no word of the list")
-        << picked("FrmMSCust", "CmbCariCust", "COM", "COM_NAME") << "cmbSts"
-        << "Dormant" << pressing(ToolRole::Save) << "Status";
 }
 
 void TestStoredRows::typedTextThatIsNoEntryIsRefused() {

@@ -1,12 +1,17 @@
 // Two desks on one database through the tests' own Firebird server: two frames of the program,
 // each with its own windows and connections, as two desks have. New records that rows are
-// attached to before they are saved, Edits of one row at both desks, and a write that waits on
-// another desk's lock.
+// attached to before they are saved, Edits of one row at both desks, a write that waits on
+// another desk's lock; new keys past rows left behind, picks of rows deleted meanwhile, the last
+// two Supervisors, reference numbers, and a save while another desk's action is under way.
 #include "app/Menu.h"
+#include "app/UserStore.h"
+#include "articles/AssessmentStore.h"
 #include "articles/FrmTSArticle.h"
 #include "common/Session.h"
 #include "db/CallWatch.h"
 #include "db/ConnectionSettings.h"
+#include "db/PickedRow.h"
+#include "db/Reservation.h"
 #include "platform/DataGrid.h"
 #include "platform/RecordController.h"
 #include "platform/WindowRegistry.h"
@@ -17,6 +22,9 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -147,6 +155,8 @@ struct EditCase {
     std::function<void(Desk&, const WindowDriver&)> save;
     QString check;
     QString expected;
+    // What the refused Save says.
+    QString refused = changedMeanwhile;
 };
 
 // Opens the window of a menu item and picks an entry in its search list.
@@ -375,7 +385,10 @@ QList<EditCase> editCases() {
          {"CmbPhoto", "Yes", true},
          pressing(ToolRole::Save),
          "SELECT LOGO FROM ASAL WHERE ID_ASAL=1",
-         "No"},
+         "No",
+         // The window has nothing to pick.
+         "Another desk changed this record after you opened it; nothing was saved. Close this "
+         "window and open it again to see what they hold now, then make your change again."},
     };
 }
 
@@ -408,6 +421,25 @@ std::function<void(Desk&, const WindowDriver&)> filling(const QList<Change>& cha
             change.apply(dialog);
         Desk::clickButton(dialog.control<QToolButton>(saveButton));
     };
+}
+
+// The key-message picker of the article's assessment, the assessment in Edit.
+QWidget* keyMessagePicker(Desk& desk) {
+    QWidget* assessment =
+        editArticleRow("Client Specific", "DGClient", "CmdEdComSp", "FrmTblClientSpec")(desk);
+    if (!assessment)
+        return nullptr;
+    Desk::clickButton(WindowDriver(assessment).control<QToolButton>("CmdAddKeyPos"));
+    return desk.dialog("FrmTblKeyMsg");
+}
+
+// The journalist picker of the media-journalist window, for Tempo's section Politics.
+QWidget* sectionJournalistPicker(Desk& desk) {
+    if (!pickIn(desk, "MediaJournalist", "cbMediaName", "Tempo - 1") ||
+        !desk.d.choose("cmbSection", "Politics - 3"))
+        return nullptr;
+    Desk::clickButton(desk.d.control<QToolButton>("cmdMediaSec(0)"));
+    return desk.dialog("FrmTblJour1");
 }
 
 QList<AttachCase> attachCases() {
@@ -444,30 +476,219 @@ QList<AttachCase> attachCases() {
                   {"CmbOri", "Press release - 1", true}},
                  "CmdClientSp"),
          "SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_COM=1"},
-        {"key message",
-         [](Desk& desk) -> QWidget* {
-             QWidget* assessment = editArticleRow("Client Specific", "DGClient", "CmdEdComSp",
-                                                  "FrmTblClientSpec")(desk);
-             if (!assessment)
-                 return nullptr;
-             Desk::clickButton(WindowDriver(assessment).control<QToolButton>("CmdAddKeyPos"));
-             return desk.dialog("FrmTblKeyMsg");
-         },
-         "DELETE FROM CLIENTSPEC WHERE ID_CLIENTSPEC=11",
+        {"key message", keyMessagePicker, "DELETE FROM CLIENTSPEC WHERE ID_CLIENTSPEC=11",
          [](Desk&, const WindowDriver& picker) { QVERIFY(picker.clickRow("DGKeyMsg", 0, true)); },
          "SELECT COUNT(*) FROM CLIENTKEYMSG"},
-        {"journalist in a section",
-         [](Desk& desk) -> QWidget* {
-             if (!pickIn(desk, "MediaJournalist", "cbMediaName", "Tempo - 1") ||
-                 !desk.d.choose("cmbSection", "Politics - 3"))
-                 return nullptr;
-             Desk::clickButton(desk.d.control<QToolButton>("cmdMediaSec(0)"));
-             return desk.dialog("FrmTblJour1");
-         },
+        {"journalist in a section", sectionJournalistPicker,
          "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC=3",
          [](Desk&, const WindowDriver& picker) { QVERIFY(picker.clickRow("DGJour", 0, true)); },
          "SELECT COUNT(*) FROM MEDJOUR"},
     };
+}
+
+// A dialog that writes a row pointing at a row picked from its list; another desk deletes the
+// picked row (or the record it is filed under) meanwhile (`deleteParent`).
+struct PickCase {
+    AttachCase dialog;
+    QString what; // as the message names the picked row
+};
+
+QString pickGone(const QString& what) {
+    return QString("The chosen %1 was not found (another desk may have deleted it meanwhile); "
+                   "nothing was saved.")
+        .arg(what);
+}
+
+QList<PickCase> pickCases() {
+    const auto mentions = addListRow(editArticle, "SSTArticle", "Company and Brand Mentioned",
+                                     "CmdAddBraMen", "FrmTblMenBrand");
+    const auto pickingFirst = [](const QString& grid) {
+        return
+            [grid](Desk&, const WindowDriver& picker) { QVERIFY(picker.clickRow(grid, 0, true)); };
+    };
+    // The assessment's entries chosen before the other desk deletes one of them.
+    const AttachCase assessment{
+        "",
+        [](Desk& desk) -> QWidget* {
+            QWidget* dialog = addListRow(editArticle, "SSTArticle", "Client Specific",
+                                         "CmdAddComSp", "FrmTblClientSpec")(desk);
+            if (dialog)
+                for (const Change& change : QList<Change>{{"CmbCom", "Bank Alpha - 1", true},
+                                                          {"CmbFoc", "Corporate - 1", true},
+                                                          {"CmbOri", "Press release - 1", true}})
+                    change.apply(WindowDriver(dialog));
+            return dialog;
+        },
+        "", filling({}, "CmdClientSp"), "SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_COM=1"};
+    const auto assessmentWith = [&](const QString& name, const QString& deletePicked) {
+        AttachCase dialog = assessment;
+        dialog.name = name;
+        dialog.deleteParent = deletePicked;
+        return dialog;
+    };
+    return {
+        // The list is ordered by name: Ani - 2 comes first.
+        {{"journalist of an article",
+          addListRow(editArticle, "SSTArticle", "Journalist", "CmdAddJourMen", "frmTblJour"),
+          "DELETE FROM JOUR WHERE ID_JOUR=2", pickingFirst("DGJour"),
+          "SELECT COUNT(*) FROM JOURMEN"},
+         "journalist"},
+        // D'Arcy - 3 comes first.
+        {{"person of an article",
+          addListRow(editArticle, "SSTArticle", "General Articles", "CmdAddPerMen", "FrmTblPerson"),
+          "DELETE FROM PER WHERE ID_PER=3", pickingFirst("DGPerson"),
+          "SELECT COUNT(*) FROM PERMEN"},
+         "person"},
+        {{"journalist in a section", sectionJournalistPicker, "DELETE FROM JOUR WHERE ID_JOUR=2",
+          pickingFirst("DGJour"), "SELECT COUNT(*) FROM MEDJOUR"},
+         "journalist"},
+        // The assessment is Delmara's: Fast growth - 4 is its one positive key message.
+        {{"key message", keyMessagePicker, "DELETE FROM KEYMSG WHERE ID_KEYMSG=4",
+          pickingFirst("DGKeyMsg"), "SELECT COUNT(*) FROM CLIENTKEYMSG"},
+         "key message"},
+        {{"company mention",
+          addListRow(editArticle, "SSTArticle", "Company and Brand Mentioned", "CmdAddComMen",
+                     "FrmTblMenCom"),
+          "DELETE FROM COM WHERE ID_COM=2",
+          filling({{"CmbCom", "Delmara - 2", true}}, "CmdClientSp"),
+          "SELECT COUNT(*) FROM MENCLIENT WHERE ID_COM=2"},
+         "company"},
+        {{"brand mention", mentions, "DELETE FROM COMBRA WHERE ID_COM_BRA=2",
+          filling({{"CmbComBra", "Delmara Saver - 2", true}}, "CmdClientSp"),
+          "SELECT COUNT(*) FROM MENBRAND"},
+         "brand"},
+        // Its brand left behind, the company is no saved record any more.
+        {{"brand of a company deleted meanwhile", mentions, "DELETE FROM COM WHERE ID_COM=2",
+          filling({{"CmbComBra", "Delmara Saver - 2", true}}, "CmdClientSp"),
+          "SELECT COUNT(*) FROM MENBRAND"},
+         "brand"},
+        {assessmentWith("assessment's company", "DELETE FROM COM WHERE ID_COM=1"), "company"},
+        {assessmentWith("assessment's heading", "DELETE FROM FOC WHERE ID_FOCUS=1"),
+         "File Under heading"},
+        {assessmentWith("assessment's origination", "DELETE FROM ORI WHERE ID_ORIGINATION=1"),
+         "origination"},
+        {assessmentWith("assessment's tone", "DELETE FROM TONE WHERE ID_TONE=2"), "tone"},
+    };
+}
+
+// A window that adds a record, and a row another desk (or another program) left under the key
+// the new record would take: the highest key plus one, as a reserved key would be too.
+struct LeftBehindCase {
+    QString table;
+    QString keyColumn;
+    QString nameColumn;
+    QString leftRow; // one bound value: the key
+    std::function<void(Desk&, const QString& name)> add;
+};
+
+std::function<void(Desk&, const QString&)>
+addingRecord(const QString& item, const std::function<void(Desk&, const QString&)>& fill) {
+    return [=](Desk& desk, const QString& name) {
+        desk.open(item);
+        QVERIFY(desk.d.press(ToolRole::Add));
+        fill(desk, name);
+        QVERIFY(desk.d.press(ToolRole::Save));
+    };
+}
+
+// A brand added in the company window, its company in Add or Edit.
+void addBrand(Desk& desk, const QString& name) {
+    QVERIFY(desk.d.showPage("SSTab1", "Company Brands "));
+    Desk::clickButton(desk.d.control<QToolButton>("cmdAddComBrand"));
+    WindowDriver dialog(desk.dialog("FrmSubCustBra"));
+    QVERIFY(dialog.choose("cbBrandSeg", "Cards - 1"));
+    dialog.type("txtBrandsName", name);
+    Desk::clickButton(dialog.control<QToolButton>("cmdButton(0)"));
+}
+
+QList<std::pair<QString, LeftBehindCase>> leftBehindCases() {
+    const auto outlet = addingRecord("Media", mediaWindow().fill);
+    const auto company = addingRecord("Company", companyWindow().fill);
+    const auto journalist = addingRecord(
+        "journalist", [](Desk& desk, const QString& name) { desk.d.type("TxtName", name); });
+    const auto brand = [](Desk& desk, const QString& name) {
+        QVERIFY(editRecord("Company", "CmbCariCust", "Bank Alpha - 1")(desk));
+        addBrand(desk, name);
+    };
+    return {
+        {"outlet, its media journalist",
+         {"MED", "ID_MEDIA", "MEDIA_NAME",
+          "INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,ID_MEDIA_SEC,ID_MEDIA) VALUES(90,1,3,?)",
+          outlet}},
+        {"outlet, its article",
+         {"MED", "ID_MEDIA", "MEDIA_NAME",
+          "INSERT INTO ART(ID_ART,ID_MEDIA,TITLE) VALUES(90,?,'Left')", outlet}},
+        {"company, its File Under heading",
+         {"COM", "ID_COM", "COM_NAME",
+          "INSERT INTO FOC(ID_FOCUS,ID_COM,FOC_NAME) VALUES(90,?,'Left')", company}},
+        {"company, its upload setting",
+         {"COM", "ID_COM", "COM_NAME",
+          "INSERT INTO REMREP(ID_COM,REPORT,REMOTESERVER) VALUES(?,'daily','ftp.old.example')",
+          company}},
+        {"journalist, placed in a media section",
+         {"JOUR", "ID_JOUR", "JOUR_NAME",
+          "INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,ID_MEDIA_SEC,ID_MEDIA) VALUES(91,?,3,1)",
+          journalist}},
+        {"brand, its mention",
+         {"COMBRA", "ID_COM_BRA", "BRA_NAME",
+          "INSERT INTO MENBRAND(ID_MENBRAND,ID_ART,ID_COM_BRA,MENTIONED,QUOTED) "
+          "VALUES(90,5,?,'Yes','No')",
+          brand}},
+    };
+}
+
+// Where the keys of a table are held: every column of another table that has the key's name
+// (the schema's rule for references), read from the schema itself.
+struct KeyInUse {
+    QString table;
+    QString column;
+    QString referrer;
+};
+
+QList<KeyInUse> keysInUse(Db& db) {
+    const Rows keys = db.query(
+        "SELECT TRIM(C.RDB$RELATION_NAME) AS KEY_TABLE, TRIM(S.RDB$FIELD_NAME) AS KEY_COLUMN "
+        "FROM RDB$RELATION_CONSTRAINTS C JOIN RDB$INDEX_SEGMENTS S "
+        "ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+        "AND NOT EXISTS (SELECT 1 FROM RDB$INDEX_SEGMENTS O "
+        "WHERE O.RDB$INDEX_NAME = S.RDB$INDEX_NAME AND O.RDB$FIELD_POSITION > 0)");
+    QList<KeyInUse> inUse;
+    for (int key = 0; key < keys.size(); ++key) {
+        const QString table = keys.text(key, "KEY_TABLE");
+        const QString column = keys.text(key, "KEY_COLUMN");
+        const Rows referrers =
+            db.query("SELECT TRIM(F.RDB$RELATION_NAME) FROM RDB$RELATION_FIELDS F "
+                     "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
+                     "WHERE F.RDB$FIELD_NAME = ? AND F.RDB$RELATION_NAME <> ? "
+                     "AND R.RDB$RELATION_TYPE = 0 AND R.RDB$SYSTEM_FLAG = 0",
+                     {column, table});
+        for (int row = 0; row < referrers.size(); ++row)
+            inUse << KeyInUse{table, column, referrers.text(row, 0)};
+    }
+    return inUse;
+}
+
+// A row of the referrer that holds `key` in the column; its other required columns get `key` too
+// (numbers) or "daily" (texts).
+void leaveRow(Db& db, const KeyInUse& use, qint32 key) {
+    const Rows required =
+        db.query("SELECT TRIM(F.RDB$FIELD_NAME) AS NAME, T.RDB$FIELD_TYPE AS TYPE "
+                 "FROM RDB$RELATION_FIELDS F JOIN RDB$FIELDS T "
+                 "ON T.RDB$FIELD_NAME = F.RDB$FIELD_SOURCE "
+                 "WHERE F.RDB$RELATION_NAME = ? AND F.RDB$NULL_FLAG = 1 AND F.RDB$FIELD_NAME <> ?",
+                 {use.referrer, use.column});
+    constexpr int Varchar = 37;
+    QStringList columns{use.column};
+    QVariantList values{key};
+    for (int row = 0; row < required.size(); ++row) {
+        columns << required.text(row, "NAME");
+        values << (required.value(row, "TYPE").toInt() == Varchar ? QVariant("daily")
+                                                                  : QVariant(key));
+    }
+    db.execute(
+        {QString("INSERT INTO %1(%2) VALUES(%3)")
+             .arg(use.referrer, columns.join(','), QStringList(columns.size(), "?").join(',')),
+         values});
 }
 
 } // namespace
@@ -475,6 +696,8 @@ QList<AttachCase> attachCases() {
 Q_DECLARE_METATYPE(ReservingWindow)
 Q_DECLARE_METATYPE(EditCase)
 Q_DECLARE_METATYPE(AttachCase)
+Q_DECLARE_METATYPE(PickCase)
+Q_DECLARE_METATYPE(LeftBehindCase)
 
 class TestTwoDesks : public QObject {
     Q_OBJECT
@@ -493,12 +716,26 @@ private slots:
     void reservedKeyTakenMeanwhile();
     void writeWaitingOnAnotherDesksLock_data();
     void writeWaitingOnAnotherDesksLock();
+    void newKeyPassesEveryKeyInUse();
+    void newRecordTakesNoRowsLeftBehind_data();
+    void newRecordTakesNoRowsLeftBehind();
+    void pickOfARowDeletedMeanwhile_data();
+    void pickOfARowDeletedMeanwhile();
+    void brandOfACompanyBeingAdded();
+    void lastTwoSupervisorsAtOnce();
+    void referenceNumbersSavedOutOfKeyOrder();
+    void referenceNumberWhileAnotherDeskSaves();
+    void saveWhileAnotherDeskWaits();
     void cleanupTestCase();
 
 private:
     void seedCompanyAndOutlet();
     // The master data and one row of every table the editors change.
     void seedEditedRows();
+    // The desks' article windows open articles 5 and 6 of industry Banking, keyed in 2024-03-07.
+    void seedTwoArticles();
+    // Desk `desk` opens an assessment of its article for Delmara (Add, not saved).
+    WindowDriver assess(Desk& desk, int article);
     int count(const QString& sql, const QVariantList& values = {}) {
         return m_check.query(sql, values).value(0, 0).toInt();
     }
@@ -682,13 +919,7 @@ void TestTwoDesks::bothAssessAtOnce_data() {
 // assessment gets a key of its own and keeps exactly its own key message.
 void TestTwoDesks::bothAssessAtOnce() {
     QFETCH(bool, secondSaves);
-    seedMasterData(m_check);
-    seedDefaults(m_check);
-    for (const char* row : {"INSERT INTO ART(ID_ART,ID_IND,KEY_IN_DATE,MEDIA_DATE,STATUS) "
-                            "VALUES(5,1,'2024-03-07','2024-03-05','1')",
-                            "INSERT INTO ART(ID_ART,ID_IND,KEY_IN_DATE,MEDIA_DATE,STATUS) "
-                            "VALUES(6,1,'2024-03-07','2024-03-05','1')"})
-        m_check.execute({QString::fromLatin1(row), {}});
+    seedTwoArticles();
     ScriptedMessages messages;
     Desk a("Articles");
     Desk b("Articles");
@@ -753,7 +984,7 @@ void TestTwoDesks::twoEditsOfOneRow() {
 
     messages.clear();
     editor.save(b, editB);
-    QCOMPARE(messages.texts(), QStringList{changedMeanwhile});
+    QCOMPARE(messages.texts(), QStringList{editor.refused});
     QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
     QCOMPARE(m_check.query(editor.check).text(0, 0), editor.expected);
@@ -881,6 +1112,255 @@ void TestTwoDesks::writeWaitingOnAnotherDesksLock() {
     if (!deleting)
         QCOMPARE(m_check.query("SELECT COM_CITY FROM COM WHERE ID_COM=7").text(0, 0),
                  QStringLiteral("Surabaya"));
+}
+
+// Rows another desk (or program) left under a key, in any table that files or points rows at
+// it: the next key of that table, reserved at Add or the highest plus one, passes it.
+void TestTwoDesks::newKeyPassesEveryKeyInUse() {
+    const QSet<QString> reserved{"COM", "MED", "CLIENTSPEC"};
+    const QList<KeyInUse> inUse = keysInUse(m_check);
+    QVERIFY(inUse.size() > 40);
+    Db desk;
+    desk.open(m_database, m_server.user(), m_server.password());
+    QStringList takenOver;
+    qint32 held = 1000;
+    for (const KeyInUse& use : inUse) {
+        held += 10;
+        leaveRow(m_check, use, held);
+        const qint32 key =
+            reserved.contains(use.table) ? desk.reserveKey(use.table) : desk.nextKey(use.table);
+        if (key <= held)
+            takenOver << QString("%1 gave %2 while %3 holds %4")
+                             .arg(use.table)
+                             .arg(key)
+                             .arg(use.referrer)
+                             .arg(held);
+    }
+    QCOMPARE(takenOver, QStringList());
+}
+
+void TestTwoDesks::newRecordTakesNoRowsLeftBehind_data() {
+    QTest::addColumn<LeftBehindCase>("record");
+    for (const auto& [name, record] : leftBehindCases())
+        QTest::newRow(qPrintable(name)) << record;
+}
+
+// A record was deleted and a row that refers to it stays (or another program wrote one under
+// the next key): a new record added at a desk takes a key past it, and so never owns that row.
+void TestTwoDesks::newRecordTakesNoRowsLeftBehind() {
+    QFETCH(LeftBehindCase, record);
+    seedEditedRows();
+    const qint32 left =
+        count(QString("SELECT MAX(%1) FROM %2").arg(record.keyColumn, record.table)) + 1;
+    m_check.execute({record.leftRow, {left}});
+    ScriptedMessages messages;
+    Desk desk;
+    record.add(desk, "Newcomer");
+    QCOMPARE(messages.texts().last(), QStringLiteral("Data Saved"));
+    const qint32 key = count(QString("SELECT %1 FROM %2 WHERE %3='Newcomer'")
+                                 .arg(record.keyColumn, record.table, record.nameColumn));
+    QVERIFY2(key > left, qPrintable(QString("the new record took key %1").arg(key)));
+}
+
+void TestTwoDesks::pickOfARowDeletedMeanwhile_data() {
+    QTest::addColumn<PickCase>("pick");
+    for (const PickCase& pick : pickCases())
+        QTest::newRow(qPrintable(pick.dialog.name)) << pick;
+}
+
+// A desk picks a row another desk deleted meanwhile: nothing is written, and the dialog says
+// which row is gone.
+void TestTwoDesks::pickOfARowDeletedMeanwhile() {
+    QFETCH(PickCase, pick);
+    seedEditedRows();
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver opened(pick.dialog.open(a));
+    QVERIFY(opened.window());
+    const int before = count(pick.dialog.attached);
+    m_check.execute({pick.dialog.deleteParent, {}});
+    const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
+    messages.clear();
+    pick.dialog.attach(a, opened);
+    QCOMPARE(messages.texts(), QStringList{pickGone(pick.what)});
+    QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(count(pick.dialog.attached), before);
+    QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
+}
+
+// A brand filed under a company that another desk is still adding is offered by no brand picker
+// until that company is saved.
+void TestTwoDesks::brandOfACompanyBeingAdded() {
+    seedEditedRows();
+    ScriptedMessages messages;
+    Desk b("Company");
+    QVERIFY(b.d.press(ToolRole::Add));
+    companyWindow().fill(b, "Gamma");
+    addBrand(b, "Gamma Gold");
+    QCOMPARE(count("SELECT COUNT(*) FROM COMBRA WHERE BRA_NAME='Gamma Gold'"), 1);
+
+    Desk a;
+    const auto offered = [&a] {
+        return WindowDriver(a.dialog("FrmTblMenBrand"))
+            .entries("CmbComBra")
+            .filter("Gamma Gold - ");
+    };
+    QVERIFY(addListRow(editArticle, "SSTArticle", "Company and Brand Mentioned", "CmdAddBraMen",
+                       "FrmTblMenBrand")(a));
+    QCOMPARE(offered(), QStringList());
+    Desk::clickButton(WindowDriver(a.dialog("FrmTblMenBrand")).control<QToolButton>("CmdCancel"));
+
+    QVERIFY(b.d.press(ToolRole::Save));
+    a.clickButton("CmdAddBraMen");
+    QCOMPARE(offered().size(), 1);
+}
+
+// Two desks each demote one of the last two active Supervisors at the same moment: the second
+// waits for the first, and once that has saved it is refused: one Supervisor always stays.
+void TestTwoDesks::lastTwoSupervisorsAtOnce() {
+    const qint32 admin =
+        count("SELECT ID_USER FROM USERS WHERE USERNAME=?", {TestDatabase::adminName()});
+    m_check.execute({"INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
+                     "VALUES(7,0,'deputy','x','Supervisor','1')",
+                     {}});
+    Session::signIn(admin);
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver users(editRecord("use", "cmbIDUser",
+                                  QString("%1 - %2").arg(TestDatabase::adminName()).arg(admin))(a));
+    QVERIFY(users.window());
+    QVERIFY(users.choose("txtPrivilege", "Editor"));
+
+    Db other;
+    other.open(m_database, m_server.user(), m_server.password());
+    {
+        // Desk B demotes the deputy as its user window does, and has not committed yet.
+        Transaction demoting(other);
+        const UserStore store(other);
+        QVERIFY(!store.isLastActiveSupervisor(7));
+        other.executeLogged(store.updateStatement(
+            7,
+            {.active = 1, .privilege = "Editor", .company = 0, .name = "deputy", .password = {}}));
+        QVERIFY(a.d.press(ToolRole::Save));
+        QCOMPARE(messages.last().text,
+                 QStringLiteral("Another desk is changing the same record at this moment; "
+                                "nothing was saved. Please try again in a moment."));
+        demoting.commit();
+    }
+    QVERIFY(a.d.press(ToolRole::Save));
+    QVERIFY(messages.last().text.startsWith("This is the last active Supervisor"));
+    QCOMPARE(count("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE='Supervisor' AND ACT='1'"), 1);
+    QCOMPARE(
+        count("SELECT COUNT(*) FROM USERS WHERE ID_USER=? AND PRIVILEGE='Supervisor'", {admin}), 1);
+}
+
+void TestTwoDesks::seedTwoArticles() {
+    seedMasterData(m_check);
+    seedDefaults(m_check);
+    for (const char* row : {"INSERT INTO ART(ID_ART,ID_IND,KEY_IN_DATE,MEDIA_DATE,STATUS) "
+                            "VALUES(5,1,'2024-03-07','2024-03-05','1')",
+                            "INSERT INTO ART(ID_ART,ID_IND,KEY_IN_DATE,MEDIA_DATE,STATUS) "
+                            "VALUES(6,1,'2024-03-07','2024-03-05','1')"})
+        m_check.execute({QString::fromLatin1(row), {}});
+}
+
+WindowDriver TestTwoDesks::assess(Desk& desk, int article) {
+    desk.open("Articles");
+    auto* window = qobject_cast<FrmTSArticle*>(desk.d.window());
+    if (window->findChild<RecordController*>()->mode() != RecordMode::Editing) {
+        window->showFoundArticle(article);
+        desk.d.press(ToolRole::Edit);
+        desk.d.showPage("SSTArticle", "Client Specific");
+    }
+    desk.clickButton("CmdAddComSp");
+    WindowDriver assessment(desk.dialog("FrmTblClientSpec"));
+    assessment.choose("CmbCom", "Delmara - 2");
+    assessment.choose("CmbFoc", "Competitor - 3");
+    assessment.choose("CmbOri", "Interview - 2");
+    return assessment;
+}
+
+// Keys are reserved at Add: desk B, which added later, saves first. Every assessment of the
+// company still gets a number of its own, the next after the highest of the month.
+void TestTwoDesks::referenceNumbersSavedOutOfKeyOrder() {
+    seedTwoArticles();
+    ScriptedMessages messages;
+    Desk a;
+    Desk b;
+    const WindowDriver first = assess(a, 5);
+    const WindowDriver second = assess(b, 6);
+    Desk::clickButton(second.control<QToolButton>("CmdClientSp"));
+    Desk::clickButton(first.control<QToolButton>("CmdClientSp"));
+    // A later assessment, whose key is the highest of all.
+    Desk::clickButton(assess(a, 5).control<QToolButton>("CmdClientSp"));
+    const Rows numbers =
+        m_check.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_COM=2 ORDER BY ID_CLIENTSPEC");
+    QStringList saved;
+    for (int row = 0; row < numbers.size(); ++row)
+        saved << numbers.text(row, 0);
+    QCOMPARE(saved, (QStringList{"DLM03240002", "DLM03240001", "DLM03240003"}));
+}
+
+// Another desk's assessment of the company is being saved (its number taken, not committed):
+// this desk's save waits for it rather than take the same number, and then takes the next.
+void TestTwoDesks::referenceNumberWhileAnotherDeskSaves() {
+    seedTwoArticles();
+    ScriptedMessages messages;
+    Desk a;
+    const WindowDriver assessment = assess(a, 5);
+    Db other;
+    other.open(m_database, m_server.user(), m_server.password());
+    {
+        Transaction saving(other);
+        Reservation reservation(other, "CLIENTSPEC");
+        const AssessmentStore store(other);
+        const AssessmentChoice choice{.company = 2,
+                                      .focus = 3,
+                                      .origination = 2,
+                                      .tone = 2,
+                                      .redFlag = "No",
+                                      .hotTopic = false};
+        // As the dialog's Save does: the company's row locked, then the number taken.
+        requirePicked(other, store.picked(choice));
+        QString number;
+        other.executeLogged(store.insertStatements(reservation.key(), 6, choice, QDate(2024, 3, 7),
+                                                   QDate(2024, 3, 5), number));
+        QCOMPARE(number, QStringLiteral("DLM03240001"));
+        Desk::clickButton(assessment.control<QToolButton>("CmdClientSp"));
+        QCOMPARE(messages.last().text,
+                 QStringLiteral("Another desk is changing the same record at this moment; "
+                                "nothing was saved. Please try again in a moment."));
+        saving.commit();
+    }
+    Desk::clickButton(assessment.control<QToolButton>("CmdClientSp"));
+    QCOMPARE(messages.last().text, QStringLiteral("Data Saved"));
+    QCOMPARE(m_check.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART=5").text(0, 0),
+             QStringLiteral("DLM03240002"));
+}
+
+// Another desk's action is under way (it has written a change and its change-log row, and
+// waits on a lock before it can end): an unrelated save at this desk does not wait for it.
+void TestTwoDesks::saveWhileAnotherDeskWaits() {
+    seedCompanyAndOutlet();
+    const std::chrono::milliseconds lockWait = CallWatch::lockLimit();
+    CallWatch::setLockLimit(std::chrono::seconds(5));
+    const auto restore = qScopeGuard([&] { CallWatch::setLockLimit(lockWait); });
+    ScriptedMessages messages;
+    Desk a("tone");
+    QVERIFY(a.d.press(ToolRole::Add));
+    a.d.type("TxtName", "Mixed");
+
+    Db other;
+    other.open(m_database, m_server.user(), m_server.password());
+    Transaction pending(other);
+    other.executeLogged({"DELETE FROM MED WHERE ID_MEDIA='?'", {3}});
+    QElapsedTimer saving;
+    saving.start();
+    QVERIFY(a.d.press(ToolRole::Save));
+    const qint64 took = saving.elapsed();
+    QCOMPARE(messages.texts().last(), QStringLiteral("Data Saved"));
+    // A wait for the other desk would last until the lock watch gives up.
+    QVERIFY2(took < 2500, qPrintable(QString("the save took %1 ms").arg(took)));
 }
 
 void TestTwoDesks::cleanupTestCase() {

@@ -86,6 +86,10 @@ private slots:
     void defaultIndustryThatNamesNoEntry();
     void dependentLists_data();
     void dependentLists();
+    void foundArticleListsItsOwnEntries_data();
+    void foundArticleListsItsOwnEntries();
+    void saveChecksTheStoredPair_data();
+    void saveChecksTheStoredPair();
     void addTakesTheNextKey_data();
     void addTakesTheNextKey();
     void saveStatusAndPublishDate_data();
@@ -232,11 +236,12 @@ void TestArticle::dependentLists_data() {
                                              << ""
                                              << "Aviation - 3"
                                              << "cmdIssue" << QStringList{} << "";
+    // The entry shown, chosen again from the list, fills its dependent list anew.
     QTest::newRow("same industry again")
         << "CmbInd"
         << ""
         << "Banking - 1"
-        << "cmdIssue" << QStringList{"Deposits - 2", "Loans - 1"} << "Loans - 1";
+        << "cmdIssue" << QStringList{"Deposits - 2", "Loans - 1"} << "";
     QTest::newRow("outlet with sections") << "cmbMediaName"
                                           << "Kompas - 2"
                                           << "Tempo - 1"
@@ -248,7 +253,83 @@ void TestArticle::dependentLists_data() {
     QTest::newRow("same outlet again") << "cmbMediaName"
                                        << ""
                                        << "Tempo - 1"
-                                       << "cmdMediaSection" << tempo << "Economy - 1";
+                                       << "cmdMediaSection" << tempo << "";
+}
+
+// A found article's dependent lists hold the entries of its own industry and outlet, whatever
+// the window listed before.
+void TestArticle::foundArticleListsItsOwnEntries_data() {
+    QTest::addColumn<QString>("pickedBefore"); // in a new article, cancelled
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("fresh window") << QString() << QString();
+    QTest::newRow("after another outlet") << "cmbMediaName"
+                                          << "Kompas - 2";
+    QTest::newRow("after another industry") << "CmbInd"
+                                            << "Automotive - 2";
+}
+
+void TestArticle::foundArticleListsItsOwnEntries() {
+    QFETCH(QString, pickedBefore);
+    QFETCH(QString, entry);
+    ArticleFixture f(storeArticleWithLists);
+    if (!pickedBefore.isEmpty()) {
+        QVERIFY(f.d.press(ToolRole::Add));
+        QVERIFY(f.d.choose(pickedBefore, entry));
+        QVERIFY(f.d.press(ToolRole::Cancel));
+    }
+    f.window->showFoundArticle(5);
+    QCOMPARE(f.d.entries("cmdMediaSection"), (QStringList{"Business - 2", "Economy - 1"}));
+    QCOMPARE(f.d.text("cmdMediaSection"), QStringLiteral("Business - 2"));
+    QCOMPARE(f.d.entries("cmdIssue"), (QStringList{"Deposits - 2", "Loans - 1"}));
+    QCOMPARE(f.d.text("cmdIssue"), QStringLiteral("Deposits - 2"));
+    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: ABC03240001"));
+}
+
+// A section or issue chosen is saved only while the database files it under the outlet or
+// industry shown: one another desk moved meanwhile is refused, naming the box; one deleted
+// meanwhile is said gone.
+void TestArticle::saveChecksTheStoredPair_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("moved");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("section of another outlet")
+        << "cmdMediaSection"
+        << "Economy - 1"
+        << "UPDATE MEDSEC SET ID_MEDIA=2 WHERE ID_MEDIA_SEC=1"
+        << "Media Section: \"Economy - 1\" does not belong to the Media Name shown. Please "
+           "choose it again.";
+    QTest::newRow("issue of another industry")
+        << "cmdIssue"
+        << "Loans - 1"
+        << "UPDATE ISS SET ID_IND=2 WHERE ID_ISSUE=1"
+        << "Issue: \"Loans - 1\" does not belong to the Industry shown. Please choose it again.";
+    QTest::newRow("section deleted meanwhile")
+        << "cmdMediaSection"
+        << "Economy - 1"
+        << "DELETE FROM MEDSEC WHERE ID_MEDIA_SEC=1"
+        << "The chosen media section was not found (another desk may have deleted it "
+           "meanwhile); nothing was saved.";
+}
+
+void TestArticle::saveChecksTheStoredPair() {
+    QFETCH(QString, box);
+    QFETCH(QString, entry);
+    QFETCH(QString, moved);
+    QFETCH(QString, message);
+    ArticleFixture f(storeArticleWithLists);
+    f.window->showFoundArticle(5);
+    QVERIFY(f.d.press(ToolRole::Edit));
+    QVERIFY(f.d.choose(box, entry));
+    f.db().execute({moved, {}});
+    const int logged = f.logSize();
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{message});
+    // A box named in the message takes the focus to be put right.
+    if (!message.startsWith("The chosen"))
+        QVERIFY(f.d.control<QWidget>(box)->hasFocus());
+    QCOMPARE(f.logSize(), logged);
+    QCOMPARE(f.d.enabledButtons(), roles({ToolRole::Save, ToolRole::Cancel}));
 }
 
 void TestArticle::dependentLists() {

@@ -23,11 +23,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <optional>
-
-using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
-
 namespace {
 
 const QString closedOwner =
@@ -96,6 +91,7 @@ private slots:
     void referenceNumberCountsPerCompanyAcrossArticles();
     void newAssessmentWithKeyMessages();
     void referenceNumberTakesTheKeyInDateShownAtSave();
+    void newAssessmentNeedsTheArticlesDates();
     void editAssessment();
     void unsavedAssessmentLeavesNoKeyMessages_data();
     void unsavedAssessmentLeavesNoKeyMessages();
@@ -120,45 +116,47 @@ private slots:
 
 void TestArticleDialogs::referenceNumbers_data() {
     QTest::addColumn<QString>("shortName");
-    QTest::addColumn<OptionalText>("previous");
+    QTest::addColumn<QStringList>("numbers"); // the company's numbers of the key-in month
     QTest::addColumn<QDate>("keyIn");
     QTest::addColumn<QDate>("media");
     QTest::addColumn<QString>("number");
     const QDate march7(2005, 3, 7);
     QTest::newRow("first of the company")
-        << "ABC" << OptionalText() << march7 << QDate(2005, 3, 5) << "ABC03050001";
-    QTest::newRow("a NULL previous number")
-        << "ABC" << OptionalText(QString()) << march7 << QDate(2005, 3, 5) << "ABC03050001";
+        << "ABC" << QStringList() << march7 << QDate(2005, 3, 5) << "ABC03050001";
     QTest::newRow("next in the same month, media year 2004")
-        << "ABC" << OptionalText("ABC03050001") << QDate(2005, 3, 20) << QDate(2004, 12, 30)
+        << "ABC" << QStringList{"ABC03050001"} << QDate(2005, 3, 20) << QDate(2004, 12, 30)
         << "ABC03040002";
-    QTest::newRow("a new key-in month") << "ABC" << OptionalText("ABC03040002") << QDate(2005, 4, 2)
+    QTest::newRow("a new key-in month") << "ABC" << QStringList{"ABC03040002"} << QDate(2005, 4, 2)
                                         << QDate(2005, 4, 1) << "ABC04050001";
     QTest::newRow("only the month counts, not the year")
-        << "ABC" << OptionalText("ABC03050007") << QDate(2006, 3, 10) << QDate(2006, 3, 9)
+        << "ABC" << QStringList{"ABC03050007"} << QDate(2006, 3, 10) << QDate(2006, 3, 9)
         << "ABC03060008";
-    QTest::newRow("after 9999") << "ABC" << OptionalText("ABC04059999") << QDate(2005, 4, 20)
+    // Keys are reserved at Add: a later key may be saved first.
+    QTest::newRow("the highest counter, whatever the order")
+        << "ABC" << QStringList{"ABC03050013", "ABC03050012"} << march7 << QDate(2005, 3, 5)
+        << "ABC03050014";
+    QTest::newRow("after 9999") << "ABC" << QStringList{"ABC04059999"} << QDate(2005, 4, 20)
                                 << QDate(2005, 4, 19) << "ABC04050000";
-    QTest::newRow("after 0000") << "ABC" << OptionalText("ABC04050000") << QDate(2005, 4, 21)
+    QTest::newRow("after 0000") << "ABC" << QStringList{"ABC04050000"} << QDate(2005, 4, 21)
                                 << QDate(2005, 4, 19) << "ABC04050001";
     QTest::newRow("short name with blanks")
-        << " AB " << OptionalText() << march7 << QDate(2005, 3, 5) << "AB03050001";
+        << " AB " << QStringList() << march7 << QDate(2005, 3, 5) << "AB03050001";
     // Characters 4 and 5 of a two-letter prefix hold "30": the counter starts again.
     QTest::newRow("two-letter name, same month")
-        << "AB" << OptionalText("AB03050004") << march7 << QDate(2005, 3, 5) << "AB03050001";
+        << "AB" << QStringList{"AB03050004"} << march7 << QDate(2005, 3, 5) << "AB03050001";
     QTest::newRow("empty short name")
-        << "" << OptionalText() << march7 << QDate(2005, 3, 5) << "03050001";
+        << "" << QStringList() << march7 << QDate(2005, 3, 5) << "03050001";
     QTest::newRow("last four no number")
-        << "ABC" << OptionalText("ABC030512x4") << march7 << QDate(2005, 3, 5) << "ABC03050013";
+        << "ABC" << QStringList{"ABC030512x4"} << march7 << QDate(2005, 3, 5) << "ABC03050013";
 }
 
 void TestArticleDialogs::referenceNumbers() {
     QFETCH(QString, shortName);
-    QFETCH(OptionalText, previous);
+    QFETCH(QStringList, numbers);
     QFETCH(QDate, keyIn);
     QFETCH(QDate, media);
     QFETCH(QString, number);
-    QCOMPARE(ReferenceNumber::make(shortName, previous, keyIn, media), number);
+    QCOMPARE(ReferenceNumber::make(shortName, numbers, keyIn, media), number);
 }
 
 void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
@@ -168,17 +166,20 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
     const AssessmentStore store(db);
     const QDate keyIn(2024, 3, 7);
     QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2024, 3, 5)), QStringLiteral("ABC03240001"));
-    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
-                "VALUES(3,9,1,'ABC03240041')",
-                {}});
-    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
-                "VALUES(2,8,1,'ABC03249000')",
-                {}});
-    db.execute({"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
-                "VALUES(4,9,2,'DLM03240077')",
-                {}});
-    // The company's assessment with the highest key counts, whatever its article.
-    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03230042"));
+    for (const char* row : {"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(3,9,1,'ABC03240041')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(2,8,1,'ABC03249000')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(5,9,1,'ABC04249500')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(6,9,1,NULL)",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(4,9,2,'DLM03240077')"})
+        db.execute({QString::fromLatin1(row), {}});
+    // The company's highest counter of the key-in month counts, whatever the article and the
+    // key; other months and NULL numbers do not.
+    QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03239001"));
     QCOMPARE(store.nextReferenceNumber(2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
 }
 
@@ -257,12 +258,28 @@ void TestArticleDialogs::referenceNumberTakesTheKeyInDateShownAtSave() {
     DialogFixture f;
     WindowDriver assessment = f.newDelmaraAssessment();
     // The clerk corrects the article's key-in date while the dialog is open.
-    f.d.type("DPKeyInDate", "2024-04-07");
+    f.d.typeDate("DPKeyInDate", QDate(2024, 4, 7));
     QCOMPARE(f.d.text("DPKeyInDate"), QStringLiteral("2024-04-07"));
     f.click(assessment, "CmdClientSp");
     QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: DLM04240001"));
     QCOMPARE(f.database.query("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART=8").text(0, 0),
              QStringLiteral("DLM04240001"));
+}
+
+// An article whose dates are missing gets no reference number made of a date it does not have.
+void TestArticleDialogs::newAssessmentNeedsTheArticlesDates() {
+    DialogFixture f;
+    QVERIFY(f.d.press(ToolRole::Cancel));
+    f.window->showFoundArticle(7);
+    QCOMPARE(f.d.text("DPKeyInDate").trimmed(), QString());
+    QVERIFY(f.d.press(ToolRole::Edit));
+    WindowDriver assessment = f.newDelmaraAssessment();
+    f.click(assessment, "CmdClientSp");
+    QCOMPARE(f.messages.texts(),
+             QStringList{"The article has no key-in date or no media date, which its reference "
+                         "number is made of: please enter both in the article window first."});
+    QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTSPEC WHERE ID_ART=7"), 0);
+    QVERIFY(f.dialog("FrmTblClientSpec"));
 }
 
 void TestArticleDialogs::editAssessment() {
@@ -646,11 +663,25 @@ void TestArticleDialogs::defaultValuesReadBackByANewArticle() {
     QCOMPARE(defaults->windowTitle(), QStringLiteral("Default Data Option"));
     QCOMPARE(d.text("CmbInd"), QStringLiteral("Banking - 1"));
     QCOMPARE(d.text("CmbIss"), QStringLiteral("Loans - 1"));
-    QVERIFY(d.entries("CmbIss").isEmpty());
+    // The issues of the industry shown are offered at once.
+    QCOMPARE(d.entries("CmbIss"), (QStringList{"Loans - 1", "Deposits - 2"}));
     QCOMPARE(d.text("CmbQuoted"), QStringLiteral("Yes"));
     QVERIFY(!d.control<QGroupBox>("Frame1")->isEnabled());
     QVERIFY(d.entries("CmbCom").isEmpty());
     QCOMPARE(d.enabledPositions(), (QList<int>{1, 3}));
+
+    // The industry shown, chosen again, fills the issues anew; an issue moved to another
+    // industry meanwhile is refused at Save.
+    QVERIFY(d.choose("CmbInd", "Banking - 1"));
+    QCOMPARE(d.text("CmbIss"), QString());
+    QVERIFY(d.choose("CmbIss", "Deposits - 2"));
+    f.db().execute({"UPDATE ISS SET ID_IND=2 WHERE ID_ISSUE=2", {}});
+    QVERIFY(d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Issue: \"Deposits - 2\" does not belong to the "
+                                             "Industry shown. Please choose it again."});
+    QCOMPARE(f.database.query("SELECT ISSUE FROM ASAL").text(0, 0), QStringLiteral("Loans - 1"));
+    f.db().execute({"UPDATE ISS SET ID_IND=1 WHERE ID_ISSUE=2", {}});
+    f.messages.clear();
 
     d.choose("CmbInd", "Automotive - 2");
     QCOMPARE(d.text("CmbIss"), QString());

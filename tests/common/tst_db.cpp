@@ -3,6 +3,8 @@
 #include "common/ModVell.h"
 #include "db/ConnectionSettings.h"
 #include "db/Db.h"
+#include "db/FreshTransaction.h"
+#include "db/PickedRow.h"
 #include "db/StatementBuilder.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -27,6 +29,7 @@ private slots:
     void nextKeyRefusesOddNames();
     void loggedStatementAndItsLogRow();
     void firstLogIdIsOneThenFollows();
+    void keySequencesMadeOnFirstUse();
     void failedStatementLeavesNothing();
     void actionFailingHalfwayLeavesNothing();
     void failingLogInsertLeavesNothing();
@@ -46,6 +49,8 @@ private slots:
     void overlongTextInWorkTableRows();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
+    void lockOfARowAnotherDeskLockedMeanwhile_data();
+    void lockOfARowAnotherDeskLockedMeanwhile();
     void cursorReadsInBatches();
 };
 
@@ -68,7 +73,7 @@ void TestDb::nextKey() {
 
 void TestDb::nextKeyRefusesOddNames() {
     TestDatabase test;
-    QVERIFY_THROWS_EXCEPTION(DbError, test.db().nextKey("MEDTP; DROP TABLE X"));
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError, test.db().nextKey("MEDTP; DROP TABLE X"));
 }
 
 void TestDb::loggedStatementAndItsLogRow() {
@@ -92,6 +97,26 @@ void TestDb::firstLogIdIsOneThenFollows() {
         test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','x')", {i}});
     test.db().executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
     QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 42);
+}
+
+// A database made before the key sequences were part of the schema: the first logged change and
+// the first reserved key make them, past the keys already in use.
+void TestDb::keySequencesMadeOnFirstUse() {
+    TestDatabase test;
+    for (const char* sequence : {"KEY_SQL_LOG", "KEY_COM"})
+        test.db().execute({QStringLiteral("DROP SEQUENCE ") + QLatin1String(sequence), {}});
+    test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(7,'0','x')", {}});
+    test.db().execute({"INSERT INTO FOC(ID_FOCUS,ID_COM,FOC_NAME) VALUES(1,4,'left behind')", {}});
+    Db desk;
+    desk.open();
+    desk.executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
+    QCOMPARE(desk.reserveKey("COM"), 5);
+    QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 8);
+    QCOMPARE(test.query("SELECT COUNT(*) FROM RDB$GENERATORS "
+                        "WHERE RDB$GENERATOR_NAME IN ('KEY_SQL_LOG','KEY_COM')")
+                 .value(0, 0)
+                 .toInt(),
+             2);
 }
 
 void TestDb::failedStatementLeavesNothing() {
@@ -494,6 +519,44 @@ void TestDb::twoDesksTakingTheSameKey() {
     QCOMPARE(test.query("SELECT TP_NAME FROM MEDTP").text(0, 0), QStringLiteral("first desk"));
     QCOMPARE(test.count("MEDGEN"), 0);
     QCOMPARE(test.count("SQL_LOG"), 1);
+}
+
+void TestDb::lockOfARowAnotherDeskLockedMeanwhile_data() {
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("locked and kept") << false;
+    QTest::newRow("deleted") << true;
+}
+
+// Two desks pick the same tone at the same moment: the other desk locks it (or deletes it) and
+// commits after this desk's transaction began. This desk's action runs again in a new
+// transaction: it goes through, or finds the tone gone.
+void TestDb::lockOfARowAnotherDeskLockedMeanwhile() {
+    QFETCH(bool, deleted);
+    TestDatabase test;
+    test.db().execute({"INSERT INTO TONE(ID_TONE,DESCRIP) VALUES(2,'Neutral')", {}});
+    const RowKey tone = RowKey::of("TONE", "ID_TONE", 2);
+    Db other;
+    other.open();
+    int runs = 0;
+    const auto pick = [&] {
+        inFreshTransaction(test.db(), [&] {
+            if (++runs == 1) {
+                Transaction meanwhile(other);
+                if (deleted)
+                    other.executeLogged({"DELETE FROM TONE WHERE ID_TONE='?'", {2}});
+                else
+                    other.lockRow(tone);
+                meanwhile.commit();
+            }
+            requirePicked(test.db(), {{tone, "tone"}});
+        });
+    };
+    if (deleted)
+        QVERIFY_THROWS_EXCEPTION(DbError, pick());
+    else
+        pick();
+    QCOMPARE(runs, 2);
+    QVERIFY(!test.db().inTransaction());
 }
 
 void TestDb::cursorReadsInBatches() {

@@ -1,6 +1,7 @@
 // The shared module's procedures that need no database: pick-list keys,
 // statement rendering for the change log, and password hashing.
 #include "common/ModVell.h"
+#include "db/DbError.h"
 #include "db/Password.h"
 #include "platform/ActionGuard.h"
 #include "platform/EnterToTab.h"
@@ -21,7 +22,25 @@ private slots:
     void entryKey();
     void passwordHashing();
     void enterToTab();
+    void programmingErrorIsNoUserMessage();
 };
+
+// A mistake in the program stops the action with a box of its own, not the user's "Wrong" (and
+// fails any test that meets it: ScriptedMessages, not installed here, does so).
+void TestModVell::programmingErrorIsNoUserMessage() {
+    QList<Messages::Box> boxes;
+    Messages::setResponder([&](const Messages::Box& box) {
+        boxes << box;
+        return box.defaultAnswer;
+    });
+    QTest::ignoreMessage(QtCriticalMsg, "Program error: The update of MEDTP names no row.");
+    QVERIFY(
+        !ActionGuard::once([] { throw ProgrammingError("The update of MEDTP names no row."); }));
+    Messages::setResponder({});
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.last().title, Messages::ProgramErrorTitle);
+    QVERIFY(boxes.last().text.endsWith("The update of MEDTP names no row."));
+}
 
 void TestModVell::getIdLength_data() {
     QTest::addColumn<QString>("entry");

@@ -16,6 +16,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -175,6 +176,7 @@ private slots:
     void editCompany();
     void storedValuesKeptByAnEditOfTheName_data();
     void storedValuesKeptByAnEditOfTheName();
+    void typedStatusAndLineBreaksStoredAsOthersReadThem();
     void editAndDeleteRefusedWithoutCompany();
     void deleteTakesDivisionsProjectsBrandsAndUsers_data();
     void deleteTakesDivisionsProjectsBrandsAndUsers();
@@ -377,6 +379,25 @@ void TestCompany::storedValuesKeptByAnEditOfTheName_data() {
                                  << " ";
     QTest::newRow("empty end date") << "END_DATE" << QVariant("") << "dtpEDate"
                                     << " ";
+}
+
+// A status typed by hand is stored as typed; the lines of the note, stored and typed, end with
+// CR LF as stored texts and what reads them do.
+void TestCompany::typedStatusAndLineBreaksStoredAsOthersReadThem() {
+    Fixture f;
+    f.database.db().execute({"UPDATE COM SET COM_NOTE=? WHERE ID_COM=7", {"Weekly\r\nreview"}});
+    f.pick("O'Brien-Smith - 7");
+    QVERIFY(f.d.press(ToolRole::Edit));
+    f.d.type("cmbSts", "PENDING");
+    f.d.click("TxtNote");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    WindowDriver::typeKeys(QApplication::focusWidget(), "done");
+    QVERIFY(f.d.press(ToolRole::Save));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    const Rows row = f.database.query("SELECT COM_STS,COM_NOTE FROM COM WHERE ID_COM=7");
+    QCOMPARE(row.text(0, "COM_STS"), QStringLiteral("PENDING"));
+    QCOMPARE(row.text(0, "COM_NOTE"), QStringLiteral("Weekly\r\nreview\r\ndone"));
 }
 
 void TestCompany::storedValuesKeptByAnEditOfTheName() {

@@ -1,7 +1,8 @@
 // The database layer against a real Firebird server on loopback: two desks saving on one
 // database at the same moment, a server that restarts under open connections or stops answering;
 // the set-up tool on a server. One server and one database (made by the set-up code) serve the
-// whole run; each case starts from its empty tables and its one Supervisor.
+// whole run; each case starts from its empty tables (change-log keys from 1 again) and its one
+// Supervisor.
 #include "db/CallWatch.h"
 #include "db/Db.h"
 #include "db/DbError.h"
@@ -189,19 +190,21 @@ void TestServer::init() {
     openDesk(db);
     for (const char* table : {"MEDTP", "MEDGEN", "SQL_LOG"})
         db.execute({QStringLiteral("DELETE FROM ") + QLatin1String(table), {}});
+    db.execute({QStringLiteral("ALTER SEQUENCE KEY_SQL_LOG RESTART WITH 0"), {}});
     db.execute({QStringLiteral("DELETE FROM USERS WHERE ID_USER <> 1"), {}});
 }
 
 void TestServer::changeLogKeyNeverFailsAnAction_data() {
     QTest::addColumn<QString>("order");
     QTest::addColumn<QList<int>>("mediaTypes");
-    QTest::newRow("second waits, first commits") << "wait, commit" << QList<int>{1, 2};
-    QTest::newRow("second waits, first rolls back") << "wait, roll back" << QList<int>{2};
+    QTest::newRow("first still open, then commits") << "open, commit" << QList<int>{1, 2};
+    QTest::newRow("first still open, then rolls back") << "open, roll back" << QList<int>{2};
     QTest::newRow("first committed after the second began") << "commit, insert" << QList<int>{1, 2};
 }
 
-// Both desks read the same highest log key inside their open transactions and insert it; the
-// second takes the next free key (or the first's, if that rolled back), and both actions stand.
+// Both desks log a change inside their open transactions: the second never waits for the
+// first's log row (the first may be waiting on a lock of its own), both actions stand, and the
+// log keeps the order they were written in; a rolled-back action leaves a gap in the keys.
 void TestServer::changeLogKeyNeverFailsAnAction() {
     QFETCH(QString, order);
     QFETCH(QList<int>, mediaTypes);
@@ -211,12 +214,10 @@ void TestServer::changeLogKeyNeverFailsAnAction() {
     first.run(logged(mediaType(1, QStringLiteral("first")))).get();
     if (order.startsWith(QLatin1String("commit")))
         first.commit();
-    std::future<void> saving = second.run(logged(mediaType(2, QStringLiteral("second"))));
-    if (order.startsWith(QLatin1String("wait"))) {
-        QTRY_VERIFY_WITH_TIMEOUT(anotherDeskWaits(), 20000);
+    // A wait for the first desk's log row would end in LockTimeout here.
+    second.run(logged(mediaType(2, QStringLiteral("second")))).get();
+    if (order.startsWith(QLatin1String("open")))
         order.endsWith(QLatin1String("commit")) ? first.commit() : first.rollback();
-    }
-    saving.get();
     second.commit();
 
     const Rows rows = check(QStringLiteral("SELECT ID_MEDIA_TP FROM MEDTP ORDER BY ID_MEDIA_TP"));
@@ -225,14 +226,15 @@ void TestServer::changeLogKeyNeverFailsAnAction() {
         stored << rows.value(row, 0).toInt();
     QCOMPARE(stored, mediaTypes);
     const Rows log = check(QStringLiteral("SELECT ID FROM SQL_LOG ORDER BY ID"));
-    QCOMPARE(log.size(), mediaTypes.size());
+    QList<int> logKeys;
+    for (int row = 0; row < log.size(); ++row)
+        logKeys << log.value(row, 0).toInt();
+    // Each log key here is the media type's own: the first desk logged first.
+    QCOMPARE(logKeys, mediaTypes);
     QStringList expected;
     for (int key : mediaTypes)
         expected << mediaType(key, key == 1 ? "first" : "second").loggedText();
     QCOMPARE(loggedStatements(), expected);
-    QCOMPARE(log.value(0, "ID").toInt(), 1);
-    if (log.size() == 2)
-        QCOMPARE(log.value(1, "ID").toInt(), 2);
 }
 
 void TestServer::sameRecordKeyOnTwoDesks_data() {

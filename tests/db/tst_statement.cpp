@@ -104,13 +104,14 @@ void TestStatement::boundValues() {
 
 void TestStatement::bareValueMustBeANumber() {
     const Statement statement{"UPDATE T SET A=? WHERE B='?'", {"1; DELETE FROM T", 2}};
-    QVERIFY_THROWS_EXCEPTION(DbError, statement.loggedText());
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError, statement.loggedText());
     QCOMPARE((Statement{"UPDATE T SET A=?", {-1.5}}.loggedText()),
              QStringLiteral("UPDATE T SET A=-1.5"));
 }
 
 void TestStatement::placeholdersWithoutValues() {
-    QVERIFY_THROWS_EXCEPTION(DbError, (Statement{"UPDATE T SET A='?',B='?'", {1}}.loggedText()));
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError,
+                             (Statement{"UPDATE T SET A='?',B='?'", {1}}.loggedText()));
 }
 
 void TestStatement::typedNumbers_data() {
@@ -221,6 +222,22 @@ void TestStatement::builtStatements_data() {
         << "UPDATE Jour SET jour_name='Ann' WHERE id_jour='1' AND JOUR_CODE='A'"
         << "UPDATE Jour SET jour_name=? WHERE id_jour=? AND JOUR_CODE=?"
         << "JOUR" << QStringList{"JOUR_NAME", "", ""};
+    QTest::newRow("delete") << deleteRows(RowKey::of("ART", "ID_ART", 8))
+                            << "DELETE FROM ART WHERE ID_ART='8'"
+                            << "DELETE FROM ART WHERE ID_ART=?"
+                            << "ART" << QStringList{""};
+    QTest::newRow("delete, blank after equals, names spelt as written")
+        << deleteRows(RowKey::of("Jourhis", "id_jour", 2), {.aroundEquals = Blanks::After})
+        << "DELETE FROM Jourhis WHERE id_jour= '2'"
+        << "DELETE FROM Jourhis WHERE id_jour= ?"
+        << "JOURHIS" << QStringList{""};
+    QTest::newRow("delete, two key columns, a column's own blank, no blank before AND")
+        << deleteRows(
+               {"REMREP", {{"ID_COM", 1}, {"REPORT", "daily"}}},
+               {.ownBlanksAroundEquals = {{"REPORT", Blanks::Before}}, .noBlankBeforeAnd = true})
+        << "DELETE FROM REMREP WHERE ID_COM='1'AND REPORT ='daily'"
+        << "DELETE FROM REMREP WHERE ID_COM=?AND REPORT =?"
+        << "REMREP" << QStringList{"", ""};
     QTest::newRow("kept as written")
         << asWritten(
                "UPDATE JOURHIS SET ID_JOUR='?' WHERE ID_JOUR='?' AND ID_JOUR_HIS IN ('?','?')",
@@ -269,6 +286,11 @@ void TestStatement::builderMistakes_data() {
     QTest::newRow("more values than the text takes") << Build([] {
         return asWritten("UPDATE MEDTP SET TP_NAME='?'", "MEDTP", {{"TP_NAME", "x"}}, {3});
     });
+    QTest::newRow("delete without a key") << Build([] { return deleteRows({"ART", {}}); });
+    QTest::newRow("delete spelling names another column") << Build([] {
+        return deleteRows(RowKey::of("ART", "ID_ART", 1),
+                          {.ownBlanksAroundEquals = {{"ID_MEDIA", Blanks::Around}}});
+    });
     QTest::newRow("fewer values than columns") << Build([] {
         return insertInto("MEDTP", columnValues({"ID_MEDIA_TP", "TP_NAME"}, {3}));
     });
@@ -276,7 +298,7 @@ void TestStatement::builderMistakes_data() {
 
 void TestStatement::builderMistakes() {
     QFETCH(Build, build);
-    QVERIFY_THROWS_EXCEPTION(DbError, build());
+    QVERIFY_THROWS_EXCEPTION(ProgrammingError, build());
 }
 
 QTEST_GUILESS_MAIN(TestStatement)

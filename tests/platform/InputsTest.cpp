@@ -207,10 +207,11 @@ void InputsTest::emptyListIsZeroOrEmpty() {
     QVERIFY_THROWS_EXCEPTION(ActionAbandoned, combo.pickedKey());
 }
 
-// Only a pick of another entry is a pick - from the list, with the keys, or typed (whole or its
-// first letters, which the box completes) and accepted with Enter, Tab or a click elsewhere.
-// Leaving what the box showed, or the program writing into it, is none, whatever Qt makes of it;
-// leaving a text that names no entry keeps it as typed.
+// A pick is an entry chosen from the list (the one shown too: the lists depending on it are
+// filled anew), or another entry stepped to with the keys or typed (whole or its first letters,
+// which the box completes) and accepted with Enter, Tab or a click elsewhere. Leaving what the
+// box showed, or the program writing into it, is none, whatever Qt makes of it; leaving a text
+// that names no entry keeps it as typed.
 void InputsTest::picks_data() {
     QTest::addColumn<QString>("shownBefore");
     QTest::addColumn<QString>("action");
@@ -221,7 +222,7 @@ void InputsTest::picks_data() {
         << "list:Daily - 14" << QStringList{"Daily - 14"} << "Daily - 14";
     QTest::newRow("pick the shown one from the list")
         << "Star-Post - 12"
-        << "list:Star-Post - 12" << QStringList{} << "Star-Post - 12";
+        << "list:Star-Post - 12" << QStringList{"Star-Post - 12"} << "Star-Post - 12";
     QTest::newRow("leave a shown entry") << "Star-Post - 12"
                                          << "leave" << QStringList{} << "Star-Post - 12";
     QTest::newRow("leave a typed entry")
@@ -257,7 +258,7 @@ void InputsTest::picks_data() {
         << "show:Daily - 14,leave" << QStringList{} << "Daily - 14";
     QTest::newRow("pick after the program showed")
         << ""
-        << "show:Daily - 14,list:Daily - 14" << QStringList{} << "Daily - 14";
+        << "show:Daily - 14,list:Daily - 14" << QStringList{"Daily - 14"} << "Daily - 14";
     QTest::newRow("search list: pick the shown one again")
         << "Star-Post - 12"
         << "search,list:Star-Post - 12" << QStringList{"Star-Post - 12"} << "Star-Post - 12";
@@ -309,8 +310,8 @@ void InputsTest::picks() {
 }
 
 // A list that depends on another gives its choice only while it belongs to the entry the other
-// shows: an industry typed over and not left (a Save clicked at once) refuses the issue of the
-// industry before, naming the issue's box, which takes the focus.
+// shows, as the stored rows say: an industry typed over and not left (a Save clicked at once)
+// refuses the issue of the industry before, naming the issue's box, which takes the focus.
 void InputsTest::dependentChoiceBelongsToItsParent() {
     ScriptedMessages messages;
     QWidget window;
@@ -321,7 +322,10 @@ void InputsTest::dependentChoiceBelongsToItsParent() {
     layout->addWidget(industry, 0, 1);
     layout->addWidget(makeFieldLabel("Issue ", issue, &window), 1, 0);
     layout->addWidget(issue, 1, 1);
-    issue->dependOn(industry);
+    const QHash<qint32, qint32> industryOfIssue{{5, 1}, {6, 2}};
+    issue->dependOn(industry, [&](qint32 key, qint32 parentKey) {
+        return industryOfIssue.value(key) == parentKey;
+    });
     industry->fill(makeRows({"ID_IND", "IND_NAME"}, {{1, "Banking"}, {2, "Mining"}}), "IND_NAME",
                    "ID_IND");
     industry->showText("Banking - 1");

@@ -25,11 +25,12 @@ public:
         RecordHooks hooks;
         hooks.clearFields = [this] { name->clear(); };
         hooks.lockFields = [this](bool locked) { setFieldReadOnly(name, locked); };
-        hooks.loadRecord = [this](qint32 key) {
-            const Rows rows = db.query("SELECT TP_NAME FROM MEDTP WHERE ID_MEDIA_TP=?", {key});
-            if (rows.isEmpty())
+        hooks.loadRecord = [this](qint32, const Rows& row) {
+            if (row.isEmpty())
                 throw DbError("gone");
-            name->setText(rows.text(0, 0));
+            name->setText(row.text(0, "TP_NAME"));
+            if (whileShowing)
+                whileShowing();
         };
         hooks.insertStatements = [this](qint32 key) {
             return QList<Statement>{
@@ -60,6 +61,8 @@ public:
     }
 
     Db db;
+    // Runs while the window fills in the record picked.
+    std::function<void()> whileShowing;
     QLineEdit* name;
     RecordToolbar* toolbar;
     RecordController* record;
@@ -77,6 +80,7 @@ private slots:
     void cancelAfterAddRemovesAttachedRows();
     void keyTakenMeanwhileGetsAFreshKey();
     void pickThatFailsLeavesNothingLoaded();
+    void changeWhileTheRecordIsShownIsNotOverwritten();
     void loadWithoutDatabaseRetriesOnTheNextAction();
 };
 
@@ -182,6 +186,27 @@ void RecordControllerTest::pickThatFailsLeavesNothingLoaded() {
     QVERIFY(!window.record->loadedKey());
     QCOMPARE(window.record->mode(), RecordMode::Idle);
     QCOMPARE(window.name->text(), QString());
+}
+
+// Another desk commits a change while the window is still filling in the record it picked:
+// the Edit is checked against the one read the window shows, so that change is never lost.
+void RecordControllerTest::changeWhileTheRecordIsShownIsNotOverwritten() {
+    TestDatabase test;
+    ScriptedMessages messages;
+    test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(4,'Radio')", {}});
+    TypeWindow window(false);
+    window.whileShowing = [&] {
+        test.db().execute({"UPDATE MEDTP SET TP_NAME='Elsewhere' WHERE ID_MEDIA_TP=4", {}});
+    };
+    WindowDriver d(&window);
+    window.record->guard([&] { window.record->pick(4); });
+    QCOMPARE(window.name->text(), QStringLiteral("Radio"));
+    QVERIFY(d.press(Edit));
+    d.type("TxtName", "Mine");
+    QVERIFY(d.press(Save));
+    QVERIFY(messages.last().text.startsWith("Another desk changed this record"));
+    QCOMPARE(test.query("SELECT TP_NAME FROM MEDTP WHERE ID_MEDIA_TP=4").text(0, 0),
+             QStringLiteral("Elsewhere"));
 }
 
 void RecordControllerTest::loadWithoutDatabaseRetriesOnTheNextAction() {

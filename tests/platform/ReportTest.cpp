@@ -231,6 +231,7 @@ private slots:
     void pdfHoldsEachLineOnce_data();
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
+    void saveAsPdfStartsInDocumentsOrHome();
     void listEntriesStayWholeUnderTheirHeadings();
     void zoomKeepsThePageShown_data();
     void zoomKeepsThePageShown();
@@ -712,6 +713,20 @@ void ReportTest::pdfHoldsEachLineOnce() {
                  qPrintable(QStringLiteral("%1 found %2 times").arg(word).arg(counts.value(word))));
     }
     QCOMPARE(counts.size(), words.size());
+}
+
+// Without a documents folder, "Save as PDF" starts in the home folder, never in the folder the
+// program was started from.
+void ReportTest::saveAsPdfStartsInDocumentsOrHome() {
+    QTemporaryDir home;
+    const QByteArray ownHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const QString withoutDocuments = ReportPreview::pdfFolder();
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString withDocuments = ReportPreview::pdfFolder();
+    qputenv("HOME", ownHome);
+    QCOMPARE(withoutDocuments, home.path());
+    QCOMPARE(withDocuments, home.path() + QStringLiteral("/Documents"));
 }
 
 void ReportTest::pdfThatCannotBeWrittenThrows() {

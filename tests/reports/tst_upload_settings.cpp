@@ -179,8 +179,10 @@ void TestUploadSettings::editActsOnThePairShown() {
         QCOMPARE(f.setting(1, report).text(0, "REMOTEUSER"), QStringLiteral("shown"));
         QCOMPARE(f.setting(1, report).text(0, "LOCALFILE"), QStringLiteral("day.pdf"));
     } else {
-        QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
-        QVERIFY(f.messages.last().text.contains("nothing was changed"));
+        QCOMPARE(f.messages.texts(),
+                 QStringList{"There is no upload setting for this company and report; nothing "
+                             "was changed. Use Add to make one."});
+        QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
         QCOMPARE(f.database.count("REMREP"), 2);
         QCOMPARE(f.enabled(), (QList<int>{2, 3, 5, 7}));
     }

@@ -671,9 +671,10 @@ void TestSearch::openSecondArticleAndWhileAdding() {
     QCOMPARE(a.enabledPositions(), (QList<int>{2, 3, 5}));
     QCOMPARE(f.database.query("SELECT COUNT(*) FROM ART WHERE ID_ART=?", {added}).text(0, 0),
              QStringLiteral("1"));
-    // A status other than 1 or 2 leaves the options as they were.
+    // A status other than 1 or 2 chooses neither option (the one shown before is no choice).
     f.open("ABC0424-0001");
-    QVERIFY(a.control<QRadioButton>("OptPublish")->isChecked());
+    QVERIFY(!a.control<QRadioButton>("OptPublish")->isChecked());
+    QVERIFY(!a.control<QRadioButton>("OptReady")->isChecked());
 }
 
 void TestSearch::openingFailsChangingNothing() {
