@@ -59,11 +59,6 @@ bool namesFullDisk(const QString& text) {
            text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive);
 }
 
-void bindAll(QSqlQuery& query, const QVariantList& values) {
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-}
-
 // BLOB text columns arrive as bytes; every text column of the schema is UTF-8.
 QVariant normalised(const QVariant& value) {
     if (value.typeId() == QMetaType::QByteArray)
@@ -82,7 +77,7 @@ bool changesRows(const QString& statement) {
 void requireIdentifier(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(name).hasMatch())
-        throw DbError(QStringLiteral("Not a table or column name: %1").arg(name));
+        throw ProgrammingError(QStringLiteral("Not a table or column name: %1").arg(name));
 }
 
 void requireIdentifiers(const RowKey& row) {
@@ -302,19 +297,33 @@ template <typename Step> auto Db::withReconnect(Step&& step) -> decltype(step())
     }
 }
 
-std::unique_ptr<QSqlQuery> Db::run(const QString& sql, const QVariantList& values) {
-    const CallWatch watch = this->watch(CallWatch::Kind::Read);
+std::unique_ptr<QSqlQuery> Db::prepared(const QString& sql, const CallWatch& watch) {
     auto query = std::make_unique<QSqlQuery>(database());
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         fail(query->lastError(), watch);
-    QVariantList boundValues;
-    for (const QVariant& value : values)
-        boundValues << SqlValue::bound(value);
-    bindAll(*query, boundValues);
-    if (!query->exec())
-        fail(query->lastError(), watch);
     return query;
+}
+
+void Db::runPrepared(QSqlQuery& query, const QVariantList& bound, const CallWatch& watch) {
+    for (int i = 0; i < bound.size(); ++i)
+        query.bindValue(i, bound[i]);
+    if (!query.exec())
+        fail(query.lastError(), watch);
+}
+
+std::unique_ptr<QSqlQuery> Db::run(const QString& sql, const QVariantList& bound,
+                                   const CallWatch& watch) {
+    std::unique_ptr<QSqlQuery> query = prepared(sql, watch);
+    runPrepared(*query, bound, watch);
+    return query;
+}
+
+std::unique_ptr<QSqlQuery> Db::run(const QString& sql, const QVariantList& values) {
+    QVariantList bound;
+    for (const QVariant& value : values)
+        bound << SqlValue::bound(value);
+    return run(sql, bound, this->watch(CallWatch::Kind::Read));
 }
 
 Rows Db::query(const QString& sql, const QVariantList& values) {
@@ -404,14 +413,11 @@ void Db::checkTextLengths(const Statement& statement, const QList<QVariantList>&
 int Db::execute(const Statement& statement) {
     checkTextLengths(statement, {statement.values});
     return withReconnect([&] {
+        // The count of changed rows is asked of the server too.
         const CallWatch watch = this->watch(CallWatch::Kind::Write);
-        QSqlQuery query(database());
-        if (!query.prepare(statement.boundText()))
-            fail(query.lastError(), watch);
-        bindAll(query, statement.boundValues());
-        if (!query.exec())
-            fail(query.lastError(), watch);
-        const int changed = changesRows(statement.text) ? query.numRowsAffected() : 0;
+        const std::unique_ptr<QSqlQuery> query =
+            run(statement.boundText(), statement.boundValues(), watch);
+        const int changed = changesRows(statement.text) ? query->numRowsAffected() : 0;
         if (statement.requireRow && changed == 0)
             throw NoRowChanged();
         return changed;
@@ -424,21 +430,13 @@ int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows)
     checkTextLengths(statement, rows);
     Transaction transaction(*this);
     const int changed = withReconnect([&] {
-        QSqlQuery query(database());
-        {
-            const CallWatch watch = this->watch(CallWatch::Kind::Call);
-            if (!query.prepare(statement.boundText()))
-                fail(query.lastError(), watch);
-        }
+        const std::unique_ptr<QSqlQuery> query =
+            prepared(statement.boundText(), this->watch(CallWatch::Kind::Call));
         int total = 0;
         for (const QVariantList& values : rows) {
-            const QVariantList bound = Statement{statement.text, values}.boundValues();
-            for (int i = 0; i < bound.size(); ++i)
-                query.bindValue(i, bound[i]);
             const CallWatch watch = this->watch(CallWatch::Kind::Write);
-            if (!query.exec())
-                fail(query.lastError(), watch);
-            total += query.numRowsAffected();
+            runPrepared(*query, Statement{statement.text, values}.boundValues(), watch);
+            total += query->numRowsAffected();
         }
         return total;
     });
@@ -473,15 +471,10 @@ Rows Db::lockRow(const RowKey& row) {
     return withReconnect([&] {
         // The lock is taken as the row is fetched.
         const CallWatch watch = this->watch(CallWatch::Kind::Write);
-        auto locking = std::make_unique<QSqlQuery>(database());
-        locking->setForwardOnly(true);
-        if (!locking->prepare(sql))
-            fail(locking->lastError(), watch);
+        QVariantList bound;
         for (const QVariant& value : row.values())
-            locking->addBindValue(SqlValue::bound(value));
-        if (!locking->exec())
-            fail(locking->lastError(), watch);
-        return RowCursor(*this, std::move(locking)).fetch(-1, watch);
+            bound << SqlValue::bound(value);
+        return RowCursor(*this, run(sql, bound, watch)).fetch(-1, watch);
     });
 }
 

@@ -103,8 +103,14 @@ public:
 private:
     friend class Transaction;
     friend class RowCursor;
-    // Prepares, binds and runs a query; fails with DbError.
+    // Prepares, binds and runs a query that reads; fails with DbError.
     std::unique_ptr<QSqlQuery> run(const QString& sql, const QVariantList& values);
+    // The one place a statement is prepared, given its bound values and run, each step under
+    // the watch of its kind of call.
+    std::unique_ptr<QSqlQuery> run(const QString& sql, const QVariantList& bound,
+                                   const CallWatch& watch);
+    std::unique_ptr<QSqlQuery> prepared(const QString& sql, const CallWatch& watch);
+    void runPrepared(QSqlQuery& query, const QVariantList& bound, const CallWatch& watch);
     // A watch over the connection's next call.
     CallWatch watch(CallWatch::Kind kind) const;
     void begin();
