@@ -716,6 +716,8 @@ private slots:
     void reservedKeyTakenMeanwhile();
     void writeWaitingOnAnotherDesksLock_data();
     void writeWaitingOnAnotherDesksLock();
+    void deleteOfARowAnotherDeskHolds_data();
+    void deleteOfARowAnotherDeskHolds();
     void newKeyPassesEveryKeyInUse();
     void newRecordTakesNoRowsLeftBehind_data();
     void newRecordTakesNoRowsLeftBehind();
@@ -1064,6 +1066,63 @@ void TestTwoDesks::reservedKeyTakenMeanwhile() {
              QStringLiteral("Theirs"));
     QCOMPARE(m_check.query("SELECT ID_COM FROM COMDIV WHERE ID_COM_DIV=99").value(0, 0).toInt(),
              reserved);
+}
+
+void TestTwoDesks::deleteOfARowAnotherDeskHolds_data() {
+    QTest::addColumn<bool>("listRow"); // a division of the company, else the company
+    QTest::addColumn<bool>("locked");  // another desk's change under way, else its delete done
+    QTest::newRow("record, deleted meanwhile") << false << false;
+    QTest::newRow("record, being changed") << false << true;
+    QTest::newRow("list row, deleted meanwhile") << true << false;
+    QTest::newRow("list row, being changed") << true << true;
+}
+
+// A record and a row of its lists go the same one way: a row another desk deleted meanwhile is
+// said gone, one another desk is changing makes the delete give up, each worded once; nothing
+// is deleted either way.
+void TestTwoDesks::deleteOfARowAnotherDeskHolds() {
+    QFETCH(bool, listRow);
+    QFETCH(bool, locked);
+    seedCompanyAndOutlet();
+    m_check.execute({"INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME) VALUES(4,7,'Sales')", {}});
+    const std::chrono::milliseconds lockWait = CallWatch::lockLimit();
+    CallWatch::setLockLimit(std::chrono::seconds(1));
+    const auto restore = qScopeGuard([&] { CallWatch::setLockLimit(lockWait); });
+    ScriptedMessages messages;
+    Desk a("Company");
+    QVERIFY(a.d.choose("CmbCariCust", "Beta - 7"));
+    if (listRow) {
+        QVERIFY(a.d.press(ToolRole::Edit));
+        QVERIFY(a.d.showPage("SSTab1", "Company Division"));
+        QVERIFY(a.d.clickRow("Dat1", 0));
+    }
+    const QString table = listRow ? "COMDIV" : "COM";
+    const QString row = listRow ? "ID_COM_DIV=4" : "ID_COM=7";
+    const QString change = listRow ? "DIV_NAME='held'" : "COM_NOTE='held'";
+    const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
+
+    Db other;
+    other.open(m_database, m_server.user(), m_server.password());
+    Transaction holding(other);
+    other.execute({locked ? QString("UPDATE %1 SET %2 WHERE %3").arg(table, change, row)
+                          : QString("DELETE FROM %1 WHERE %2").arg(table, row),
+                   {}});
+    if (!locked)
+        holding.commit();
+    messages.queueAnswer(Messages::AnswerYes);
+    if (listRow)
+        a.d.click("cmdDelComDiv");
+    else
+        QVERIFY(a.d.press(ToolRole::Delete));
+    QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(messages.last().text,
+             locked ? QStringLiteral("Another desk is changing the same record at this moment; "
+                                     "nothing was deleted. Please try again in a moment.")
+                    : QStringLiteral("The record was not found (it may have been changed or "
+                                     "deleted meanwhile); nothing was changed."));
+    QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
+    if (locked)
+        QCOMPARE(count(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, row)), 1);
 }
 
 void TestTwoDesks::writeWaitingOnAnotherDesksLock_data() {
