@@ -459,8 +459,8 @@ void TestArticle::saveWritesEveryFieldAndLogsInOrder() {
     f.d.choose("cmbPicture", "Yes");
     f.d.choose("cmbMediaName", "Tempo - 1");
     f.d.choose("cmdMediaSection", "Business - 2");
-    f.d.control<DatePicker>("DPKeyInDate")->setDate(QDate(2024, 3, 7));
-    f.d.control<DatePicker>("DPMediaDate")->setDate(QDate(2023, 12, 30));
+    f.d.typeDate("DPKeyInDate", QDate(2024, 3, 7));
+    f.d.typeDate("DPMediaDate", QDate(2023, 12, 30));
     f.d.type("txtMediaPage", "A3");
     f.d.type("txtMediaColumn", "4");
     f.d.type("TxtSize", "120");

@@ -45,8 +45,8 @@ struct DialogFixture : ArticleFixture {
             db.execute({"INSERT INTO MENCLIENT VALUES(31,5,2,'Yes','No')", {}});
         }) {
         d.press(ToolRole::Add);
-        d.control<DatePicker>("DPKeyInDate")->setDate(QDate(2024, 3, 7));
-        d.control<DatePicker>("DPMediaDate")->setDate(QDate(2024, 3, 5));
+        d.typeDate("DPKeyInDate", QDate(2024, 3, 7));
+        d.typeDate("DPMediaDate", QDate(2024, 3, 5));
     }
 
     // The open dialog of that name, for a driver of its own.

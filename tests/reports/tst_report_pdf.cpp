@@ -425,7 +425,7 @@ void TestReportPdf::viewShowsThePreview() {
         windows.show("frmDailyReport", [&] { return new frmDailyReport(windows); }));
     WindowDriver driver(window);
     driver.choose("cbComp", "Acme - 1");
-    driver.control<DatePicker>("dtDaily")->setDate(Day);
+    driver.typeDate("dtDaily", Day);
     driver.control<QToolButton>("cmdView")->click();
     QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
 

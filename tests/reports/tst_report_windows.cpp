@@ -70,7 +70,7 @@ template <class Window> struct WindowFixture : ReportWorld {
 
     QToolButton* button(const QString& name) { return driver.control<QToolButton>(name); }
     void check(const QString& option) { driver.control<QRadioButton>(option)->setChecked(true); }
-    void setDay(const QDate& day) { driver.control<DatePicker>("dtDaily")->setDate(day); }
+    void setDay(const QDate& day) { driver.typeDate("dtDaily", day); }
 
     void view() {
         barValues.clear();

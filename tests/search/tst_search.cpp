@@ -121,8 +121,8 @@ struct SearchFixture {
     void tick(const QString& name) const { check(name)->setChecked(true); }
     void dates(const QString& range, const QDate& from, const QDate& to) const {
         tick("Chk" + range);
-        d.control<DatePicker>("DPAwal" + range)->setDate(from);
-        d.control<DatePicker>("DPAkhir" + range)->setDate(to);
+        d.typeDate("DPAwal" + range, from);
+        d.typeDate("DPAkhir" + range, to);
     }
     void search() const { window->CmdCari_Click(); }
 
