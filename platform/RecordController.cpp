@@ -198,8 +198,6 @@ void RecordController::update(qint32 key) {
         if (changed.key() != row)
             changed.read(m_db, row);
         changed.writeOver(m_db, write);
-        if (changed.key() == m_loaded.key())
-            m_loaded = changed;
     } else {
         inFreshTransaction(m_db, write);
     }
