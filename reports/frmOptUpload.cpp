@@ -86,7 +86,9 @@ void frmOptUpload::describeFields() {
 RecordHooks frmOptUpload::hooks() {
     RecordHooks hooks;
     // The fields of a picked setting can be changed at once; only the idle window locks them.
-    hooks.lockFields = [this](bool) { m_fields.setLocked(m_record->mode() == RecordMode::Idle); };
+    hooks.lockFields = [this](bool) {
+        m_record->mode() == RecordMode::Idle ? disable_fields() : enable_fields();
+    };
     hooks.shownRow = [this] { return shownKey().row(); };
     hooks.logged = false;
     hooks.insertStatements = [this](qint32) {
