@@ -59,11 +59,15 @@ bool namesFullDisk(const QString& text) {
            text.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)), Qt::CaseInsensitive);
 }
 
-// BLOB text columns arrive as bytes; every text column of the schema is UTF-8.
+// BLOB text columns arrive as bytes; every text column of the schema is UTF-8. A NULL stays
+// NULL, as in the other text columns: the text of an empty QByteArray would be an empty text,
+// which a Save writes back as ''.
 QVariant normalised(const QVariant& value) {
-    if (value.typeId() == QMetaType::QByteArray)
-        return QString::fromUtf8(value.toByteArray());
-    return value;
+    if (value.typeId() != QMetaType::QByteArray)
+        return value;
+    if (value.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    return QString::fromUtf8(value.toByteArray());
 }
 
 // Only data changes report a row count (the driver warns when asked about DDL).
@@ -123,6 +127,10 @@ ChangedMeanwhile::ChangedMeanwhile(const QString& seeNow)
     : DbError(QStringLiteral("Another desk changed this record after you opened it; nothing was "
                              "saved. %1, then make your change again.")
                   .arg(seeNow)) {}
+
+ChangedBeforeDelete::ChangedBeforeDelete()
+    : DbError(QStringLiteral("Another desk changed this record after you opened it; nothing was "
+                             "deleted. Pick it again to see the change.")) {}
 
 DuplicateKey::DuplicateKey()
     : DbError(QStringLiteral("Another desk saved a record with the same key at the same moment; "

@@ -1,6 +1,6 @@
 #include "lookups/Vocabularies.h"
 
-#include <stdexcept>
+#include "db/DbError.h"
 
 const QList<VocabularyDescription>& vocabularies() {
     static const QList<VocabularyDescription> table{
@@ -131,5 +131,5 @@ const VocabularyDescription& vocabulary(const QString& windowName) {
         if (description.windowName == windowName)
             return description;
     }
-    throw std::out_of_range("No vocabulary window named " + windowName.toStdString());
+    throw ProgrammingError(QStringLiteral("No vocabulary window named %1").arg(windowName));
 }

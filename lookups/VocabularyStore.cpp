@@ -26,13 +26,13 @@ Rows VocabularyStore::entries() const {
             .arg(m_description.keyColumn, m_description.nameColumn, m_description.table));
 }
 
-Statement VocabularyStore::insertStatement(qint32 key, const QString& name) const {
+Statement VocabularyStore::insertStatement(qint32 key, const QVariant& name) const {
     return StatementBuilder::insertInto(
         m_description.table, {{m_description.keyColumn, key}, {m_description.nameColumn, name}},
         {.aroundValues = aroundValues(m_description.insertForm)});
 }
 
-Statement VocabularyStore::updateStatement(qint32 key, const QString& name) const {
+Statement VocabularyStore::updateStatement(qint32 key, const QVariant& name) const {
     return StatementBuilder::update(m_description.table, {{m_description.nameColumn, name}},
                                     {{m_description.keyColumn, key}});
 }

@@ -17,8 +17,9 @@ public:
     // Every entry, key first, then the name, in key order (the search list).
     Rows entries() const;
 
-    Statement insertStatement(qint32 key, const QString& name) const;
-    Statement updateStatement(qint32 key, const QString& name) const;
+    // The name as the window's box gives it back: a stored NULL left untouched stays NULL.
+    Statement insertStatement(qint32 key, const QVariant& name) const;
+    Statement updateStatement(qint32 key, const QVariant& name) const;
     Statement deleteStatement(qint32 key) const;
 
 private:

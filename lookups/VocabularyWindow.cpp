@@ -82,6 +82,7 @@ void VocabularyWindow::buildNameBox() {
     QLabel* nameLabel = makeFieldLabel(m_description.nameLabel, TxtName, this);
     nameLabel->setObjectName(QStringLiteral("Label1"));
     nameLabel->setGeometry(twipsToRect(330, 1680, 1305, 315));
+    m_fields = FormFields({{m_description.nameColumn, TxtName}});
 }
 
 void VocabularyWindow::buildSearchFrame() {
@@ -121,7 +122,7 @@ void VocabularyWindow::FillList() {
 
 void VocabularyWindow::ClearFields() {
     CmbCari->showNothing();
-    TxtName->clear();
+    m_fields.clear();
 }
 
 void VocabularyWindow::ShowIdleState() {
@@ -137,13 +138,13 @@ RecordHooks VocabularyWindow::hooks() {
     hooks.loadRecord = [this](qint32, const Rows& row) {
         // An entry deleted meanwhile elsewhere leaves the name shown before.
         if (!row.isEmpty())
-            TxtName->setText(row.text(0, m_description.nameColumn));
+            m_fields.show(row);
     };
     hooks.insertStatements = [this](qint32 key) {
-        return QList{m_store.insertStatement(key, TxtName->text())};
+        return QList{m_store.insertStatement(key, name())};
     };
     hooks.updateStatements = [this](qint32 key) {
-        return QList{m_store.updateStatement(key, TxtName->text())};
+        return QList{m_store.updateStatement(key, name())};
     };
     hooks.deleteStatements = [this](qint32 key) { return QList{m_store.deleteStatement(key)}; };
     hooks.buttons[ToolRole::Add].after = [this] {
@@ -197,6 +198,10 @@ void VocabularyWindow::editStarted() {
         Frame1->setEnabled(m_description.searchAlwaysUsable);
     else if (m_description.listLockedWhileEditing)
         setFieldReadOnly(CmbCari, true);
+}
+
+QVariant VocabularyWindow::name() const {
+    return m_fields.values().value(m_description.nameColumn);
 }
 
 // Edit and Delete act on an entry the window shows.

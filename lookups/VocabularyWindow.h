@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "lookups/VocabularyDescription.h"
 #include "lookups/VocabularyStore.h"
+#include "platform/FormFields.h"
 #include "platform/RecordController.h"
 
 #include <QWidget>
@@ -39,6 +40,8 @@ private:
 
     void editStarted();
     void requireShown(const QString& text) const;
+    // The name as a Save writes it.
+    QVariant name() const;
 
     const VocabularyDescription m_description;
     Db m_db;
@@ -49,4 +52,5 @@ private:
     QGroupBox* Frame1 = nullptr;
     PickList* CmbCari = nullptr;
     QLineEdit* TxtName = nullptr;
+    FormFields m_fields;
 };

@@ -11,6 +11,7 @@
 #include "lookups/Vocabularies.h"
 #include "platform/RecordToolbar.h"
 #include "platform/WindowRegistry.h"
+#include "tests/support/FirebirdServer.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -22,6 +23,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTest>
 
@@ -211,12 +215,20 @@ void storeWorld(Db& db, Filling filling) {
 // Every row of every data table, in key order.
 using Snapshot = QMap<QString, QList<QVariantList>>;
 
+// Read through the driver itself, as it gives the values: what the program's own reading makes of
+// a NULL is what is under test.
 Snapshot snapshot(Db& db) {
     Snapshot tables;
     for (const QString& table : dataTables(db)) {
-        const Rows rows = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table));
-        for (int row = 0; row < rows.size(); ++row)
-            tables[table] << rows.row(row);
+        QSqlQuery query(db.database());
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table)))
+            qFatal("%s", qPrintable(query.lastError().text()));
+        while (query.next()) {
+            QVariantList row;
+            for (int column = 0; column < query.record().count(); ++column)
+                row << query.value(column);
+            tables[table] << row;
+        }
     }
     return tables;
 }
@@ -348,7 +360,9 @@ struct World {
     WindowDriver changed;
 
     // `changes` alter the rows above before the frame opens.
-    explicit World(const QStringList& changes = {}, Filling filling = Filling::Full) {
+    explicit World(const QStringList& changes = {}, Filling filling = Filling::Full,
+                   const std::optional<TestDatabase::OnServer>& onServer = std::nullopt)
+        : database(onServer) {
         storeWorld(database.db(), filling);
         for (const QString& statement : changes)
             db().execute({statement, {}});
@@ -376,6 +390,28 @@ struct World {
                                   key);
     }
 };
+
+// Where the database of a test case lies: a file of the embedded engine, or on a server.
+enum class Where { File, Server };
+
+// The tests' own Firebird server, started for the first case that needs one; none where no
+// server can run.
+FirebirdServer* testServer() {
+    static FirebirdServer server;
+    static const bool started = FirebirdServer::unavailableReason().isEmpty() && server.start();
+    return started ? &server : nullptr;
+}
+
+// A copy of the template database on the tests' server.
+std::optional<TestDatabase::OnServer> copyOnServer() {
+    static int made = 0;
+    FirebirdServer* server = testServer();
+    const QString database = server->copyDatabase(QStringLiteral("rows%1.fdb").arg(++made),
+                                                  TestDatabase::templatePath());
+    if (database.isEmpty())
+        return std::nullopt;
+    return TestDatabase::OnServer{database, server->user(), server->password()};
+}
 
 // Loads the record as a user does and starts changing it; sets the window that shows it.
 using Loader = std::function<void(World&)>;
@@ -477,6 +513,7 @@ Saver clicking(const QString& button) {
 Q_DECLARE_METATYPE(Loader)
 Q_DECLARE_METATYPE(Saver)
 Q_DECLARE_METATYPE(Filling)
+Q_DECLARE_METATYPE(Where)
 
 namespace {
 
@@ -545,13 +582,21 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow_data() {
     // them (a privilege "tracker" signs in with the System menu only).
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<Filling>("filling");
+    QTest::addColumn<Where>("where");
     // Each with the texts at their full width, and with NULLs and Windows line breaks.
     const auto row = [](const QString& name, const Loader& load, const Saver& save,
-                        const QStringList& stored = {}) {
-        QTest::newRow(qPrintable(name)) << load << save << stored << Filling::Full;
+                        const QStringList& stored = {}, Where where = Where::File) {
+        const QString place = where == Where::Server ? QStringLiteral(", on a server") : QString();
+        QTest::newRow(qPrintable(name + place)) << load << save << stored << Filling::Full << where;
         if (stored.isEmpty())
-            QTest::newRow(qPrintable(name + ", NULLs and CR LF"))
-                << load << save << stored << Filling::NullsAndLineBreaks;
+            QTest::newRow(qPrintable(name + ", NULLs and CR LF" + place))
+                << load << save << stored << Filling::NullsAndLineBreaks << where;
+    };
+    // A long text (a BLOB) and a short one stored NULL stay NULL, on a file and on a server.
+    const auto nullRows = [&row](const QString& name, const Loader& load, const Saver& save,
+                                 const QString& nulls) {
+        for (const Where where : {Where::File, Where::Server})
+            row(name + ", NULLs", load, save, {nulls}, where);
     };
     const Saver save = pressing(ToolRole::Save);
     const Saver saveByEdit = pressing(ToolRole::Edit);
@@ -568,6 +613,9 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow_data() {
     const Loader defaults = opened("frmMSDefault");
 
     row("article", article, save);
+    row("article", article, save, {}, Where::Server);
+    nullRows("article", article, save,
+             "UPDATE ART SET SUMMARY=NULL,SUMMARY_ENG=NULL,COMMENT=NULL,QUOTES=NULL,TITLE=NULL");
     row("article, words in another case", article, save,
         {"UPDATE ART SET LOGO='yes',PICTURE='no'"});
     // Nothing of the published article before it is taken over, and no date is made up.
@@ -602,15 +650,20 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow_data() {
     row("working history",
         rowDialog(journalist, "SSTab", "Working Histories", "DGWork", {}, "FrmSubJourHis"),
         clicking("CmdSave"));
-    row("selected work",
-        rowDialog(journalist, "SSTab", "Selected Work", "DGSel", {}, "FrmSubJourSel"),
-        clicking("CmdSave"));
+    const Loader selectedWork =
+        rowDialog(journalist, "SSTab", "Selected Work", "DGSel", {}, "FrmSubJourSel");
+    row("selected work", selectedWork, clicking("CmdSave"));
+    nullRows("selected work", selectedWork, clicking("CmdSave"),
+             "UPDATE JOURSEL SET SEL_MEMO=NULL,SEL_NAME=NULL");
     row("person", picked("FrmMSPerson", "CbCariPerson", "PER", "PER_NAME", false), saveByEdit);
-    for (const VocabularyDescription& vocabulary : vocabularies())
-        row(vocabulary.windowName,
-            picked(vocabulary.windowName, vocabulary.searchListName, vocabulary.table,
-                   vocabulary.nameColumn),
-            save);
+    for (const VocabularyDescription& vocabulary : vocabularies()) {
+        const Loader entry = picked(vocabulary.windowName, vocabulary.searchListName,
+                                    vocabulary.table, vocabulary.nameColumn);
+        row(vocabulary.windowName, entry, save);
+        nullRows(
+            vocabulary.windowName, entry, save,
+            QStringLiteral("UPDATE %1 SET %2=NULL").arg(vocabulary.table, vocabulary.nameColumn));
+    }
     row("users", users, save);
     row("users, privilege in lower case", users, save,
         {"UPDATE USERS SET PRIVILEGE='tracker' WHERE ID_USER=2"});
@@ -633,7 +686,15 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow() {
     QFETCH(Saver, save);
     QFETCH(QStringList, stored);
     QFETCH(Filling, filling);
-    World w(stored, filling);
+    QFETCH(Where, where);
+    std::optional<TestDatabase::OnServer> onServer;
+    if (where == Where::Server) {
+        if (!testServer())
+            QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+        onServer = copyOnServer();
+        QVERIFY(onServer);
+    }
+    World w(stored, filling, onServer);
     const Snapshot before = snapshot(w.db());
     const int logged = w.database.count("SQL_LOG");
     load(w);

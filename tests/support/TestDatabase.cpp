@@ -26,15 +26,22 @@ void isolateSettings(const QString& folder) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
-TestDatabase::TestDatabase() {
+TestDatabase::TestDatabase(const std::optional<OnServer>& onServer) {
     if (!m_dir.isValid())
         qFatal("No temporary folder for the test database");
     isolateSettings(m_dir.filePath(QStringLiteral("settings")));
-    m_path = m_dir.filePath(QStringLiteral("test.fdb"));
-    if (!QFile::copy(templatePath(), m_path))
-        qFatal("Could not copy the template database");
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
     ConnectionSettings::writeDefaults();
+    if (onServer) {
+        m_path = onServer->database;
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Kavolta", "Kavolta");
+        settings.setValue("User", onServer->user);
+        settings.setValue("Password", onServer->password);
+    } else {
+        m_path = m_dir.filePath(QStringLiteral("test.fdb"));
+        if (!QFile::copy(templatePath(), m_path))
+            qFatal("Could not copy the template database");
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
     ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(), m_path);
     m_db.open();
 }

@@ -4,11 +4,20 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 // A fresh database for one test case: a copy of the template database made once per test
 // run, with the program's settings pointed at it (data source "Tarnwell").
 class TestDatabase {
 public:
-    TestDatabase();
+    // A copy made elsewhere: on a server (FirebirdServer::copyDatabase), with its credentials.
+    struct OnServer {
+        QString database;
+        QString user;
+        QString password;
+    };
+
+    explicit TestDatabase(const std::optional<OnServer>& onServer = std::nullopt);
     QString path() const { return m_path; }
     // An open connection of the test's own, for setting up rows and checking them.
     Db& db() { return m_db; }
