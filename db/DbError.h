@@ -66,6 +66,13 @@ public:
                                                                      "holds now"));
 };
 
+// The row a window shows was changed at another desk before the window deleted it; nothing was
+// deleted.
+class ChangedBeforeDelete : public DbError {
+public:
+    ChangedBeforeDelete();
+};
+
 // The connection to the database was lost during the action. `mayHaveReachedDatabase` tells
 // whether part of the action may have taken effect (a commit that got no answer).
 class ConnectionLost : public DbError {

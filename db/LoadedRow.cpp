@@ -11,12 +11,8 @@ bool sameRow(const Rows& before, const Rows& now) {
     if (before.size() != now.size() || before.columnCount() != now.columnCount())
         return false;
     for (int row = 0; row < before.size(); ++row)
-        for (int column = 0; column < before.columnCount(); ++column) {
-            const QVariant& a = before.value(row, column);
-            const QVariant& b = now.value(row, column);
-            if (a.isNull() != b.isNull() || a.toString() != b.toString())
-                return false;
-        }
+        if (!sameValues(before.row(row), now.row(row)))
+            return false;
     return true;
 }
 
@@ -38,13 +34,17 @@ void LoadedRow::forget() {
     m_row = Rows();
 }
 
+bool LoadedRow::isAsRead(const Rows& now) const {
+    return sameRow(m_row, now);
+}
+
 void LoadedRow::requireUnchanged(Db& db) const {
     if (!m_key)
         throw DbError(QStringLiteral("No record is chosen: pick one in the list first."));
     const Rows now = db.lockRow(*m_key);
     if (now.isEmpty() || m_row.isEmpty())
         throw NoRowChanged();
-    if (!sameRow(m_row, now))
+    if (!isAsRead(now))
         throw ChangedMeanwhile();
 }
 

@@ -19,10 +19,11 @@ public:
     // Keeps a whole row the window has read already (SELECT * by the key), as it was read.
     void keep(const RowKey& key, Rows row);
     void forget();
-    bool isLoaded() const { return m_key.has_value(); }
     // The row read, when one was.
     const std::optional<RowKey>& key() const { return m_key; }
     const Rows& row() const { return m_row; }
+    // Whether the row as read now holds what it held when it was kept.
+    bool isAsRead(const Rows& now) const;
 
     // Inside the writing transaction: locks the row against other desks' writes until the
     // transaction ends, and requires it as it was read. Throws NoRowChanged when it is gone and

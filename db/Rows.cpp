@@ -2,6 +2,15 @@
 
 #include "db/DbError.h"
 
+bool sameValues(const QVariantList& a, const QVariantList& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i].isNull() != b[i].isNull() || a[i].toString() != b[i].toString())
+            return false;
+    return true;
+}
+
 Rows::Rows(QSqlRecord header, QVector<QVariantList> data)
     : m_header(std::move(header))
     , m_data(std::move(data)) {}
@@ -21,5 +30,15 @@ int Rows::columnIndex(const QString& column) const {
 }
 
 QVariant Rows::value(int row, const QString& column) const {
-    return m_data[row][columnIndex(column)];
+    return value(row, columnIndex(column));
+}
+
+QVariant Rows::value(int row, int column) const {
+    if (row < 0 || row >= m_data.size() || column < 0 || column >= m_data[row].size())
+        throw ProgrammingError(
+            QStringLiteral("No value at row %1, column %2 of a result of %3 rows")
+                .arg(row)
+                .arg(column)
+                .arg(m_data.size()));
+    return m_data[row][column];
 }

@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QVector>
 
+// Whether two readings of a row hold the same values (NULL apart from every value).
+bool sameValues(const QVariantList& a, const QVariantList& b);
+
 // The whole result of a query, fetched at once. Columns are found by name, ignoring case.
 class Rows {
 public:
@@ -18,7 +21,8 @@ public:
     int columnIndex(const QString& column) const;
 
     QVariant value(int row, const QString& column) const;
-    QVariant value(int row, int column) const { return m_data[row][column]; }
+    // A row or column outside the result is a ProgrammingError.
+    QVariant value(int row, int column) const;
     // The value as text; a NULL reads as the empty text.
     QString text(int row, const QString& column) const { return textOf(value(row, column)); }
     QString text(int row, int column) const { return textOf(value(row, column)); }

@@ -76,6 +76,18 @@ QVariant DataGrid::currentCell(int column) const {
     return hasCurrentRow() ? cell(currentRow(), column) : QVariant();
 }
 
+QVariantList DataGrid::currentCells() const {
+    return hasCurrentRow() ? m_model->rows().row(currentRow()) : QVariantList();
+}
+
+bool DataGrid::showsRow(const QVariantList& cells) const {
+    const Rows& rows = m_model->rows();
+    for (int row = 0; row < rows.size(); ++row)
+        if (sameValues(rows.row(row), cells))
+            return true;
+    return false;
+}
+
 qint32 DataGrid::requireCurrentKey(const QString& refusal) const {
     const QVariant key = currentKey();
     bool isNumber = false;

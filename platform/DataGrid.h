@@ -39,6 +39,10 @@ public:
     // The current row's value; invalid without a current row.
     QVariant currentCell(int column) const;
     QVariant currentKey() const { return currentCell(0); }
+    // The current row's values; none without a current row.
+    QVariantList currentCells() const;
+    // Whether the grid shows a row with these values (its key first).
+    bool showsRow(const QVariantList& cells) const;
     // The key of the current row, a whole number. Without one (an empty list) the refusal is
     // shown ("Information") and the action abandoned; without a refusal of its own the action
     // fails with "No row is chosen in the list."

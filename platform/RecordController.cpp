@@ -209,8 +209,11 @@ bool RecordController::remove() {
     const qint32 key = requireLoadedKey();
     const bool confirmed = Messages::confirm(m_texts.deleteQuestion, QStringLiteral("Delete"));
     if (confirmed) {
+        const RowKey row = recordRow(key);
+        // The record as it was picked; a record named by its fields may name another row now.
         deleteStored(
-            m_db, recordRow(key), [&] { return m_hooks.deleteStatements(key); }, m_hooks.logged);
+            m_db, row, [&] { return m_hooks.deleteStatements(key); }, m_hooks.logged,
+            [&](const Rows& now) { return m_loaded.key() != row || m_loaded.isAsRead(now); });
         reset();
         if (!m_texts.deleted.isEmpty())
             notify(m_texts.deleted, m_texts.deletedTitle);

@@ -10,11 +10,14 @@
 #include "platform/DataGrid.h"
 
 void deleteStored(Db& db, const RowKey& row, const std::function<QList<Statement>()>& statements,
-                  bool logged) {
+                  bool logged, const ShownCheck& isAsShown) {
     try {
         inFreshTransaction(db, [&] {
-            if (db.lockRow(row).isEmpty())
+            const Rows now = db.lockRow(row);
+            if (now.isEmpty())
                 throw NoRowChanged();
+            if (isAsShown && !isAsShown(now))
+                throw ChangedBeforeDelete();
             for (const Statement& statement : statements())
                 logged ? db.executeLogged(statement) : db.execute(statement);
         });
@@ -29,7 +32,7 @@ bool RowDelete::run(Db& db, const std::function<StoredRow()>& requireRow,
     if (!Messages::confirm(question, QStringLiteral("Delete")))
         return false;
     deleteStored(
-        db, stored.row, [&] { return stored.statements; }, logged);
+        db, stored.row, [&] { return stored.statements; }, logged, stored.isAsShown);
     if (refresh)
         refresh();
     if (!deleted.isEmpty())
@@ -45,7 +48,12 @@ bool RowDelete::run(Db& db, const DataGrid* grid, const QString& table,
         db,
         [&] {
             key = grid->requireCurrentKey(noRow);
-            return StoredRow{tableKey(table).row(key), statements(key)};
+            return StoredRow{tableKey(table).row(key), statements(key),
+                             [grid, refresh, shown = grid->currentCells()](const Rows&) {
+                                 if (refresh)
+                                     refresh();
+                                 return grid->showsRow(shown);
+                             }};
         },
         [&] {
             if (reservation)

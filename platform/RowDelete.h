@@ -12,20 +12,26 @@ class DataGrid;
 struct ChildList;
 class Db;
 class Reservation;
+class Rows;
+
+// Whether a stored row, as it is now (locked), is still the one the window shows.
+using ShownCheck = std::function<bool(const Rows& now)>;
 
 // The one delete of a stored row (a record, or a row of a record's list) with what goes with it:
 // in one transaction, begun afresh, the row is locked first - one another desk deleted meanwhile
-// is said (NoRowChanged), not reported as deleted - then `statements` run (made inside the
-// transaction, so they may lock what they rely on), with their change-log rows when `logged`. A
-// wait on another desk's lock says that nothing was deleted.
+// is said (NoRowChanged), not reported as deleted, and one another desk changed since the window
+// showed it (`isAsShown` says no) is not deleted either (ChangedBeforeDelete) - then `statements`
+// run (made inside the transaction, so they may lock what they rely on), with their change-log
+// rows when `logged`. A wait on another desk's lock says that nothing was deleted.
 void deleteStored(Db& db, const RowKey& row, const std::function<QList<Statement>()>& statements,
-                  bool logged = true);
+                  bool logged = true, const ShownCheck& isAsShown = {});
 
-// A row of a list as its Delete finds it: the row, and the statements that delete it (the row
-// itself first) and what goes with it.
+// A row of a list as its Delete finds it: the row, the statements that delete it (the row
+// itself first) and what goes with it, and whether it is still as the list shows it.
 struct StoredRow {
     RowKey row;
     QList<Statement> statements;
+    ShownCheck isAsShown = {};
 };
 
 // What deleting a row of a window's list asks and tells, as the window's own texts have it.
@@ -45,8 +51,10 @@ struct RowDelete {
     // after a delete. Unguarded: it runs inside the window's guard.
     bool run(Db& db, const std::function<StoredRow()>& requireRow,
              const std::function<void()>& refresh) const;
-    // The same for the current row of a grid, whose first column holds the row's key. A row of
-    // a new record's list leaves the record's reservation.
+    // The same for the current row of a grid, whose first column holds the row's key; `refresh`
+    // also shows the list afresh in the delete's transaction, once the row is locked, and a row
+    // no longer shown as it was is not deleted. A row of a new record's list leaves the
+    // record's reservation.
     bool run(Db& db, const DataGrid* grid, const QString& table,
              const std::function<QList<Statement>(qint32 key)>& statements,
              const std::function<void()>& refresh, Reservation* reservation = nullptr) const;

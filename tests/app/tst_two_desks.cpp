@@ -725,6 +725,7 @@ private slots:
     void pickOfARowDeletedMeanwhile();
     void brandOfACompanyBeingAdded();
     void lastTwoSupervisorsAtOnce();
+    void companyOfTheLastSupervisorAtOnce();
     void referenceNumbersSavedOutOfKeyOrder();
     void referenceNumberWhileAnotherDeskSaves();
     void saveWhileAnotherDeskWaits();
@@ -1068,21 +1069,28 @@ void TestTwoDesks::reservedKeyTakenMeanwhile() {
              reserved);
 }
 
+// What the other desk does to the row shown before this desk deletes it.
+enum class OtherDesk { Deleted, Changing, Changed };
+Q_DECLARE_METATYPE(OtherDesk)
+
 void TestTwoDesks::deleteOfARowAnotherDeskHolds_data() {
     QTest::addColumn<bool>("listRow"); // a division of the company, else the company
-    QTest::addColumn<bool>("locked");  // another desk's change under way, else its delete done
-    QTest::newRow("record, deleted meanwhile") << false << false;
-    QTest::newRow("record, being changed") << false << true;
-    QTest::newRow("list row, deleted meanwhile") << true << false;
-    QTest::newRow("list row, being changed") << true << true;
+    QTest::addColumn<OtherDesk>("other");
+    for (const bool listRow : {false, true}) {
+        const char* what = listRow ? "list row" : "record";
+        QTest::addRow("%s, deleted meanwhile", what) << listRow << OtherDesk::Deleted;
+        QTest::addRow("%s, being changed", what) << listRow << OtherDesk::Changing;
+        QTest::addRow("%s, changed meanwhile", what) << listRow << OtherDesk::Changed;
+    }
 }
 
 // A record and a row of its lists go the same one way: a row another desk deleted meanwhile is
-// said gone, one another desk is changing makes the delete give up, each worded once; nothing
-// is deleted either way.
+// said gone, one another desk is changing makes the delete give up, and one another desk changed
+// since it was shown is not deleted over that change; each worded once; nothing is deleted.
 void TestTwoDesks::deleteOfARowAnotherDeskHolds() {
     QFETCH(bool, listRow);
-    QFETCH(bool, locked);
+    QFETCH(OtherDesk, other);
+    const bool locked = other == OtherDesk::Changing;
     seedCompanyAndOutlet();
     m_check.execute({"INSERT INTO COMDIV(ID_COM_DIV,ID_COM,DIV_NAME) VALUES(4,7,'Sales')", {}});
     const std::chrono::milliseconds lockWait = CallWatch::lockLimit();
@@ -1101,12 +1109,13 @@ void TestTwoDesks::deleteOfARowAnotherDeskHolds() {
     const QString change = listRow ? "DIV_NAME='held'" : "COM_NOTE='held'";
     const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
 
-    Db other;
-    other.open(m_database, m_server.user(), m_server.password());
-    Transaction holding(other);
-    other.execute({locked ? QString("UPDATE %1 SET %2 WHERE %3").arg(table, change, row)
-                          : QString("DELETE FROM %1 WHERE %2").arg(table, row),
-                   {}});
+    Db otherDesk;
+    otherDesk.open(m_database, m_server.user(), m_server.password());
+    Transaction holding(otherDesk);
+    otherDesk.execute({other == OtherDesk::Deleted
+                           ? QString("DELETE FROM %1 WHERE %2").arg(table, row)
+                           : QString("UPDATE %1 SET %2 WHERE %3").arg(table, change, row),
+                       {}});
     if (!locked)
         holding.commit();
     messages.queueAnswer(Messages::AnswerYes);
@@ -1114,15 +1123,25 @@ void TestTwoDesks::deleteOfARowAnotherDeskHolds() {
         a.d.click("cmdDelComDiv");
     else
         QVERIFY(a.d.press(ToolRole::Delete));
+    const QMap<OtherDesk, QString> said{
+        {OtherDesk::Deleted, "The record was not found (it may have been changed or deleted "
+                             "meanwhile); nothing was changed."},
+        {OtherDesk::Changing, "Another desk is changing the same record at this moment; nothing "
+                              "was deleted. Please try again in a moment."},
+        {OtherDesk::Changed, "Another desk changed this record after you opened it; nothing was "
+                             "deleted. Pick it again to see the change."}};
     QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
-    QCOMPARE(messages.last().text,
-             locked ? QStringLiteral("Another desk is changing the same record at this moment; "
-                                     "nothing was deleted. Please try again in a moment.")
-                    : QStringLiteral("The record was not found (it may have been changed or "
-                                     "deleted meanwhile); nothing was changed."));
+    QCOMPARE(messages.last().text, said.value(other));
     QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
-    if (locked)
+    if (other != OtherDesk::Deleted)
         QCOMPARE(count(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, row)), 1);
+    if (other == OtherDesk::Changed) {
+        // The other desk's change stands; the list shows it.
+        QCOMPARE(count(QString("SELECT COUNT(*) FROM %1 WHERE %2 AND %3").arg(table, row, change)),
+                 1);
+        if (listRow)
+            QCOMPARE(a.listed("Dat1"), QStringList{"held"});
+    }
 }
 
 void TestTwoDesks::writeWaitingOnAnotherDesksLock_data() {
@@ -1311,6 +1330,45 @@ void TestTwoDesks::lastTwoSupervisorsAtOnce() {
     QCOMPARE(count("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE='Supervisor' AND ACT='1'"), 1);
     QCOMPARE(
         count("SELECT COUNT(*) FROM USERS WHERE ID_USER=? AND PRIVILEGE='Supervisor'", {admin}), 1);
+}
+
+// A company's accounts go with it: its Supervisor is one of the last two active ones while
+// another desk demotes the other.
+void TestTwoDesks::companyOfTheLastSupervisorAtOnce() {
+    seedCompanyAndOutlet();
+    const qint32 admin =
+        count("SELECT ID_USER FROM USERS WHERE USERNAME=?", {TestDatabase::adminName()});
+    m_check.execute({"INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,ACT) "
+                     "VALUES(9,7,'boss','x','Supervisor','1')",
+                     {}});
+    ScriptedMessages messages;
+    Desk a("Company");
+    QVERIFY(a.d.choose("CmbCariCust", "Beta - 7"));
+
+    Db other;
+    other.open(m_database, m_server.user(), m_server.password());
+    {
+        // Desk B demotes the admin as its user window does, and has not committed yet.
+        Transaction demoting(other);
+        const UserStore store(other);
+        QVERIFY(!store.isLastActiveSupervisor(admin));
+        other.executeLogged(store.updateStatement(admin, {.active = 1,
+                                                          .privilege = "Editor",
+                                                          .company = 0,
+                                                          .name = TestDatabase::adminName(),
+                                                          .password = {}}));
+        messages.queueAnswer(Messages::AnswerYes);
+        QVERIFY(a.d.press(ToolRole::Delete));
+        QCOMPARE(messages.last().text,
+                 QStringLiteral("Another desk is changing the same record at this moment; "
+                                "nothing was deleted. Please try again in a moment."));
+        demoting.commit();
+    }
+    messages.queueAnswer(Messages::AnswerYes);
+    QVERIFY(a.d.press(ToolRole::Delete));
+    QVERIFY(messages.last().text.startsWith("This is the last active Supervisor"));
+    QCOMPARE(count("SELECT COUNT(*) FROM COM WHERE ID_COM=7"), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM USERS WHERE PRIVILEGE='Supervisor' AND ACT='1'"), 1);
 }
 
 void TestTwoDesks::seedTwoArticles() {
