@@ -1,5 +1,6 @@
 #include "app/UserStore.h"
 
+#include "common/Session.h"
 #include "db/Db.h"
 #include "db/Password.h"
 #include "db/StatementBuilder.h"
@@ -26,17 +27,7 @@ bool UserStore::nameTaken(const QString& name, qint32 exceptKey) const {
 }
 
 bool UserStore::isLastActiveSupervisor(qint32 key) const {
-    // The rows of every active Supervisor.
-    RowKey activeSupervisors{QStringLiteral("USERS"),
-                             {{QStringLiteral("PRIVILEGE"), SupervisorPrivilege},
-                              {QStringLiteral("ACT"), QStringLiteral("1")}}};
-    RowKey thisOne = activeSupervisors;
-    thisOne.columns.append({QStringLiteral("ID_USER"), key});
-    // Only a change of an active Supervisor waits for the others' rows.
-    if (m_db.readRow(thisOne).isEmpty())
-        return false;
-    const Rows supervisors = m_db.lockRow(activeSupervisors);
-    return supervisors.size() == 1 && supervisors.value(0, "ID_USER").toInt() == key;
+    return Session::holdEveryActiveSupervisor(m_db, QStringLiteral("ID_USER"), key);
 }
 
 Statement UserStore::insertStatement(qint32 key, const UserEntry& entry) const {

@@ -258,12 +258,8 @@ void frmSecurity::requireWriter() {
 }
 
 void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
-    if (remainsActiveSupervisor || !m_users.isLastActiveSupervisor(key))
-        return;
-    Messages::stop(QStringLiteral("This is the last active Supervisor: it cannot be deleted, "
-                                  "demoted or deactivated, or nobody could manage the users."),
-                   QStringLiteral("Users"));
-    throw ActionAbandoned();
+    if (!remainsActiveSupervisor)
+        Session::keepAnActiveSupervisor(m_db, QStringLiteral("ID_USER"), key);
 }
 
 void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {

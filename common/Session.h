@@ -21,4 +21,14 @@ void signOut();
 // account may have been changed, or renamed, since it signed in).
 bool isActiveSupervisor(Db& db);
 
+// Inside the writing transaction: whether the accounts whose `column` holds `key` (an account by
+// ID_USER, a company's accounts by ID_COM) are every active Supervisor there is, so that deleting,
+// demoting or deactivating them would leave nobody to manage the users. Once they hold one, every
+// active Supervisor's row stays locked until the transaction ends, so that two desks never each
+// take one of the last two.
+bool holdEveryActiveSupervisor(Db& db, const QString& column, qint32 key);
+// Before those accounts are deleted, demoted or deactivated: when they hold every active
+// Supervisor, says so and abandons the action (ActionAbandoned).
+void keepAnActiveSupervisor(Db& db, const QString& column, qint32 key);
+
 } // namespace Session

@@ -9,6 +9,7 @@
 
 #include "common/Messages.h"
 #include "common/ModVell.h"
+#include "common/Session.h"
 #include "platform/AppStyle.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
@@ -268,7 +269,11 @@ RecordHooks FrmMSCust::hooks() {
     hooks.updateStatements = [this](qint32 key) {
         return QList{m_store.updateCompany(key, companyValues())};
     };
-    hooks.deleteStatements = [this](qint32 key) { return m_store.deleteCompany(key); };
+    hooks.deleteStatements = [this](qint32 key) {
+        // The company's accounts go with it: never the last who can manage the users.
+        Session::keepAnActiveSupervisor(m_db, QStringLiteral("ID_COM"), key);
+        return m_store.deleteCompany(key);
+    };
     hooks.buttons[ToolRole::Add].after = [this] {
         // The lists show what is filed under the reserved key: nothing, or rows left behind.
         loadLists(*m_record->reservedKey());

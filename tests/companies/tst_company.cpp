@@ -181,6 +181,8 @@ private slots:
     void deleteTakesDivisionsProjectsBrandsAndUsers_data();
     void deleteTakesDivisionsProjectsBrandsAndUsers();
     void deleteThatFailsHalfwayDeletesNothing();
+    void deleteKeepsAnActiveSupervisor_data();
+    void deleteKeepsAnActiveSupervisor();
     void companyGoneMeanwhile_data();
     void companyGoneMeanwhile();
     void companyWithUnknownIndustry();
@@ -504,6 +506,42 @@ void TestCompany::deleteThatFailsHalfwayDeletesNothing() {
     QVERIFY(f.log().isEmpty());
     // The window still shows the company.
     QCOMPARE(f.d.enabledPositions(), loaded);
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("O'Brien-Smith"));
+}
+
+void TestCompany::deleteKeepsAnActiveSupervisor_data() {
+    QTest::addColumn<QStringList>("accounts"); // changed before the window opens
+    QTest::addColumn<bool>("deleted");
+    const QString companySupervisor = "INSERT INTO USERS(ID_USER,ID_COM,USERNAME,PASS,PRIVILEGE,"
+                                      "ACT) VALUES(12,7,'boss7','','Supervisor','1')";
+    QTest::newRow("the company's Supervisor is the last active one")
+        << QStringList{companySupervisor, "UPDATE USERS SET ACT='0' WHERE USERNAME='admin'"}
+        << false;
+    QTest::newRow("another Supervisor stays active") << QStringList{companySupervisor} << true;
+    QTest::newRow("an inactive Supervisor of the company")
+        << QStringList{companySupervisor, "UPDATE USERS SET ACT='0' WHERE ID_USER=12"} << true;
+}
+
+// A company's accounts go with it, but never the last active Supervisor (older data may tie one
+// to a company): nobody could manage the users afterwards.
+void TestCompany::deleteKeepsAnActiveSupervisor() {
+    QFETCH(QStringList, accounts);
+    QFETCH(bool, deleted);
+    Fixture f(accounts);
+    f.pick("O'Brien-Smith - 7");
+    f.messages.queueAnswer(Messages::AnswerYes);
+    f.d.press(ToolRole::Delete);
+    QCOMPARE(f.count("COM", 7), deleted ? 0 : 1);
+    QCOMPARE(f.count("USERS", 7), deleted ? 0 : 2);
+    if (deleted)
+        return;
+    QCOMPARE(f.messages.texts(),
+             (QStringList{"Do you want to delete this data ?",
+                          "This is the last active Supervisor: it cannot be deleted, demoted or "
+                          "deactivated, or nobody could manage the users."}));
+    QCOMPARE(f.messages.last().title, QStringLiteral("Users"));
+    QCOMPARE(f.count("COMDIV", 7), 2);
+    QVERIFY(f.log().isEmpty());
     QCOMPARE(f.d.text("TxtName"), QStringLiteral("O'Brien-Smith"));
 }
 
