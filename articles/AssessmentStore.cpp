@@ -63,7 +63,7 @@ QList<Statement> AssessmentStore::insertStatements(qint32 key, qint32 articleKey
                                                    const AssessmentChoice& choice,
                                                    const QDate& keyInDate, const QDate& mediaDate,
                                                    QString& referenceNumber) const {
-    referenceNumber = nextReferenceNumber(choice.company, keyInDate, mediaDate);
+    referenceNumber = nextReferenceNumber(choice.company.toInt(), keyInDate, mediaDate);
     return {insertStatement(key, articleKey, choice, referenceNumber)};
 }
 
@@ -100,13 +100,18 @@ Statement AssessmentStore::updateStatement(qint32 key, const AssessmentChoice& c
 }
 
 QList<PickedRow> AssessmentStore::picked(const AssessmentChoice& choice) const {
-    const auto row = [](const char* table, qint32 key) {
-        return tableKey(QLatin1String(table)).row(key);
-    };
-    return {{row("COM", choice.company), QStringLiteral("company")},
-            {row("FOC", choice.focus), QStringLiteral("File Under heading")},
-            {row("ORI", choice.origination), QStringLiteral("origination")},
-            {row("TONE", choice.tone), QStringLiteral("tone")}};
+    const std::tuple<const char*, const QVariant&, const char*> keys[] = {
+        {"COM", choice.company, "company"},
+        {"FOC", choice.focus, "File Under heading"},
+        {"ORI", choice.origination, "origination"},
+        {"TONE", choice.tone, "tone"}};
+    QList<PickedRow> picked;
+    for (const auto& [table, key, what] : keys) {
+        const TableKey& rule = tableKey(QLatin1String(table));
+        if (!choice.untouched.contains(rule.column))
+            picked << PickedRow{rule.row(key), QLatin1String(what)};
+    }
+    return picked;
 }
 
 Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
@@ -143,14 +148,16 @@ QString AssessmentStore::nextReferenceNumber(qint32 companyKey, const QDate& key
                                              const QDate& mediaDate) const {
     const Rows company =
         m_db.query(QStringLiteral("SELECT COM_SHORTNAME FROM COM WHERE ID_COM = ?"), {companyKey});
+    const QString shortName = company.isEmpty() ? QString() : company.text(0, 0);
     // Keys are reserved at Add, so key order is not save order: every number of the month
-    // counts.
-    const Rows numbers = m_db.query(QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_COM = ? "
-                                                   "AND SUBSTRING(REGNO FROM 4 FOR 2) = ?"),
-                                    {companyKey, ReferenceNumber::monthOf(keyInDate)});
-    QStringList ofTheMonth;
+    // counts, and every number the new one could be.
+    const Rows numbers = m_db.query(
+        QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_COM = ? "
+                       "AND (SUBSTRING(REGNO FROM 4 FOR 2) = ? OR REGNO STARTING WITH ?)"),
+        {companyKey, ReferenceNumber::monthOf(keyInDate),
+         ReferenceNumber::prefixOf(shortName, keyInDate, mediaDate)});
+    QStringList taken;
     for (int row = 0; row < numbers.size(); ++row)
-        ofTheMonth << numbers.text(row, 0);
-    return ReferenceNumber::make(company.isEmpty() ? QString() : company.text(0, 0), ofTheMonth,
-                                 keyInDate, mediaDate);
+        taken << numbers.text(row, 0);
+    return ReferenceNumber::make(shortName, taken, keyInDate, mediaDate);
 }

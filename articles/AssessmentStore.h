@@ -13,14 +13,17 @@ enum class KeyMessagePolarity { Positive, Negative };
 // "Positive" or "Negative", as KEYMSG.POSNEG stores it.
 QString polarityWord(KeyMessagePolarity polarity);
 
-// What the assessment dialog writes: the keys of the entries chosen and the two flags.
+// What the assessment dialog writes: the keys of the entries chosen (or a stored key given back
+// untouched, NULL included) and the two flags.
 struct AssessmentChoice {
-    qint32 company = 0;
-    qint32 focus = 0;
-    qint32 origination = 0;
-    qint32 tone = 0;
+    QVariant company;
+    QVariant focus;
+    QVariant origination;
+    QVariant tone;
     QVariant redFlag;
     bool hotTopic = false;
+    // The key columns given back as stored: a write need not find their rows.
+    QStringList untouched = {};
 };
 
 // A stored assessment with the entries of its keys; an entry whose row is gone is empty.
@@ -61,7 +64,8 @@ public:
                                       const QDate& keyInDate, const QDate& mediaDate,
                                       QString& referenceNumber) const;
     Statement updateStatement(qint32 key, const AssessmentChoice& choice) const;
-    // The company, heading, origination and tone chosen, as a write must find them.
+    // The company, heading, origination and tone chosen (not those given back untouched), as a
+    // write must find them.
     QList<PickedRow> picked(const AssessmentChoice& choice) const;
 
     // The key messages attached to an assessment, and a company's key messages to pick from.

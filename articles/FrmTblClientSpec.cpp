@@ -170,17 +170,19 @@ void FrmTblClientSpec::Default_add() {
 
 void FrmTblClientSpec::Default_edit() {
     // The row as loaded is shown, and Save changes only that.
-    const StoredAssessment stored = m_store.assessment(m_save.loadEdited());
+    const Rows& row = m_save.loadEdited();
+    const StoredAssessment stored = m_store.assessment(row);
     m_key = *m_save.handOver().recordKey;
     CmbFlag->showStoredValue(stored.redFlag);
-    // A company, heading, origination or tone deleted since shows as an empty box.
-    CmbCom->showText(stored.company);
+    // A company, heading, origination or tone deleted since, or none stored, shows as an empty
+    // box; left so, Save writes back what is stored.
+    CmbCom->showStoredKey(row.value(0, "ID_COM"), stored.company);
     showHotTopicFor(nameOfEntry(stored.company));
     chkHotTopic->setChecked(stored.hotTopic);
     fillFocusAndOrigination(stored.companyKey, HeadingOrder::ByName);
-    CmbFoc->showText(stored.focus);
-    CmbOri->showText(stored.origination);
-    CmbTone->showText(stored.tone);
+    CmbFoc->showStoredKey(row.value(0, "ID_FOCUS"), stored.focus);
+    CmbOri->showStoredKey(row.value(0, "ID_ORIGINATION"), stored.origination);
+    CmbTone->showStoredKey(row.value(0, "ID_TONE"), stored.tone);
     bindKeyMessages(KeyMessagePolarity::Positive);
     bindKeyMessages(KeyMessagePolarity::Negative);
 }
@@ -279,10 +281,16 @@ void FrmTblClientSpec::CmdClientSp_Click() {
 
 AssessmentChoice FrmTblClientSpec::chosen() const {
     AssessmentChoice choice;
-    choice.company = CmbCom->pickedKey();
-    choice.focus = CmbFoc->pickedKey();
-    choice.origination = CmbOri->pickedKey();
-    choice.tone = CmbTone->pickedKey();
+    // Every box must hold an entry, but for a stored key left untouched.
+    const auto key = [&choice](const PickList* box, const char* column) {
+        if (box->showsStored())
+            choice.untouched << QLatin1String(column);
+        return box->requiredKeyToSave();
+    };
+    choice.company = key(CmbCom, "ID_COM");
+    choice.focus = key(CmbFoc, "ID_FOCUS");
+    choice.origination = key(CmbOri, "ID_ORIGINATION");
+    choice.tone = key(CmbTone, "ID_TONE");
     choice.redFlag = CmbFlag->wordToSave();
     choice.hotTopic = chkHotTopic->isChecked();
     return choice;

@@ -104,13 +104,15 @@ bool PickList::holdsChoice() const {
            findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
 }
 
-void PickList::refuse(bool readingKey) const {
+void PickList::refuse(bool readingKey, bool required) const {
     // A key read from a text without one is the shared module's "Error List"; any other text
-    // that is no entry is named with its box, which takes the focus to be put right.
+    // that is no entry, and an empty box that must hold one, is named with its box, which takes
+    // the focus to be put right.
     const QString text = currentText();
-    if (readingKey && !text.contains(QLatin1Char('-'))) {
+    const bool errorList = readingKey && !text.contains(QLatin1Char('-'));
+    if (errorList)
         Messages::information(QStringLiteral("Error List"), Messages::applicationTitle());
-    } else {
+    if (!errorList || required) {
         const QString caption = fieldCaption(this);
         Messages::information(
             text.isEmpty()
@@ -125,9 +127,9 @@ void PickList::refuse(bool readingKey) const {
     throw ActionAbandoned();
 }
 
-QString PickList::requireChoice(bool readingKey) const {
+QString PickList::requireChoice(bool readingKey, bool required) const {
     if (!holdsChoice())
-        refuse(readingKey);
+        refuse(readingKey, required);
     const QString text = currentText();
     requireBelongsToParent(text);
     return text;
@@ -155,6 +157,16 @@ qint32 PickList::pickedKey() const {
 
 qint32 PickList::keyOrZero() const {
     return currentText().isEmpty() ? 0 : pickedKey();
+}
+
+qint32 PickList::requiredKey() const {
+    return ModVell::EntryKey(requireChoice(true, true));
+}
+
+QVariant PickList::requiredKeyToSave() const {
+    if (showsStored())
+        return *m_stored;
+    return requiredKey();
 }
 
 std::optional<qint32> PickList::keyIfAny() const {

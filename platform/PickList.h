@@ -75,6 +75,12 @@ public:
     qint32 pickedKey() const;
     // The same, with 0 for an empty box.
     qint32 keyOrZero() const;
+    // The key of the choice in a box that must hold one: without a choice, "Error List" (for a
+    // text that holds no key) is followed by a box that names this one, which takes the focus.
+    qint32 requiredKey() const;
+    // What a Save writes of such a box: the stored key shown untouched (NULL included), else the
+    // key of the entry chosen (requiredKey).
+    QVariant requiredKeyToSave() const;
     // The key the text names, if it names one; says nothing. Only for what the text is about
     // to show (a hint), never for what is saved.
     std::optional<qint32> keyIfAny() const;
@@ -103,11 +109,12 @@ private:
     void replaceEntries(const QStringList& entries);
     void onActivated(int index);
     void acceptTyped();
-    // Tells that the text is no choice and abandons the action.
-    [[noreturn]] void refuse(bool readingKey) const;
+    // Tells that the text is no choice and abandons the action; a box that must hold a choice is
+    // named after "Error List" too.
+    [[noreturn]] void refuse(bool readingKey, bool required = false) const;
     // The choice, or a refusal when it is none or the user's choice belongs to another entry of
     // the parent list.
-    QString requireChoice(bool readingKey) const;
+    QString requireChoice(bool readingKey, bool required = false) const;
     void requireBelongsToParent(const QString& text) const;
     // Whether the box shows what the program showed (no pick or typing since).
     bool showsProgramText() const { return m_shownByProgram && currentText() == m_shown; }

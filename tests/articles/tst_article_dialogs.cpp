@@ -9,6 +9,7 @@
 #include "articles/ReferenceNumber.h"
 #include "articles/frmMSDefault.h"
 #include "common/ModVell.h"
+#include "db/DbError.h"
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
 #include "platform/Twips.h"
@@ -88,11 +89,14 @@ class TestArticleDialogs : public QObject {
 private slots:
     void referenceNumbers_data();
     void referenceNumbers();
+    void referenceNumbersAllInUse();
     void referenceNumberCountsPerCompanyAcrossArticles();
     void newAssessmentWithKeyMessages();
     void referenceNumberTakesTheKeyInDateShownAtSave();
     void newAssessmentNeedsTheArticlesDates();
     void editAssessment();
+    void editAssessmentWithoutAChoice_data();
+    void editAssessmentWithoutAChoice();
     void unsavedAssessmentLeavesNoKeyMessages_data();
     void unsavedAssessmentLeavesNoKeyMessages();
     void failedSaveKeepsTheAssessmentDialog();
@@ -139,11 +143,24 @@ void TestArticleDialogs::referenceNumbers_data() {
                                 << QDate(2005, 4, 19) << "ABC04050000";
     QTest::newRow("after 0000") << "ABC" << QStringList{"ABC04050000"} << QDate(2005, 4, 21)
                                 << QDate(2005, 4, 19) << "ABC04050001";
+    // A number is never given twice: once the counter has come round, the next one not in use.
+    QTest::newRow("after 9999 and 0000")
+        << "ABC" << QStringList{"ABC04059999", "ABC04050000"} << QDate(2005, 4, 20)
+        << QDate(2005, 4, 19) << "ABC04050001";
+    QTest::newRow("after 9999, past the numbers in use")
+        << "ABC" << QStringList{"ABC04050002", "ABC04059999", "ABC04050000", "ABC04050001"}
+        << QDate(2005, 4, 20) << QDate(2005, 4, 19) << "ABC04050003";
+    QTest::newRow("after 9999, a number of another year is no obstacle")
+        << "ABC" << QStringList{"ABC04049999", "ABC04040000"} << QDate(2005, 4, 20)
+        << QDate(2005, 4, 19) << "ABC04050000";
     QTest::newRow("short name with blanks")
         << " AB " << QStringList() << march7 << QDate(2005, 3, 5) << "AB03050001";
     // Characters 4 and 5 of a two-letter prefix hold "30": the counter starts again.
     QTest::newRow("two-letter name, same month")
         << "AB" << QStringList{"AB03050004"} << march7 << QDate(2005, 3, 5) << "AB03050001";
+    QTest::newRow("two-letter name, numbers in use")
+        << "AB" << QStringList{"AB03050001", "AB03050002"} << march7 << QDate(2005, 3, 5)
+        << "AB03050003";
     QTest::newRow("empty short name")
         << "" << QStringList() << march7 << QDate(2005, 3, 5) << "03050001";
     QTest::newRow("last four no number")
@@ -157,6 +174,14 @@ void TestArticleDialogs::referenceNumbers() {
     QFETCH(QDate, media);
     QFETCH(QString, number);
     QCOMPARE(ReferenceNumber::make(shortName, numbers, keyIn, media), number);
+}
+
+void TestArticleDialogs::referenceNumbersAllInUse() {
+    QStringList numbers;
+    for (int counter = 0; counter < 10000; ++counter)
+        numbers << QStringLiteral("ABC0405%1").arg(counter, 4, 10, QLatin1Char('0'));
+    QVERIFY_THROWS_EXCEPTION(
+        DbError, ReferenceNumber::make("ABC", numbers, QDate(2005, 4, 20), QDate(2005, 4, 19)));
 }
 
 void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
@@ -181,6 +206,13 @@ void TestArticleDialogs::referenceNumberCountsPerCompanyAcrossArticles() {
     // key; other months and NULL numbers do not.
     QCOMPARE(store.nextReferenceNumber(1, keyIn, QDate(2023, 1, 1)), QStringLiteral("ABC03239001"));
     QCOMPARE(store.nextReferenceNumber(2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240078"));
+    // Once the counter has come round, the numbers in use are passed by.
+    for (const char* row : {"INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(7,9,2,'DLM03249999')",
+                            "INSERT INTO CLIENTSPEC(ID_CLIENTSPEC,ID_ART,ID_COM,REGNO) "
+                            "VALUES(8,9,2,'DLM03240000')"})
+        db.execute({QString::fromLatin1(row), {}});
+    QCOMPARE(store.nextReferenceNumber(2, keyIn, QDate(2024, 3, 5)), QStringLiteral("DLM03240001"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,6 +360,45 @@ void TestArticleDialogs::editAssessment() {
     QCOMPARE(f.count("SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=11"), 1);
 }
 
+void TestArticleDialogs::editAssessmentWithoutAChoice_data() {
+    QTest::addColumn<QString>("stored"); // how the assessment (ID 11) is stored
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("kept");
+    QTest::newRow("no origination") << "UPDATE CLIENTSPEC SET ID_ORIGINATION=NULL"
+                                    << "ID_ORIGINATION" << QVariant();
+    QTest::newRow("no tone") << "UPDATE CLIENTSPEC SET ID_TONE=NULL"
+                             << "ID_TONE" << QVariant();
+    QTest::newRow("origination 0") << "UPDATE CLIENTSPEC SET ID_ORIGINATION=0"
+                                   << "ID_ORIGINATION" << QVariant(0);
+    QTest::newRow("origination gone") << "DELETE FROM ORI WHERE ID_ORIGINATION=1"
+                                      << "ID_ORIGINATION" << QVariant(1);
+    QTest::newRow("tone gone") << "DELETE FROM TONE WHERE ID_TONE=2"
+                               << "ID_TONE" << QVariant(2);
+}
+
+// An assessment stored without one of its choices, or with one whose row is gone, shows an
+// empty box; a Save that changes something else writes back what is stored.
+void TestArticleDialogs::editAssessmentWithoutAChoice() {
+    QFETCH(QString, stored);
+    QFETCH(QString, column);
+    QFETCH(QVariant, kept);
+    DialogFixture f;
+    f.database.db().execute({stored, {}});
+    f.window->showFoundArticle(5);
+    QVERIFY(f.d.press(ToolRole::Edit));
+    f.click("CmdEdComSp");
+    WindowDriver assessment = f.driver("FrmTblClientSpec");
+    QVERIFY(assessment.choose("CmbFlag", "No"));
+    f.messages.clear();
+    f.click(assessment, "CmdClientSp");
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    const Rows row = f.database.query(
+        QString("SELECT RED_FLAG,%1 FROM CLIENTSPEC WHERE ID_CLIENTSPEC=11").arg(column));
+    QCOMPARE(row.text(0, "RED_FLAG"), QStringLiteral("No"));
+    QCOMPARE(row.value(0, column).isNull(), kept.isNull());
+    QCOMPARE(row.value(0, column).toInt(), kept.toInt());
+}
+
 void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Cancel") << "Cancel";
@@ -347,7 +418,10 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
     if (how == "failed save") {
         assessment.type("CmbOri", "");
         f.click(assessment, "CmdClientSp");
-        QCOMPARE(f.messages.last().text, QStringLiteral("Error List"));
+        // The box that must be filled is named and takes the focus.
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{"Error List", "Origination: please choose an entry from the list."}));
+        QCOMPARE(assessment.window()->focusWidget(), assessment.control<QWidget>("CmbOri"));
     }
     if (how == "title bar")
         subWindowOf(assessment.window())->close();
