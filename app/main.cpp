@@ -6,7 +6,23 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+namespace {
+
+// A core dump would hold the database and FTP passwords in the clear. The size limit stops a
+// core file; not being dumpable stops a core handed to a crash collector too.
+void noCoreDumps() {
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    noCoreDumps();
     QuitOnSignals::blockSignals();
     QApplication app(argc, argv);
     QuitOnSignals::quitOnSignals();

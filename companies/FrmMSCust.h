@@ -95,5 +95,4 @@ private:
     DatePicker* dtpSDate = nullptr;
     DatePicker* dtpEDate = nullptr;
     LimitedTextEdit* TxtNote = nullptr;
-    // Dat1 (divisions), Dat2 (brands) and Dat3 (projects).
 };

@@ -1,6 +1,6 @@
 #include "companies/MasterLists.h"
 
-#include <stdexcept>
+#include "db/DbError.h"
 
 namespace {
 
@@ -140,5 +140,5 @@ const MasterListDescription& masterList(const QString& windowName) {
         if (description.windowName == windowName)
             return description;
     }
-    throw std::invalid_argument("no master list named " + windowName.toStdString());
+    throw ProgrammingError(QStringLiteral("No master list named %1").arg(windowName));
 }

@@ -120,7 +120,6 @@ private:
     void enterBrowseMode();
     void clearFields();
     void clearLists();
-    // After Edit of a picked record: writes what the boxes hold now. A failure leaves it picked.
 
     Db& m_db;
     ContactStore m_store;

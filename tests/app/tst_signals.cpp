@@ -70,6 +70,21 @@ bool hasOpen(qint64 pid, const QString& path) {
     return false;
 }
 
+// The process's limit of the size of a core file, as "soft hard" ("0 0": no core file).
+QByteArray coreFileLimit(qint64 pid) {
+    QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+    if (!limits.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : limits.readAll().split('\n'))
+        if (line.startsWith("Max core file size"))
+            return line.mid(int(qstrlen("Max core file size")))
+                .simplified()
+                .split(' ')
+                .mid(0, 2)
+                .join(' ');
+    return {};
+}
+
 } // namespace
 
 class TestSignals : public QObject {
@@ -136,6 +151,8 @@ void TestSignals::signalEndsTheProgram() {
         QTRY_VERIFY_WITH_TIMEOUT(hasOpen(pid, database), 30000);
     else
         QTRY_VERIFY_WITH_TIMEOUT(hasLoadedFirebirdClient(pid), 30000);
+    // The passwords the program holds never reach a core file.
+    QCOMPARE(coreFileLimit(pid), QByteArray("0 0"));
     QCOMPARE(::kill(pid_t(pid), signal), 0);
 
     const bool ended = program.waitForFinished(10000);
