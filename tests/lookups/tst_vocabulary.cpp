@@ -1,8 +1,6 @@
 // The eight vocabulary windows, opened from the Data Master menu and driven as a user would:
 // what they show, what reaches the database and the change log, and where each one departs.
 #include "app/Menu.h"
-#include "app/WindowCatalog.h"
-#include "lookups/Vocabularies.h"
 #include "lookups/VocabularyWindow.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLock.h"
@@ -29,62 +27,206 @@
 
 namespace {
 
-// What a test needs to know of one vocabulary window: its own description, the menu item that
-// opens it and the behaviour its flags stand for. The exact texts of a few windows are checked
-// separately (exactTexts), so the description table is not copied here.
+// What the user sees of one vocabulary window and where it departs from the others, written out
+// here so that the program's own table is checked against it.
 struct Member {
-    QString item, window, caption, table, key, name, list, listTip, listLabelName, listLabel,
-        nameLabel, refusal, question, title;
-    bool nameFirst = true;
-    int width = 0, height = 0;
-    QString closeKey = "Close", closeTip = "Close";
+    QString item, itemCaption, window, caption, table, key, name, list, listTip, listLabelName,
+        listLabel, nameLabel, refusal, question, title;
+    QStringList tabOrder; // the first box has the focus when the window opens
+    int width, height;
+    QString closeKey, closeTip;
+    QString insertHead; // the insert up to its values
     bool listLockedWhileEditing = false, clearedAfterSave = false, deleteReloads = true;
     bool keepsShownEntry = false; // search always usable, boxes kept on Cancel and Delete
 };
 
-QString menuItemOf(const QString& window) {
-    for (const WindowEntry& entry : windowCatalog())
-        if (entry.window == window)
-            return entry.item;
-    return {};
-}
-
-Member memberOf(const VocabularyDescription& d) {
-    Member m;
-    m.item = menuItemOf(d.windowName);
-    m.window = d.windowName;
-    m.caption = d.caption;
-    m.table = d.table;
-    m.key = d.keyColumn;
-    m.name = d.nameColumn;
-    m.list = d.searchListName;
-    m.listTip = d.searchListToolTip;
-    m.listLabelName = d.searchLabelName;
-    m.listLabel = d.searchLabel;
-    m.nameLabel = d.nameLabel;
-    m.refusal = d.refusal;
-    m.question = d.deleteQuestion;
-    m.title = d.messageTitle;
-    m.nameFirst = d.tabOrder == TabOrder::NameBoxFirst;
-    m.width = d.clientWidthTwips;
-    m.height = d.clientHeightTwips;
-    if (d.closeKeyedWithAmpersand) {
-        m.closeKey = "&Close";
-        m.closeTip = "";
-    }
-    m.listLockedWhileEditing = d.listLockedWhileEditing;
-    m.clearedAfterSave = d.clearedAfterSave;
-    m.deleteReloads = d.afterDelete == AfterDelete::Reload;
-    m.keepsShownEntry = d.searchAlwaysUsable;
-    return m;
-}
+const QList<Member> members{
+    {.item = "type",
+     .itemCaption = "Media Type",
+     .window = "FrmMSMedType",
+     .caption = "Master Type",
+     .table = "MEDTP",
+     .key = "ID_MEDIA_TP",
+     .name = "TP_NAME",
+     .list = "CmbCariType",
+     .listTip = "Chose Media Type",
+     .listLabelName = "Label2",
+     .listLabel = "Media Type ",
+     .nameLabel = "Type ",
+     .refusal = "Please Select Media Type : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Information",
+     .tabOrder = {"TxtName", "CmbCariType"},
+     .width = 5295,
+     .height = 2145,
+     .closeKey = "Close",
+     .closeTip = "Close",
+     .insertHead = "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES("},
+    {.item = "Genre",
+     .itemCaption = "Media Genre",
+     .window = "FrmMSMedGenre",
+     .caption = "Master Genre",
+     .table = "MEDGEN",
+     .key = "ID_MEDIA_GEN",
+     .name = "GEN_NAME",
+     .list = "CmbCariGenre",
+     .listTip = "",
+     .listLabelName = "Label2",
+     .listLabel = "Media Genre ",
+     .nameLabel = "Genre ",
+     .refusal = "Please Select Media Genre : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Information",
+     .tabOrder = {"TxtName", "CmbCariGenre"},
+     .width = 5295,
+     .height = 2280,
+     .closeKey = "Close",
+     .closeTip = "Close",
+     .insertHead = "INSERT INTO MEDGEN(ID_MEDIA_GEN,GEN_NAME)VALUES("},
+    {.item = "distribution",
+     .itemCaption = "Media Distribution",
+     .window = "FrmMSMedDist",
+     .caption = "Media Distribution",
+     .table = "MEDDIS",
+     .key = "ID_MEDIA_DIS",
+     .name = "DIS_NAME",
+     .list = "CmbCariDist",
+     .listTip = "",
+     .listLabelName = "Label2",
+     .listLabel = "Media Distribution ",
+     .nameLabel = "Distribution ",
+     .refusal = "Please Select Media Distribution : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Infomation",
+     .tabOrder = {"CmbCariDist", "TxtName"},
+     .width = 5205,
+     .height = 2205,
+     .closeKey = "Close",
+     .closeTip = "Close",
+     .insertHead = "INSERT INTO MEDDIS(ID_MEDIA_DIS,DIS_NAME)VALUES(",
+     .listLockedWhileEditing = true,
+     .clearedAfterSave = true},
+    {.item = "Frequency",
+     .itemCaption = "Media Frequency",
+     .window = "FrmMSMedFreq",
+     .caption = "Master Frequency",
+     .table = "MEDFRE",
+     .key = "ID_MEDIA_FRE",
+     .name = "FRE_NAME",
+     .list = "CmbCariFreq",
+     .listTip = "",
+     .listLabelName = "Label2",
+     .listLabel = "Media Frequency ",
+     .nameLabel = "Frequency ",
+     .refusal = "Please Select Media Frequency : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Infomation",
+     .tabOrder = {"CmbCariFreq", "TxtName"},
+     .width = 5265,
+     .height = 2205,
+     .closeKey = "Close",
+     .closeTip = "Close",
+     .insertHead = "INSERT INTO MEDFRE(ID_MEDIA_FRE,FRE_NAME)VALUES(",
+     .deleteReloads = false},
+    {.item = "MediaSectionType",
+     .itemCaption = "Media Section Type",
+     .window = "frmMediaSecType",
+     .caption = "Media Section Type",
+     .table = "MEDSECTP",
+     .key = "ID_MEDIA_SEC_TP",
+     .name = "SEC_TP_NAME",
+     .list = "CmbCariFreq",
+     .listTip = "",
+     .listLabelName = "Label2",
+     .listLabel = "Media Section  Name ",
+     .nameLabel = "Section Name ",
+     .refusal = "Please Select Media Section Name : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Infomation",
+     .tabOrder = {"TxtName", "CmbCariFreq"},
+     .width = 4965,
+     .height = 2280,
+     .closeKey = "Close",
+     .closeTip = "Close",
+     .insertHead = "INSERT INTO MEDSECTP(ID_MEDIA_SEC_TP,SEC_TP_NAME) VALUES (",
+     .deleteReloads = false,
+     .keepsShownEntry = true},
+    {.item = "tone",
+     .itemCaption = "Article Tone",
+     .window = "FrmMSTone",
+     .caption = "Article Tone",
+     .table = "TONE",
+     .key = "ID_TONE",
+     .name = "DESCRIP",
+     .list = "CmbCariTone",
+     .listTip = "",
+     .listLabelName = "Label14",
+     .listLabel = "Choose Tone ",
+     .nameLabel = "Tone ",
+     .refusal = "Please Select Tone : ..!",
+     .question = "Do you want to delete this data ?",
+     .title = "Infomation",
+     .tabOrder = {"CmbCariTone", "TxtName"},
+     .width = 5175,
+     .height = 2460,
+     .closeKey = "Close",
+     .closeTip = "Close",
+     .insertHead = "INSERT INTO TONE(ID_TONE,DESCRIP)VALUES("},
+    {.item = "ArticleType",
+     .itemCaption = "Article Type",
+     .window = "frmArticleType",
+     .caption = "Article Type",
+     .table = "ARTTP",
+     .key = "ID_ART_TP",
+     .name = "TP_NAME",
+     .list = "CmbCariType",
+     .listTip = "",
+     .listLabelName = "Label2",
+     .listLabel = "Article Type",
+     .nameLabel = "Type",
+     .refusal = "Please Select Article Type : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Infomation",
+     .tabOrder = {"CmbCariType", "TxtName"},
+     .width = 5265,
+     .height = 2505,
+     .closeKey = "&Close",
+     .closeTip = "",
+     .insertHead = "INSERT INTO ARTTP(ID_ART_TP,TP_NAME) VALUES("},
+    {.item = "Industry",
+     .itemCaption = "Industry",
+     .window = "frmIndustry",
+     .caption = "Industry",
+     .table = "IND",
+     .key = "ID_IND",
+     .name = "IND_NAME",
+     .list = "CmbCariIndustry",
+     .listTip = "",
+     .listLabelName = "Label2",
+     .listLabel = "Industry ",
+     .nameLabel = "Industry Name ",
+     .refusal = "Please Select Industry : ..!",
+     .question = "Delete Current Record ?",
+     .title = "Infomation",
+     .tabOrder = {"TxtName", "CmbCariIndustry"},
+     .width = 5265,
+     .height = 2310,
+     .closeKey = "&Close",
+     .closeTip = "",
+     .insertHead = "INSERT INTO IND(ID_IND,IND_NAME) VALUES(",
+     .clearedAfterSave = true},
+};
 
 const Member& member(const QString& window) {
-    static QMap<QString, Member> members;
-    if (!members.contains(window))
-        members.insert(window, memberOf(vocabulary(window)));
-    return members[window];
+    return *std::find_if(members.begin(), members.end(),
+                         [&](const Member& m) { return m.window == window; });
 }
+
+// Keys and tooltips of the record toolbar's buttons 1 (Add) to 6 (a separator); those of button
+// 7, Close, are the member's.
+const QStringList toolKeys{"Add", "Edit", "Delete", "Save", "Cancel", ""};
+const QStringList toolTips{"Add Record",  "Edit Record", "Delete Record",
+                           "Save Record", "Cancel",      ""};
 
 const QList<int> idle{1, 7};
 const QList<int> record{2, 3, 5, 7};
@@ -130,6 +272,10 @@ struct Fixture {
         QVERIFY2(WindowDriver(window).choose(m.list, entry), qPrintable(entry));
     }
 
+    // Types over the name box, or over the search list's text, key by key.
+    void typeName(const QString& text) { WindowDriver(window).type("TxtName", text); }
+    void typeInList(const QString& text) { WindowDriver::type(list(), text); }
+
     QList<int> enabledButtons() const { return WindowDriver(window).enabledPositions(); }
 
     QStringList entries() const { return WindowDriver(window).entries(m.list); }
@@ -146,8 +292,8 @@ struct Fixture {
 
 void addMembers() {
     QTest::addColumn<QString>("window");
-    for (const VocabularyDescription& d : vocabularies())
-        QTest::newRow(qPrintable(d.windowName)) << d.windowName;
+    for (const Member& m : members)
+        QTest::newRow(qPrintable(m.window)) << m.window;
 }
 
 } // namespace
@@ -155,8 +301,6 @@ void addMembers() {
 class TestVocabulary : public QObject {
     Q_OBJECT
 private slots:
-    void exactTexts_data();
-    void exactTexts();
     void overlongNameNamesItsField();
     void layout_data() { addMembers(); }
     void layout();
@@ -186,6 +330,7 @@ void TestVocabulary::layout() {
     f.seed(4, QVariant());
     QVERIFY(f.frame->isReachable(f.m.item));
     QVERIFY(f.frame->item(f.m.item)->isEnabled());
+    QCOMPARE(f.frame->item(f.m.item)->text(), f.m.itemCaption);
     QVERIFY(qobject_cast<VocabularyWindow*>(f.open()));
     QCOMPARE(f.window->objectName(), f.m.window);
     QCOMPARE(f.window->windowTitle(), f.m.caption);
@@ -215,8 +360,14 @@ void TestVocabulary::layout() {
     QVERIFY(nameLabel);
     QCOMPARE(nameLabel->text(), f.m.nameLabel);
     QCOMPARE(nameLabel->buddy(), f.nameBox());
-    QCOMPARE(f.toolbar()->button(7)->objectName(), f.m.closeKey);
-    QCOMPARE(f.toolbar()->button(7)->toolTip(), f.m.closeTip);
+    QStringList keys, tips;
+    for (int position = 1; position <= f.toolbar()->buttonCount(); ++position) {
+        keys << f.toolbar()->button(position)->objectName();
+        tips << f.toolbar()->button(position)->toolTip();
+    }
+    QCOMPARE(keys, toolKeys + QStringList{f.m.closeKey});
+    QCOMPARE(tips, toolTips + QStringList{f.m.closeTip});
+    QVERIFY(f.toolbar()->button(6)->isSeparator());
 
     QCOMPARE(f.entries(), (QStringList{"Alpha - 3", " - 4", "Beta - 9"}));
     QCOMPARE(f.list()->currentText(), QString());
@@ -224,11 +375,10 @@ void TestVocabulary::layout() {
     QVERIFY(f.nameBox()->isReadOnly());
     QCOMPARE(f.nameBox()->text(), QString());
 
-    QWidget* first = f.m.nameFirst ? static_cast<QWidget*>(f.nameBox()) : f.list();
-    QWidget* second = f.m.nameFirst ? static_cast<QWidget*>(f.list()) : f.nameBox();
-    QVERIFY(first->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(second->hasFocus());
+    for (const QString& box : f.m.tabOrder) {
+        QVERIFY2(f.window->findChild<QWidget*>(box)->hasFocus(), qPrintable(box));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 void TestVocabulary::addEditDelete() {
@@ -245,16 +395,13 @@ void TestVocabulary::addEditDelete() {
     QCOMPARE(f.searchFrame()->isEnabled(), f.m.keepsShownEntry);
     QVERIFY(!f.nameBox()->isReadOnly());
     QCOMPARE(f.window->focusWidget(), f.nameBox());
-    f.nameBox()->setText("Daily");
+    f.typeName("Daily");
     f.press(4);
     QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
     QCOMPARE(f.messages.last().title, f.m.title);
     QCOMPARE(f.messages.last().icon, Messages::Icon::Information);
     QCOMPARE(f.stored(10), QVariant("Daily"));
-    QCOMPARE(f.log().size(), 1);
-    QVERIFY(f.log().first().startsWith(
-        QString("INSERT INTO %1(%2,%3)").arg(f.m.table, f.m.key, f.m.name)));
-    QVERIFY(f.log().first().endsWith("'10','Daily')"));
+    QCOMPARE(f.log(), QStringList{f.m.insertHead + "'10','Daily')"});
     QCOMPARE(f.enabledButtons(), idle);
     QCOMPARE(f.nameBox()->text(), QString(f.m.clearedAfterSave ? "" : "Daily"));
     QVERIFY(f.nameBox()->isReadOnly());
@@ -277,7 +424,7 @@ void TestVocabulary::addEditDelete() {
         QCOMPARE(f.list()->currentText(), QStringLiteral("Daily - 10"));
         QCOMPARE(f.enabledButtons(), editing);
     }
-    f.nameBox()->setText("O'Hara");
+    f.typeName("O'Hara");
     f.messages.clear();
     f.press(4);
     QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
@@ -326,7 +473,7 @@ void TestVocabulary::addEditDelete() {
     f.press(1);
     f.press(5);
     f.press(1);
-    f.nameBox()->setText("Weekly");
+    f.typeName("Weekly");
     f.press(4);
     QCOMPARE(f.stored(10), QVariant("Weekly"));
     QCOMPARE(f.log().size(), 4);
@@ -347,7 +494,7 @@ void TestVocabulary::cancelAndRefusals() {
     QCOMPARE(f.list()->currentText(), QString(f.m.keepsShownEntry ? "Alpha - 3" : ""));
     f.pick("Alpha - 3");
     f.press(2);
-    f.nameBox()->setText("Changed");
+    f.typeName("Changed");
     f.press(5);
     QCOMPARE(f.enabledButtons(), idle);
     QVERIFY(f.list()->isEnabled());
@@ -356,7 +503,7 @@ void TestVocabulary::cancelAndRefusals() {
 
     // Edit with the list's text erased, Delete of an entry without a name: refused.
     f.pick("Alpha - 3");
-    f.list()->setEditText("");
+    f.typeInList("");
     f.press(2);
     f.pick(" - 4");
     QCOMPARE(f.nameBox()->text(), QString());
@@ -394,12 +541,11 @@ void TestVocabulary::typingOverTheListChangesTheLoadedEntry() {
     f.pick("Alpha - 1");
     // A text naming another key, but no entry of the list (an entry's exact text typed and left
     // counts as choosing that entry).
-    f.list()->setFocus();
-    f.list()->setEditText("Typed - 2");
+    f.typeInList("Typed - 2");
     f.messages.queueAnswer(Messages::AnswerYes);
     f.press(button);
     if (button == 2) {
-        f.nameBox()->setText("Gamma");
+        f.typeName("Gamma");
         f.press(4);
         QCOMPARE(f.stored(1), QVariant("Gamma"));
     } else {
@@ -446,12 +592,12 @@ void TestVocabulary::nameWithApostropheAndHyphen() {
     Fixture f(member("FrmMSMedGenre"));
     f.open();
     f.press(1);
-    f.nameBox()->setText("Star-Post - O'Neil");
+    f.typeName("Star-Post - O'Neil");
     f.press(4);
     f.pick("Star-Post - O'Neil - 1");
     QCOMPARE(f.nameBox()->text(), QStringLiteral("Star-Post - O'Neil"));
     f.press(2);
-    f.nameBox()->setText("Star-Post - O'Neil's");
+    f.typeName("Star-Post - O'Neil's");
     f.press(4);
     QCOMPARE(f.stored(1), QVariant("Star-Post - O'Neil's"));
     f.pick("Star-Post - O'Neil's - 1");
@@ -495,7 +641,7 @@ void TestVocabulary::keyTakenAtAddOrAtSave() {
     f.open();
     f.press(1);
     f.seed(1, "Elsewhere");
-    WindowDriver(f.window).type("TxtName", "Mine");
+    f.typeName("Mine");
     f.press(4);
     QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
     QCOMPARE(f.stored(1), QVariant("Elsewhere"));
@@ -522,7 +668,7 @@ void TestVocabulary::pickEndsAnEntry() {
     if (button == 2)
         f.pick("Alpha - 1");
     f.press(button);
-    f.nameBox()->setText("Unsaved");
+    f.typeName("Unsaved");
     f.pick("Beta - 2");
     QCOMPARE(f.enabledButtons(), record);
     QCOMPARE(f.nameBox()->text(), QStringLiteral("Beta"));
@@ -535,7 +681,7 @@ void TestVocabulary::oneWindowPerMenuItem() {
     Fixture f(member("frmIndustry"));
     QWidget* first = f.open();
     f.press(1);
-    f.nameBox()->setText("typed");
+    f.typeName("typed");
     QCOMPARE(f.open(), first);
     QCOMPARE(f.nameBox()->text(), QStringLiteral("typed"));
     QCOMPARE(f.frame->workspace()->subWindowList().size(), 1);
@@ -565,64 +711,12 @@ void TestVocabulary::unreachableDatabase() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
 }
 
-void TestVocabulary::exactTexts_data() {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QStringList>("texts"); // caption, list label, name label, refusal, title
-    QTest::addColumn<QSize>("clientTwips");
-    QTest::addColumn<QString>("logged");
-    QTest::newRow("media type") << "type"
-                                << "FrmMSMedType"
-                                << QStringList{"Master Type", "Media Type ", "Type ",
-                                               "Please Select Media Type : ..!", "Information"}
-                                << QSize(5295, 2145)
-                                << "INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES('1','Daily')";
-    QTest::newRow("media section type")
-        << "MediaSectionType"
-        << "frmMediaSecType"
-        << QStringList{"Media Section Type", "Media Section  Name ", "Section Name ",
-                       "Please Select Media Section Name : ..!", "Infomation"}
-        << QSize(4965, 2280)
-        << "INSERT INTO MEDSECTP(ID_MEDIA_SEC_TP,SEC_TP_NAME) VALUES ('1','Daily')";
-    QTest::newRow("article type") << "ArticleType"
-                                  << "frmArticleType"
-                                  << QStringList{"Article Type", "Article Type", "Type",
-                                                 "Please Select Article Type : ..!", "Infomation"}
-                                  << QSize(5265, 2505)
-                                  << "INSERT INTO ARTTP(ID_ART_TP,TP_NAME) VALUES('1','Daily')";
-}
-
-void TestVocabulary::exactTexts() {
-    QFETCH(QString, item);
-    QFETCH(QString, window);
-    QFETCH(QStringList, texts);
-    QFETCH(QSize, clientTwips);
-    QFETCH(QString, logged);
-    Fixture f(member(window));
-    QCOMPARE(f.m.item, item);
-    f.open();
-    WindowDriver d(f.window);
-    QCOMPARE(f.window->windowTitle(), texts[0]);
-    QCOMPARE(d.text(f.m.listLabelName), texts[1]);
-    QCOMPARE(d.text("Label1"), texts[2]);
-    QCOMPARE(f.window->size(), twipsToSize(clientTwips.width(), clientTwips.height()));
-    d.press(ToolRole::Add);
-    d.type("TxtName", "Daily");
-    d.press(ToolRole::Save);
-    QCOMPARE(f.messages.last().title, texts[4]);
-    QCOMPARE(WindowDriver::lastLog(f.database.db()), QStringList{logged});
-    d.choose(f.m.list, "Daily - 1");
-    f.list()->setEditText("");
-    d.press(ToolRole::Edit);
-    QCOMPARE(f.messages.last().text, texts[3]);
-}
-
 void TestVocabulary::overlongNameNamesItsField() {
     Fixture f(member("FrmMSMedType"));
     f.open();
     WindowDriver d(f.window);
     d.press(ToolRole::Add);
-    f.nameBox()->setText(QString(325, QLatin1Char('n')));
+    f.typeName(QString(325, QLatin1Char('n')));
     d.press(ToolRole::Save);
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(f.messages.last().text,
@@ -633,7 +727,7 @@ void TestVocabulary::overlongNameNamesItsField() {
     // The entry stays to be shortened and saved.
     QCOMPARE(f.nameBox()->text().size(), 325);
     QCOMPARE(d.enabledButtons(), (QList<ToolRole>{ToolRole::Save, ToolRole::Cancel}));
-    f.nameBox()->setText("Tabloid");
+    f.typeName("Tabloid");
     d.press(ToolRole::Save);
     QCOMPARE(f.database.count("MEDTP"), 1);
 }
