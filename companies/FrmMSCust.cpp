@@ -269,6 +269,7 @@ RecordHooks FrmMSCust::hooks() {
         return QList{m_store.updateCompany(key, companyValues())};
     };
     hooks.deleteStatements = [this](qint32 key) { return m_store.deleteCompany(key); };
+    hooks.picked = [this] { return m_fields.picked(); };
     hooks.buttons[ToolRole::Add].after = [this] {
         // The lists show what is filed under the reserved key: nothing, or rows left behind.
         loadLists(*m_record->reservedKey());
@@ -360,11 +361,12 @@ void FrmMSCust::describeFields() {
         // An industry missing from the list shows as its bare key, to be chosen anew.
         {"ID_IND", cmbIndustry,
          [this](const QVariant& stored) {
-             cmbIndustry->showText(m_store.industryEntry(stored).value_or(
-                 stored.isNull() ? QString() : stored.toString()));
+             cmbIndustry->showStoredKey(stored,
+                                        m_store.industryEntry(stored).value_or(
+                                            stored.isNull() ? QString() : stored.toString()));
          },
          [this] { return QVariant(cmbIndustry->pickedKey()); }, false,
-         [this] { cmbIndustry->showNothing(); }},
+         [this] { cmbIndustry->showNothing(); }, PickedTable{"IND", "industry"}},
         {"COM_NAME", TxtName},
         {"COM_ADD", TxtAddress},
         {"COM_CITY", txtCity},

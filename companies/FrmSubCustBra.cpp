@@ -3,8 +3,10 @@
 #include "platform/FormParts.h"
 
 #include "common/ModVell.h"
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
+#include "platform/FormFields.h"
 #include "platform/PickList.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -67,11 +69,12 @@ void FrmSubCustBra::showBrand() {
     const Rows& brand = m_save.loadEdited();
     showStoredValue(txtBrandsName, brand.value(0, "BRA_NAME"));
     // The brand's segment shows even when it belongs to another industry.
-    const std::optional<QString> segment = m_store.segmentEntry(brand.value(0, "ID_BRA_SEG"));
+    const QVariant stored = brand.value(0, "ID_BRA_SEG");
+    const std::optional<QString> segment = m_store.segmentEntry(stored);
     if (!segment)
         throw DbError(QStringLiteral("The brand's segment was not found (another desk may have "
                                      "deleted it meanwhile)."));
-    cbBrandSeg->showText(*segment);
+    cbBrandSeg->showStoredKey(stored, *segment);
 }
 
 void FrmSubCustBra::cmdButton_Click(int index) {
@@ -80,21 +83,44 @@ void FrmSubCustBra::cmdButton_Click(int index) {
         closeChild(this);
         return;
     }
-    // After a change the dialog stays, still on the same brand.
-    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
-                              [this](qint32 key) { return updateStatement(key); }) &&
-        m_save.mode() == EntryMode::Add)
-        closeChild(this);
+    save();
 }
 
-Statement FrmSubCustBra::insertStatement(qint32 key) const {
-    // The company's industry as the company window shows it now.
+qint32 FrmSubCustBra::companyIndustryKey() const {
     const QString industry = m_companyIndustry();
-    const qint32 industryKey = industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
-    return m_store.insertBrand(key, {m_save.handOver().ownerKey, industryKey,
-                                     cbBrandSeg->pickedKey(), valueToSave(txtBrandsName)});
+    return industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
 }
 
-Statement FrmSubCustBra::updateStatement(qint32 key) const {
-    return m_store.updateBrand(key, {cbBrandSeg->pickedKey(), valueToSave(txtBrandsName)});
+QList<PickedRow> FrmSubCustBra::pickedRows(qint32 industry, qint32 segment) const {
+    QList<PickedRow> picked = pickedRow(cbBrandSeg, segment, {"BRASEG", "brand segment"});
+    if (industry != 0)
+        picked << PickedRow{tableKey(QStringLiteral("IND")).row(industry), "industry"};
+    return picked;
+}
+
+void FrmSubCustBra::save() {
+    const bool adding = m_save.mode() == EntryMode::Add;
+    // The company's industry as the company window shows it now; a text that is no entry stops
+    // the Save here.
+    qint32 industry = 0;
+    qint32 segment = 0;
+    if (!m_save.guard([&] {
+            m_save.handOver().requireOwnerOpen();
+            industry = adding ? companyIndustryKey() : 0;
+            segment = cbBrandSeg->pickedKey();
+        }))
+        return;
+    const QVariant name = valueToSave(txtBrandsName);
+    // After a change the dialog stays, still on the same brand.
+    if (m_save.saveAndRefresh(
+            [&](qint32 key) {
+                return m_store.insertBrand(key,
+                                           {m_save.handOver().ownerKey, industry, segment, name});
+            },
+            [&](qint32 key) {
+                return m_store.updateBrand(key, {segment, name});
+            },
+            pickedRows(industry, segment)) &&
+        adding)
+        closeChild(this);
 }

@@ -31,8 +31,11 @@ private:
     void Form_Load();
     void listSegments();
     void showBrand();
-    Statement insertStatement(qint32 key) const;
-    Statement updateStatement(qint32 key) const;
+    // The industry key the company window's list shows; 0 for none.
+    qint32 companyIndustryKey() const;
+    // The rows the brand points at: its segment, and a new brand's industry.
+    QList<PickedRow> pickedRows(qint32 industry, qint32 segment) const;
+    void save();
 
     Db m_db;
     CompanyStore m_store{m_db};

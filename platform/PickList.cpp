@@ -81,6 +81,11 @@ void PickList::showStoredKey(const QVariant& stored, const QString& entry) {
     m_stored = stored.isNull() ? QVariant() : stored;
 }
 
+void PickList::showStoredKey(const QVariant& stored) {
+    const QString entry = entryOf(stored.toInt());
+    showStoredKey(stored, entry.isEmpty() ? stored.toString() : entry);
+}
+
 void PickList::dropTyping() {
     // What is shown again is what was shown, a stored value included.
     const std::optional<QVariant> stored = m_stored;
@@ -89,13 +94,18 @@ void PickList::dropTyping() {
 }
 
 bool PickList::showKey(qint32 key) {
-    for (int i = 0; i < count(); ++i) {
-        if (ModVell::ParseEntryKey(itemText(i)) == key) {
-            showText(itemText(i));
-            return true;
-        }
-    }
-    return false;
+    const QString entry = entryOf(key);
+    if (entry.isEmpty())
+        return false;
+    showText(entry);
+    return true;
+}
+
+QString PickList::entryOf(qint32 key) const {
+    for (int i = 0; i < count(); ++i)
+        if (ModVell::ParseEntryKey(itemText(i)) == key)
+            return itemText(i);
+    return {};
 }
 
 bool PickList::holdsChoice() const {

@@ -62,8 +62,12 @@ public:
     // Shows a stored key as its entry (`entry`; empty for a key whose record is gone); while the
     // box shows it untouched, keyToSave gives the stored key back, NULL included.
     void showStoredKey(const QVariant& stored, const QString& entry);
+    // The same with the list's own entry for the key, or the bare key where the list has none.
+    void showStoredKey(const QVariant& stored);
     // Shows the entry with that key; false (and nothing changed) if there is none.
     bool showKey(qint32 key);
+    // The entry with that key; empty if there is none.
+    QString entryOf(qint32 key) const;
     // Drops what was typed over the choice and shows the entry picked or shown last again (a
     // list that is locked shows what it holds, not half a search).
     void dropTyping();
