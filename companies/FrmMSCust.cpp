@@ -31,7 +31,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -423,14 +422,11 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
     case CompanyRows::Divisions:
         m_windows.showFor(name, given.owner, [given] { return new FrmSubCustDiv(given); });
         break;
-    case CompanyRows::Brands: {
-        QPointer<PickList> industry = cmbIndustry;
-        m_windows.showFor(name, given.owner, [given, industry] {
-            return new FrmSubCustBra(
-                given, [industry] { return industry ? industry->currentText() : QString(); });
+    case CompanyRows::Brands:
+        m_windows.showFor(name, given.owner, [given, industry = cmbIndustry] {
+            return new FrmSubCustBra(given, industry);
         });
         break;
-    }
     case CompanyRows::Projects:
         m_windows.showFor(name, given.owner, [given] { return new frmSubCustPro(given); });
         break;

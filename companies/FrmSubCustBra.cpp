@@ -14,15 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-FrmSubCustBra::FrmSubCustBra(HandOver handOver, std::function<QString()> companyIndustry,
-                             QWidget* parent)
+FrmSubCustBra::FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* parent)
     : QWidget(parent)
     , m_save(m_db, std::move(handOver), QStringLiteral("COMBRA"))
-    , m_companyIndustry(std::move(companyIndustry)) {
+    , m_companyIndustry(companyIndustry) {
     setObjectName(QStringLiteral("FrmSubCustBra"));
     setWindowTitle(QStringLiteral("Company Brand"));
     m_save.setFieldCaption(QStringLiteral("BRA_NAME"), QStringLiteral("Brands Name"));
     buildControls();
+    if (m_save.mode() == EntryMode::Add)
+        followCompanyIndustry();
     m_save.guard([this] { Form_Load(); });
 }
 
@@ -46,27 +47,48 @@ void FrmSubCustBra::buildControls() {
         ->setGeometry(twipsToRect(120, 555, 1575, 315));
 }
 
+void FrmSubCustBra::followCompanyIndustry() {
+    // Another industry picked there offers its segments, an emptied one none; a segment that is
+    // not the industry's is refused at the Save. A change keeps the brand's industry.
+    cbBrandSeg->dependOn(m_companyIndustry, PickList::storedIn(m_db, QStringLiteral("BRASEG"),
+                                                               QStringLiteral("ID_BRA_SEG"),
+                                                               QStringLiteral("ID_IND")));
+    connect(m_companyIndustry, &PickList::picked, this,
+            [this] { m_save.guard([this] { listCompanySegments(); }); });
+}
+
 void FrmSubCustBra::Form_Load() {
     placeChild(this, 6000, 1000);
     m_db.open();
-    if (m_save.mode() == EntryMode::Add) {
-        cbBrandSeg->showNothing();
-        showStoredText(txtBrandsName, QString());
-    }
-    listSegments();
-    if (m_save.mode() == EntryMode::Edit)
+    if (m_save.mode() == EntryMode::Edit) {
         showBrand();
+        return;
+    }
+    cbBrandSeg->showNothing();
+    showStoredText(txtBrandsName, QString());
+    listCompanySegments();
 }
 
-void FrmSubCustBra::listSegments() {
+void FrmSubCustBra::listCompanySegments() {
     // Without an industry in the company window there are no segments to offer.
-    const qint32 industry = ModVell::EntryKey(m_companyIndustry());
+    listSegments(
+        ModVell::EntryKey(m_companyIndustry ? m_companyIndustry->currentText() : QString()));
+}
+
+void FrmSubCustBra::listSegments(qint32 industry) {
     cbBrandSeg->fill(m_store.segments(industry), QStringLiteral("SEG_NAME"),
                      QStringLiteral("ID_BRA_SEG"));
 }
 
+qint32 FrmSubCustBra::companyIndustryKey() const {
+    const QString industry = m_companyIndustry ? m_companyIndustry->currentText() : QString();
+    return industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
+}
+
 void FrmSubCustBra::showBrand() {
     const Rows& brand = m_save.loadEdited();
+    // A change keeps the brand's industry: it offers that industry's segments.
+    listSegments(brand.value(0, "ID_IND").toInt());
     showStoredValue(txtBrandsName, brand.value(0, "BRA_NAME"));
     // The brand's segment shows even when it belongs to another industry.
     const QVariant stored = brand.value(0, "ID_BRA_SEG");
@@ -86,11 +108,6 @@ void FrmSubCustBra::cmdButton_Click(int index) {
     save();
 }
 
-qint32 FrmSubCustBra::companyIndustryKey() const {
-    const QString industry = m_companyIndustry();
-    return industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
-}
-
 QList<PickedRow> FrmSubCustBra::pickedRows(qint32 industry, qint32 segment) const {
     QList<PickedRow> picked = pickedRow(cbBrandSeg, segment, {"BRASEG", "brand segment"});
     if (industry != 0)
@@ -100,8 +117,8 @@ QList<PickedRow> FrmSubCustBra::pickedRows(qint32 industry, qint32 segment) cons
 
 void FrmSubCustBra::save() {
     const bool adding = m_save.mode() == EntryMode::Add;
-    // The company's industry as the company window shows it now; a text that is no entry stops
-    // the Save here.
+    // The company's industry as the company window shows it now; a text that is no entry, or a
+    // segment of another industry, stops the Save here.
     qint32 industry = 0;
     qint32 segment = 0;
     if (!m_save.guard([&] {
