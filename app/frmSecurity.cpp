@@ -134,6 +134,7 @@ RecordHooks frmSecurity::hooks() {
         keepASupervisor(key, false);
         return QList{m_users.deleteStatement(key)};
     };
+    hooks.picked = [this] { return m_fields.picked(); };
     hooks.buttons[ToolRole::Add].after = [this] {
         txtUsername->setFocus();
         cmbIDUser->setEnabled(false);
@@ -181,14 +182,16 @@ void frmSecurity::describeFields() {
         // Only a Client account belongs to a company.
         {.column = "ID_COM",
          .box = cbIDCustomer,
-         .show = [this](const QVariant& stored) { showCompany(stored.toString()); },
+         // A company that no longer exists shows as its bare number.
+         .show = [this](const QVariant& stored) { cbIDCustomer->showStoredKey(stored); },
          .read =
              [this] {
                  return QVariant(txtPrivilege->wordToSave().toString() == clientPrivilege
                                      ? cbIDCustomer->pickedKey()
                                      : 0);
              },
-         .clear = clearList(cbIDCustomer)},
+         .clear = clearList(cbIDCustomer),
+         .picks = PickedTable{"COM", "company"}},
         {.column = "ACT",
          .box = cmbActive,
          .show = [this](const QVariant& stored) { showActiveFlag(stored.toString()); },
@@ -232,14 +235,6 @@ void frmSecurity::showUser(const Rows& user) {
     // A name stored longer than the box takes (made elsewhere) shows whole.
     m_fields.show(user);
     showCompanyList(txtPrivilege->currentText() == clientPrivilege);
-}
-
-void frmSecurity::showCompany(const QString& stored) {
-    // A company that no longer exists shows as its bare number.
-    bool isNumber = false;
-    const qint32 companyKey = stored.trimmed().toInt(&isNumber);
-    if (!isNumber || !cbIDCustomer->showKey(companyKey))
-        cbIDCustomer->showText(stored);
 }
 
 void frmSecurity::cmbIDUser_Click() {

@@ -34,7 +34,6 @@ private:
     void ClearUserFields();
 
     void showUser(const Rows& user);
-    void showCompany(const QString& stored);
     void showCompanyList(bool shown);
     void showActiveFlag(const QString& stored);
     void refuseTakenName(const QString& name, qint32 exceptKey);

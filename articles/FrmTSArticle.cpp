@@ -5,8 +5,6 @@
 #include "articles/MentionDialog.h"
 #include "common/Messages.h"
 #include "common/ModVell.h"
-#include "db/PickedRow.h"
-#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
 #include "platform/DatePicker.h"
@@ -16,7 +14,6 @@
 #include "platform/PickList.h"
 #include "platform/RecordToolbar.h"
 #include "platform/RowDelete.h"
-#include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 
@@ -111,6 +108,7 @@ RecordHooks FrmTSArticle::hooks() {
     hooks.updateStatements = [this](qint32 key) { return QList{saveStatement(key)}; };
     hooks.deleteStatements = [this](qint32 key) { return m_store.removeStatements(key); };
     hooks.discardStatements = hooks.deleteStatements;
+    hooks.picked = [this] { return m_fields.picked(); };
     hooks.afterDelete = [this](bool deleted) {
         if (!deleted)
             return;
@@ -181,15 +179,15 @@ void FrmTSArticle::describeFields() {
     const auto entry = [this](const QString& column) {
         return [this, column](const QVariant&) { return m_shownEntries.value(column); };
     };
-    const auto key = [&](const QString& column, PickList* box) {
-        return keyField(column, box, entry(column));
+    const auto key = [&](const QString& column, PickList* box, PickedTable from) {
+        return keyField(column, box, entry(column), std::move(from));
     };
     const auto dateText = [](const QDate& date) { return date.toString(DatePicker::DateFormat); };
-    m_fields = FormFields({key("ID_IND", CmbInd),
-                           key("ID_MEDIA", cmbMediaName),
-                           key("ID_MEDIA_SEC", cmdMediaSection),
-                           key("ID_ISSUE", cmdIssue),
-                           key("ID_ART_TP", cmbType),
+    m_fields = FormFields({key("ID_IND", CmbInd, {"IND", "industry"}),
+                           key("ID_MEDIA", cmbMediaName, {"MED", "media outlet"}),
+                           key("ID_MEDIA_SEC", cmdMediaSection, {"MEDSEC", "media section"}),
+                           key("ID_ISSUE", cmdIssue, {"ISS", "issue"}),
+                           key("ID_ART_TP", cmbType, {"ARTTP", "article type"}),
                            dateField("KEY_IN_DATE", DPKeyInDate, nullptr, dateText),
                            dateField("MEDIA_DATE", DPMediaDate, nullptr, dateText),
                            {"TITLE", TxtTitle},
@@ -425,20 +423,6 @@ void FrmTSArticle::openSearch() {
 Statement FrmTSArticle::saveStatement(qint32 articleKey) {
     // The keys come first: a text that is no entry stops Save before anything is read.
     const QVariantMap values = m_fields.values();
-    // What the user chose must still exist as the article is written.
-    static const std::tuple<const char*, const char*, const char*> records[] = {
-        {"ID_IND", "IND", "industry"},
-        {"ID_ISSUE", "ISS", "issue"},
-        {"ID_ART_TP", "ARTTP", "article type"},
-        {"ID_MEDIA", "MED", "media outlet"},
-        {"ID_MEDIA_SEC", "MEDSEC", "media section"}};
-    QList<PickedRow> picked;
-    for (const auto& [column, table, what] : records) {
-        const QVariant key = values.value(QLatin1String(column));
-        if (!showsStoredValue(m_fields.box(QLatin1String(column))) && key.toInt() != 0)
-            picked << PickedRow{tableKey(QLatin1String(table)).row(key), QLatin1String(what)};
-    }
-    requirePicked(m_db, picked);
     // Publishing sets the day; an article published before keeps its date.
     std::optional<QString> publishDate;
     if (values.value(QStringLiteral("STATUS")).toString().trimmed() == ArticleStore::Published &&

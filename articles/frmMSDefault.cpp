@@ -54,10 +54,14 @@ void frmMSDefault::buildControls() {
                      PickList::storedIn(m_db, QStringLiteral("ISS"), QStringLiteral("ID_ISSUE"),
                                         QStringLiteral("ID_IND")));
     connect(CmbInd, &PickList::picked, this, &frmMSDefault::CmbInd_Click);
-    m_values = FormFields({{"INDUSTRY", CmbInd},
-                           {"ISSUE", CmbIss},
-                           {"TIPE", CmbTipe},
-                           {"TONES", CmbTone},
+    // The entries of records are stored as they read, "name - key".
+    const auto entryField = [](const char* column, PickList* box, PickedTable from) {
+        return FormField{.column = column, .box = box, .picks = std::move(from)};
+    };
+    m_values = FormFields({entryField("INDUSTRY", CmbInd, {"IND", "industry"}),
+                           entryField("ISSUE", CmbIss, {"ISS", "issue"}),
+                           entryField("TIPE", CmbTipe, {"ARTTP", "article type"}),
+                           entryField("TONES", CmbTone, {"TONE", "tone"}),
                            {"LOGO", CmbLogo},
                            {"PHOTO", CmbPhoto},
                            {"FLAG", CmbFlag},
@@ -138,8 +142,10 @@ void frmMSDefault::save() {
     // shown, is said, not reported as updated.
     const QVariantMap values = shownValues();
     try {
-        m_loaded.writeOver(m_db,
-                           [&] { m_db.execute(mustChangeRow(m_store.updateStatement(values))); });
+        m_loaded.writeOver(m_db, [&] {
+            requirePicked(m_db, m_values.picked());
+            m_db.execute(mustChangeRow(m_store.updateStatement(values)));
+        });
     } catch (const ChangedMeanwhile&) {
         throw ChangedMeanwhile(QStringLiteral("Close this window and open it again to see what "
                                               "they hold now"));

@@ -32,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -274,6 +273,7 @@ RecordHooks FrmMSCust::hooks() {
         Session::keepAnActiveSupervisor(m_db, QStringLiteral("ID_COM"), key);
         return m_store.deleteCompany(key);
     };
+    hooks.picked = [this] { return m_fields.picked(); };
     hooks.buttons[ToolRole::Add].after = [this] {
         // The lists show what is filed under the reserved key: nothing, or rows left behind.
         loadLists(*m_record->reservedKey());
@@ -365,11 +365,12 @@ void FrmMSCust::describeFields() {
         // An industry missing from the list shows as its bare key, to be chosen anew.
         {"ID_IND", cmbIndustry,
          [this](const QVariant& stored) {
-             cmbIndustry->showText(m_store.industryEntry(stored).value_or(
-                 stored.isNull() ? QString() : stored.toString()));
+             cmbIndustry->showStoredKey(stored,
+                                        m_store.industryEntry(stored).value_or(
+                                            stored.isNull() ? QString() : stored.toString()));
          },
          [this] { return QVariant(cmbIndustry->pickedKey()); }, false,
-         [this] { cmbIndustry->showNothing(); }},
+         [this] { cmbIndustry->showNothing(); }, PickedTable{"IND", "industry"}},
         {"COM_NAME", TxtName},
         {"COM_ADD", TxtAddress},
         {"COM_CITY", txtCity},
@@ -426,14 +427,11 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
     case CompanyRows::Divisions:
         m_windows.showFor(name, given.owner, [given] { return new FrmSubCustDiv(given); });
         break;
-    case CompanyRows::Brands: {
-        QPointer<PickList> industry = cmbIndustry;
-        m_windows.showFor(name, given.owner, [given, industry] {
-            return new FrmSubCustBra(
-                given, [industry] { return industry ? industry->currentText() : QString(); });
+    case CompanyRows::Brands:
+        m_windows.showFor(name, given.owner, [given, industry = cmbIndustry] {
+            return new FrmSubCustBra(given, industry);
         });
         break;
-    }
     case CompanyRows::Projects:
         m_windows.showFor(name, given.owner, [given] { return new frmSubCustPro(given); });
         break;

@@ -3,8 +3,10 @@
 #include "platform/FormParts.h"
 
 #include "common/ModVell.h"
+#include "db/TableKeys.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
+#include "platform/FormFields.h"
 #include "platform/PickList.h"
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
@@ -12,15 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-FrmSubCustBra::FrmSubCustBra(HandOver handOver, std::function<QString()> companyIndustry,
-                             QWidget* parent)
+FrmSubCustBra::FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* parent)
     : QWidget(parent)
     , m_save(m_db, std::move(handOver), QStringLiteral("COMBRA"))
-    , m_companyIndustry(std::move(companyIndustry)) {
+    , m_companyIndustry(companyIndustry) {
     setObjectName(QStringLiteral("FrmSubCustBra"));
     setWindowTitle(QStringLiteral("Company Brand"));
     m_save.setFieldCaption(QStringLiteral("BRA_NAME"), QStringLiteral("Brands Name"));
     buildControls();
+    if (m_save.mode() == EntryMode::Add)
+        followCompanyIndustry();
     m_save.guard([this] { Form_Load(); });
 }
 
@@ -44,34 +47,56 @@ void FrmSubCustBra::buildControls() {
         ->setGeometry(twipsToRect(120, 555, 1575, 315));
 }
 
+void FrmSubCustBra::followCompanyIndustry() {
+    // Another industry picked there offers its segments, an emptied one none; a segment that is
+    // not the industry's is refused at the Save. A change keeps the brand's industry.
+    cbBrandSeg->dependOn(m_companyIndustry, PickList::storedIn(m_db, QStringLiteral("BRASEG"),
+                                                               QStringLiteral("ID_BRA_SEG"),
+                                                               QStringLiteral("ID_IND")));
+    connect(m_companyIndustry, &PickList::picked, this,
+            [this] { m_save.guard([this] { listCompanySegments(); }); });
+}
+
 void FrmSubCustBra::Form_Load() {
     placeChild(this, 6000, 1000);
     m_db.open();
-    if (m_save.mode() == EntryMode::Add) {
-        cbBrandSeg->showNothing();
-        showStoredText(txtBrandsName, QString());
-    }
-    listSegments();
-    if (m_save.mode() == EntryMode::Edit)
+    if (m_save.mode() == EntryMode::Edit) {
         showBrand();
+        return;
+    }
+    cbBrandSeg->showNothing();
+    showStoredText(txtBrandsName, QString());
+    listCompanySegments();
 }
 
-void FrmSubCustBra::listSegments() {
+void FrmSubCustBra::listCompanySegments() {
     // Without an industry in the company window there are no segments to offer.
-    const qint32 industry = ModVell::EntryKey(m_companyIndustry());
+    listSegments(
+        ModVell::EntryKey(m_companyIndustry ? m_companyIndustry->currentText() : QString()));
+}
+
+void FrmSubCustBra::listSegments(qint32 industry) {
     cbBrandSeg->fill(m_store.segments(industry), QStringLiteral("SEG_NAME"),
                      QStringLiteral("ID_BRA_SEG"));
 }
 
+qint32 FrmSubCustBra::companyIndustryKey() const {
+    const QString industry = m_companyIndustry ? m_companyIndustry->currentText() : QString();
+    return industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
+}
+
 void FrmSubCustBra::showBrand() {
     const Rows& brand = m_save.loadEdited();
+    // A change keeps the brand's industry: it offers that industry's segments.
+    listSegments(brand.value(0, "ID_IND").toInt());
     showStoredValue(txtBrandsName, brand.value(0, "BRA_NAME"));
     // The brand's segment shows even when it belongs to another industry.
-    const std::optional<QString> segment = m_store.segmentEntry(brand.value(0, "ID_BRA_SEG"));
+    const QVariant stored = brand.value(0, "ID_BRA_SEG");
+    const std::optional<QString> segment = m_store.segmentEntry(stored);
     if (!segment)
         throw DbError(QStringLiteral("The brand's segment was not found (another desk may have "
                                      "deleted it meanwhile)."));
-    cbBrandSeg->showText(*segment);
+    cbBrandSeg->showStoredKey(stored, *segment);
 }
 
 void FrmSubCustBra::cmdButton_Click(int index) {
@@ -80,21 +105,39 @@ void FrmSubCustBra::cmdButton_Click(int index) {
         closeChild(this);
         return;
     }
+    save();
+}
+
+QList<PickedRow> FrmSubCustBra::pickedRows(qint32 industry, qint32 segment) const {
+    QList<PickedRow> picked = pickedRow(cbBrandSeg, segment, {"BRASEG", "brand segment"});
+    if (industry != 0)
+        picked << PickedRow{tableKey(QStringLiteral("IND")).row(industry), "industry"};
+    return picked;
+}
+
+void FrmSubCustBra::save() {
+    const bool adding = m_save.mode() == EntryMode::Add;
+    // The company's industry as the company window shows it now; a text that is no entry, or a
+    // segment of another industry, stops the Save here.
+    qint32 industry = 0;
+    qint32 segment = 0;
+    if (!m_save.guard([&] {
+            m_save.handOver().requireOwnerOpen();
+            industry = adding ? companyIndustryKey() : 0;
+            segment = cbBrandSeg->pickedKey();
+        }))
+        return;
+    const QVariant name = valueToSave(txtBrandsName);
     // After a change the dialog stays, still on the same brand.
-    if (m_save.saveAndRefresh([this](qint32 key) { return insertStatement(key); },
-                              [this](qint32 key) { return updateStatement(key); }) &&
-        m_save.mode() == EntryMode::Add)
+    if (m_save.saveAndRefresh(
+            [&](qint32 key) {
+                return m_store.insertBrand(key,
+                                           {m_save.handOver().ownerKey, industry, segment, name});
+            },
+            [&](qint32 key) {
+                return m_store.updateBrand(key, {segment, name});
+            },
+            pickedRows(industry, segment)) &&
+        adding)
         closeChild(this);
-}
-
-Statement FrmSubCustBra::insertStatement(qint32 key) const {
-    // The company's industry as the company window shows it now.
-    const QString industry = m_companyIndustry();
-    const qint32 industryKey = industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
-    return m_store.insertBrand(key, {m_save.handOver().ownerKey, industryKey,
-                                     cbBrandSeg->pickedKey(), valueToSave(txtBrandsName)});
-}
-
-Statement FrmSubCustBra::updateStatement(qint32 key) const {
-    return m_store.updateBrand(key, {cbBrandSeg->pickedKey(), valueToSave(txtBrandsName)});
 }

@@ -5,9 +5,8 @@
 #include "db/Db.h"
 #include "platform/EntrySave.h"
 
+#include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class PickList;
 class QLineEdit;
@@ -18,9 +17,9 @@ class QLineEdit;
 class FrmSubCustBra : public QWidget {
     Q_OBJECT
 public:
-    // `companyIndustry` reads the company window's industry entry, "name - key" or empty.
-    FrmSubCustBra(HandOver handOver, std::function<QString()> companyIndustry,
-                  QWidget* parent = nullptr);
+    // `companyIndustry` is the company window's industry list: a new brand is written with the
+    // industry it shows at the Save, in one of that industry's segments.
+    FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* parent = nullptr);
 
 public slots:
     // 0 Save, 1 Cancel.
@@ -28,16 +27,22 @@ public slots:
 
 private:
     void buildControls();
+    // A new brand's segments follow the company window's industry.
+    void followCompanyIndustry();
     void Form_Load();
-    void listSegments();
+    void listCompanySegments();
+    void listSegments(qint32 industry);
     void showBrand();
-    Statement insertStatement(qint32 key) const;
-    Statement updateStatement(qint32 key) const;
+    // The industry key the company window's list shows; 0 for none.
+    qint32 companyIndustryKey() const;
+    // The rows the brand points at: its segment, and a new brand's industry.
+    QList<PickedRow> pickedRows(qint32 industry, qint32 segment) const;
+    void save();
 
     Db m_db;
     CompanyStore m_store{m_db};
     EntrySave m_save;
-    std::function<QString()> m_companyIndustry;
+    QPointer<PickList> m_companyIndustry;
     PickList* cbBrandSeg = nullptr;
     QLineEdit* txtBrandsName = nullptr;
 };

@@ -103,13 +103,18 @@ void MasterEntryDialog::showRow() {
 }
 
 void MasterEntryDialog::CmdSave_Click() {
+    // A new row is filed under the company or industry chosen in the list window, while it
+    // exists; a change leaves the row where it is.
+    const qint32 owner = m_save.handOver().ownerKey;
+    QList<PickedRow> picked;
+    if (m_save.mode() == EntryMode::Add)
+        picked << m_description.parentPicked(owner);
     const bool saved = m_save.saveAndRefresh(
-        [this](qint32 key) {
-            return m_store.insertStatement(key, m_save.handOver().ownerKey,
-                                           m_polarityBox ? m_polarityBox->text() : QString(),
-                                           fieldTexts());
+        [this, owner](qint32 key) {
+            return m_store.insertStatement(
+                key, owner, m_polarityBox ? m_polarityBox->text() : QString(), fieldTexts());
         },
-        [this](qint32 key) { return m_store.updateStatement(key, fieldTexts()); });
+        [this](qint32 key) { return m_store.updateStatement(key, fieldTexts()); }, picked);
     if (saved)
         closeChild(this);
 }

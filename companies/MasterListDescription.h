@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "db/TableKeys.h"
 #include "platform/DataGrid.h"
 
@@ -80,11 +81,11 @@ struct MasterListDescription {
     QString parentColumn() const {
         return parent == ListParent::Company ? QStringLiteral("ID_COM") : QStringLiteral("ID_IND");
     }
-    // The company's or industry's row, which the list's rows are filed under.
-    RowKey parentRow(qint32 key) const {
-        return tableKey(parent == ListParent::Company ? QStringLiteral("COM")
-                                                      : QStringLiteral("IND"))
-            .row(key);
+    // The company or industry chosen, which a new row is filed under.
+    PickedRow parentPicked(qint32 key) const {
+        const bool company = parent == ListParent::Company;
+        return {tableKey(company ? QStringLiteral("COM") : QStringLiteral("IND")).row(key),
+                company ? QStringLiteral("company") : QStringLiteral("industry")};
     }
     // The company's or industry's name column.
     QString parentNameColumn() const {

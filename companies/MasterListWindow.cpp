@@ -191,7 +191,6 @@ void MasterListWindow::openDialog(EntryMode mode) {
     if (!m_shown)
         return;
     HandOver handOver{mode, m_shown->key, {}, this, [this] { rebind(); }};
-    handOver.parents = {m_description.parentRow(m_shown->key)};
     if (mode == EntryMode::Edit)
         handOver.recordKey = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     const MasterOwner owner{m_shown->entry, m_shown->polarity};

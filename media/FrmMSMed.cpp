@@ -68,12 +68,8 @@ constexpr double LabelWidth = 1335, RowHeight = 315, TallHeight = 795;
 // Shows a stored vocabulary key as its entry; a key whose entry is gone stops the pick.
 void showVocabulary(const OutletStore& store, PickList* combo, const OutletVocabulary& vocabulary,
                     const QVariant& key) {
-    combo->showNothing();
-    if (key.isNull())
-        return;
-    const QString name = store.entryName(vocabulary, key);
-    if (!combo->showKey(key.toInt()))
-        showStoredText(combo, ModVell::EntryText(name, key));
+    combo->showStoredKey(
+        key, key.isNull() ? QString() : ModVell::EntryText(store.entryName(vocabulary, key), key));
 }
 
 const QList<GridColumn> divisionColumns{{"ID", 800, {}},
@@ -239,6 +235,7 @@ RecordHooks FrmMSMed::hooks() {
         return QList{m_store.updateStatement(key, entryValues())};
     };
     hooks.deleteStatements = [this](qint32 key) { return m_store.deleteStatements(key); };
+    hooks.picked = [this] { return m_fields.picked(); };
     hooks.buttons[ToolRole::Add].after = [this] {
         // Rows that dialogs attach to the new outlet show at once.
         reloadLists(*m_record->reservedKey());
@@ -302,11 +299,14 @@ void FrmMSMed::describeFields() {
     for (int i = 0; i < vocabularies.size(); ++i) {
         PickList* list = lists[i];
         const OutletVocabulary& vocabulary = vocabularies[i];
-        m_fields.add({vocabulary.keyColumn, list,
-                      [this, list, &vocabulary](const QVariant& stored) {
-                          showVocabulary(m_store, list, vocabulary, stored);
-                      },
-                      [list] { return QVariant(list->pickedKey()); }});
+        m_fields.add({.column = vocabulary.keyColumn,
+                      .box = list,
+                      .show =
+                          [this, list, &vocabulary](const QVariant& stored) {
+                              showVocabulary(m_store, list, vocabulary, stored);
+                          },
+                      .read = [list] { return QVariant(list->pickedKey()); },
+                      .picks = PickedTable{vocabulary.table, vocabulary.what}});
     }
     const QList<QWidget*> texts{TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
                                 TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};

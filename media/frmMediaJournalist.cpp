@@ -50,6 +50,10 @@ void frmMediaJournalist::buildControls() {
     cbMediaName = pickList("cbMediaName", "Select Media ", 300);
     cmbSection = pickList("cmbSection", "Select Section ", 690);
     connect(cbMediaName, &PickList::picked, this, &frmMediaJournalist::cbMediaName_Click);
+    // The outlet emptied leaves no section to choose and no journalists to list. A journalist
+    // goes with the outlet of the section chosen, so the pair needs no check.
+    cmbSection->dependOn(cbMediaName);
+    connect(cbMediaName, &PickList::emptied, this, [this] { bindJournalists({}); });
     connect(cmbSection, &PickList::picked, this, &frmMediaJournalist::cmbSection_Click);
 
     Frame1 = new QGroupBox(QStringLiteral(" Media Journalist "), this);

@@ -3,6 +3,7 @@
 #include "common/ModVell.h"
 #include "platform/ChildWindow.h"
 #include "platform/FieldLabel.h"
+#include "platform/FormFields.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
 #include "platform/TextBoxes.h"
@@ -51,9 +52,12 @@ void frmSubMedSection::Form_Load() {
     // The row as loaded is shown, and Save changes only that. The type is shown by its name.
     const Rows& section = m_save.loadEdited();
     showStoredValue(txtSectionNm, section.value(0, "SEC_NAME"));
-    if (!cmbSectionTy->showKey(section.value(0, "ID_MEDIA_SEC_TP").toInt()))
+    const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
+    const QString entry = cmbSectionTy->entryOf(type.toInt());
+    if (entry.isEmpty())
         throw DbError(QStringLiteral("This section's type no longer exists; it may have been "
                                      "deleted meanwhile."));
+    cmbSectionTy->showStoredKey(type, entry);
 }
 
 void frmSubMedSection::CmdSaveMedSec_Click() {
@@ -66,6 +70,8 @@ void frmSubMedSection::CmdSaveMedSec_Click() {
     // Once the row is written the dialog closes, even when the list cannot be shown afresh.
     if (m_save.saveAndRefresh(
             [&](qint32 key) { return m_store.insertSection(key, outlet, type, name); },
-            [&](qint32 key) { return m_store.updateSection(key, type, name); }))
+            [&](qint32 key) { return m_store.updateSection(key, type, name); },
+            pickedRow(cmbSectionTy, type,
+                      {QStringLiteral("MEDSECTP"), QStringLiteral("section type")})))
         closeChild(this);
 }

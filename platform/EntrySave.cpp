@@ -105,32 +105,36 @@ void EntrySave::update(const Statements& update, const QList<PickedRow>& picked)
     });
 }
 
-qint32 EntrySave::save(const Statements& insert, const Statements& update) {
+qint32 EntrySave::save(const Statements& insert, const Statements& update,
+                       const QList<PickedRow>& picked) {
     if (m_handOver.mode == EntryMode::Edit) {
-        this->update(update);
+        this->update(update, picked);
         Messages::information(m_texts.updated, m_texts.title);
         return requireRecordKey();
     }
-    const qint32 key = attach(insert);
+    const qint32 key = attach(insert, picked);
     Messages::information(m_texts.saved, m_texts.title);
     return key;
 }
 
 qint32 EntrySave::save(const std::function<Statement(qint32 key)>& insert,
-                       const std::function<Statement(qint32 key)>& update) {
-    return save(listOf(insert), listOf(update));
+                       const std::function<Statement(qint32 key)>& update,
+                       const QList<PickedRow>& picked) {
+    return save(listOf(insert), listOf(update), picked);
 }
 
-bool EntrySave::saveAndRefresh(const Statements& insert, const Statements& update) {
-    if (!guard([&] { save(insert, update); }))
+bool EntrySave::saveAndRefresh(const Statements& insert, const Statements& update,
+                               const QList<PickedRow>& picked) {
+    if (!guard([&] { save(insert, update, picked); }))
         return false;
     refreshOwner();
     return true;
 }
 
 bool EntrySave::saveAndRefresh(const std::function<Statement(qint32 key)>& insert,
-                               const std::function<Statement(qint32 key)>& update) {
-    return saveAndRefresh(listOf(insert), listOf(update));
+                               const std::function<Statement(qint32 key)>& update,
+                               const QList<PickedRow>& picked) {
+    return saveAndRefresh(listOf(insert), listOf(update), picked);
 }
 
 void EntrySave::refreshOwner() {

@@ -66,16 +66,20 @@ public:
                           const std::function<QList<PickedRow>()>& picked);
     // Changes the row loaded by loadEdited, only as it was loaded, pointing at the rows picked.
     void update(const Statements& update, const QList<PickedRow>& picked = {});
-    // Attaches (Add) or updates (Edit), then says "Data Saved" or "Data Updated". Returns the key
-    // of the row written.
-    qint32 save(const Statements& insert, const Statements& update);
+    // Attaches (Add) or updates (Edit), pointing at the rows picked, then says "Data Saved" or
+    // "Data Updated". Returns the key of the row written.
+    qint32 save(const Statements& insert, const Statements& update,
+                const QList<PickedRow>& picked = {});
     qint32 save(const std::function<Statement(qint32 key)>& insert,
-                const std::function<Statement(qint32 key)>& update);
+                const std::function<Statement(qint32 key)>& update,
+                const QList<PickedRow>& picked = {});
     // Save, then the owner's list rebound, as one guarded action; returns whether the save ran.
     // Once the row is written, a list that cannot be shown afresh only says so.
-    bool saveAndRefresh(const Statements& insert, const Statements& update);
+    bool saveAndRefresh(const Statements& insert, const Statements& update,
+                        const QList<PickedRow>& picked = {});
     bool saveAndRefresh(const std::function<Statement(qint32 key)>& insert,
-                        const std::function<Statement(qint32 key)>& update);
+                        const std::function<Statement(qint32 key)>& update,
+                        const QList<PickedRow>& picked = {});
     // Rebinds the owner's list (guarded), as a dialog does when it is cancelled.
     void refreshOwner();
 

@@ -1,6 +1,8 @@
 #include "platform/FormFields.h"
 
+#include "common/ModVell.h"
 #include "db/Rows.h"
+#include "db/TableKeys.h"
 #include "platform/FieldLabel.h"
 #include "platform/FieldLock.h"
 #include "platform/PickList.h"
@@ -17,7 +19,7 @@ FormField dateField(const QString& column, DatePicker* box, DatePicker::TextRead
 }
 
 FormField keyField(const QString& column, PickList* box,
-                   std::function<QString(const QVariant& stored)> entryOf) {
+                   std::function<QString(const QVariant& stored)> entryOf, PickedTable from) {
     return {column,
             box,
             [box, entryOf = std::move(entryOf)](const QVariant& stored) {
@@ -25,7 +27,14 @@ FormField keyField(const QString& column, PickList* box,
             },
             [box] { return box->keyToSave(); },
             false,
-            [box] { box->showNothing(); }};
+            [box] { box->showNothing(); },
+            std::move(from)};
+}
+
+QList<PickedRow> pickedRow(const PickList* box, qint32 key, const PickedTable& from) {
+    if (key == 0 || box->showsStored())
+        return {};
+    return {{tableKey(from.table).row(key), from.what}};
 }
 
 QStringList FormFields::columns() const {
@@ -82,11 +91,31 @@ void FormFields::setLocked(bool locked) const {
         setFieldReadOnly(field.box, locked);
 }
 
+QVariant FormFields::valueOf(const FormField& field) {
+    return field.read ? field.read() : valueToSave(field.box);
+}
+
 QVariantMap FormFields::values() const {
     QVariantMap values;
     for (const FormField& field : m_fields)
-        values.insert(field.column, field.read ? field.read() : valueToSave(field.box));
+        values.insert(field.column, valueOf(field));
     return values;
+}
+
+QList<PickedRow> FormFields::picked() const {
+    QList<PickedRow> picked;
+    for (const FormField& field : m_fields) {
+        if (!field.picks)
+            continue;
+        // A key, or an entry that names one (a stored default).
+        const QVariant value = valueOf(field);
+        bool isKey = false;
+        qint32 key = value.toInt(&isKey);
+        if (!isKey)
+            key = ModVell::ParseEntryKey(value.toString()).value_or(0);
+        picked << pickedRow(qobject_cast<const PickList*>(field.box), key, *field.picks);
+    }
+    return picked;
 }
 
 QVariantList FormFields::values(const QStringList& columns) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/PickedRow.h"
 #include "platform/DatePicker.h"
 
 #include <QHash>
@@ -11,10 +12,17 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 class PickList;
 class Rows;
 class QWidget;
+
+// The table a pick list's entries are rows of, and how a message names such a row ("industry").
+struct PickedTable {
+    QString table;
+    QString what;
+};
 
 // One box of a form: the column it shows and a Save fills, and - for a box that shows a stored
 // value as something else than its text (a key as its list's entry, a date in a date box) - how
@@ -28,7 +36,14 @@ struct FormField {
     bool keptWhenCleared = false;
     // How a box shown another way is emptied; without it, the window resets such a box itself.
     std::function<void()> clear{};
+    // A pick list of records: the table they are rows of (FormFields::picked).
+    std::optional<PickedTable> picks{};
 };
+
+// The row a pick list's choice (`key`, what a Save writes) names, for requirePicked: none for no
+// choice (0), nor for the stored key the box shows untouched, which is the record's own and is
+// written back as it stands.
+QList<PickedRow> pickedRow(const PickList* box, qint32 key, const PickedTable& from);
 
 // A date box's field: shows a stored date (a DATE, a "yyyy-MM-dd" text, or a text `readText`
 // reads) and writes `writeDate`'s text of the date shown; a date left untouched is written back
@@ -36,11 +51,11 @@ struct FormField {
 FormField dateField(const QString& column, DatePicker* box, DatePicker::TextReader readText,
                     const std::function<QString(const QDate&)>& writeDate);
 
-// A pick list of records: shows a stored key as the entry `entryOf` gives for it (empty for a
-// record that is gone) and writes the key of the entry chosen (0 for none); a key left untouched
-// is written back as stored, NULL included.
+// A pick list of the records of `from`: shows a stored key as the entry `entryOf` gives for it
+// (empty for a record that is gone) and writes the key of the entry chosen (0 for none); a key
+// left untouched is written back as stored, NULL included.
 FormField keyField(const QString& column, PickList* box,
-                   std::function<QString(const QVariant& stored)> entryOf);
+                   std::function<QString(const QVariant& stored)> entryOf, PickedTable from);
 
 // A form's boxes by the columns they show and fill, one place per column: a stored row is shown
 // box by box (a box the user leaves untouched gives back what it was given, NULL included), a
@@ -72,7 +87,12 @@ public:
     // What a Save writes, by column; and the same in the order of `columns`.
     QVariantMap values() const;
     QVariantList values(const QStringList& columns) const;
+    // The rows the pick lists of records chose anew (pickedRow), for requirePicked in the
+    // transaction that writes them.
+    QList<PickedRow> picked() const;
 
 private:
+    static QVariant valueOf(const FormField& field);
+
     QList<FormField> m_fields;
 };

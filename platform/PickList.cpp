@@ -28,6 +28,13 @@ PickList::PickList(const QString& name, QWidget* parent, bool editable)
     setObjectName(name);
 }
 
+void PickList::dependOn(const PickList* parent, BelongsCheck belongs) {
+    m_parent = parent;
+    m_belongs = std::move(belongs);
+    // Nothing chosen there leaves nothing to offer here.
+    connect(parent, &PickList::emptied, this, [this] { replaceEntries({}); });
+}
+
 PickList::BelongsCheck PickList::storedIn(Db& db, const QString& table, const QString& keyColumn,
                                           const QString& parentColumn) {
     return [&db, table, keyColumn, parentColumn](qint32 key, qint32 parentKey) {
@@ -81,6 +88,11 @@ void PickList::showStoredKey(const QVariant& stored, const QString& entry) {
     m_stored = stored.isNull() ? QVariant() : stored;
 }
 
+void PickList::showStoredKey(const QVariant& stored) {
+    const QString entry = entryOf(stored.toInt());
+    showStoredKey(stored, entry.isEmpty() ? stored.toString() : entry);
+}
+
 void PickList::dropTyping() {
     // What is shown again is what was shown, a stored value included.
     const std::optional<QVariant> stored = m_stored;
@@ -89,13 +101,18 @@ void PickList::dropTyping() {
 }
 
 bool PickList::showKey(qint32 key) {
-    for (int i = 0; i < count(); ++i) {
-        if (ModVell::ParseEntryKey(itemText(i)) == key) {
-            showText(itemText(i));
-            return true;
-        }
-    }
-    return false;
+    const QString entry = entryOf(key);
+    if (entry.isEmpty())
+        return false;
+    showText(entry);
+    return true;
+}
+
+QString PickList::entryOf(qint32 key) const {
+    for (int i = 0; i < count(); ++i)
+        if (ModVell::ParseEntryKey(itemText(i)) == key)
+            return itemText(i);
+    return {};
 }
 
 bool PickList::holdsChoice() const {
@@ -137,15 +154,20 @@ QString PickList::requireChoice(bool readingKey, bool required) const {
 
 void PickList::requireBelongsToParent(const QString& text) const {
     // A pair the program showed is the record's own; only what the user changed is checked.
-    if (!m_parent || text.isEmpty() || (showsProgramText() && m_parent->showsProgramText()))
+    if (!m_parent || !m_belongs || text.isEmpty() ||
+        (showsProgramText() && m_parent->showsProgramText()))
         return;
     const std::optional<qint32> key = ModVell::ParseEntryKey(text);
     const std::optional<qint32> parentKey = m_parent->keyIfAny();
     if (key && parentKey && m_belongs(*key, *parentKey))
         return;
-    Messages::information(QStringLiteral("%1: \"%2\" does not belong to the %3 shown. Please "
-                                         "choose it again.")
-                              .arg(fieldCaption(this), text, fieldCaption(m_parent)),
+    // An emptied parent not left yet (a Save in another window) has not emptied this list.
+    const QString refusal =
+        m_parent->currentText().isEmpty()
+            ? QStringLiteral("%1: \"%2\" cannot be saved while %3 is empty. Please choose %3 "
+                             "again, or empty %1.")
+            : QStringLiteral("%1: \"%2\" does not belong to the %3 shown. Please choose it again.");
+    Messages::information(refusal.arg(fieldCaption(this), text, fieldCaption(m_parent)),
                           QStringLiteral("Information"));
     const_cast<PickList*>(this)->setFocus(Qt::OtherFocusReason);
     throw ActionAbandoned();
@@ -231,15 +253,29 @@ bool PickList::eventFilter(QObject* watched, QEvent* event) {
 
 void PickList::acceptTyped() {
     // First letters the box completed to an entry (or an entry typed whole), left with Tab or a
-    // click elsewhere, pick that entry as Enter would; the entry shown before is no pick.
+    // click elsewhere, pick that entry as Enter would; the entry shown before is no pick, and
+    // an emptied box chooses nothing.
     const QString text = currentText();
     if (!isEditable() || m_anyText || lineEdit()->isReadOnly() || text == m_shown)
         return;
+    if (text.isEmpty()) {
+        chooseNothing();
+        return;
+    }
     const int entry = findText(text, Qt::MatchFixedString);
     if (entry < 0)
         return;
     setCurrentIndex(entry);
     onActivated(entry);
+}
+
+void PickList::chooseNothing() {
+    // The choice shown before is gone, a stored one too.
+    setCurrentIndex(-1);
+    m_shown.clear();
+    m_shownByProgram = false;
+    m_stored.reset();
+    emit emptied();
 }
 
 void PickList::onActivated(int index) {

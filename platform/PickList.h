@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,7 +22,8 @@ class Rows;
 // with what it showed never picks and never changes its text (Qt makes an entry whose text matches
 // in any case current when an editable box loses the focus, and says it was activated), and nothing
 // the program writes into the box is a pick. A search list, whose pick loads a record, counts every
-// activation of the shown entry (searchList()).
+// activation of the shown entry (searchList()). A box the user empties and leaves (Tab, a click
+// elsewhere) holds no choice, a stored one neither, and says so as `emptied`.
 class PickList : public QComboBox {
     Q_OBJECT
 public:
@@ -34,14 +36,13 @@ public:
     // typed stays as typed, and only a choice from the list is a pick.
     void allowAnyText() { m_anyText = true; }
     // A list whose entries are those of the entry another list shows (an industry's issues, an
-    // outlet's sections). Once the user has changed either list, the choice is read only while
-    // `belongs` says, as the database stands, that it belongs to the parent's entry (the entries
-    // the list holds may be another parent's); otherwise it is refused, naming this box.
+    // outlet's sections). The parent emptied by the user empties this list too, as the pick of
+    // another entry there fills it anew. With `belongs` (the parent's key is written with this
+    // one's), once the user has changed either list, the choice - a stored one too - is read only
+    // while `belongs` says, as the database stands, that it belongs to the parent's entry (the
+    // entries the list holds may be another parent's); otherwise it is refused, naming this box.
     using BelongsCheck = std::function<bool(qint32 key, qint32 parentKey)>;
-    void dependOn(const PickList* parent, BelongsCheck belongs) {
-        m_parent = parent;
-        m_belongs = std::move(belongs);
-    }
+    void dependOn(const PickList* parent, BelongsCheck belongs = {});
     // The check that a row of `table` with that key (`keyColumn`) is filed under the parent's key
     // (`parentColumn`); a row that is gone is left to the save's own check.
     static BelongsCheck storedIn(Db& db, const QString& table, const QString& keyColumn,
@@ -62,8 +63,12 @@ public:
     // Shows a stored key as its entry (`entry`; empty for a key whose record is gone); while the
     // box shows it untouched, keyToSave gives the stored key back, NULL included.
     void showStoredKey(const QVariant& stored, const QString& entry);
+    // The same with the list's own entry for the key, or the bare key where the list has none.
+    void showStoredKey(const QVariant& stored);
     // Shows the entry with that key; false (and nothing changed) if there is none.
     bool showKey(qint32 key);
+    // The entry with that key; empty if there is none.
+    QString entryOf(qint32 key) const;
     // Drops what was typed over the choice and shows the entry picked or shown last again (a
     // list that is locked shows what it holds, not half a search).
     void dropTyping();
@@ -94,11 +99,14 @@ public:
     // What a Save writes of a list of records: the stored key shown untouched, else the key of
     // the entry chosen (keyOrZero).
     QVariant keyToSave() const;
-    // Whether the box shows the stored value it was given, untouched.
-    bool showsStored() const { return m_stored && showsProgramText(); }
+    // Whether a Save writes back the stored value the box was given: it shows it untouched, and
+    // the list whose key is written with this one's (dependOn) shows what it was given too.
+    bool showsStored() const { return m_stored && showsProgramText() && !parentChanged(); }
 
 signals:
     void picked(int index);
+    // The user emptied the box and left it: it holds no choice any more.
+    void emptied();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -109,6 +117,7 @@ private:
     void replaceEntries(const QStringList& entries);
     void onActivated(int index);
     void acceptTyped();
+    void chooseNothing();
     // Tells that the text is no choice and abandons the action; a box that must hold a choice is
     // named after "Error List" too.
     [[noreturn]] void refuse(bool readingKey, bool required = false) const;
@@ -118,6 +127,8 @@ private:
     void requireBelongsToParent(const QString& text) const;
     // Whether the box shows what the program showed (no pick or typing since).
     bool showsProgramText() const { return m_shownByProgram && currentText() == m_shown; }
+    // Whether the user changed the list this one's choice must belong to.
+    bool parentChanged() const { return m_parent && m_belongs && !m_parent->showsProgramText(); }
 
     // The entry the user picked last, or the text the program showed.
     QString m_shown;
@@ -130,6 +141,6 @@ private:
     bool m_everyPick = false;
     bool m_anyText = false;
     // The list this one depends on, and how to tell that a key belongs to its entry.
-    const PickList* m_parent = nullptr;
+    QPointer<const PickList> m_parent;
     BelongsCheck m_belongs;
 };

@@ -166,15 +166,26 @@ void RecordController::saveAtOnce() {
 // record takes the next free key; a record with rows attached takes a fresh reserved key and
 // its rows move along, in the same transaction.
 void RecordController::insertNew() {
+    const auto insert = [this](qint32 key) {
+        return checkedStatements(m_hooks.insertStatements, key);
+    };
     if (!m_tableKey) {
         // Named by its fields: it takes no key.
-        inFreshTransaction(m_db, [&] { runLogged(m_hooks.insertStatements(0)); });
+        inFreshTransaction(m_db, [&] { runLogged(insert(0)); });
         return;
     }
-    m_savedKey = m_reservation
-                     ? m_reservation->save(m_db, m_hooks.insertStatements)
-                     : m_db.insertUnderNextKey(m_tableKey->table, m_hooks.insertStatements);
+    m_savedKey = m_reservation ? m_reservation->save(m_db, insert)
+                               : m_db.insertUnderNextKey(m_tableKey->table, insert);
     m_reservedKey = m_savedKey;
+}
+
+QList<Statement>
+RecordController::checkedStatements(const std::function<QList<Statement>(qint32)>& statements,
+                                    qint32 key) {
+    QList<Statement> made = statements(key);
+    if (m_hooks.picked)
+        requirePicked(m_db, m_hooks.picked());
+    return made;
 }
 
 RowKey RecordController::recordRow(qint32 key) const {
@@ -185,7 +196,7 @@ void RecordController::update(qint32 key) {
     // The statements are made inside the transaction, as those of an insert or a delete are, so
     // that they may first lock what the change relies on.
     const auto write = [&] {
-        QList<Statement> statements = m_hooks.updateStatements(key);
+        QList<Statement> statements = checkedStatements(m_hooks.updateStatements, key);
         if (!statements.isEmpty())
             statements.first() = mustChangeRow(statements.first());
         runLogged(statements);

@@ -2,6 +2,7 @@
 
 #include "common/HandOver.h"
 #include "db/LoadedRow.h"
+#include "db/PickedRow.h"
 #include "db/Reservation.h"
 #include "db/Statement.h"
 #include "db/TableKeys.h"
@@ -63,6 +64,9 @@ struct RecordHooks {
     std::function<QList<Statement>(qint32 key)> deleteStatements;
     // Cancel after Add of a record whose row exists from Add on: removes it and what was attached.
     std::function<QList<Statement>(qint32 key)> discardStatements;
+    // The rows the record's boxes chose anew (FormFields::picked): Save writes the record only
+    // while each exists, locked until it is written, and otherwise says which is gone.
+    std::function<QList<PickedRow>()> picked;
     // Steps after a successful action (reload lists, show the window's own state).
     std::function<void()> afterSave;
     std::function<void(bool deleted)> afterDelete; // also after a No to the question
@@ -177,6 +181,9 @@ private:
     void keepPicked(qint32 key, const RowKey& rowKey, const Rows& row);
     void startEntry();
     void insertNew();
+    // A hook's statements, with the rows picked found and locked in the transaction under way.
+    QList<Statement> checkedStatements(const std::function<QList<Statement>(qint32)>& statements,
+                                       qint32 key);
     void discardReserved();
     void update(qint32 key);
     void lock(bool locked);

@@ -62,13 +62,10 @@ void frmOptUpload::describeFields() {
         // A company no longer offered shows as its bare key.
         {.column = "ID_COM",
          .box = cmbCompany,
-         .show =
-             [this](const QVariant& stored) {
-                 if (!cmbCompany->showKey(stored.toInt()))
-                     cmbCompany->showText(stored.toString());
-             },
+         .show = [this](const QVariant& stored) { cmbCompany->showStoredKey(stored); },
          .read = [this] { return QVariant(cmbCompany->pickedKey()); },
-         .clear = [this] { cmbCompany->showNothing(); }},
+         .clear = [this] { cmbCompany->showNothing(); },
+         .picks = PickedTable{"COM", "company"}},
         {.column = "REPORT",
          .box = CmbReport,
          .show = [this](const QVariant& stored) { CmbReport->showText(stored.toString()); },
@@ -109,6 +106,7 @@ RecordHooks frmOptUpload::hooks() {
     hooks.deleteStatements = [this](qint32) {
         return QList{m_settings.deleteStatement(shownKey())};
     };
+    hooks.picked = [this] { return m_fields.picked(); };
     // Edit saves at once: into the row of the company and report the fields show.
     hooks.buttons[ToolRole::Edit] = {[this] { requireShownSetting(); },
                                      [this] { m_record->saveAtOnce(); }};

@@ -565,6 +565,8 @@ private slots:
     void typedTextThatIsNoEntryIsRefused();
     void firstLettersPickTheEntry_data();
     void firstLettersPickTheEntry();
+    void emptiedListEmptiesTheListsThatDependOnIt_data();
+    void emptiedListEmptiesTheListsThatDependOnIt();
     void longLookUpTextIsCutAtItsColumn_data();
     void longLookUpTextIsCutAtItsColumn();
     void projectDatesInTheShortForm_data();
@@ -960,6 +962,111 @@ void TestStoredRows::firstLettersPickTheEntry() {
     if (!save)
         return;
     save(w.changed);
+    expectSaved(w);
+    QCOMPARE(w.database.query(written).text(0, 0), QStringLiteral("1"));
+}
+
+// A list that others depend on, emptied by keys (Ctrl+A, Delete) and left - with Tab, or by
+// clicking Save at once - empties them too, as the pick of another entry refills them: a Save
+// writes neither. A Save clicked in another window, before the emptied list is left, refuses what
+// the dependent list still shows, naming it.
+void TestStoredRows::emptiedListEmptiesTheListsThatDependOnIt_data() {
+    QTest::addColumn<Loader>("load");
+    QTest::addColumn<QString>("listWindow"); // the window of the list emptied; none: the loaded
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("dependents");
+    QTest::addColumn<bool>("tab"); // Tab out of the list, else Save clicked at once
+    QTest::addColumn<Saver>("save");
+    QTest::addColumn<QString>("written"); // a query that gives 1 for what the Save wrote
+    QTest::addColumn<QString>("refusal"); // instead, the Save's refusal of the entry shown (%1)
+    QTest::addColumn<QStringList>("stored");
+    const Saver save = pressing(ToolRole::Save);
+    // The new brand of the company picked, a segment of its industry chosen.
+    const Loader newBrand = [](World& w) {
+        rowDialog(picked("FrmMSCust", "CmbCariCust", "COM", "COM_NAME"), "SSTab1",
+                  "Company Brands ", {}, "cmdAddComBrand", "FrmSubCustBra")(w);
+        if (!QTest::currentTestFailed())
+            QVERIFY(w.changed.choose("cbBrandSeg", w.entry("BRASEG", "SEG_NAME")));
+    };
+    const Loader sectionJournalists = [](World& w) {
+        w.changed = w.open("frmMediaJournalist");
+        QVERIFY(w.changed.choose("cbMediaName", w.entry("MED", "MEDIA_NAME")));
+        QVERIFY(w.changed.choose("cmbSection", w.entry("MEDSEC", "SEC_NAME")));
+    };
+    const Loader clientSpecific = rowDialog(foundArticle, "SSTArticle", "Client Specific",
+                                            "DGClient", "CmdEdComSp", "FrmTblClientSpec");
+    for (const bool tab : {true, false}) {
+        const auto row = [tab](const QString& name, const Loader& load, const QString& list,
+                               const QStringList& dependents, const Saver& saver = {},
+                               const QString& written = {}, const QStringList& stored = {},
+                               const QString& listWindow = {}, const QString& refusal = {}) {
+            QTest::newRow(qPrintable(name + (tab ? ", Tab" : ", Save at once")))
+                << load << listWindow << list << dependents << tab << saver << written << refusal
+                << stored;
+        };
+        row("found article: Media Name", foundArticle, "cmbMediaName", {"cmdMediaSection"}, save,
+            "SELECT COUNT(*) FROM ART WHERE ID_ART=1 AND ID_MEDIA=0 AND ID_MEDIA_SEC=0");
+        row("found article: Industry", foundArticle, "CmbInd", {"cmdIssue"}, save,
+            "SELECT COUNT(*) FROM ART WHERE ID_ART=1 AND ID_IND=0 AND ID_ISSUE=0");
+        row("new article: Industry", newArticle, "CmbInd", {"cmdIssue"}, save,
+            "SELECT COUNT(*) FROM ART WHERE ID_ART=2 AND ID_IND=0 AND ID_ISSUE=0", articleDefaults);
+        row("default values: Industry", opened("frmMSDefault"), "CmbInd", {"CmbIss"}, save,
+            "SELECT COUNT(*) FROM ASAL WHERE COALESCE(INDUSTRY,'')='' AND COALESCE(ISSUE,'')=''",
+            articleDefaults);
+        if (tab) {
+            row("new brand: the company's Industry", newBrand, "cmbIndustry", {"cbBrandSeg"}, {},
+                {}, {}, "FrmMSCust");
+            row("media journalist: Media", sectionJournalists, "cbMediaName", {"cmbSection"});
+            row("client specific: Company", clientSpecific, "CmbCom", {"CmbFoc", "CmbOri"});
+        } else {
+            row("new brand: the company's Industry", newBrand, "cmbIndustry", {"cbBrandSeg"},
+                clicking("cmdButton(0)"), {}, {}, "FrmMSCust",
+                "Brands Segment: \"%1\" cannot be saved while Industry is empty. Please choose "
+                "Industry again, or empty Brands Segment.");
+        }
+    }
+}
+
+void TestStoredRows::emptiedListEmptiesTheListsThatDependOnIt() {
+    QFETCH(Loader, load);
+    QFETCH(QString, listWindow);
+    QFETCH(QString, list);
+    QFETCH(QStringList, dependents);
+    QFETCH(bool, tab);
+    QFETCH(Saver, save);
+    QFETCH(QString, written);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, stored);
+    World w(stored);
+    load(w);
+    if (QTest::currentTestFailed())
+        return;
+    const WindowDriver emptied = listWindow.isEmpty() ? w.changed : w.window(listWindow);
+    const QString shown = w.changed.text(dependents.first());
+    QVERIFY(!shown.isEmpty());
+    emptied.type(list, QString());
+    QCOMPARE(emptied.text(list), QString());
+    const Snapshot before = snapshot(w.db());
+    if (tab)
+        WindowDriver::tab();
+    else
+        save(w.changed);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(w.messages.texts(), QStringList{refusal.arg(shown)});
+        QCOMPARE(boxOf(QApplication::focusWidget()),
+                 w.changed.control<QWidget>(dependents.first()));
+        const QStringList changes = differences(w.db(), before, snapshot(w.db()));
+        QVERIFY2(changes.isEmpty(), qPrintable(changes.join('\n')));
+        return;
+    }
+    for (const QString& dependent : dependents) {
+        QCOMPARE(w.changed.entries(dependent), QStringList{});
+        QCOMPARE(w.changed.text(dependent), QString());
+    }
+    if (written.isEmpty())
+        return;
+    if (tab)
+        save(w.changed);
     expectSaved(w);
     QCOMPARE(w.database.query(written).text(0, 0), QStringLiteral("1"));
 }

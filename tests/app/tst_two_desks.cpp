@@ -5,13 +5,16 @@
 // two Supervisors, reference numbers, and a save while another desk's action is under way.
 #include "app/Menu.h"
 #include "app/UserStore.h"
+#include "app/WindowCatalog.h"
 #include "articles/AssessmentStore.h"
 #include "articles/FrmTSArticle.h"
 #include "common/Session.h"
+#include "companies/MasterLists.h"
 #include "db/CallWatch.h"
 #include "db/ConnectionSettings.h"
 #include "db/PickedRow.h"
 #include "db/Reservation.h"
+#include "media/OutletStore.h"
 #include "platform/DataGrid.h"
 #include "platform/RecordController.h"
 #include "platform/WindowRegistry.h"
@@ -23,6 +26,7 @@
 #include "tests/support/WindowDriver.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
@@ -571,6 +575,125 @@ QList<PickCase> pickCases() {
     };
 }
 
+// A window or dialog opened by `open`, with the changes made in it.
+std::function<QWidget*(Desk&)> changing(const std::function<QWidget*(Desk&)>& open,
+                                        const QList<Change>& changes) {
+    return [=](Desk& desk) -> QWidget* {
+        QWidget* window = open(desk);
+        if (window)
+            for (const Change& change : changes)
+                change.apply(WindowDriver(window));
+        return window;
+    };
+}
+
+// A record window after Add, with the changes made in it.
+std::function<QWidget*(Desk&)> adding(const QString& item, const QList<Change>& changes) {
+    return changing(
+        [item](Desk& desk) {
+            desk.open(item);
+            return desk.d.press(ToolRole::Add) ? desk.d.window() : nullptr;
+        },
+        changes);
+}
+
+// A master list's entry dialog after Add, for Delmara - 2 or Automotive - 2, its first box
+// filled with "Late"; the other desk deletes that company or industry.
+PickCase masterListPick(const MasterListDescription& list) {
+    const bool company = list.parent == ListParent::Company;
+    QString item;
+    for (const WindowEntry& entry : windowCatalog())
+        if (entry.window == list.windowName)
+            item = entry.item;
+    const auto open = [=, &list](Desk& desk) -> QWidget* {
+        if (!pickIn(desk, item, list.parentListName, company ? "Delmara - 2" : "Automotive - 2") ||
+            (list.byPolarity() && !desk.d.choose(list.polarityListName, "Positive")) ||
+            !desk.d.press(ToolRole::Add))
+            return nullptr;
+        return desk.dialog(list.dialogName);
+    };
+    const MasterField& first = list.fields.first();
+    return {{list.windowName, changing(open, {{first.boxName, "Late"}}),
+             company ? "DELETE FROM COM WHERE ID_COM=2" : "DELETE FROM IND WHERE ID_IND=2",
+             clicking("CmdSave"),
+             QString("SELECT COUNT(*) FROM %1 WHERE %2='Late'").arg(list.table, first.column)},
+            company ? "company" : "industry"};
+}
+
+// The windows' own picks of master data: each written only while the row chosen exists.
+QList<PickCase> recordPickCases() {
+    const auto brand =
+        changing(addListRow(editRecord("Company", "CmbCariCust", "Bank Alpha - 1"), "SSTab1",
+                            "Company Brands ", "cmdAddComBrand", "FrmSubCustBra"),
+                 {{"cbBrandSeg", "Savings - 2", true}, {"txtBrandsName", "Late"}});
+    const QString lateBrand = "SELECT COUNT(*) FROM COMBRA WHERE BRA_NAME='Late'";
+    QList<PickCase> cases{
+        {{"company's industry",
+          adding("Company", {{"TxtName", "Late"}, {"cmbIndustry", "Aviation - 3", true}}),
+          "DELETE FROM IND WHERE ID_IND=3", pressing(ToolRole::Save),
+          "SELECT COUNT(*) FROM COM WHERE COM_NAME='Late'"},
+         "industry"},
+        {{"brand's segment", brand, "DELETE FROM BRASEG WHERE ID_BRA_SEG=2",
+          clicking("cmdButton(0)"), lateBrand},
+         "brand segment"},
+        {{"brand's industry", brand, "DELETE FROM IND WHERE ID_IND=1", clicking("cmdButton(0)"),
+          lateBrand},
+         "industry"},
+        {{"media section's type",
+          changing(addListRow(editRecord("Media", "cbMediaName", "Tempo - 1"), "SSTab1",
+                              "Media Section", "CmdAddMedSec", "frmSubMedSection"),
+                   {{"txtSectionNm", "Late"}, {"cmbSectionTy", "Sport - 6", true}}),
+          "DELETE FROM MEDSECTP WHERE ID_MEDIA_SEC_TP=6", clicking("CmdSaveMedSec"),
+          "SELECT COUNT(*) FROM MEDSEC WHERE SEC_NAME='Late'"},
+         "section type"},
+        {{"user's company",
+          adding("use", {{"txtUsername", "late"},
+                         {"txtPassword", "pw"},
+                         {"txtPrivilege", "Client", true},
+                         {"cbIDCustomer", "Delmara - 2", true},
+                         {"cmbActive", "Aktif - 1", true}}),
+          "DELETE FROM COM WHERE ID_COM=2", pressing(ToolRole::Save),
+          "SELECT COUNT(*) FROM USERS WHERE USERNAME='late'"},
+         "company"},
+        {{"upload setting's company",
+          adding("mnuUploadSetting", {{"cmbCompany", "Delmara - 2", true},
+                                      {"CmbReport", "daily", true},
+                                      {"TxtServerName", "ftp.late.example"}}),
+          "DELETE FROM COM WHERE ID_COM=2", pressing(ToolRole::Save),
+          "SELECT COUNT(*) FROM REMREP WHERE ID_COM=2"},
+         "company"},
+        {{"default industry",
+          changing(
+              [](Desk& desk) {
+                  desk.open("mnuDefaultValue");
+                  return desk.d.window();
+              },
+              {{"CmbInd", "Automotive - 2", true}}),
+          "DELETE FROM IND WHERE ID_IND=2", pressing(ToolRole::Save),
+          "SELECT COUNT(*) FROM ASAL WHERE INDUSTRY='Automotive - 2'"},
+         "industry"},
+        {{"article's industry", changing(editArticle, {{"CmbInd", "Automotive - 2", true}}),
+          "DELETE FROM IND WHERE ID_IND=2", pressing(ToolRole::Save),
+          "SELECT COUNT(*) FROM ART WHERE ID_IND=2"},
+         "industry"},
+    };
+    // The media window's four vocabularies: each case deletes one of them.
+    const QList<Change> outlet{{"TxtName", "Late"},
+                               {"CmbType", "Print - 1", true},
+                               {"CmbGenre", "News - 1", true},
+                               {"CmbDistribution", "National - 1", true},
+                               {"CmbFrequency", "Daily - 1", true}};
+    for (const OutletVocabulary& vocabulary : OutletStore::vocabularies())
+        cases << PickCase{{"outlet's " + vocabulary.what, adding("Media", outlet),
+                           QString("DELETE FROM %1").arg(vocabulary.table),
+                           pressing(ToolRole::Save),
+                           "SELECT COUNT(*) FROM MED WHERE MEDIA_NAME='Late'"},
+                          vocabulary.what};
+    for (const MasterListDescription& list : masterLists())
+        cases << masterListPick(list);
+    return cases;
+}
+
 // A window that adds a record, and a row another desk (or another program) left under the key
 // the new record would take: the highest key plus one, as a reserved key would be too.
 struct LeftBehindCase {
@@ -723,6 +846,8 @@ private slots:
     void newRecordTakesNoRowsLeftBehind();
     void pickOfARowDeletedMeanwhile_data();
     void pickOfARowDeletedMeanwhile();
+    void untouchedStoredPickIsWrittenBack_data();
+    void untouchedStoredPickIsWrittenBack();
     void brandOfACompanyBeingAdded();
     void lastTwoSupervisorsAtOnce();
     void companyOfTheLastSupervisorAtOnce();
@@ -735,8 +860,13 @@ private:
     void seedCompanyAndOutlet();
     // The master data and one row of every table the editors change.
     void seedEditedRows();
+    // The same on the server's database, or on an embedded file of its own.
+    void seedEditedRows(bool onServer);
     // The desks' article windows open articles 5 and 6 of industry Banking, keyed in 2024-03-07.
     void seedTwoArticles();
+    // The case on an embedded file of its own instead of the server's database: the other desk is
+    // another connection of the same program.
+    void useEmbeddedFile();
     // Desk `desk` opens an assessment of its article for Delmara (Add, not saved).
     WindowDriver assess(Desk& desk, int article);
     int count(const QString& sql, const QVariantList& values = {}) {
@@ -745,6 +875,7 @@ private:
 
     FirebirdServer m_server;
     QTemporaryDir m_settings;
+    QTemporaryDir m_files;
     QString m_database;
     Db m_check;
 };
@@ -772,6 +903,16 @@ void TestTwoDesks::init() {
     m_check.open(m_database, m_server.user(), m_server.password());
 }
 
+void TestTwoDesks::useEmbeddedFile() {
+    static int made = 0;
+    m_check.close();
+    m_database = m_files.filePath(QString("desk%1.fdb").arg(++made));
+    QVERIFY(QFile::copy(TestDatabase::templatePath(), m_database));
+    QFile::setPermissions(m_database, QFile::ReadOwner | QFile::WriteOwner);
+    ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(), m_database);
+    m_check.open(m_database, m_server.user(), m_server.password());
+}
+
 // A company and a media outlet with the vocabularies they need.
 void TestTwoDesks::seedCompanyAndOutlet() {
     for (const char* row :
@@ -785,6 +926,12 @@ void TestTwoDesks::seedCompanyAndOutlet() {
           "INSERT INTO MED(ID_MEDIA,ID_MEDIA_TP,ID_MEDIA_GEN,ID_MEDIA_DIS,ID_MEDIA_FRE,MEDIA_NAME,"
           "CITY) VALUES(3,1,1,1,1,'Tempo','Jakarta')"})
         m_check.execute({QString::fromLatin1(row), {}});
+}
+
+void TestTwoDesks::seedEditedRows(bool onServer) {
+    if (!onServer)
+        useEmbeddedFile();
+    seedEditedRows();
 }
 
 void TestTwoDesks::seedEditedRows() {
@@ -1242,15 +1389,21 @@ void TestTwoDesks::newRecordTakesNoRowsLeftBehind() {
 
 void TestTwoDesks::pickOfARowDeletedMeanwhile_data() {
     QTest::addColumn<PickCase>("pick");
-    for (const PickCase& pick : pickCases())
-        QTest::newRow(qPrintable(pick.dialog.name)) << pick;
+    QTest::addColumn<bool>("onServer");
+    for (const PickCase& pick : pickCases() + recordPickCases())
+        for (const bool onServer : {true, false})
+            QTest::addRow("%s, %s", qPrintable(pick.dialog.name),
+                          onServer ? "server" : "embedded file")
+                << pick << onServer;
 }
 
-// A desk picks a row another desk deleted meanwhile: nothing is written, and the dialog says
-// which row is gone.
+// A desk picks a row another desk deleted meanwhile: nothing is written, and the window or
+// dialog says which row is gone. On a server and on an embedded file, where the other desk is
+// another connection of the same program.
 void TestTwoDesks::pickOfARowDeletedMeanwhile() {
     QFETCH(PickCase, pick);
-    seedEditedRows();
+    QFETCH(bool, onServer);
+    seedEditedRows(onServer);
     ScriptedMessages messages;
     Desk a;
     WindowDriver opened(pick.dialog.open(a));
@@ -1264,6 +1417,45 @@ void TestTwoDesks::pickOfARowDeletedMeanwhile() {
     QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(count(pick.dialog.attached), before);
     QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
+}
+
+void TestTwoDesks::untouchedStoredPickIsWrittenBack_data() {
+    QTest::addColumn<EditCase>("editor");
+    QTest::addColumn<QString>("deletePicked");
+    QTest::addColumn<bool>("onServer");
+    const QHash<QString, QString> deletes{
+        {"company", "DELETE FROM IND WHERE ID_IND=1"},
+        {"company brand", "DELETE FROM BRASEG WHERE ID_BRA_SEG=1"},
+        {"media outlet", "DELETE FROM MEDTP"},
+        {"media section", "DELETE FROM MEDSECTP WHERE ID_MEDIA_SEC_TP=5"},
+        {"upload setting", "DELETE FROM COM WHERE ID_COM=1"},
+        {"article", "DELETE FROM ISS WHERE ID_ISSUE=1"},
+        {"default values", "DELETE FROM IND WHERE ID_IND=1"}};
+    for (const EditCase& editor : editCases())
+        for (const bool onServer : {true, false})
+            if (deletes.contains(editor.name))
+                QTest::addRow("%s, %s", qPrintable(editor.name),
+                              onServer ? "server" : "embedded file")
+                    << editor << deletes.value(editor.name) << onServer;
+}
+
+// A record shows a stored pick whose row another desk deletes meanwhile: a change of something
+// else writes the record's own key back as it stands; only a row chosen anew is checked.
+void TestTwoDesks::untouchedStoredPickIsWrittenBack() {
+    QFETCH(EditCase, editor);
+    QFETCH(QString, deletePicked);
+    QFETCH(bool, onServer);
+    seedEditedRows(onServer);
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver edit(editor.open(a));
+    QVERIFY(edit.window());
+    m_check.execute({deletePicked, {}});
+    editor.a.apply(edit);
+    editor.save(a, edit);
+    for (const Messages::Box& box : messages.boxes())
+        QVERIFY2(box.title != QStringLiteral("Wrong"), qPrintable(box.text));
+    QCOMPARE(m_check.query(editor.check).text(0, 0), editor.expected);
 }
 
 // A brand filed under a company that another desk is still adding is offered by no brand picker

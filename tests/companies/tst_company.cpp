@@ -696,24 +696,29 @@ void TestCompany::brandDialog() {
     QCOMPARE(nextTabStop(cancel), d.control<QWidget>("cmdButton(0)"));
     QCOMPARE(nextTabStop(d.control<QWidget>("cmdButton(0)")), d.control<QWidget>("cbBrandSeg"));
 
-    // The industry written is the company's as the window shows it at the Save.
+    // The industry written is the company's as the window shows it at the Save; another
+    // industry picked there offers its own segments, and the one chosen before no longer.
     QVERIFY(d.choose("cbBrandSeg", "Motorcycles - 2"));
     d.type("txtBrandsName", "Ben's");
     QVERIFY(f.d.choose("cmbIndustry", "Food-Beverage - 8"));
+    QCOMPARE(d.entries("cbBrandSeg"), QStringList{"Snacks - 3"});
+    QCOMPARE(d.text("cbBrandSeg"), QString());
+    QVERIFY(d.choose("cbBrandSeg", "Snacks - 3"));
     Fixture::click(dialog, "cmdButton(0)");
     QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
     QVERIFY(!f.dialog("FrmSubCustBra"));
     QCOMPARE(f.log(), QStringList{"INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,"
-                                  "BRA_NAME) VALUES('7','7','8','2','Ben''s')"});
+                                  "BRA_NAME) VALUES('7','7','8','3','Ben''s')"});
     QCOMPARE(f.keys("Dat2"), (QStringList{"2", "7"}));
 
-    // A change keeps the brand's company and industry, and the dialog open on the same brand.
+    // A change keeps the brand's company and industry, and the dialog open on the same brand:
+    // it offers the segments of the brand's industry, whatever the company window shows now.
+    QVERIFY(f.d.choose("cmbIndustry", "Automotive - 7"));
     f.selectRow("Dat2", "7");
     f.click("cmdEditComBrand");
     d.setWindow(f.dialog("FrmSubCustBra"));
     QCOMPARE(d.text("txtBrandsName"), QStringLiteral("Ben's"));
-    QCOMPARE(d.text("cbBrandSeg"), QStringLiteral("Motorcycles - 2"));
-    // Its segment shows though the list offers the segments of the industry now shown.
+    QCOMPARE(d.text("cbBrandSeg"), QStringLiteral("Snacks - 3"));
     QCOMPARE(d.entries("cbBrandSeg"), QStringList{"Snacks - 3"});
     QVERIFY(d.choose("cbBrandSeg", "Snacks - 3"));
     d.type("txtBrandsName", "Ben's Chips");
@@ -730,6 +735,14 @@ void TestCompany::brandDialog() {
     QCOMPARE(f.grid("Dat2")->cell(1, 2).toString(), QStringLiteral("Snacks"));
     Fixture::click(d.window(), "cmdButton(1)");
     QVERIFY(!f.dialog("FrmSubCustBra"));
+
+    // A brand stored with a segment of another industry shows that segment all the same.
+    f.run({"UPDATE COMBRA SET ID_BRA_SEG=3 WHERE ID_COM_BRA=2"});
+    f.selectRow("Dat2", "2");
+    f.click("cmdEditComBrand");
+    d.setWindow(f.dialog("FrmSubCustBra"));
+    QCOMPARE(d.text("cbBrandSeg"), QStringLiteral("Snacks - 3"));
+    QCOMPARE(d.entries("cbBrandSeg"), (QStringList{"Passenger cars - 1", "Motorcycles - 2"}));
 }
 
 void TestCompany::brandDialogWithoutIndustry() {

@@ -48,6 +48,7 @@ class TestMediaJournalist : public QObject {
 private slots:
     void opensWithTheOutlets();
     void listsTheJournalistsOfTheOutletThenOfTheSection();
+    void emptiedOutletListsNothing();
     void buttonsWaitForASection_data();
     void buttonsWaitForASection();
     void pickerAttachesToTheSectionChosen();
@@ -89,6 +90,22 @@ void TestMediaJournalist::listsTheJournalistsOfTheOutletThenOfTheSection() {
     f.choose("Berita Kota - 7");
     QCOMPARE(f.d.text("cmbSection"), QString());
     QCOMPARE(rowsOf(f.grid()), QStringList{"7|Andi Wijaya|AW"});
+}
+
+// The outlet emptied by keys and left: no section to choose, no journalists listed, and the
+// buttons wait for a section again.
+void TestMediaJournalist::emptiedOutletListsNothing() {
+    JournalistWindow f;
+    f.choose("Harian Pagi - 1", "Football - 8");
+    f.d.type("cbMediaName", QString());
+    WindowDriver::tab();
+    QCOMPARE(f.d.entries("cmbSection"), QStringList{});
+    QCOMPARE(f.d.text("cmbSection"), QString());
+    QCOMPARE(f.grid()->rowCount(), 0);
+    QCOMPARE(captionsOf(f.grid()), journalistCaptions);
+    QVERIFY(clickButton(f.button(0)));
+    QCOMPARE(f.messages.texts(), QStringList{"Please select media section"});
+    QVERIFY(!f.picker());
 }
 
 void TestMediaJournalist::buttonsWaitForASection_data() {

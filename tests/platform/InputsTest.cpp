@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -34,6 +35,26 @@ QStringList entries(const QComboBox& combo) {
         result << combo.itemText(i);
     return result;
 }
+
+// An industry list (Banking - 1, Mining - 2) and the issue list that depends on it (Loans - 5),
+// each with its label, in a window of their own.
+struct IndustryIssues {
+    QWidget window;
+    PickList* industry = new PickList(&window);
+    PickList* issue = new PickList(&window);
+
+    explicit IndustryIssues(PickList::BelongsCheck belongs) {
+        auto* layout = new QGridLayout(&window);
+        layout->addWidget(makeFieldLabel("Industry ", industry, &window), 0, 0);
+        layout->addWidget(industry, 0, 1);
+        layout->addWidget(makeFieldLabel("Issue ", issue, &window), 1, 0);
+        layout->addWidget(issue, 1, 1);
+        issue->dependOn(industry, std::move(belongs));
+        industry->fill(makeRows({"ID_IND", "IND_NAME"}, {{1, "Banking"}, {2, "Mining"}}),
+                       "IND_NAME", "ID_IND");
+        issue->fill(makeRows({"ID_ISSUE", "ISSUE_NAME"}, {{5, "Loans"}}), "ISSUE_NAME", "ID_ISSUE");
+    }
+};
 
 } // namespace
 
@@ -53,6 +74,7 @@ private slots:
     void picks();
     void lockedListDropsTyping();
     void dependentChoiceBelongsToItsParent();
+    void emptiedParentEmptiesItsDependent();
 
     void datePickerFormat();
 
@@ -314,26 +336,16 @@ void InputsTest::picks() {
 // refuses the issue of the industry before, naming the issue's box, which takes the focus.
 void InputsTest::dependentChoiceBelongsToItsParent() {
     ScriptedMessages messages;
-    QWidget window;
-    auto* layout = new QGridLayout(&window);
-    auto* industry = new PickList(&window);
-    auto* issue = new PickList(&window);
-    layout->addWidget(makeFieldLabel("Industry ", industry, &window), 0, 0);
-    layout->addWidget(industry, 0, 1);
-    layout->addWidget(makeFieldLabel("Issue ", issue, &window), 1, 0);
-    layout->addWidget(issue, 1, 1);
     const QHash<qint32, qint32> industryOfIssue{{5, 1}, {6, 2}};
-    issue->dependOn(industry, [&](qint32 key, qint32 parentKey) {
-        return industryOfIssue.value(key) == parentKey;
-    });
-    industry->fill(makeRows({"ID_IND", "IND_NAME"}, {{1, "Banking"}, {2, "Mining"}}), "IND_NAME",
-                   "ID_IND");
+    IndustryIssues lists(
+        [&](qint32 key, qint32 parentKey) { return industryOfIssue.value(key) == parentKey; });
+    PickList* industry = lists.industry;
+    PickList* issue = lists.issue;
     industry->showText("Banking - 1");
-    issue->fill(makeRows({"ID_ISSUE", "ISSUE_NAME"}, {{5, "Loans"}}), "ISSUE_NAME", "ID_ISSUE");
     issue->showText("Loans - 5");
     QCOMPARE(issue->pickedKey(), 5);
 
-    WindowDriver::activate(&window);
+    WindowDriver::activate(&lists.window);
     WindowDriver::type(industry, "Min");
     QCOMPARE(industry->currentText(), QStringLiteral("Mining - 2"));
     QVERIFY_THROWS_EXCEPTION(ActionAbandoned, issue->pickedKey());
@@ -348,6 +360,34 @@ void InputsTest::dependentChoiceBelongsToItsParent() {
     QCOMPARE(issue->keyOrZero(), 0);
     issue->showText("Coal - 6");
     QCOMPARE(issue->pickedKey(), 6);
+}
+
+// A list emptied by keys and not left yet (a Save clicked in another window) refuses the stored
+// choice of the list that depends on it, naming that box, which takes the focus; once left, the
+// parent has chosen nothing and the dependent list is empty too: neither writes its stored key.
+void InputsTest::emptiedParentEmptiesItsDependent() {
+    ScriptedMessages messages;
+    IndustryIssues lists([](qint32, qint32) { return true; });
+    PickList* industry = lists.industry;
+    PickList* issue = lists.issue;
+    industry->showStoredKey(1, "Banking - 1");
+    issue->showStoredKey(5, "Loans - 5");
+    QSignalSpy emptied(industry, &PickList::emptied);
+
+    WindowDriver::activate(&lists.window);
+    WindowDriver::type(industry, QString());
+    QCOMPARE(emptied.count(), 0);
+    QVERIFY_THROWS_EXCEPTION(ActionAbandoned, issue->keyToSave());
+    QCOMPARE(messages.texts(),
+             QStringList{"Issue: \"Loans - 5\" cannot be saved while Industry is empty. Please "
+                         "choose Industry again, or empty Issue."});
+    QVERIFY(issue->hasFocus());
+
+    QCOMPARE(emptied.count(), 1);
+    QCOMPARE(industry->keyToSave(), QVariant(0));
+    QCOMPARE(issue->count(), 0);
+    QCOMPARE(issue->currentText(), QString());
+    QCOMPARE(issue->keyToSave(), QVariant(0));
 }
 
 void InputsTest::lockedListDropsTyping() {
