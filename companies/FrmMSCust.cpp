@@ -419,18 +419,18 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
     const QString name = companyList(list).dialogName;
     switch (list) {
     case CompanyRows::Divisions:
-        m_windows.showFor(name, given.owner, [given] { return new FrmSubCustDiv(given); });
+        m_windows.showFor(this, name, given.owner, [given] { return new FrmSubCustDiv(given); });
         break;
     case CompanyRows::Brands: {
         QPointer<PickList> industry = cmbIndustry;
-        m_windows.showFor(name, given.owner, [given, industry] {
+        m_windows.showFor(this, name, given.owner, [given, industry] {
             return new FrmSubCustBra(
                 given, [industry] { return industry ? industry->currentText() : QString(); });
         });
         break;
     }
     case CompanyRows::Projects:
-        m_windows.showFor(name, given.owner, [given] { return new frmSubCustPro(given); });
+        m_windows.showFor(this, name, given.owner, [given] { return new frmSubCustPro(given); });
         break;
     }
 }

@@ -13,7 +13,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -75,6 +78,34 @@ void WindowDriver::activate(QWidget* control) {
         if (!QTest::qWaitForWindowActive(top))
             qWarning("WindowDriver: the window did not become active");
     }
+}
+
+bool WindowDriver::closeByTitleBar(QWidget* window) {
+    QMdiSubWindow* child = childWindowOf(window);
+    if (!child) {
+        qWarning("WindowDriver: the window has no title bar");
+        return false;
+    }
+    activate(child);
+    // The title bar as the sub-window lays it out: inside its border, as high as the style says.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(child);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = child->windowFlags();
+    bar.titleBarState = child->windowState();
+    bar.state |= QStyle::State_Active;
+    bar.titleBarState |= QStyle::State_Active;
+    constexpr int border = 4;
+    const int height = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, child);
+    bar.rect = QRect(border, border, child->width() - 2 * border, height - border);
+    const QRect button = child->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                        QStyle::SC_TitleBarCloseButton, child);
+    const QPointer<QMdiSubWindow> closing = child;
+    // The sub-window takes the button the mouse comes over, then the click on it.
+    QTest::mouseMove(child, child->rect().center());
+    QTest::mouseMove(child, button.center());
+    QTest::mouseClick(child, Qt::LeftButton, {}, button.center());
+    return !closing || !closing->isVisible();
 }
 
 RecordToolbar* WindowDriver::toolbar(const QString& name) const {
