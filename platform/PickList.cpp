@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Rows.h"
 #include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
 #include "platform/LostFocus.h"
 
 #include <QAbstractItemView>
@@ -201,6 +202,10 @@ void PickList::focusOutEvent(QFocusEvent* event) {
 }
 
 void PickList::showPopup() {
+    // A locked list does not open, whatever asks it to (a screen reader's action as well as the
+    // mouse and the keys, which the lock holds back already).
+    if (isFieldReadOnly(this))
+        return;
     m_chosenFromList = false;
     QComboBox::showPopup();
 }

@@ -9,6 +9,7 @@
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -121,6 +122,8 @@ private slots:
     void typedVocabularyIsNoEntry();
     void editActsOnTheOutletPicked();
     void editRefusesAnEmptyPickList();
+    void pickListIsLockedWhileEntering_data();
+    void pickListIsLockedWhileEntering();
     void deleteTakesDivisionsAndSections_data();
     void deleteTakesDivisionsAndSections();
     void deleteThatFailsHalfwayDeletesNothing();
@@ -788,6 +791,37 @@ void TestMedia::openDialogComesBackUnchanged() {
     QTRY_VERIFY(!f.divisionDialog());
     QCOMPARE(f.count("MEDDIV"), 3);
     QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestMedia::pickListIsLockedWhileEntering_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("adding") << true;
+    QTest::newRow("editing") << false;
+}
+
+// Neither the mouse nor the keys open the list or step to another outlet.
+void TestMedia::pickListIsLockedWhileEntering() {
+    QFETCH(bool, adding);
+    MediaWindow f;
+    if (adding)
+        QVERIFY(f.d.press(ToolRole::Add));
+    else
+        f.pickAndEdit("Harian Pagi - 1");
+    const QString shown = f.d.text("cbMediaName");
+    QVERIFY(!f.d.choose("cbMediaName", "Berita Kota - 7"));
+    auto* list = f.d.control<QComboBox>("cbMediaName");
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_F4),
+                                      QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QVERIFY(!list->view()->isVisible());
+    }
+    // Nor does a screen reader's action.
+    QAccessible::queryAccessibleInterface(list)->actionInterface()->doAction(
+        QAccessibleActionInterface::showMenuAction());
+    QVERIFY(!list->view()->isVisible());
+    QCOMPARE(f.d.text("cbMediaName"), shown);
+    QCOMPARE(f.d.text("TxtName"), adding ? QString() : QStringLiteral("Harian Pagi"));
+    QCOMPARE(int(f.window->mode()), int(adding ? RecordMode::Adding : RecordMode::Editing));
 }
 
 void TestMedia::printLeavesTheWindowAsItWas_data() {
