@@ -12,6 +12,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 PickList::PickList(QWidget* parent, bool editable)
     : QComboBox(parent) {
@@ -208,6 +211,20 @@ void PickList::showPopup() {
         return;
     m_chosenFromList = false;
     QComboBox::showPopup();
+    widenPopup();
+}
+
+void PickList::widenPopup() {
+    // The open list shows entries longer than the box whole, as far as the screen allows.
+    QWidget* popup = view()->window();
+    const int frame = popup->width() - view()->viewport()->width();
+    const QRect screen = popup->screen()->availableGeometry();
+    QRect place = popup->geometry();
+    place.setWidth(
+        std::min(std::max(place.width(), view()->sizeHintForColumn(0) + frame), screen.width()));
+    if (place.right() > screen.right())
+        place.moveRight(screen.right());
+    popup->setGeometry(place);
 }
 
 bool PickList::eventFilter(QObject* watched, QEvent* event) {

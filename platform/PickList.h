@@ -101,6 +101,7 @@ protected:
 
 private:
     void replaceEntries(const QStringList& entries);
+    void widenPopup();
     void onActivated(int index);
     void acceptTyped();
     // Tells that the text is no choice and abandons the action.

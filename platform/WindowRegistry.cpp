@@ -15,6 +15,13 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
     }
 
+    // A sub-window that is dragged grows to its minimum size hint: a window keeps the size it
+    // was given, even where its parts would like more room (they share what there is).
+    void keepSize() { m_kept = size(); }
+    QSize minimumSizeHint() const override {
+        return QMdiSubWindow::minimumSizeHint().boundedTo(m_kept);
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         QMdiSubWindow::closeEvent(event);
@@ -24,6 +31,7 @@ protected:
 
 private:
     std::function<void()> m_closed;
+    QSize m_kept{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 };
 
 bool canTakeFocus(const QWidget* window, const QWidget* control) {
@@ -133,8 +141,10 @@ QMdiSubWindow* WindowRegistry::wrap(const QString& windowName, QWidget* window) 
     m_area->addSubWindow(sub);
     if (hasFixedSize(window) || !hasTitleBarButtons(window))
         removeMaximizeButton(sub);
-    if (sized)
+    if (sized) {
         resizeClient(window, size);
+        sub->keepSize();
+    }
     if (placed)
         placeInsideWorkspace(sub, place);
     return sub;

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -252,6 +253,8 @@ private slots:
     void personWindowOpens();
     void personRecordCycle();
     void personWindowReturnsToItsPlace();
+    void personWindowKeepsItsSizeWithALongName_data();
+    void personWindowKeepsItsSizeWithALongName();
 
     void printOpensTheList_data();
     void printOpensTheList();
@@ -1035,6 +1038,59 @@ void TestJournalists::personWindowReturnsToItsPlace() {
     subWindowOf(journalist)->move(250, 150);
     f.frame->workspace()->setActiveSubWindow(subWindowOf(journalist));
     QCOMPARE(subWindowOf(journalist)->pos(), QPoint(250, 150));
+}
+
+void TestJournalists::personWindowKeepsItsSizeWithALongName_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("dragged"); // else moved back to its place as it becomes active
+    for (const int length : {62, 140}) {
+        QTest::newRow(qPrintable(QString("%1 characters, dragged").arg(length))) << length << true;
+        QTest::newRow(qPrintable(QString("%1 characters, activated").arg(length)))
+            << length << false;
+    }
+}
+
+// The list's own entries may be wider than the window; its open list shows them whole.
+void TestJournalists::personWindowKeepsItsSizeWithALongName() {
+    QFETCH(int, length);
+    QFETCH(bool, dragged);
+    Fixture f;
+    const QString name = QString("Raden Mas Bagus Hadiningrat Soerjosoemarno Koesoemowardhani "
+                                 "Poerbonegoro Tjokrodiningrat Mangkunegoro Hamengkubuwono")
+                             .left(length)
+                             .leftJustified(length, QChar('i'));
+    f.db().execute({"INSERT INTO PER(ID_PER,PER_NAME) VALUES(4,?)", {name}});
+    f.open("Person");
+    QMdiSubWindow* person = subWindowOf(f.window);
+    const QSize size = person->size();
+    QVERIFY(f.pick("CbCariPerson", name + " - 4"));
+    QCOMPARE(f.d.text("TxtName"), name);
+    if (dragged) {
+        // The mouse comes over the title bar, then is pressed there and moved.
+        const QPoint title(person->width() / 3, person->widget()->y() / 2);
+        QTest::mouseMove(person, person->rect().center());
+        QTest::mouseMove(person, title);
+        QTest::mousePress(person, Qt::LeftButton, {}, title);
+        QTest::mouseMove(person, title + QPoint(60, 40));
+        QTest::mouseRelease(person, Qt::LeftButton, {}, title + QPoint(60, 40));
+        QCOMPARE(person->pos(), twipsToPoint(100, 100) + QPoint(60, 40));
+    } else {
+        f.frame->openItemWindow("journalist");
+        f.frame->workspace()->setActiveSubWindow(person);
+        QCOMPARE(person->pos(), twipsToPoint(100, 100));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(person->size(), size);
+
+    auto* list = f.find<QComboBox>("CbCariPerson");
+    WindowDriver::click(list);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(list->view()->isVisible());
+    const int screen = list->screen()->availableGeometry().width();
+    QVERIFY(list->view()->window()->width() == screen ||
+            list->view()->viewport()->width() >=
+                list->view()->fontMetrics().horizontalAdvance(name + " - 4"));
+    QTest::keyClick(list->view(), Qt::Key_Escape);
 }
 
 void TestJournalists::printOpensTheList_data() {
