@@ -14,6 +14,7 @@
 #include "platform/ReportPreview.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "tests/support/DialogReturn.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -161,6 +162,12 @@ struct Fixture {
     QWidget* dialog(const QString& name) const { return frame->windows().find(name); }
     DataGrid* grid(const QString& name) const { return find<DataGrid>(name); }
 
+    // The journalist window with journalist 5, Budi, picked.
+    void openWithBudiPicked() {
+        seedJournalist(5, "Budi");
+        open("journalist");
+        QVERIFY(pick("CbCariJurnalist", "Budi - 5"));
+    }
     void seedJournalist(int key, const QVariant& name) {
         db().execute({"INSERT INTO JOUR(ID_JOUR,JOUR_NAME) VALUES(?,?)", {key, name}});
     }
@@ -216,6 +223,8 @@ void typeText(QWidget* box, const QString& text) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(DialogClose)
+
 class TestJournalists : public QObject {
     Q_OBJECT
 private slots:
@@ -240,6 +249,8 @@ private slots:
     void dialogOfAClosedWindowSavesNothing();
     void dialogKeepsItsJournalistAndModeWhileOpen();
     void dialogEditOfARowGoneMeanwhile();
+    void closedDialogBringsTheWindowBack_data();
+    void closedDialogBringsTheWindowBack();
     void dialogLayoutAndKeys_data();
     void dialogLayoutAndKeys();
 
@@ -689,9 +700,7 @@ void TestJournalists::listsBelongToThePickedJournalistOnly() {
 
 void TestJournalists::dialogOfADeletedJournalistSavesNothing() {
     Fixture f;
-    f.seedJournalist(5, "Budi");
-    f.open("journalist");
-    QVERIFY(f.pick("CbCariJurnalist", "Budi - 5"));
+    f.openWithBudiPicked();
     f.click("CmdAddHis");
     QWidget* dialog = f.dialog("FrmSubJourHis");
     driverOf(dialog).type("TxtOrg", "Kompas");
@@ -708,9 +717,7 @@ void TestJournalists::dialogOfADeletedJournalistSavesNothing() {
 
 void TestJournalists::dialogOfAClosedWindowSavesNothing() {
     Fixture f;
-    f.seedJournalist(5, "Budi");
-    f.open("journalist");
-    QVERIFY(f.pick("CbCariJurnalist", "Budi - 5"));
+    f.openWithBudiPicked();
     f.click("CmdAddSel");
     QWidget* dialog = f.dialog("FrmSubJourSel");
     driverOf(dialog).type("TxtName", "Scoop");
@@ -781,6 +788,43 @@ void TestJournalists::dialogEditOfARowGoneMeanwhile() {
     QCOMPARE(driverOf(f.dialog("FrmSubJourSel")).text("TxtName"), QString());
 }
 
+void TestJournalists::closedDialogBringsTheWindowBack_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button");
+    for (const auto& [table, page] : {std::pair{histories.table, "Working Histories"},
+                                      std::pair{works.table, "Selected Work"}}) {
+        const auto row = [&](const char* way, DialogClose how, const char* button) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(page, way)))
+                << table << QString(page) << how << QString(button);
+        };
+        row("Cancel", DialogClose::Button, "CmdCancel");
+        row("title bar", DialogClose::TitleBar, "");
+        row("Save", DialogClose::Button, "CmdSave");
+    }
+}
+
+// Meanwhile the user has turned to another window, the one made last.
+void TestJournalists::closedDialogBringsTheWindowBack() {
+    QFETCH(QString, table);
+    QFETCH(QString, page);
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    const ListCase& list = listCase(table);
+    Fixture f;
+    f.openWithBudiPicked();
+    QVERIFY(f.d.showPage("SSTab", page));
+    auto* add = f.find<QToolButton>(list.add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QWidget* dialog = f.dialog(list.dialog);
+    QVERIFY(dialog);
+    turnAwayAndBack(f.frame->openItemWindow("Person"), dialog);
+    driverOf(dialog).type(list.boxes[0], "Kompas");
+    QVERIFY(closeDialog(dialog, how, button));
+    QVERIFY(isBackIn(f.window, add));
+}
+
 void TestJournalists::dialogLayoutAndKeys_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QSize>("size");
@@ -805,9 +849,7 @@ void TestJournalists::dialogLayoutAndKeys() {
     QFETCH(QStringList, tabOrder);
     const ListCase& list = listCase(table);
     Fixture f;
-    f.seedJournalist(5, "Budi");
-    f.open("journalist");
-    QVERIFY(f.pick("CbCariJurnalist", "Budi - 5"));
+    f.openWithBudiPicked();
     f.click(list.add);
     QWidget* dialog = f.dialog(list.dialog);
     QMdiSubWindow* sub = subWindowOf(dialog);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -73,9 +74,11 @@ void WindowDriver::activate(QWidget* control) {
         if (QMdiArea* area = child->mdiArea(); area && area->activeSubWindow() != child)
             area->setActiveSubWindow(child);
     }
-    if (!top->isActiveWindow()) {
+    // The window itself, not a popup that was open over it (the platform may still hand the
+    // activation to a popup once it is hidden).
+    if (QApplication::activeWindow() != top) {
         top->activateWindow();
-        if (!QTest::qWaitForWindowActive(top))
+        if (!QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }))
             qWarning("WindowDriver: the window did not become active");
     }
 }
@@ -102,8 +105,9 @@ bool WindowDriver::closeByTitleBar(QWidget* window) {
                                                         QStyle::SC_TitleBarCloseButton, child);
     const QPointer<QMdiSubWindow> closing = child;
     // The sub-window takes the button the mouse comes over, then the click on it.
-    QTest::mouseMove(child, child->rect().center());
-    QTest::mouseMove(child, button.center());
+    QMouseEvent over(QEvent::MouseMove, button.center(), child->mapToGlobal(button.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(child, &over);
     QTest::mouseClick(child, Qt::LeftButton, {}, button.center());
     return !closing || !closing->isVisible();
 }
