@@ -25,11 +25,11 @@ public:
     // it) and shows it in a sub-window of its own. Returns the window. For a window the menu
     // opens: no other window opened it.
     QWidget* show(const QString& windowName, const std::function<QWidget*()>& create);
-    // The same for a window that another window opens (a dialog, a picker, a preview): when it
-    // closes, `opener` comes back to the front with the focus on the control that had it as the
-    // window opened (else on its first control that takes the focus), whatever was active
-    // meanwhile. It belongs to the window the menu opened at the start of the chain of openers,
-    // and closes with it in closeWhere, even once its opener has closed.
+    // The same for a window that another window opens (a dialog, a picker, the article window
+    // from the search): when it closes, `opener` comes back to the front with the focus on the
+    // control that had it as the window opened (else on its first control that takes the focus),
+    // whatever was active meanwhile. It belongs to the window the menu opened at the start of
+    // the chain of openers, and closes with it in closeWhere, even once its opener has closed.
     QWidget* showFrom(QWidget* opener, const QString& windowName,
                       const std::function<QWidget*()>& create);
     // The same for a dialog that belongs to an entry (a record in hand, HandOver::owner): the
