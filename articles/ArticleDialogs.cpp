@@ -37,6 +37,6 @@ void ArticleDialogs::open(const QString& windowName, EntryMode mode,
         HandOver handOver = m_record.handOver(
             mode, recordKey, [rebind = std::move(rebind), article] { rebind(article); });
         QObject* entry = handOver.owner;
-        m_windows.showFor(windowName, entry, [&] { return create(std::move(handOver)); });
+        m_windows.showFor(m_window, windowName, entry, [&] { return create(std::move(handOver)); });
     });
 }

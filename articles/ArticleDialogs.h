@@ -22,10 +22,11 @@ class ArticleDialogs {
 public:
     using Rebind = std::function<void(qint32 articleKey)>;
 
-    // `article` tells what the article window shows when a dialog opens.
-    ArticleDialogs(WindowRegistry& windows, const RecordController& record,
+    // `article` tells what the article window (`window`) shows when a dialog opens.
+    ArticleDialogs(QWidget* window, WindowRegistry& windows, const RecordController& record,
                    std::function<ArticleForDialogs()> article)
-        : m_windows(windows)
+        : m_window(window)
+        , m_windows(windows)
         , m_record(record)
         , m_article(std::move(article)) {}
 
@@ -41,6 +42,7 @@ private:
     void open(const QString& windowName, EntryMode mode, std::optional<qint32> recordKey,
               Rebind rebind, const std::function<QWidget*(HandOver)>& create);
 
+    QWidget* m_window;
     WindowRegistry& m_windows;
     const RecordController& m_record;
     std::function<ArticleForDialogs()> m_article;

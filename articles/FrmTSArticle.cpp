@@ -58,7 +58,7 @@ FrmTSArticle::FrmTSArticle(WindowRegistry& windows, WindowFactory searchWindow, 
     for (const auto& [column, caption] : captions)
         m_record->setFieldCaption(column, caption);
     connect(tlbr, &RecordToolbar::buttonClicked, m_record, &RecordController::buttonClicked);
-    m_dialogs.emplace(m_windows, *m_record, [this] { return articleForDialogs(); });
+    m_dialogs.emplace(this, m_windows, *m_record, [this] { return articleForDialogs(); });
     m_record->setMode(RecordMode::Idle);
     Form_Load();
 }
@@ -417,7 +417,7 @@ void FrmTSArticle::cancelled() {
 void FrmTSArticle::openSearch() {
     if (!m_searchWindow)
         return;
-    m_windows.show(SearchWindowName, [this] { return m_searchWindow(m_windows); });
+    m_windows.showFrom(this, SearchWindowName, [this] { return m_searchWindow(m_windows); });
 }
 
 Statement FrmTSArticle::saveStatement(qint32 articleKey) {

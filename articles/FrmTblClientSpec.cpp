@@ -242,7 +242,7 @@ void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
         handOver.parents = {tableKey(QStringLiteral("CLIENTSPEC")).row(assessment),
                             ArticleStore::row(article)};
         handOver.reservation = m_reservation;
-        m_windows.showFor(FrmTblKeyMsg::WindowName, m_entry,
+        m_windows.showFor(this, FrmTblKeyMsg::WindowName, m_entry,
                           [&] { return new FrmTblKeyMsg(pick, std::move(handOver)); });
     });
 }

@@ -425,15 +425,15 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
     const QString name = companyList(list).dialogName;
     switch (list) {
     case CompanyRows::Divisions:
-        m_windows.showFor(name, given.owner, [given] { return new FrmSubCustDiv(given); });
+        m_windows.showFor(this, name, given.owner, [given] { return new FrmSubCustDiv(given); });
         break;
     case CompanyRows::Brands:
-        m_windows.showFor(name, given.owner, [given, industry = cmbIndustry] {
+        m_windows.showFor(this, name, given.owner, [given, industry = cmbIndustry] {
             return new FrmSubCustBra(given, industry);
         });
         break;
     case CompanyRows::Projects:
-        m_windows.showFor(name, given.owner, [given] { return new frmSubCustPro(given); });
+        m_windows.showFor(this, name, given.owner, [given] { return new frmSubCustPro(given); });
         break;
     }
 }

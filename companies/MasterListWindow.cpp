@@ -194,7 +194,7 @@ void MasterListWindow::openDialog(EntryMode mode) {
     if (mode == EntryMode::Edit)
         handOver.recordKey = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     const MasterOwner owner{m_shown->entry, m_shown->polarity};
-    m_windows.show(m_description.dialogName, [this, handOver, owner] {
+    m_windows.showFrom(this, m_description.dialogName, [this, handOver, owner] {
         return new MasterEntryDialog(m_description, handOver, owner);
     });
 }

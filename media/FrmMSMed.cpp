@@ -408,14 +408,16 @@ void FrmMSMed::openDivision(bool editRow) {
     const HandOver handOver =
         handOverFor(editRow ? std::optional<qint32>(Dat1->requireCurrentKey()) : std::nullopt,
                     &FrmMSMed::LoadDivisions);
-    media::showDialog<FrmSubMedDivision>(m_windows, QStringLiteral("FrmSubMedDivision"), handOver);
+    media::showDialog<FrmSubMedDivision>(m_windows, this, QStringLiteral("FrmSubMedDivision"),
+                                         handOver);
 }
 
 void FrmMSMed::openSection(bool editRow) {
     const HandOver handOver =
         handOverFor(editRow ? std::optional<qint32>(Dat2->requireCurrentKey()) : std::nullopt,
                     &FrmMSMed::LoadSections);
-    media::showDialog<frmSubMedSection>(m_windows, QStringLiteral("frmSubMedSection"), handOver);
+    media::showDialog<frmSubMedSection>(m_windows, this, QStringLiteral("frmSubMedSection"),
+                                        handOver);
 }
 
 // After a division delete the window shows its record state, after a section delete its idle

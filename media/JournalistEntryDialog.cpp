@@ -33,11 +33,11 @@ JournalistEntryDialog::JournalistEntryDialog(const JournalistList& kind, HandOve
 
 JournalistEntryDialog::~JournalistEntryDialog() = default;
 
-JournalistEntryDialog* JournalistEntryDialog::open(WindowRegistry& windows,
+JournalistEntryDialog* JournalistEntryDialog::open(WindowRegistry& windows, QWidget* opener,
                                                    const JournalistList& kind,
                                                    const HandOver& handOver) {
-    auto* dialog = qobject_cast<JournalistEntryDialog*>(
-        windows.show(kind.dialogName, [&] { return new JournalistEntryDialog(kind, handOver); }));
+    auto* dialog = qobject_cast<JournalistEntryDialog*>(windows.showFrom(
+        opener, kind.dialogName, [&] { return new JournalistEntryDialog(kind, handOver); }));
     media::keepOnlyCloseButton(dialog);
     return dialog;
 }

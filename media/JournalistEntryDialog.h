@@ -25,10 +25,11 @@ public:
     JournalistEntryDialog(const JournalistList& kind, HandOver handOver, QWidget* parent = nullptr);
     ~JournalistEntryDialog() override;
 
-    // Shows the list's dialog: a new one takes the hand-over; an open one comes to the front
-    // keeping the journalist, mode and row it took when it opened.
-    static JournalistEntryDialog* open(WindowRegistry& windows, const JournalistList& kind,
-                                       const HandOver& handOver);
+    // Shows the list's dialog for the journalist window (`opener`): a new one takes the
+    // hand-over; an open one comes to the front keeping the journalist, mode and row it took
+    // when it opened.
+    static JournalistEntryDialog* open(WindowRegistry& windows, QWidget* opener,
+                                       const JournalistList& kind, const HandOver& handOver);
 
     const HandOver& handOver() const { return m_save.handOver(); }
 

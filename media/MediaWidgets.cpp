@@ -18,9 +18,9 @@ void keepOnlyCloseButton(QWidget* dialog) {
     }
 }
 
-QWidget* showDialogWindow(WindowRegistry& windows, const QString& name, QObject* entry,
-                          const std::function<QWidget*()>& create) {
-    QWidget* dialog = windows.showFor(name, entry, create);
+QWidget* showDialogWindow(WindowRegistry& windows, QWidget* opener, const QString& name,
+                          QObject* entry, const std::function<QWidget*()>& create) {
+    QWidget* dialog = windows.showFor(opener, name, entry, create);
     keepOnlyCloseButton(dialog);
     return dialog;
 }

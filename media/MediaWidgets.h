@@ -17,14 +17,15 @@ namespace media {
 // Leaves the dialog's sub-window only its close button: neither a minimise nor a maximise button.
 void keepOnlyCloseButton(QWidget* dialog);
 
-// Shows the dialog (or picker) of an entry through the registry, with neither a minimise nor a
-// maximise button: the open one when it still belongs to that entry, else a new one
-// (WindowRegistry::showFor).
-QWidget* showDialogWindow(WindowRegistry& windows, const QString& name, QObject* entry,
-                          const std::function<QWidget*()>& create);
+// Shows the dialog (or picker) that `opener` opens for an entry through the registry, with neither
+// a minimise nor a maximise button: the open one when it still belongs to that entry, else a new
+// one (WindowRegistry::showFor).
+QWidget* showDialogWindow(WindowRegistry& windows, QWidget* opener, const QString& name,
+                          QObject* entry, const std::function<QWidget*()>& create);
 template <class Dialog>
-Dialog* showDialog(WindowRegistry& windows, const QString& name, const HandOver& handOver) {
-    return static_cast<Dialog*>(showDialogWindow(windows, name, handOver.owner,
+Dialog* showDialog(WindowRegistry& windows, QWidget* opener, const QString& name,
+                   const HandOver& handOver) {
+    return static_cast<Dialog*>(showDialogWindow(windows, opener, name, handOver.owner,
                                                  [&handOver] { return new Dialog(handOver); }));
 }
 

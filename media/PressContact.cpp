@@ -20,6 +20,9 @@
 
 namespace {
 
+// The characters a search list shows at the least, whatever its entries.
+constexpr int SearchListMinimumLength = 12;
+
 QWidget* makeBox(const TextField& field, QWidget* parent) {
     QWidget* box = nullptr;
     if (field.multiLine) {
@@ -88,6 +91,9 @@ SearchFrame makeSearchFrame(const QString& listName, const QString& listLabel,
     search.frame->setObjectName(QStringLiteral("FrCari"));
     search.list = new PickList(listName, search.frame);
     search.list->searchList();
+    // The list takes the width the window gives it: a long name never widens the window.
+    search.list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    search.list->setMinimumContentsLength(SearchListMinimumLength);
     search.print = makePictureButton(toolIcon(ToolIcon::Print), QStringLiteral("CmdPrint"),
                                      printToolTip, search.frame, printName);
     auto* row = new QHBoxLayout(search.frame);

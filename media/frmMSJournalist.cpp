@@ -190,7 +190,7 @@ void frmMSJournalist::openEntry(const ListPage& list, EntryMode mode, std::optio
     const qint32 journalist = m_cycle->record().requireLoadedKey();
     HandOver handOver{mode, journalist, row, this, [this, list] { CmdRefresh_Click(list); }};
     handOver.parents = {tableKey(QStringLiteral("JOUR")).row(journalist)};
-    JournalistEntryDialog::open(m_windows, *list.kind, handOver);
+    JournalistEntryDialog::open(m_windows, this, *list.kind, handOver);
 }
 
 void frmMSJournalist::CmdDelete_Click(const ListPage& list) {

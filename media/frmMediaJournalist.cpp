@@ -135,9 +135,10 @@ void frmMediaJournalist::openPicker() {
     HandOver handOver;
     handOver.owner = this;
     handOver.refreshOwner = [this] { LoadSectionJournalists(); };
-    media::showDialogWindow(m_windows, QStringLiteral("FrmTblJour1"), this, [this, &handOver] {
-        return new FrmTblJour1(handOver, [this] { return cmbSection->pickedKey(); });
-    });
+    media::showDialogWindow(
+        m_windows, this, QStringLiteral("FrmTblJour1"), this, [this, &handOver] {
+            return new FrmTblJour1(handOver, [this] { return cmbSection->pickedKey(); });
+        });
 }
 
 void frmMediaJournalist::detachJournalist() {

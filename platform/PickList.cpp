@@ -5,12 +5,16 @@
 #include "db/Db.h"
 #include "db/Rows.h"
 #include "platform/FieldLabel.h"
+#include "platform/FieldLock.h"
 #include "platform/LostFocus.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 PickList::PickList(QWidget* parent, bool editable)
     : QComboBox(parent) {
@@ -235,8 +239,26 @@ void PickList::focusOutEvent(QFocusEvent* event) {
 }
 
 void PickList::showPopup() {
+    // A locked list does not open, whatever asks it to (a screen reader's action as well as the
+    // mouse and the keys, which the lock holds back already).
+    if (isFieldReadOnly(this))
+        return;
     m_chosenFromList = false;
     QComboBox::showPopup();
+    widenPopup();
+}
+
+void PickList::widenPopup() {
+    // The open list shows entries longer than the box whole, as far as the screen allows.
+    QWidget* popup = view()->window();
+    const int frame = popup->width() - view()->viewport()->width();
+    const QRect screen = popup->screen()->availableGeometry();
+    QRect place = popup->geometry();
+    place.setWidth(
+        std::min(std::max(place.width(), view()->sizeHintForColumn(0) + frame), screen.width()));
+    if (place.right() > screen.right())
+        place.moveRight(screen.right());
+    popup->setGeometry(place);
 }
 
 bool PickList::eventFilter(QObject* watched, QEvent* event) {

@@ -115,6 +115,7 @@ protected:
 
 private:
     void replaceEntries(const QStringList& entries);
+    void widenPopup();
     void onActivated(int index);
     void acceptTyped();
     void chooseNothing();

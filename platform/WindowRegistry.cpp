@@ -15,6 +15,13 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
     }
 
+    // A sub-window that is dragged grows to its minimum size hint: a window keeps the size it
+    // was given, even where its parts would like more room (they share what there is).
+    void keepSize() { m_kept = size(); }
+    QSize minimumSizeHint() const override {
+        return QMdiSubWindow::minimumSizeHint().boundedTo(m_kept);
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         QMdiSubWindow::closeEvent(event);
@@ -24,7 +31,25 @@ protected:
 
 private:
     std::function<void()> m_closed;
+    QSize m_kept{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
 };
+
+bool canTakeFocus(const QWidget* window, const QWidget* control) {
+    return window->isAncestorOf(control) && control->isVisible() && control->isEnabled();
+}
+
+// The control that had the focus in the window, while it can still take it; else the window's
+// first control in tab order that can.
+QWidget* focusControl(QWidget* window, QWidget* remembered) {
+    if (remembered && canTakeFocus(window, remembered))
+        return remembered;
+    for (QWidget* control = window->nextInFocusChain(); control != window;
+         control = control->nextInFocusChain()) {
+        if (canTakeFocus(window, control) && (control->focusPolicy() & Qt::TabFocus))
+            return control;
+    }
+    return window;
+}
 
 } // namespace
 
@@ -33,31 +58,48 @@ WindowRegistry::WindowRegistry(QMdiArea* area, QObject* parent)
     , m_area(area) {}
 
 QWidget* WindowRegistry::show(const QString& windowName, const std::function<QWidget*()>& create) {
-    if (QWidget* window = find(windowName)) {
-        bringToFront(subWindowOf(window));
-        return window;
-    }
-    QWidget* window = create();
-    if (window->objectName().isEmpty())
-        window->setObjectName(windowName);
-    m_windows.insert(windowName, window);
-    // The box the window's constructor gave the focus keeps it once the window is shown.
-    const QPointer<QWidget> focused = window->focusWidget();
-    wrap(windowName, window)->show();
-    if (focused && focused->isVisibleTo(window))
-        focused->setFocus(Qt::OtherFocusReason);
-    return window;
+    return showOpened(windowName, create, {});
 }
 
-QWidget* WindowRegistry::showFor(const QString& windowName, QObject* entry,
+QWidget* WindowRegistry::showFrom(QWidget* opener, const QString& windowName,
+                                  const std::function<QWidget*()>& create) {
+    return showOpened(windowName, create, openingBy(opener));
+}
+
+QWidget* WindowRegistry::showFor(QWidget* opener, const QString& windowName, QObject* entry,
                                  const std::function<QWidget*()>& create) {
     if (QWidget* open = find(windowName);
         open && m_entries.contains(windowName) && !m_entries.value(windowName))
         closeChild(open);
     const bool creating = !find(windowName);
-    QWidget* window = show(windowName, create);
+    QWidget* window = showFrom(opener, windowName, create);
     if (creating)
         m_entries.insert(windowName, entry);
+    return window;
+}
+
+QWidget* WindowRegistry::showOpened(const QString& windowName,
+                                    const std::function<QWidget*()>& create,
+                                    const Opening& opening) {
+    QWidget* window = find(windowName);
+    if (window) {
+        bringToFront(subWindowOf(window));
+    } else {
+        window = create();
+        if (window->objectName().isEmpty())
+            window->setObjectName(windowName);
+        m_windows.insert(windowName, window);
+        // The box the window's constructor gave the focus keeps it once the window is shown.
+        const QPointer<QWidget> focused = window->focusWidget();
+        wrap(windowName, window)->show();
+        if (focused && focused->isVisibleTo(window))
+            focused->setFocus(Qt::OtherFocusReason);
+    }
+    // The window goes back to the one that showed it last; the menu is none.
+    if (opening.opener)
+        m_openings.insert(windowName, opening);
+    else
+        m_openings.remove(windowName);
     return window;
 }
 
@@ -73,7 +115,8 @@ void WindowRegistry::closeWhere(const std::function<bool(const QString& windowNa
     // Closing one window may close or open others, so collect first.
     QList<QPointer<QWidget>> closing;
     for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
-        if (it.value() && matches(it.key()))
+        const QString belongsTo = m_openings.value(it.key()).belongsTo;
+        if (it.value() && (matches(it.key()) || (!belongsTo.isEmpty() && matches(belongsTo))))
             closing << it.value();
     }
     for (const QPointer<QWidget>& window : closing) {
@@ -92,14 +135,16 @@ QMdiSubWindow* WindowRegistry::wrap(const QString& windowName, QWidget* window) 
     QPointer<WindowRegistry> registry(this);
     auto* sub = new RegisteredSubWindow([registry, windowName, window] {
         if (registry)
-            registry->forget(windowName, window);
+            registry->closed(windowName, window);
     });
     sub->setWidget(window);
     m_area->addSubWindow(sub);
     if (hasFixedSize(window) || !hasTitleBarButtons(window))
         removeMaximizeButton(sub);
-    if (sized)
+    if (sized) {
         resizeClient(window, size);
+        sub->keepSize();
+    }
     if (placed)
         placeInsideWorkspace(sub, place);
     return sub;
@@ -112,9 +157,34 @@ void WindowRegistry::bringToFront(QMdiSubWindow* sub) {
     sub->raise();
 }
 
-void WindowRegistry::forget(const QString& windowName, const QWidget* window) {
-    if (m_windows.value(windowName) == window) {
-        m_windows.remove(windowName);
-        m_entries.remove(windowName);
+void WindowRegistry::closed(const QString& windowName, const QWidget* window) {
+    if (m_windows.value(windowName) != window)
+        return;
+    m_windows.remove(windowName);
+    m_entries.remove(windowName);
+    bringBack(m_openings.take(windowName));
+}
+
+void WindowRegistry::bringBack(const Opening& opening) {
+    // The workspace has made another window active by now (the next one made, or the one that
+    // took the focus): the user goes on where the closed window was opened. An opener closed
+    // meanwhile, or closing with it, stays closed.
+    if (!opening.opener || nameOf(opening.opener).isEmpty())
+        return;
+    bringToFront(subWindowOf(opening.opener));
+    focusControl(opening.opener, opening.focus)->setFocus(Qt::OtherFocusReason);
+}
+
+WindowRegistry::Opening WindowRegistry::openingBy(QWidget* opener) const {
+    const QString name = nameOf(opener);
+    const QString root = m_openings.value(name).belongsTo;
+    return {opener, opener->focusWidget(), root.isEmpty() ? name : root};
+}
+
+QString WindowRegistry::nameOf(const QWidget* window) const {
+    for (auto it = m_windows.cbegin(); it != m_windows.cend(); ++it) {
+        if (it.value() == window)
+            return it.key();
     }
+    return {};
 }

@@ -453,8 +453,8 @@ void FrmTblArticles::openArticle() {
         throw DbError(QStringLiteral("There is no article in the list to open."));
     // Everything is read before the article window shows any of it.
     const FoundArticle found = ArticleStore(m_db).found(key.toInt());
-    auto* article = qobject_cast<FrmTSArticle*>(m_windows.show(
-        FrmTSArticle::WindowName, [this] { return createArticleWindow(m_windows); }));
+    auto* article = qobject_cast<FrmTSArticle*>(m_windows.showFrom(
+        this, FrmTSArticle::WindowName, [this] { return createArticleWindow(m_windows); }));
     article->showFoundArticle(found);
 }
 

@@ -4,11 +4,13 @@
 #include "app/WindowCatalog.h"
 #include "app/frmLogin.h"
 #include "db/Password.h"
+#include "platform/ChildWindow.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LayoutCheck.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -114,6 +116,7 @@ private slots:
     void loginWindowLayout();
     void logoutClosesWindowsAndHidesMenus();
     void signInClosesWindowsOutOfReach();
+    void signInClosesTheDialogsOfWindowsOutOfReach();
     void cancelAndLogInAgain();
     void exitEndsTheProgram();
     void singleInstance();
@@ -267,6 +270,40 @@ void TestFrame::signInClosesWindowsOutOfReach() {
     fixture.signIn("eddy", "pw");
     QVERIFY(!fixture.frame->windows().find("frmSecurity"));
     QVERIFY(fixture.messages.boxes().isEmpty());
+}
+
+// Also the dialog of a window closed before; the dialogs of a window still in reach stay.
+void TestFrame::signInClosesTheDialogsOfWindowsOutOfReach() {
+    FrameFixture fixture;
+    for (const char* row : {"INSERT INTO COM(ID_COM,COM_NAME) VALUES(1,'Alpha')",
+                            "INSERT INTO JOUR(ID_JOUR,JOUR_NAME) VALUES(1,'Budi')"})
+        fixture.database.db().execute({row, {}});
+    fixture.signIn("eddy", "pw");
+    Menu& frame = *fixture.frame;
+    const auto click = [](QWidget* window, const char* button) {
+        QTest::mouseClick(WindowDriver(window).control<QToolButton>(button), Qt::LeftButton);
+    };
+    WindowDriver company(frame.openItemWindow("Company"));
+    QVERIFY(company.press(ToolRole::Add));
+    QVERIFY(company.showPage("SSTab1", "Company Division"));
+    click(company.window(), "cmdAddComDiv");
+    WindowDriver focus(frame.openItemWindow("Focus"));
+    QVERIFY(focus.choose("CmbCariCom", "Alpha - 1"));
+    QVERIFY(focus.press(ToolRole::Add));
+    QVERIFY(closeChild(focus.window()));
+    WindowDriver journalist(frame.openItemWindow("journalist"));
+    QVERIFY(journalist.choose("CbCariJurnalist", "Budi - 1"));
+    QVERIFY(journalist.showPage("SSTab", "Working Histories"));
+    click(journalist.window(), "CmdAddHis");
+    const QStringList dialogs{"FrmSubCustDiv", "FrmSubFoc", "FrmSubJourHis"};
+    for (const QString& name : dialogs)
+        QVERIFY2(frame.windows().find(name), qPrintable(name));
+
+    fixture.signIn("tina", "pw");
+    for (const char* closed : {"FrmMSCust", "FrmSubCustDiv", "FrmSubFoc"})
+        QVERIFY2(!frame.windows().find(closed), closed);
+    for (const char* open : {"frmMSJournalist", "FrmSubJourHis"})
+        QVERIFY2(frame.windows().find(open), open);
 }
 
 void TestFrame::cancelAndLogInAgain() {

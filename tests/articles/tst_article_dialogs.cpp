@@ -13,6 +13,7 @@
 #include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
 #include "platform/Twips.h"
+#include "tests/support/DialogReturn.h"
 #include "tests/support/FrameDriver.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -82,7 +84,34 @@ struct DialogFixture : ArticleFixture {
     }
 };
 
+// Another window of the workspace, for the user to turn to.
+QWidget* showOtherWindow(WindowRegistry& windows) {
+    return windows.show(QStringLiteral("frmOther"), [] {
+        auto* other = new QWidget;
+        (new QLineEdit(other))->setObjectName(QStringLiteral("TxtOther"));
+        return other;
+    });
+}
+
+// Closes a dialog, or picks with a double-click on the first row of its list (`grid`).
+bool closeOrPick(QWidget* dialog, DialogClose how, const QString& button, const QString& grid) {
+    if (grid.isEmpty())
+        return closeDialog(dialog, how, button);
+    const QPointer<QWidget> picker = dialog;
+    WindowDriver::clickRow(WindowDriver(dialog).control<DataGrid>(grid), 0, true);
+    ArticleFixture::settle();
+    return !picker;
+}
+
+void addCloseColumns() {
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("grid"); // a pick closes it
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogClose)
 
 class TestArticleDialogs : public QObject {
     Q_OBJECT
@@ -114,6 +143,10 @@ private slots:
     void defaultIndustryBeyondSixteenBits();
     void defaultValuesFromTheMenu();
     void dialogsAreLaidOut();
+    void closedDialogBringsTheArticleBack_data();
+    void closedDialogBringsTheArticleBack();
+    void closedKeyMessagePickerBringsTheAssessmentBack_data();
+    void closedKeyMessagePickerBringsTheAssessmentBack();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -868,6 +901,113 @@ void TestArticleDialogs::dialogsAreLaidOut() {
         QVERIFY2(bool(flags & Qt::WindowMinimizeButtonHint) == ordinary, name);
         QVERIFY2(bool(flags & Qt::WindowMaximizeButtonHint) == ordinary, name);
     }
+}
+
+void TestArticleDialogs::closedDialogBringsTheArticleBack_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("choices"); // list, entry, list, entry, ...
+    addCloseColumns();
+    struct Dialog {
+        const char *kind, *page, *opener, *name;
+        QStringList choices;
+        const char *close, *save, *grid;
+    };
+    const QList<Dialog> dialogs{
+        {"assessment",
+         "Client Specific",
+         "CmdAddComSp",
+         "FrmTblClientSpec",
+         {"CmbCom", "Delmara - 2", "CmbFoc", "Competitor - 3", "CmbOri", "Interview - 2"},
+         "CmdCancel",
+         "CmdClientSp",
+         ""},
+        {"company mention", "Company and Brand Mentioned", "CmdAddComMen", "FrmTblMenCom",
+         QStringList{"CmbCom", "Delmara - 2"}, "CmdCancel", "CmdClientSp", ""},
+        {"brand mention", "Company and Brand Mentioned", "CmdAddBraMen", "FrmTblMenBrand",
+         QStringList{"CmbComBra", "Alpha Card - 1"}, "CmdCancel", "CmdClientSp", ""},
+        {"journalist picker",
+         "Journalist",
+         "CmdAddJourMen",
+         "frmTblJour",
+         {},
+         "cmdClose",
+         "",
+         "DGJour"},
+        {"person picker",
+         "General Articles",
+         "CmdAddPerMen",
+         "FrmTblPerson",
+         {},
+         "cmdClose",
+         "",
+         "DGPerson"}};
+    for (const Dialog& d : dialogs) {
+        const auto row = [&](const char* way, DialogClose how, const char* button,
+                             const char* grid) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(d.kind, way)))
+                << d.page << d.opener << d.name << d.choices << how << QString(button)
+                << QString(grid);
+        };
+        row(*d.grid ? "Close" : "Cancel", DialogClose::Button, d.close, "");
+        row("title bar", DialogClose::TitleBar, "", "");
+        if (*d.grid)
+            row("a pick", DialogClose::Button, "", d.grid);
+        else
+            row("Save", DialogClose::Button, d.save, "");
+    }
+}
+
+// Meanwhile the user has turned to another window, the one made last.
+void TestArticleDialogs::closedDialogBringsTheArticleBack() {
+    QFETCH(QString, page);
+    QFETCH(QString, opener);
+    QFETCH(QString, name);
+    QFETCH(QStringList, choices);
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    QFETCH(QString, grid);
+    DialogFixture f;
+    QVERIFY(f.d.showPage("SSTArticle", page));
+    auto* add = f.d.control<QToolButton>(opener);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QWidget* dialog = f.dialog(name);
+    QVERIFY(dialog);
+    turnAwayAndBack(showOtherWindow(f.windows), dialog);
+    WindowDriver d(dialog);
+    for (qsizetype i = 0; i + 1 < choices.size(); i += 2)
+        QVERIFY(d.choose(choices[i], choices[i + 1]));
+    QVERIFY(closeOrPick(dialog, how, button, grid));
+    QVERIFY(isBackIn(f.window, add));
+}
+
+void TestArticleDialogs::closedKeyMessagePickerBringsTheAssessmentBack_data() {
+    addCloseColumns();
+    QTest::newRow("Close") << DialogClose::Button << "cmdClose"
+                           << "";
+    QTest::newRow("title bar") << DialogClose::TitleBar << ""
+                               << "";
+    QTest::newRow("a pick") << DialogClose::Button << ""
+                            << "DGKeyMsg";
+}
+
+// The picker's opener is the assessment dialog, not the article window.
+void TestArticleDialogs::closedKeyMessagePickerBringsTheAssessmentBack() {
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    QFETCH(QString, grid);
+    DialogFixture f;
+    QVERIFY(f.d.showPage("SSTArticle", "Client Specific"));
+    const WindowDriver assessment = f.newDelmaraAssessment();
+    auto* add = assessment.control<QToolButton>("CmdAddKeyPos");
+    WindowDriver::activate(add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QWidget* picker = f.dialog("FrmTblKeyMsg");
+    QVERIFY(picker);
+    turnAwayAndBack(f.window, picker);
+    QVERIFY(closeOrPick(picker, how, button, grid));
+    QVERIFY(isBackIn(assessment.window(), add));
 }
 
 QTEST_MAIN(TestArticleDialogs)

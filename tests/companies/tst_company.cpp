@@ -11,6 +11,7 @@
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "tests/support/DialogReturn.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -168,6 +169,8 @@ QWidget* nextTabStop(QWidget* from) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(DialogClose)
+
 class TestCompany : public QObject {
     Q_OBJECT
 private slots:
@@ -195,6 +198,8 @@ private slots:
     void cancelAfterAddLeavesNoAttachedRows();
     void dialogOfAnEndedEntrySavesNothing();
     void dialogOfAClosedWindowSavesNothing();
+    void closedDialogBringsTheWindowBack_data();
+    void closedDialogBringsTheWindowBack();
 };
 
 void TestCompany::layout() {
@@ -900,6 +905,61 @@ void TestCompany::dialogOfAClosedWindowSavesNothing() {
     QCOMPARE(f.messages.texts(), QStringList{closedOwner});
     QCOMPARE(f.database.query("SELECT PRO_NAME FROM COMPRO WHERE ID_COM_PRO=4").text(0, 0),
              QStringLiteral("Launch"));
+}
+
+void TestCompany::closedDialogBringsTheWindowBack_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("box");   // typed into
+    QTest::addColumn<QString>("entry"); // chosen in the dialog's list, if any
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button");
+    struct Dialog {
+        const char *kind, *page, *add, *name, *box, *entry, *cancel, *save;
+    };
+    const QList<Dialog> dialogs{{"division", "Company Division", "cmdAddComDiv", "FrmSubCustDiv",
+                                 "TxtName", "", "cmdButton(1)", "cmdButton(0)"},
+                                {"brand", "Company Brands ", "cmdAddComBrand", "FrmSubCustBra",
+                                 "txtBrandsName", "Motorcycles - 2", "cmdButton(1)",
+                                 "cmdButton(0)"},
+                                {"project", "Company Project", "cmdAddComPro", "frmSubCustPro",
+                                 "TxtName", "", "cmdPro(1)", "cmdPro(0)"}};
+    for (const Dialog& d : dialogs) {
+        const auto row = [&](const char* way, DialogClose how, const char* button) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(d.kind, way)))
+                << d.page << d.add << d.name << d.box << d.entry << how << QString(button);
+        };
+        row("Cancel", DialogClose::Button, d.cancel);
+        row("title bar", DialogClose::TitleBar, "");
+        row("Save", DialogClose::Button, d.save);
+    }
+}
+
+// Meanwhile the user has turned to another window, the one made last.
+void TestCompany::closedDialogBringsTheWindowBack() {
+    QFETCH(QString, page);
+    QFETCH(QString, add);
+    QFETCH(QString, name);
+    QFETCH(QString, box);
+    QFETCH(QString, entry);
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    Fixture f;
+    f.pick("O'Brien-Smith - 7");
+    QVERIFY(f.d.press(ToolRole::Edit));
+    QVERIFY(f.d.showPage("SSTab1", page));
+    auto* opener = f.d.control<QToolButton>(add);
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QWidget* dialog = f.dialog(name);
+    QVERIFY(dialog);
+    turnAwayAndBack(f.frame->openItemWindow("Focus"), dialog);
+    WindowDriver d(dialog);
+    if (!entry.isEmpty())
+        QVERIFY(d.choose("cbBrandSeg", entry));
+    d.type(box, "Ben's");
+    QVERIFY(closeDialog(dialog, how, button));
+    QVERIFY(isBackIn(f.window, opener));
 }
 
 QTEST_MAIN(TestCompany)

@@ -7,11 +7,13 @@
 #include "platform/DataGrid.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "tests/support/DialogReturn.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -310,6 +312,8 @@ QStringList quoted(const QStringList& texts) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(DialogClose)
+
 class TestMasterLists : public QObject {
     Q_OBJECT
 private slots:
@@ -330,6 +334,8 @@ private slots:
     void keyMessagePolarityWithoutCompany();
     void textTooLongNamesTheBox();
     void issueListReturnsToItsPlace();
+    void closedDialogBringsTheListBack_data();
+    void closedDialogBringsTheListBack();
 };
 
 void TestMasterLists::layout() {
@@ -723,6 +729,42 @@ void TestMasterLists::issueListReturnsToItsPlace() {
     f.frame->workspace()->setActiveSubWindow(sub);
     f.frame->workspace()->setActiveSubWindow(subWindowOf(segments));
     QCOMPARE(subWindowOf(segments)->pos(), QPoint(300, 200));
+}
+
+void TestMasterLists::closedDialogBringsTheListBack_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button");
+    for (const Member& m : members) {
+        QTest::newRow(qPrintable(m.window + ", Cancel"))
+            << m.window << DialogClose::Button << "CmdCancel";
+        QTest::newRow(qPrintable(m.window + ", title bar"))
+            << m.window << DialogClose::TitleBar << "";
+        QTest::newRow(qPrintable(m.window + ", Save"))
+            << m.window << DialogClose::Button << "CmdSave";
+    }
+}
+
+// Meanwhile the user has turned to another window, the one made last. The focus goes back to
+// the list the user last chose in (the toolbar takes none).
+void TestMasterLists::closedDialogBringsTheListBack() {
+    QFETCH(QString, window);
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    Fixture f(member(window));
+    QWidget* list = f.open();
+    f.pick(f.alpha());
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(list->isAncestorOf(focused));
+    QVERIFY(f.list.press(ToolRole::Add));
+    QWidget* dialog = f.dialog();
+    QVERIFY(dialog);
+    turnAwayAndBack(f.frame->openItemWindow("Media"), dialog);
+    WindowDriver d(dialog);
+    f.fill(d,
+           f.m.boxes.size() == 2 ? QStringList{"Men's Health", "2"} : QStringList{"Men's Health"});
+    QVERIFY(closeDialog(dialog, how, button));
+    QVERIFY(isBackIn(list, focused));
 }
 
 QTEST_MAIN(TestMasterLists)

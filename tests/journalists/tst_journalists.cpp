@@ -14,6 +14,7 @@
 #include "platform/ReportPreview.h"
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
+#include "tests/support/DialogReturn.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -160,6 +162,12 @@ struct Fixture {
     QWidget* dialog(const QString& name) const { return frame->windows().find(name); }
     DataGrid* grid(const QString& name) const { return find<DataGrid>(name); }
 
+    // The journalist window with journalist 5, Budi, picked.
+    void openWithBudiPicked() {
+        seedJournalist(5, "Budi");
+        open("journalist");
+        QVERIFY(pick("CbCariJurnalist", "Budi - 5"));
+    }
     void seedJournalist(int key, const QVariant& name) {
         db().execute({"INSERT INTO JOUR(ID_JOUR,JOUR_NAME) VALUES(?,?)", {key, name}});
     }
@@ -215,6 +223,8 @@ void typeText(QWidget* box, const QString& text) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(DialogClose)
+
 class TestJournalists : public QObject {
     Q_OBJECT
 private slots:
@@ -239,6 +249,8 @@ private slots:
     void dialogOfAClosedWindowSavesNothing();
     void dialogKeepsItsJournalistAndModeWhileOpen();
     void dialogEditOfARowGoneMeanwhile();
+    void closedDialogBringsTheWindowBack_data();
+    void closedDialogBringsTheWindowBack();
     void dialogLayoutAndKeys_data();
     void dialogLayoutAndKeys();
 
@@ -252,6 +264,8 @@ private slots:
     void personWindowOpens();
     void personRecordCycle();
     void personWindowReturnsToItsPlace();
+    void personWindowKeepsItsSizeWithALongName_data();
+    void personWindowKeepsItsSizeWithALongName();
 
     void printOpensTheList_data();
     void printOpensTheList();
@@ -686,9 +700,7 @@ void TestJournalists::listsBelongToThePickedJournalistOnly() {
 
 void TestJournalists::dialogOfADeletedJournalistSavesNothing() {
     Fixture f;
-    f.seedJournalist(5, "Budi");
-    f.open("journalist");
-    QVERIFY(f.pick("CbCariJurnalist", "Budi - 5"));
+    f.openWithBudiPicked();
     f.click("CmdAddHis");
     QWidget* dialog = f.dialog("FrmSubJourHis");
     driverOf(dialog).type("TxtOrg", "Kompas");
@@ -705,9 +717,7 @@ void TestJournalists::dialogOfADeletedJournalistSavesNothing() {
 
 void TestJournalists::dialogOfAClosedWindowSavesNothing() {
     Fixture f;
-    f.seedJournalist(5, "Budi");
-    f.open("journalist");
-    QVERIFY(f.pick("CbCariJurnalist", "Budi - 5"));
+    f.openWithBudiPicked();
     f.click("CmdAddSel");
     QWidget* dialog = f.dialog("FrmSubJourSel");
     driverOf(dialog).type("TxtName", "Scoop");
@@ -778,6 +788,43 @@ void TestJournalists::dialogEditOfARowGoneMeanwhile() {
     QCOMPARE(driverOf(f.dialog("FrmSubJourSel")).text("TxtName"), QString());
 }
 
+void TestJournalists::closedDialogBringsTheWindowBack_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button");
+    for (const auto& [table, page] : {std::pair{histories.table, "Working Histories"},
+                                      std::pair{works.table, "Selected Work"}}) {
+        const auto row = [&](const char* way, DialogClose how, const char* button) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(page, way)))
+                << table << QString(page) << how << QString(button);
+        };
+        row("Cancel", DialogClose::Button, "CmdCancel");
+        row("title bar", DialogClose::TitleBar, "");
+        row("Save", DialogClose::Button, "CmdSave");
+    }
+}
+
+// Meanwhile the user has turned to another window, the one made last.
+void TestJournalists::closedDialogBringsTheWindowBack() {
+    QFETCH(QString, table);
+    QFETCH(QString, page);
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    const ListCase& list = listCase(table);
+    Fixture f;
+    f.openWithBudiPicked();
+    QVERIFY(f.d.showPage("SSTab", page));
+    auto* add = f.find<QToolButton>(list.add);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QWidget* dialog = f.dialog(list.dialog);
+    QVERIFY(dialog);
+    turnAwayAndBack(f.frame->openItemWindow("Person"), dialog);
+    driverOf(dialog).type(list.boxes[0], "Kompas");
+    QVERIFY(closeDialog(dialog, how, button));
+    QVERIFY(isBackIn(f.window, add));
+}
+
 void TestJournalists::dialogLayoutAndKeys_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QSize>("size");
@@ -802,9 +849,7 @@ void TestJournalists::dialogLayoutAndKeys() {
     QFETCH(QStringList, tabOrder);
     const ListCase& list = listCase(table);
     Fixture f;
-    f.seedJournalist(5, "Budi");
-    f.open("journalist");
-    QVERIFY(f.pick("CbCariJurnalist", "Budi - 5"));
+    f.openWithBudiPicked();
     f.click(list.add);
     QWidget* dialog = f.dialog(list.dialog);
     QMdiSubWindow* sub = subWindowOf(dialog);
@@ -1035,6 +1080,59 @@ void TestJournalists::personWindowReturnsToItsPlace() {
     subWindowOf(journalist)->move(250, 150);
     f.frame->workspace()->setActiveSubWindow(subWindowOf(journalist));
     QCOMPARE(subWindowOf(journalist)->pos(), QPoint(250, 150));
+}
+
+void TestJournalists::personWindowKeepsItsSizeWithALongName_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("dragged"); // else moved back to its place as it becomes active
+    for (const int length : {62, 140}) {
+        QTest::newRow(qPrintable(QString("%1 characters, dragged").arg(length))) << length << true;
+        QTest::newRow(qPrintable(QString("%1 characters, activated").arg(length)))
+            << length << false;
+    }
+}
+
+// The list's own entries may be wider than the window; its open list shows them whole.
+void TestJournalists::personWindowKeepsItsSizeWithALongName() {
+    QFETCH(int, length);
+    QFETCH(bool, dragged);
+    Fixture f;
+    const QString name = QString("Raden Mas Bagus Hadiningrat Soerjosoemarno Koesoemowardhani "
+                                 "Poerbonegoro Tjokrodiningrat Mangkunegoro Hamengkubuwono")
+                             .left(length)
+                             .leftJustified(length, QChar('i'));
+    f.db().execute({"INSERT INTO PER(ID_PER,PER_NAME) VALUES(4,?)", {name}});
+    f.open("Person");
+    QMdiSubWindow* person = subWindowOf(f.window);
+    const QSize size = person->size();
+    QVERIFY(f.pick("CbCariPerson", name + " - 4"));
+    QCOMPARE(f.d.text("TxtName"), name);
+    if (dragged) {
+        // The mouse comes over the title bar, then is pressed there and moved.
+        const QPoint title(person->width() / 3, person->widget()->y() / 2);
+        QTest::mouseMove(person, person->rect().center());
+        QTest::mouseMove(person, title);
+        QTest::mousePress(person, Qt::LeftButton, {}, title);
+        QTest::mouseMove(person, title + QPoint(60, 40));
+        QTest::mouseRelease(person, Qt::LeftButton, {}, title + QPoint(60, 40));
+        QCOMPARE(person->pos(), twipsToPoint(100, 100) + QPoint(60, 40));
+    } else {
+        f.frame->openItemWindow("journalist");
+        f.frame->workspace()->setActiveSubWindow(person);
+        QCOMPARE(person->pos(), twipsToPoint(100, 100));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(person->size(), size);
+
+    auto* list = f.find<QComboBox>("CbCariPerson");
+    WindowDriver::click(list);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(list->view()->isVisible());
+    const int screen = list->screen()->availableGeometry().width();
+    QVERIFY(list->view()->window()->width() == screen ||
+            list->view()->viewport()->width() >=
+                list->view()->fontMetrics().horizontalAdvance(name + " - 4"));
+    QTest::keyClick(list->view(), Qt::Key_Escape);
 }
 
 void TestJournalists::printOpensTheList_data() {

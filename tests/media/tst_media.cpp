@@ -8,7 +8,9 @@
 #include "platform/FieldLock.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
+#include "tests/support/DialogReturn.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -106,6 +108,7 @@ struct MediaWindow : MediaFixture {
 } // namespace
 
 Q_DECLARE_METATYPE(RecordMode)
+Q_DECLARE_METATYPE(DialogClose)
 
 class TestMedia : public QObject {
     Q_OBJECT
@@ -121,6 +124,8 @@ private slots:
     void typedVocabularyIsNoEntry();
     void editActsOnTheOutletPicked();
     void editRefusesAnEmptyPickList();
+    void pickListIsLockedWhileEntering_data();
+    void pickListIsLockedWhileEntering();
     void deleteTakesDivisionsAndSections_data();
     void deleteTakesDivisionsAndSections();
     void deleteThatFailsHalfwayDeletesNothing();
@@ -139,6 +144,8 @@ private slots:
     void dialogOfAClosedWindowSavesNothing();
     void dialogOfACancelledOutletSavesNothing();
     void openDialogComesBackUnchanged();
+    void closedDialogBringsTheWindowBack_data();
+    void closedDialogBringsTheWindowBack();
     void printLeavesTheWindowAsItWas_data();
     void printLeavesTheWindowAsItWas();
 };
@@ -788,6 +795,88 @@ void TestMedia::openDialogComesBackUnchanged() {
     QTRY_VERIFY(!f.divisionDialog());
     QCOMPARE(f.count("MEDDIV"), 3);
     QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestMedia::pickListIsLockedWhileEntering_data() {
+    QTest::addColumn<bool>("adding");
+    QTest::newRow("adding") << true;
+    QTest::newRow("editing") << false;
+}
+
+// Neither the mouse nor the keys open the list or step to another outlet.
+void TestMedia::pickListIsLockedWhileEntering() {
+    QFETCH(bool, adding);
+    MediaWindow f;
+    if (adding)
+        QVERIFY(f.d.press(ToolRole::Add));
+    else
+        f.pickAndEdit("Harian Pagi - 1");
+    const QString shown = f.d.text("cbMediaName");
+    QVERIFY(!f.d.choose("cbMediaName", "Berita Kota - 7"));
+    auto* list = f.d.control<QComboBox>("cbMediaName");
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_F4),
+                                      QKeyCombination(Qt::AltModifier, Qt::Key_Down)}) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QVERIFY(!list->view()->isVisible());
+    }
+    // Nor does a screen reader's action.
+    QAccessible::queryAccessibleInterface(list)->actionInterface()->doAction(
+        QAccessibleActionInterface::showMenuAction());
+    QVERIFY(!list->view()->isVisible());
+    QCOMPARE(f.d.text("cbMediaName"), shown);
+    QCOMPARE(f.d.text("TxtName"), adding ? QString() : QStringLiteral("Harian Pagi"));
+    QCOMPARE(int(f.window->mode()), int(adding ? RecordMode::Adding : RecordMode::Editing));
+}
+
+void TestMedia::closedDialogBringsTheWindowBack_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("opening"); // the button that opens the dialog, else a double-click
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button");
+    const QList<std::tuple<const char*, int, const char*, const char*, const char*>> dialogs{
+        {"division", 1, "CmdAddMedDev", "FrmSubMedDivision", "CmdSaveMedDev"},
+        {"section", 2, "CmdAddMedSec", "frmSubMedSection", "CmdSaveMedSec"}};
+    for (const auto& [kind, page, add, name, save] : dialogs) {
+        const auto row = [&](const char* way, const QString& opening, DialogClose how,
+                             const QString& button) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(kind, way)))
+                << page << opening << QString(name) << how << button;
+        };
+        row("Close", add, DialogClose::Button, "cmdClose");
+        row("title bar", add, DialogClose::TitleBar, {});
+        row("Save", add, DialogClose::Button, save);
+        row("opened from its list, Close", {}, DialogClose::Button, "cmdClose");
+    }
+}
+
+// Meanwhile the user has turned to another window, the one made last.
+void TestMedia::closedDialogBringsTheWindowBack() {
+    QFETCH(int, page);
+    QFETCH(QString, opening);
+    QFETCH(QString, name);
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    MediaWindow f;
+    f.pickAndEdit("Harian Pagi - 1");
+    QVERIFY(f.showPage(page));
+    DataGrid* list = f.grid(page == 1 ? "Dat1" : "Dat2");
+    QWidget* opener = list;
+    if (opening.isEmpty()) {
+        doubleClickRow(list, 0);
+    } else {
+        opener = f.button(qPrintable(opening));
+        QVERIFY(clickButton(static_cast<QToolButton*>(opener)));
+    }
+    QWidget* dialog = f.frame->windows().find(name);
+    QVERIFY(dialog);
+    turnAwayAndBack(f.frame->openItemWindow("MediaJournalist"), dialog);
+    WindowDriver dd(dialog);
+    dd.type(page == 1 ? "TxtName" : "txtSectionNm", "Opini");
+    if (page == 2)
+        QVERIFY(dd.choose("cmbSectionTy", "Sport - 6"));
+    QVERIFY(closeDialog(dialog, how, button));
+    QVERIFY(isBackIn(f.window, opener));
 }
 
 void TestMedia::printLeavesTheWindowAsItWas_data() {

@@ -4,8 +4,10 @@
 
 #include "media/FrmTblJour1.h"
 #include "media/frmMediaJournalist.h"
+#include "tests/support/DialogReturn.h"
 
 #include <QComboBox>
+#include <QMdiArea>
 #include <QPointer>
 
 namespace {
@@ -43,6 +45,8 @@ const QStringList journalistCaptions{"ID", "Journalist Name", "Journalist Code"}
 
 } // namespace
 
+Q_DECLARE_METATYPE(DialogClose)
+
 class TestMediaJournalist : public QObject {
     Q_OBJECT
 private slots:
@@ -57,6 +61,9 @@ private slots:
     void outletOfTheAttachmentIsTheSections();
     void pickerClosedAttachesNothing();
     void pickerOfAClosedWindowSavesNothing();
+    void closedPickerBringsTheWindowBack_data();
+    void closedPickerBringsTheWindowBack();
+    void pickerOfAClosedWindowCloses();
     void detachAsksFirst_data();
     void detachAsksFirst();
     void detachOfARowGoneMeanwhileSaysSo();
@@ -212,6 +219,50 @@ void TestMediaJournalist::pickerOfAClosedWindowSavesNothing() {
     f.choose("Berita Kota - 7", "City - 4");
     f.attach(1);
     QCOMPARE(f.count("MEDJOUR", "ID_JOUR=3 AND ID_MEDIA_SEC=4"), 1);
+}
+
+void TestMediaJournalist::closedPickerBringsTheWindowBack_data() {
+    QTest::addColumn<DialogClose>("how");
+    QTest::addColumn<QString>("button"); // none: a journalist picked with a double-click
+    QTest::newRow("Close") << DialogClose::Button << "cmdClose";
+    QTest::newRow("title bar") << DialogClose::TitleBar << "";
+    QTest::newRow("journalist picked") << DialogClose::Button << "";
+}
+
+// Meanwhile the user has turned to another window, the one made last.
+void TestMediaJournalist::closedPickerBringsTheWindowBack() {
+    QFETCH(DialogClose, how);
+    QFETCH(QString, button);
+    JournalistWindow f;
+    f.choose("Harian Pagi - 1", "Economy - 2");
+    QVERIFY(clickButton(f.button(0)));
+    FrmTblJour1* picker = f.picker();
+    turnAwayAndBack(f.frame->openItemWindow("Media"), picker);
+    if (button.isEmpty() && how == DialogClose::Button) {
+        doubleClickRow(WindowDriver(picker).control<DataGrid>("DGJour"), 0);
+        QTRY_VERIFY(!f.picker());
+        QCOMPARE(f.grid()->rowCount(), 2);
+    } else {
+        QVERIFY(closeDialog(picker, how, button));
+    }
+    QVERIFY(isBackIn(f.window, f.button(0)));
+    // The next Delete acts on this window's list.
+    f.messages.queueAnswer(Messages::AnswerNo);
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(f.window->focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.messages.texts(), QStringList{"Delete Current Record ?"});
+}
+
+void TestMediaJournalist::pickerOfAClosedWindowCloses() {
+    JournalistWindow f;
+    f.choose("Harian Pagi - 1", "Economy - 2");
+    QVERIFY(clickButton(f.button(0)));
+    const QPointer<FrmTblJour1> picker = f.picker();
+    QWidget* media = f.open("Media");
+    QVERIFY(closeChild(f.window));
+    QVERIFY(closeDialog(picker, DialogClose::Button, "cmdClose"));
+    QTRY_VERIFY(!picker);
+    QCOMPARE(f.frame->workspace()->subWindowList(), QList{subWindowOf(media)});
 }
 
 void TestMediaJournalist::detachAsksFirst_data() {

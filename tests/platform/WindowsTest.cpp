@@ -2,11 +2,16 @@
 #include "platform/Twips.h"
 #include "platform/WindowRegistry.h"
 #include "tests/platform/MdiFrame.h"
+#include "tests/support/WindowDriver.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -41,6 +46,47 @@ public:
     }
 };
 
+// A dialog with a box and a Cancel button that closes it.
+class EntryDialog : public QWidget {
+public:
+    EntryDialog() {
+        auto* layout = new QVBoxLayout(this);
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("TxtName"));
+        layout->addWidget(box);
+        cancel = new QToolButton(this);
+        cancel->setObjectName(QStringLiteral("CmdCancel"));
+        cancel->setFocusPolicy(Qt::StrongFocus);
+        connect(cancel, &QToolButton::clicked, this, [this] { closeChild(this); });
+        layout->addWidget(cancel);
+        box->setFocus();
+    }
+    QToolButton* cancel;
+};
+
+// A window with two boxes and a toolbar-like button (it takes no focus) that opens a dialog.
+class OpenerWindow : public QWidget {
+public:
+    OpenerWindow(WindowRegistry& registry, const QString& dialogName) {
+        auto* layout = new QVBoxLayout(this);
+        for (const char* name : {"TxtFirst", "TxtSecond"}) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(QLatin1String(name));
+            layout->addWidget(box);
+            boxes << box;
+        }
+        open = new QToolButton(this);
+        open->setFocusPolicy(Qt::NoFocus);
+        connect(open, &QToolButton::clicked, this, [this, &registry, dialogName] {
+            registry.showFrom(this, dialogName, [] { return new EntryDialog; });
+        });
+        layout->addWidget(open);
+        resize(300, 200);
+    }
+    QList<QLineEdit*> boxes;
+    QToolButton* open;
+};
+
 } // namespace
 
 class WindowsTest : public QObject {
@@ -54,6 +100,10 @@ private slots:
     void closedWindowIsCreatedAfresh();
     void closeWhereClosesOnlyMatching();
     void refusedCloseKeepsWindow();
+    void closedDialogBringsItsOpenerBack_data();
+    void closedDialogBringsItsOpenerBack();
+    void dialogOfAClosedOpenerClosesAlone();
+    void closeWhereTakesTheDialogsAlong();
     void placeAndSizeCarryIntoSubWindow_data();
     void placeAndSizeCarryIntoSubWindow();
     void placeChildMovesOpenWindow();
@@ -68,6 +118,20 @@ private slots:
 private:
     QWidget* showCounted(const QString& name) {
         return m_registry->show(name, [] { return new CountedWindow; });
+    }
+    OpenerWindow* showOpener(const QString& name, const QString& dialogName) {
+        return static_cast<OpenerWindow*>(m_registry->show(
+            name, [this, dialogName] { return new OpenerWindow(*m_registry, dialogName); }));
+    }
+    // Opens the opener's dialog with a click while the focus is in its second box.
+    EntryDialog* openDialog(OpenerWindow* opener, const QString& dialogName) {
+        WindowDriver::click(opener->boxes[1]);
+        QTest::mouseClick(opener->open, Qt::LeftButton);
+        return static_cast<EntryDialog*>(m_registry->find(dialogName));
+    }
+    QWidget* activeWindow() const {
+        QMdiSubWindow* active = m_area->activeSubWindow();
+        return active ? active->widget() : nullptr;
     }
 
     std::unique_ptr<MdiFrame> m_frame;
@@ -144,6 +208,79 @@ void WindowsTest::refusedCloseKeepsWindow() {
     m_registry->closeAll();
     QCOMPARE(m_registry->find(QStringLiteral("frmStubborn")), window);
     QVERIFY(subWindowOf(window)->isVisible());
+}
+
+void WindowsTest::closedDialogBringsItsOpenerBack_data() {
+    QTest::addColumn<bool>("titleBar");   // else its Cancel button
+    QTest::addColumn<bool>("disableBox"); // the box that had the focus, while the dialog is open
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("Cancel") << false << false << "TxtSecond";
+    QTest::newRow("title bar") << true << false << "TxtSecond";
+    QTest::newRow("box disabled meanwhile") << false << true << "TxtFirst";
+}
+
+// Windows made before and after the opener, one of them the last active: the workspace alone
+// would bring either to the front.
+void WindowsTest::closedDialogBringsItsOpenerBack() {
+    QFETCH(bool, titleBar);
+    QFETCH(bool, disableBox);
+    QFETCH(QString, focused);
+    m_frame->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_frame->window));
+    OpenerWindow* earlier = showOpener(QStringLiteral("FrmMSMed"), {});
+    OpenerWindow* opener = showOpener(QStringLiteral("frmMediaJournalist"), "FrmTblJour1");
+    OpenerWindow* later = showOpener(QStringLiteral("FrmMSPerson"), {});
+    EntryDialog* dialog = openDialog(opener, QStringLiteral("FrmTblJour1"));
+    QVERIFY(dialog);
+    QCOMPARE(activeWindow(), dialog);
+    WindowDriver::click(later->boxes[0]);
+    WindowDriver::click(earlier->boxes[0]);
+    opener->boxes[1]->setEnabled(!disableBox);
+
+    if (titleBar)
+        QVERIFY(WindowDriver::closeByTitleBar(dialog));
+    else
+        QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QVERIFY(!m_registry->find(QStringLiteral("FrmTblJour1")));
+    QCOMPARE(activeWindow(), opener);
+    QCOMPARE(QApplication::focusWidget(), opener->findChild<QLineEdit*>(focused));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(activeWindow(), opener);
+}
+
+void WindowsTest::dialogOfAClosedOpenerClosesAlone() {
+    OpenerWindow* opener = showOpener(QStringLiteral("frmMediaJournalist"), "FrmTblJour1");
+    QPointer<EntryDialog> dialog = openDialog(opener, QStringLiteral("FrmTblJour1"));
+    QVERIFY(dialog);
+    QVERIFY(closeChild(opener));
+    QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog.isNull());
+    QVERIFY(m_area->subWindowList().isEmpty());
+}
+
+// Also a dialog whose opener is closed already, and one opened by a dialog.
+void WindowsTest::closeWhereTakesTheDialogsAlong() {
+    OpenerWindow* company = showOpener(QStringLiteral("FrmMSCust"), "FrmSubCustDiv");
+    QVERIFY(openDialog(company, QStringLiteral("FrmSubCustDiv")));
+    OpenerWindow* focus = showOpener(QStringLiteral("FrmMSFocus"), "frmEntry");
+    auto* entry =
+        static_cast<OpenerWindow*>(m_registry->showFrom(focus, QStringLiteral("frmEntry"), [this] {
+            return new OpenerWindow(*m_registry, QStringLiteral("frmPicker"));
+        }));
+    QVERIFY(openDialog(entry, QStringLiteral("frmPicker")));
+    QVERIFY(closeChild(entry));
+    QVERIFY(closeChild(focus));
+    OpenerWindow* person = showOpener(QStringLiteral("FrmMSPerson"), "frmPersonDialog");
+    QVERIFY(openDialog(person, QStringLiteral("frmPersonDialog")));
+
+    m_registry->closeWhere([](const QString& name) {
+        return name.startsWith("FrmMSCust") || name.startsWith("FrmMSFocus");
+    });
+    for (const char* closed : {"FrmMSCust", "FrmSubCustDiv", "frmPicker"})
+        QVERIFY2(!m_registry->find(QLatin1String(closed)), closed);
+    for (const char* open : {"FrmMSPerson", "frmPersonDialog"})
+        QVERIFY2(m_registry->find(QLatin1String(open)), open);
 }
 
 void WindowsTest::placeAndSizeCarryIntoSubWindow_data() {

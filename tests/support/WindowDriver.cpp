@@ -12,8 +12,12 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -70,11 +74,42 @@ void WindowDriver::activate(QWidget* control) {
         if (QMdiArea* area = child->mdiArea(); area && area->activeSubWindow() != child)
             area->setActiveSubWindow(child);
     }
-    if (!top->isActiveWindow()) {
+    // The window itself, not a popup that was open over it (the platform may still hand the
+    // activation to a popup once it is hidden).
+    if (QApplication::activeWindow() != top) {
         top->activateWindow();
-        if (!QTest::qWaitForWindowActive(top))
+        if (!QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }))
             qWarning("WindowDriver: the window did not become active");
     }
+}
+
+bool WindowDriver::closeByTitleBar(QWidget* window) {
+    QMdiSubWindow* child = childWindowOf(window);
+    if (!child) {
+        qWarning("WindowDriver: the window has no title bar");
+        return false;
+    }
+    activate(child);
+    // The title bar as the sub-window lays it out: inside its border, as high as the style says.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(child);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = child->windowFlags();
+    bar.titleBarState = child->windowState();
+    bar.state |= QStyle::State_Active;
+    bar.titleBarState |= QStyle::State_Active;
+    constexpr int border = 4;
+    const int height = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, child);
+    bar.rect = QRect(border, border, child->width() - 2 * border, height - border);
+    const QRect button = child->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                        QStyle::SC_TitleBarCloseButton, child);
+    const QPointer<QMdiSubWindow> closing = child;
+    // The sub-window takes the button the mouse comes over, then the click on it.
+    QMouseEvent over(QEvent::MouseMove, button.center(), child->mapToGlobal(button.center()),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(child, &over);
+    QTest::mouseClick(child, Qt::LeftButton, {}, button.center());
+    return !closing || !closing->isVisible();
 }
 
 RecordToolbar* WindowDriver::toolbar(const QString& name) const {

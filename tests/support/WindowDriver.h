@@ -70,6 +70,9 @@ public:
     static void leave() { tab(); }
     // Shows the window of the control and makes it the active one, as a user turns to it.
     static void activate(QWidget* control);
+    // Clicks the close button on the title bar of the window's sub-window; false when the click
+    // did not close it.
+    static bool closeByTitleBar(QWidget* window);
     // The text a box, list, label or date shows.
     QString text(const QString& name) const;
     QStringList entries(const QString& listName) const;
