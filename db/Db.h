@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/BlobText.h"
 #include "db/CallWatch.h"
 #include "db/RowKey.h"
 #include "db/Rows.h"
@@ -54,10 +55,10 @@ public:
     // builder recorded it) fails with TextTooLong before anything is written; a key taken
     // already fails with DuplicateKey.
     int execute(const Statement& statement);
-    // Runs one statement (StatementBuilder::insertForRows) once for each list of values in the
-    // order of its columns, prepared once (the lines of a work table), unlogged, all in one
-    // transaction (joining the current one). Every text is checked against its column before
-    // anything is written. Returns the number of rows changed.
+    // Inserts rows with one statement (StatementBuilder::insertForRows), its values given per row
+    // in the order of its columns (the lines of a work table), unlogged, all in one transaction
+    // (joining the current one). The rows go many to a call (db/PackedRows.h). Every text is
+    // checked against its column before anything is written. Returns the number of rows written.
     int executeMany(const Statement& statement, const QList<QVariantList>& rows);
     // Runs the statements and appends each to the change log, all in one transaction (joining
     // the current one): either every statement and its log row take effect, or none does.
@@ -123,9 +124,14 @@ private:
     // The same for a call that ran under `watch`, which may have cancelled or cut it off.
     [[noreturn]] void fail(const QSqlError& error, const CallWatch& watch,
                            bool mayHaveReachedDatabase = false);
+    // The placeholders of a builder's statement for these values: a text for a BLOB column goes
+    // as a VARCHAR where it can (db/BlobText.h).
+    QStringList placeholders(const Statement& statement, const QVariantList& values);
+    // The rows of an insert, packed many to a call (db/PackedRows.h).
+    void writeRows(const Statement& statement, const QList<QVariantList>& rows);
     // Each text value against the length of the column it fills (Statement::filledColumns).
     void checkTextLengths(const Statement& statement, const QList<QVariantList>& rows);
-    const QHash<QString, int>& textColumnLengths(const QString& table);
+    const TableColumns& tableColumns(const QString& table);
     // Key allocation (db/KeyAllocation.cpp).
     qint64 highestKeyInUse(const TableKey& rule);
     // The next value of the table's sequence, raised past the highest key in use.
@@ -144,7 +150,7 @@ private:
     bool m_unanswered = false;
     int m_transactionDepth = 0;
     bool m_rollbackOnly = false;
-    QHash<QString, QHash<QString, int>> m_textColumns;
+    QHash<QString, TableColumns> m_tableColumns;
     QSet<QString> m_sequences;
 };
 

@@ -47,6 +47,9 @@ private slots:
     void overlongTextIsRefusedBeforeWriting_data();
     void overlongTextIsRefusedBeforeWriting();
     void overlongTextInWorkTableRows();
+    void manyRowsWrittenAsGiven();
+    void textsOfBlobColumnsWhole_data();
+    void textsOfBlobColumnsWhole();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
     void lockOfARowAnotherDeskLockedMeanwhile_data();
@@ -454,6 +457,67 @@ void TestDb::overlongTextInWorkTableRows() {
     QCOMPARE(test.count("MEDTP"), 0);
     QCOMPARE(test.db().executeMany(insert, {{1, "a"}, {2, QString(100, 'x')}}), 2);
     QCOMPARE(test.count("MEDTP"), 2);
+}
+
+// Rows written many to a call come back value for value: texts with every kind of character, ''
+// and NULL, numbers and dates, a text too long to be packed, and more rows than one call takes.
+void TestDb::manyRowsWrittenAsGiven() {
+    TestDatabase test;
+    const QStringList columns{"ID_ART", "ID_MEDIA", "MEDIA_DATE", "TITLE", "SUMMARY", "QUOTES"};
+    QList<QVariantList> rows{
+        {1, 7, QDate(2024, 2, 29), QStringLiteral(" Berita – “kutipan” é ü 😀 \r\n'x' "),
+         QStringLiteral("It's\rline\ttwo\n"), QStringLiteral("'")},
+        {2, QVariant(), QVariant(), QString(), QStringLiteral(""), QVariant()},
+        {3, 0, QDate(2001, 1, 1), QStringLiteral("long"), QString(9000, QChar(0x00e9)),
+         QStringLiteral("-0001")},
+        {4, -5, QDate(1999, 12, 31), QStringLiteral("00012"), QString(2500, 'x'), QString(3, ' ')}};
+    for (int key = 5; key <= 300; ++key)
+        rows << QVariantList{key,
+                             key,
+                             QDate(2024, 1, 1).addDays(key),
+                             QStringLiteral("title %1").arg(key),
+                             QString(400, QChar('a' + key % 26)),
+                             QString()};
+    QCOMPARE(test.db().executeMany(StatementBuilder::insertForRows("ART", columns), rows),
+             int(rows.size()));
+    const Rows stored = test.query("SELECT " + columns.join(',') + " FROM ART ORDER BY ID_ART");
+    QCOMPARE(stored.size(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns.size(); ++column) {
+            const QVariant given = rows[row][column];
+            const QVariant read = stored.value(row, column);
+            const QString where = QStringLiteral("row %1, %2").arg(row).arg(columns[column]);
+            QVERIFY2(read.isNull() == !given.isValid(), qPrintable(where));
+            if (given.isValid())
+                QVERIFY2(SqlValue::plainText(read) == SqlValue::plainText(given),
+                         qPrintable(where));
+        }
+    }
+    QCOMPARE(test.count("SQL_LOG"), 0);
+}
+
+void TestDb::textsOfBlobColumnsWhole_data() {
+    QTest::addColumn<int>("length");
+    for (const int length : {0, 1, 2000, 2001, 12000})
+        QTest::addRow("%d characters", length) << length;
+}
+
+// However long, a text reaches a BLOB column whole, in a statement of its own and in its log.
+void TestDb::textsOfBlobColumnsWhole() {
+    QFETCH(int, length);
+    TestDatabase test;
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(i % 7 == 0 ? 0x00e9 : i % 7 == 1 ? '\'' : 'a' + i % 26);
+    test.db().executeLogged(
+        StatementBuilder::insertInto("ART", {{"ID_ART", 1}, {"SUMMARY", text}, {"COMMENT", text}}));
+    test.db().executeLogged(StatementBuilder::update("ART", {{"QUOTES", text}}, {{"ID_ART", 1}}));
+    const Rows stored = test.query("SELECT SUMMARY, COMMENT, QUOTES FROM ART");
+    for (const char* column : {"SUMMARY", "COMMENT", "QUOTES"})
+        QCOMPARE(stored.text(0, column), text);
+    QVERIFY(test.query("SELECT QUERY FROM SQL_LOG ORDER BY ID")
+                .text(0, 0)
+                .endsWith(QStringLiteral("'%1','%1')").arg(QString(text).replace("'", "''"))));
 }
 
 namespace {
