@@ -453,7 +453,7 @@ int Db::execute(const Statement& statement) {
 QStringList Db::placeholders(const Statement& statement, const QVariantList& values) {
     if (statement.table.isEmpty())
         return {};
-    return blobTextPlaceholders(tableColumns(statement.table), statement.filledColumns, values);
+    return BlobText::placeholders(tableColumns(statement.table), statement.filledColumns, values);
 }
 
 int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows) {

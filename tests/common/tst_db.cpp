@@ -502,7 +502,8 @@ void TestDb::textsOfBlobColumnsWhole_data() {
         QTest::addRow("%d characters", length) << length;
 }
 
-// However long, a text reaches a BLOB column whole, in a statement of its own and in its log.
+// However long, a text reaches a BLOB column whole, in a statement of its own and in its log, and
+// comes back whole.
 void TestDb::textsOfBlobColumnsWhole() {
     QFETCH(int, length);
     TestDatabase test;
@@ -515,6 +516,9 @@ void TestDb::textsOfBlobColumnsWhole() {
     const Rows stored = test.query("SELECT SUMMARY, COMMENT, QUOTES FROM ART");
     for (const char* column : {"SUMMARY", "COMMENT", "QUOTES"})
         QCOMPARE(stored.text(0, column), text);
+    const Rows read =
+        test.query("SELECT " + BlobText::selected("A.SUMMARY", "TEXT") + " FROM ART A");
+    QCOMPARE(BlobText::text(read, 0, "TEXT"), text);
     QVERIFY(test.query("SELECT QUERY FROM SQL_LOG ORDER BY ID")
                 .text(0, 0)
                 .endsWith(QStringLiteral("'%1','%1')").arg(QString(text).replace("'", "''"))));
