@@ -67,26 +67,27 @@ QString ReportControl::templatePath(const QString& reportFile) const {
 
 ReportControl::Rendered ReportControl::render(const QString& reportFile,
                                               const FormulaValues& values, const QString& title,
-                                              const ReportProgress& progress) {
+                                              const ReportProgress& progress,
+                                              const WorkTableLines& lines) {
     const ReportTemplate report = ReportTemplate::load(templatePath(reportFile));
     const QDateTime printedAt = QDateTime::currentDateTime();
     FormulaValues all = values;
     all.insert(QStringLiteral("title"), title);
     all.insert(QStringLiteral("printedAt"), printedAt.toString(ReportDateTimeFormat));
-    return {report.render(m_db, all, progress), report.orientation(), printedAt};
+    return {report.render(m_db, all, progress, lines), report.orientation(), printedAt};
 }
 
-std::unique_ptr<ReportDocument> ReportControl::build(const QString& reportFile,
-                                                     const FormulaValues& values,
-                                                     const QString& title,
-                                                     const ReportProgress& progress) {
-    const Rendered report = render(reportFile, values, title, progressRange(progress, 0, 60));
+std::unique_ptr<ReportDocument>
+ReportControl::build(const QString& reportFile, const FormulaValues& values, const QString& title,
+                     const ReportProgress& progress, const WorkTableLines& lines) {
+    const Rendered report =
+        render(reportFile, values, title, progressRange(progress, 0, 60), lines);
     return std::make_unique<ReportDocument>(report.html, title, report.printedAt,
                                             report.orientation, progressRange(progress, 60, 100));
 }
 
 ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues& values,
-                                  const QString& title) {
+                                  const QString& title, const WorkTableLines& lines) {
     if (!m_registry)
         throw DbError(
             QStringLiteral("The report %1 has no frame to show its preview in.").arg(title));
@@ -116,7 +117,7 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
         if (dialog.wasCanceled())
             throw ActionAbandoned();
     };
-    std::unique_ptr<ReportDocument> document = build(reportFile, values, title, progress);
+    std::unique_ptr<ReportDocument> document = build(reportFile, values, title, progress, lines);
     dialog.close();
 
     const QString name = ReportPreview::windowName(title);

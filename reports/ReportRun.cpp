@@ -11,6 +11,6 @@ QMap<QString, QString> ReportRun::formulaValues() const {
 
 ReportRunner previewRunner(WindowRegistry& windows) {
     return [&windows](Db& db, const ReportRun& run) {
-        ReportControl(db, windows).run(run.reportFile, run.formulaValues(), run.title);
+        ReportControl(db, windows).run(run.reportFile, run.formulaValues(), run.title, run.lines);
     };
 }

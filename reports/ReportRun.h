@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReportLines.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -20,11 +22,13 @@ struct Formula {
 };
 
 // One run of the report control: the template (a literal such as "\rDaily.rpt": a backslash and
-// the file name), its formula values in order, and the preview window's title.
+// the file name), its formula values in order, the preview window's title, and the lines of the
+// work tables as the window built them, which the report is laid out from.
 struct ReportRun {
     QString reportFile;
     QList<Formula> formulas;
     QString title;
+    WorkTableLines lines = {};
 
     QMap<QString, QString> formulaValues() const;
 };

@@ -6,6 +6,7 @@
 #include "db/FreshTransaction.h"
 #include "db/PickedRow.h"
 #include "db/StatementBuilder.h"
+#include "db/TextOrder.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -50,6 +51,7 @@ private slots:
     void manyRowsWrittenAsGiven();
     void textsOfBlobColumnsWhole_data();
     void textsOfBlobColumnsWhole();
+    void textsOrderedAsTheDatabaseOrdersThem();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
     void lockOfARowAnotherDeskLockedMeanwhile_data();
@@ -522,6 +524,32 @@ void TestDb::textsOfBlobColumnsWhole() {
     QVERIFY(test.query("SELECT QUERY FROM SQL_LOG ORDER BY ID")
                 .text(0, 0)
                 .endsWith(QStringLiteral("'%1','%1')").arg(QString(text).replace("'", "''"))));
+}
+
+// The program orders texts it holds as the database orders them, blanks, accents, signs beyond
+// the Basic Multilingual Plane and all.
+void TestDb::textsOrderedAsTheDatabaseOrdersThem() {
+    TestDatabase test;
+    const QStringList texts{"a", "a ", "a\t", "a  ",    "ab", "aB",      "B",  "",  " ",  "é",
+                            "e", "f",  "😀",   "\uffff", "z😀", "z\ufb01", "10", "9", "-1", "a\r"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows << QVariantList{i + 1, texts[i]};
+    test.db().executeMany(StatementBuilder::insertForRows("MEDTP", {"ID_MEDIA_TP", "TP_NAME"}),
+                          rows);
+    const Rows ordered = test.query("SELECT TP_NAME FROM MEDTP ORDER BY TP_NAME");
+    for (int row = 1; row < ordered.size(); ++row)
+        QVERIFY2(compareAsDatabase(ordered.text(row - 1, 0), ordered.text(row, 0)) <= 0,
+                 qPrintable(ordered.text(row, 0)));
+    for (const QString& a : texts)
+        for (const QString& b : texts) {
+            const bool equal =
+                test.query("SELECT 1 FROM RDB$DATABASE WHERE CAST(? AS VARCHAR(10)) = "
+                           "CAST(? AS VARCHAR(10))",
+                           {a, b})
+                    .size() == 1;
+            QVERIFY2((compareAsDatabase(a, b) == 0) == equal, qPrintable(a + " | " + b));
+        }
 }
 
 namespace {
