@@ -199,6 +199,9 @@ void Db::open(const QString& databaseString, const QString& user, const QString&
     {
         const std::unique_ptr<CallWatch> watch = CallWatch::attaching(databaseString);
         if (!db.open()) {
+            // The program ends, or the work was cancelled: it stops without a word.
+            if (watch->cutOff() && Ending::stopsHere())
+                throw ActionAbandoned();
             if (watch->cutOff())
                 throw ServerNotAnswering(false);
             throw DbError(describe(db.lastError()));
@@ -214,6 +217,12 @@ void Db::reopen() {
         open();
     else
         open(m_databaseString, m_user, m_password);
+}
+
+std::function<void(Db&)> Db::sameDatabase() const {
+    return [database = m_databaseString, user = m_user, password = m_password](Db& db) {
+        db.open(database, user, password);
+    };
 }
 
 bool Db::isOpen() const {
@@ -274,8 +283,9 @@ void Db::fail(const QSqlError& error, const CallWatch& watch, bool mayHaveReache
         m_lost = true;
         m_unanswered = true;
     }
-    // The program ends: the action stops as Cancel stops it, without a word.
-    if ((watch.cutOff() || watch.cancelled()) && Ending::stopping())
+    // The program ends, or the work was cancelled: the action stops as Cancel stops it, without
+    // a word.
+    if ((watch.cutOff() || watch.cancelled()) && Ending::stopsHere())
         throw ActionAbandoned();
     if (watch.cutOff())
         throw ServerNotAnswering(mayHaveReachedDatabase);
@@ -555,8 +565,8 @@ void Db::commitOuter() {
         rollbackOuter();
         throw DbError(QStringLiteral("A part of this action failed; nothing was saved."));
     }
-    if (Ending::stopping()) {
-        // The program ends: the action stops as Cancel stops it.
+    if (Ending::stopsHere()) {
+        // The program ends, or the work was cancelled: the action stops as Cancel stops it.
         rollbackOuter();
         throw ActionAbandoned();
     }

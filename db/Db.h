@@ -45,6 +45,9 @@ public:
     void close();
     // Opens the connection again with the credentials it was opened with last (or the settings).
     void reopen();
+    // Opens another connection to the database this one was opened on last, with the same
+    // credentials (a window's connection for work in a thread of its own).
+    std::function<void(Db&)> sameDatabase() const;
 
     // Runs a query and fetches its whole result.
     Rows query(const QString& sql, const QVariantList& values = {});

@@ -3,14 +3,17 @@
 #include "common/ModVell.h"
 #include "db/ConnectionSettings.h"
 #include "db/Db.h"
+#include "db/Ending.h"
 #include "db/FreshTransaction.h"
 #include "db/PickedRow.h"
 #include "db/StatementBuilder.h"
 #include "db/TextOrder.h"
+#include "db/WorkerConnection.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -52,6 +55,9 @@ private slots:
     void textsOfBlobColumnsWhole_data();
     void textsOfBlobColumnsWhole();
     void textsOrderedAsTheDatabaseOrdersThem();
+    void workerRunsWorkOnItsOwnConnection();
+    void cancelStopsTheWorkerAtOnce_data();
+    void cancelStopsTheWorkerAtOnce();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
     void lockOfARowAnotherDeskLockedMeanwhile_data();
@@ -550,6 +556,91 @@ void TestDb::textsOrderedAsTheDatabaseOrdersThem() {
                     .size() == 1;
             QVERIFY2((compareAsDatabase(a, b) == 0) == equal, qPrintable(a + " | " + b));
         }
+}
+
+namespace {
+
+// Waits, events and all, for the job to end; false when it takes longer than the time given.
+bool waitForJob(const WorkerConnection::Job& job, int milliseconds = 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!job.isDone() && !waited.hasExpired(milliseconds))
+        QThread::msleep(5);
+    return job.isDone();
+}
+
+// What the job threw: "" for nothing, "abandoned" for ActionAbandoned, else the description.
+QString failureOf(const WorkerConnection::Job& job) {
+    try {
+        job.rethrow();
+    } catch (const ActionAbandoned&) {
+        return QStringLiteral("abandoned");
+    } catch (const DbError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+// A statement that runs for minutes.
+const Statement LongStatement{"EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN "
+                              "WHILE (I < 10000000000) DO I = I + 1; END",
+                              {}};
+
+} // namespace
+
+// The work runs in order on a connection of its own, in a transaction of its own; what stops a
+// piece of it reaches the owner, and the next piece runs as if nothing happened.
+void TestDb::workerRunsWorkOnItsOwnConnection() {
+    TestDatabase test;
+    WorkerConnection worker;
+    Transaction uncommitted(test.db());
+    test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(1,'mine')", {}});
+    QList<int> seen;
+    const auto count = [&](Db& db) {
+        seen << db.query("SELECT COUNT(*) FROM MEDTP").value(0, 0).toInt();
+    };
+    const auto first = worker.start(count);
+    const auto failing = worker.start([](Db& db) { db.query("SELECT NO_SUCH FROM MEDTP"); });
+    const auto last = worker.start(count);
+    QVERIFY(waitForJob(*last));
+    QVERIFY(first->isDone() && failing->isDone());
+    QCOMPARE(failureOf(*first), QString());
+    QVERIFY2(failureOf(*failing).contains("NO_SUCH"), qPrintable(failureOf(*failing)));
+    QCOMPARE(failureOf(*last), QString());
+    QCOMPARE(seen, (QList<int>{0, 0}));
+}
+
+void TestDb::cancelStopsTheWorkerAtOnce_data() {
+    QTest::addColumn<bool>("running");
+    QTest::newRow("a statement under way") << true;
+    QTest::newRow("between its steps") << false;
+}
+
+// Cancel stops the work at once, whether it waits for a statement or works between statements,
+// and the connection takes the next work.
+void TestDb::cancelStopsTheWorkerAtOnce() {
+    QFETCH(bool, running);
+    TestDatabase test;
+    WorkerConnection worker;
+    std::atomic_bool started = false;
+    const auto job = worker.start([&](Db& db) {
+        started = true;
+        if (running)
+            db.execute(LongStatement);
+        for (;;)
+            Ending::checkpoint();
+    });
+    QTRY_VERIFY(started);
+    QTest::qWait(200);
+    QVERIFY(!job->isDone());
+    worker.cancel();
+    QVERIFY(waitForJob(*job, 2000));
+    QCOMPARE(failureOf(*job), QStringLiteral("abandoned"));
+    const auto next = worker.start([](Db& db) { db.query("SELECT COUNT(*) FROM MEDTP"); });
+    QVERIFY(waitForJob(*next));
+    QCOMPARE(failureOf(*next), QString());
+    // Work under way when the worker goes is stopped as well.
+    worker.start([](Db& db) { db.execute(LongStatement); });
 }
 
 namespace {
