@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Ending.h"
 #include "platform/ChildWindow.h"
+#include "platform/ProgressBox.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
 #include "platform/ReportTemplate.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// A report that takes longer than this shows its progress.
-constexpr int ProgressDelayMs = 400;
 // How often a report being built lets the windows repaint and the user cancel.
 constexpr int EventsEveryMs = 100;
 
@@ -91,13 +90,9 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
     if (!m_registry)
         throw DbError(
             QStringLiteral("The report %1 has no frame to show its preview in.").arg(title));
-    QProgressDialog dialog(QStringLiteral("Building the report"), QStringLiteral("Cancel"), 0, 100,
-                           m_registry->area());
-    dialog.setWindowTitle(title);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(ProgressDelayMs);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
+    const std::unique_ptr<QProgressDialog> box =
+        makeProgressBox(m_registry->area(), title, QStringLiteral("Building the report"), 100);
+    QProgressDialog& dialog = *box;
     // Events are handled now and then, not at every step: the other previews lay out their
     // pages meanwhile, in time this report would otherwise wait for.
     QElapsedTimer sinceEvents;

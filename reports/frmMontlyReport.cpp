@@ -91,9 +91,11 @@ bool frmMontlyReport::checkInput() {
     return true;
 }
 
-void frmMontlyReport::build() {
-    buildMonthlyRows(m_db, companyKey(), txtYear->text().toInt(),
-                     *monthNumber(cmbMonth->currentText()));
+ReportWindow::BuildReader frmMontlyReport::reader() {
+    const qint32 company = companyKey();
+    const int year = txtYear->text().toInt();
+    const int month = *monthNumber(cmbMonth->currentText());
+    return [company, year, month](Db& db) { return readMonthlyLines(db, company, year, month); };
 }
 
 QList<ReportRun> frmMontlyReport::reportRuns() {
