@@ -111,13 +111,15 @@ mstch::data rowData(const Rows& rows, const RowShape& shape, int row, int number
 }
 
 // The groups keep the order in which their keys first come in the query's rows; each holds
-// its key, its rows (under the query's name), their count and the columns of its first row.
+// its key, its rows (under the query's name) when the template shows them, their count and the
+// columns of its first row.
 mstch::data groupsOf(const Rows& rows, const RowShape& shape, const QString& column,
-                     const QString& rowsName) {
+                     const QString& rowsName, bool withRows) {
     const int keyColumn = rows.columnIndex(column);
     QHash<QString, int> indexOfKey;
     QList<int> firstRows;
     std::vector<mstch::data> members;
+    QList<int> counts;
     for (int row = 0; row < rows.size(); ++row) {
         const QString groupKey = displayText(rows.value(row, keyColumn)).trimmed();
         auto found = indexOfKey.constFind(groupKey);
@@ -125,25 +127,43 @@ mstch::data groupsOf(const Rows& rows, const RowShape& shape, const QString& col
             found = indexOfKey.insert(groupKey, int(firstRows.size()));
             firstRows << row;
             members.emplace_back(mstch::data::type::list);
+            counts << 0;
         }
-        mstch::data& list = members[*found];
-        appendMoved(list, rowData(rows, shape, row, int(list.list_value().size()) + 1));
+        if (withRows)
+            appendMoved(members[*found], rowData(rows, shape, row, counts[*found] + 1));
+        ++counts[*found];
     }
     mstch::data groups(mstch::data::type::list);
     for (int i = 0; i < firstRows.size(); ++i) {
         mstch::data entry = rowData(rows, shape, firstRows[i], i + 1);
         setMoved(entry, "key", textData(displayText(rows.value(firstRows[i], keyColumn))));
-        entry.set("count", mstch::data(std::to_string(members[i].list_value().size())));
-        setMoved(entry, key(rowsName), std::move(members[i]));
+        entry.set("count", mstch::data(std::to_string(counts[i])));
+        if (withRows)
+            setMoved(entry, key(rowsName), std::move(members[i]));
         appendMoved(groups, std::move(entry));
     }
     return groups;
+}
+
+// The number of groups the rows fall in.
+int groupCount(const Rows& rows, const QString& column) {
+    const int keyColumn = rows.columnIndex(column);
+    QSet<QString> keys;
+    for (int row = 0; row < rows.size(); ++row)
+        keys.insert(displayText(rows.value(row, keyColumn)).trimmed());
+    return int(keys.size());
 }
 
 void setList(mstch::data& context, const QString& name, mstch::data&& list) {
     context.set(key(name + QStringLiteral("_count")),
                 mstch::data(std::to_string(list.list_value().size())));
     setMoved(context, key(name), std::move(list));
+}
+
+// A list the template names only by its count or to ask whether it has rows.
+void setCount(mstch::data& context, const QString& name, int count) {
+    context.set(key(name + QStringLiteral("_count")), mstch::data(std::to_string(count)));
+    context.set(key(name), mstch::data(count > 0));
 }
 
 // The line of a byte offset into the template's text.
@@ -191,6 +211,7 @@ ReportTemplate ReportTemplate::load(const QString& path) {
                 report.m_body[i] = QLatin1Char(' ');
     }
     report.checkDeclarations();
+    report.m_sections = sectionsOf(report.m_body);
 
     const QByteArray body = report.m_body.toUtf8();
     const mstch::mustache parsed(body.toStdString());
@@ -330,16 +351,26 @@ QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
             requireColumn(rows, query, mark.column, QStringLiteral("mark ") + mark.flag, mark.line);
             shape.flags.append({rows.columnIndex(mark.column), mark.value, key(mark.flag)});
         }
-        mstch::data list(mstch::data::type::list);
-        for (int row = 0; row < rows.size(); ++row)
-            appendMoved(list, rowData(rows, shape, row, row + 1));
-        setList(context, query.name, std::move(list));
+        // The rows are made into the template's data as far as it shows them.
+        if (showsRows(query.name, {})) {
+            mstch::data list(mstch::data::type::list);
+            for (int row = 0; row < rows.size(); ++row)
+                appendMoved(list, rowData(rows, shape, row, row + 1));
+            setList(context, query.name, std::move(list));
+        } else {
+            setCount(context, query.name, rows.size());
+        }
         for (const Group& group : m_groups) {
             if (group.query != query.name)
                 continue;
             requireColumn(rows, query, group.column, QStringLiteral("group ") + group.name,
                           group.line);
-            setList(context, group.name, groupsOf(rows, shape, group.column, group.query));
+            if (shows(group.name))
+                setList(context, group.name,
+                        groupsOf(rows, shape, group.column, group.query,
+                                 showsRows(query.name, group.name)));
+            else
+                setCount(context, group.name, groupCount(rows, group.column));
         }
     }
     if (progress)
@@ -395,6 +426,44 @@ void ReportTemplate::requireColumn(const Rows& rows, const Query& query, const Q
                  .arg(what,
                       query.table.isEmpty() ? QStringLiteral("query") : QStringLiteral("lines"),
                       query.name, column));
+}
+
+QList<ReportTemplate::Section> ReportTemplate::sectionsOf(const QString& body) {
+    static const QRegularExpression tag(
+        QStringLiteral("\\{\\{\\s*([#^/])\\s*([^}\\s]+)\\s*\\}\\}"));
+    QList<Section> sections;
+    QStringList open;
+    for (auto match = tag.globalMatch(body); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        const QString name = next.captured(2);
+        if (next.captured(1) == QLatin1String("/")) {
+            const qsizetype at = open.lastIndexOf(name);
+            if (at >= 0)
+                open.resize(at);
+            continue;
+        }
+        sections.append({name, open});
+        open << name;
+    }
+    return sections;
+}
+
+bool ReportTemplate::shows(const QString& name) const {
+    return std::any_of(m_sections.cbegin(), m_sections.cend(),
+                       [&](const Section& section) { return section.name == name; });
+}
+
+bool ReportTemplate::showsRows(const QString& query, const QString& group) const {
+    return std::any_of(m_sections.cbegin(), m_sections.cend(), [&](const Section& section) {
+        if (section.name != query)
+            return false;
+        if (!group.isEmpty())
+            return section.within.contains(group);
+        // Within a group of the query, its name stands for the group's own rows.
+        return std::none_of(m_groups.cbegin(), m_groups.cend(), [&](const Group& of) {
+            return of.query == query && section.within.contains(of.name);
+        });
+    });
 }
 
 void ReportTemplate::checkNotAValue(const QMap<QString, QString>& values, const QString& name,

@@ -52,6 +52,11 @@ private:
         QList<LineOrderKey> order;
         int line = 0;
     };
+    // A section the template opens and the sections around it.
+    struct Section {
+        QString name;
+        QStringList within;
+    };
     // Rows of a query whose column holds the value are marked with the flag.
     struct Mark {
         QString query;
@@ -79,6 +84,12 @@ private:
     // Fails naming `what` (a group, a mark, the order) unless the rows have the column.
     void requireColumn(const Rows& rows, const Query& query, const QString& column,
                        const QString& what, int line) const;
+    // The sections the body opens ({{#NAME}} and {{^NAME}}), in order.
+    static QList<Section> sectionsOf(const QString& body);
+    // Whether the template opens a section of that name (else it shows no more than its count).
+    bool shows(const QString& name) const;
+    // Whether it shows the query's rows: in the group given, or at the top (none given).
+    bool showsRows(const QString& query, const QString& group) const;
     void checkNotAValue(const QMap<QString, QString>& values, const QString& name, int line) const;
     [[noreturn]] void fail(const QString& what) const;
     [[noreturn]] void fail(int line, const QString& what) const;
@@ -88,5 +99,6 @@ private:
     QList<Query> m_queries;
     QList<Group> m_groups;
     QList<Mark> m_marks;
+    QList<Section> m_sections;
     QPageLayout::Orientation m_orientation = QPageLayout::Portrait;
 };

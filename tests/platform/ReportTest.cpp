@@ -510,17 +510,19 @@ void ReportTest::readsInsideTheCallersTransaction() {
 // The lines of a work table, as the window hands them over or as its transaction holds them,
 // in the order the template asks: a text read as a number (those that are none last), texts as
 // the database compares them (trailing blanks make no difference, no value first), numbers as
-// numbers; lines alike keep their order. Marks, groups and the first of each list as well.
+// numbers; lines alike keep their order. Marks, groups (one shown only by its count) and the
+// first of each list as well.
 void ReportTest::workTableLinesInTheirOrder() {
     TestDatabase test;
     writeTemplate(QStringLiteral("rLines.rpt"), QStringLiteral(R"(<!-- report
 lines lines: TMP_DAILY by FOC_SORT as number, FOCUS, ID_ART
 mark lines where MEDIA is Yes as MARKED
 group lines by FOCUS as headings
+group lines by MEDIA as media
 -->
 {{#lines}}<p>{{#first}}First {{/first}}{{HEADLINE}}{{#MARKED}} marked{{/MARKED}}</p>{{/lines}}
 {{#headings}}<p>Heading {{key}}: {{count}}</p>{{/headings}}
-<p>{{lines_count}} lines</p>
+<p>{{lines_count}} lines{{^lines}}, none{{/lines}}, {{media_count}} kinds of media</p>
 )"));
     const QStringList columns{"ID_ART", "FOC_SORT", "FOCUS", "HEADLINE", "MEDIA"};
     // The headlines say where each line belongs.
@@ -534,9 +536,10 @@ group lines by FOCUS as headings
         {5, QStringLiteral("2"), QStringLiteral("A "), QStringLiteral("h2"), QStringLiteral("yes")},
         {6, QVariant(), QVariant(), QStringLiteral("h6"), QStringLiteral("No")},
         {7, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("h4"), QStringLiteral("No")}};
-    const QStringList expected{"First h1",     "h2",           "h3 marked",   "h4",
-                               "h5",           "h6",           "h7",          "h8 marked",
-                               "Heading A: 4", "Heading B: 3", "Heading : 1", "8 lines"};
+    const QStringList expected{"First h1",     "h2",          "h3 marked",
+                               "h4",           "h5",          "h6",
+                               "h7",           "h8 marked",   "Heading A: 4",
+                               "Heading B: 3", "Heading : 1", "8 lines, 4 kinds of media"};
     Transaction transaction(test.db());
     for (const QVariantList& line : lines)
         test.db().execute({QStringLiteral("INSERT INTO TMP_DAILY(ID_ART,FOC_SORT,FOCUS,HEADLINE,"
