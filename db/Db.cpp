@@ -511,12 +511,13 @@ QList<int> Db::executeLogged(const QList<Statement>& statements) {
     if (statements.isEmpty())
         return {};
     Transaction transaction(*this);
+    QStringList logged;
+    for (const Statement& statement : statements)
+        logged << statement.loggedText(); // fails before anything runs
     QList<int> changed;
-    for (const Statement& statement : statements) {
-        const QString logged = statement.loggedText(); // fails before anything runs
+    for (const Statement& statement : statements)
         changed << execute(statement);
-        appendToChangeLog(logged);
-    }
+    appendToChangeLog(logged);
     transaction.commit();
     return changed;
 }

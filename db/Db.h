@@ -70,10 +70,11 @@ public:
     int executeLogged(const Statement& statement) {
         return executeLogged(QList{statement}).first();
     }
-    // Appends a statement's text to the change log (SQL_LOG, IS_SYNCED '0') within the current
-    // transaction, so the log row commits with the change (db/ChangeLog.cpp). Its key comes from
-    // the sequence KEY_SQL_LOG, so no desk's action waits for another's log row.
-    void appendToChangeLog(const QString& statementText);
+    // Appends statements' texts to the change log (SQL_LOG, IS_SYNCED '0') within the current
+    // transaction, so the log rows commit with the change (db/ChangeLog.cpp), all in one call.
+    // Their keys come from the sequence KEY_SQL_LOG, so no desk's action waits for another's log
+    // rows.
+    void appendToChangeLog(const QStringList& statementTexts);
 
     // Keys follow the rule of their table (db/TableKeys.h; made in db/KeyAllocation.cpp). A new
     // key is past the highest key in use: that of the table and every key its referring tables
@@ -137,8 +138,8 @@ private:
     const TableColumns& tableColumns(const QString& table);
     // Key allocation (db/KeyAllocation.cpp).
     qint64 highestKeyInUse(const TableKey& rule);
-    // The next value of the table's sequence, raised past the highest key in use.
-    qint32 sequenceKey(const TableKey& rule);
+    // The first of `count` next values of the table's sequence, all past the highest key in use.
+    qint32 sequenceKeys(const TableKey& rule, int count);
     void ensureSequence(const QString& sequence);
 
     QString m_connectionName;

@@ -108,6 +108,19 @@ void TestDb::firstLogIdIsOneThenFollows() {
         test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','x')", {i}});
     test.db().executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
     QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 42);
+    // The statements of one action follow in their order.
+    test.db().executeLogged(
+        QList<Statement>{{"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"a", 1}},
+                         {"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"b", 1}},
+                         {"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"c", 1}}});
+    const Rows log = test.query("SELECT ID, QUERY FROM SQL_LOG WHERE ID > 42 ORDER BY ID");
+    QCOMPARE(log.size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(log.value(row, "ID").toInt(), 43 + row);
+        QCOMPARE(
+            log.text(row, "QUERY"),
+            QStringLiteral("UPDATE ASAL SET LOGO='%1' WHERE ID_ASAL='1'").arg(QChar('a' + row)));
+    }
 }
 
 // A database made before the key sequences were part of the schema: the first logged change and
