@@ -121,7 +121,7 @@ void ReportWindow::loadWindow() {
 }
 
 qint32 ReportWindow::companyKey() const {
-    return cbComp->pickedKey();
+    return cbComp->requiredKey();
 }
 
 void ReportWindow::ensureOpen() {

@@ -74,5 +74,7 @@ Rows buildAndRead(Db& db, const std::function<void()>& build, const QString& tab
                   const QString& order = QStringLiteral("ID_ART"));
 
 // The rows of a data-driven test of the monthly window's checks: columns "company", "month",
-// "year" (what is typed), "message" and "title" (the one box that answers it).
+// "year" (what is typed), "messages" (the boxes that answer it) and "title" (of the last one).
 void addMonthlyCheckRows();
+// The box that says a company typed by hand is not in the list.
+QString companyNotInList(const QString& typed);
