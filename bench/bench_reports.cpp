@@ -370,7 +370,7 @@ std::shared_ptr<ReportDocument> document(Db& db, const std::function<int(Db&)>& 
     Transaction transaction(db);
     build(db);
     std::shared_ptr<ReportDocument> report =
-        ReportControl(db).build(run.reportFile, run.formulaValues(), run.title);
+        ReportControl(db).build(run.reportFile, run.values(), run.title);
     report->pageCount();
     return report;
 }

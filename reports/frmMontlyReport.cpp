@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -99,9 +100,15 @@ ReportWindow::BuildReader frmMontlyReport::reader() {
 }
 
 QList<ReportRun> frmMontlyReport::reportRuns() {
-    return {
-        {QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report")},
-        {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
+    // A report sent to a client names its period.
+    const QString period = QLocale::system().toString(
+        QDate(txtYear->text().toInt(), *monthNumber(cmbMonth->currentText()), 1),
+        QStringLiteral("MMMM yyyy"));
+    return {{QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report"), period},
+            {QStringLiteral("\\rMonthlySummary.rpt"),
+             {},
+             QStringLiteral("Monthly Report Summary"),
+             period}};
 }
 
 void frmMontlyReport::cmdUpload_Click() {

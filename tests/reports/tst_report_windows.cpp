@@ -439,6 +439,10 @@ void TestReportWindows::monthlyRunsBothTemplates() {
     QCOMPARE(f.runs[1].run.title, QStringLiteral("Monthly Report Summary"));
     QVERIFY(f.runs[0].run.formulas.isEmpty());
     QVERIFY(f.runs[1].run.formulas.isEmpty());
+    // Both headings name the month and year.
+    const QString period = QLocale::system().toString(QDate(2004, 2, 1), "MMMM yyyy");
+    QCOMPARE(f.runs[0].run.period, period);
+    QCOMPARE(f.runs[1].run.period, period);
     QCOMPARE(f.runs[0].lines, QList<int>{1});
     QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
     f.expectRest();
