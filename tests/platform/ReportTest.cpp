@@ -11,13 +11,16 @@
 #include "tests/platform/MdiFrame.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -26,6 +29,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -232,6 +237,8 @@ private slots:
     void pdfHoldsEachLineOnce_data();
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
+    void pdfOnAFullDiskIsNotWritten_data();
+    void pdfOnAFullDiskIsNotWritten();
     void saveAsPdfStartsInDocumentsOrHome();
     void listEntriesStayWholeUnderTheirHeadings();
     void zoomKeepsThePageShown_data();
@@ -785,6 +792,41 @@ void ReportTest::pdfHoldsEachLineOnce() {
 
 // Without a documents folder, "Save as PDF" starts in the home folder, never in the folder the
 // program was started from.
+void ReportTest::pdfOnAFullDiskIsNotWritten_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("Save as PDF") << false;
+    QTest::newRow("Print to a PDF file") << true;
+}
+
+// A PDF file that does not fit on its disk is not written, saved or printed to, and the user is
+// told that it cannot be; nothing of it is left.
+void ReportTest::pdfOnAFullDiskIsNotWritten() {
+    QFETCH(bool, printed);
+    QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP("A small file system for a full disk needs the right to mount one (root).");
+    const auto unmount = qScopeGuard([&] { umount2(mountPoint.constData(), MNT_DETACH); });
+    TestDatabase test;
+    addJournalists(test.db(), 160);
+    const auto document = ReportControl(test.db()).build(QStringLiteral("\\rJournalist.rpt"), {},
+                                                         QStringLiteral("Journalist List"));
+    const QString path = folder.filePath(QStringLiteral("list.pdf"));
+    const QString failure = failureOf([&] {
+        if (!printed) {
+            document->saveAsPdf(path);
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        document->configure(&printer);
+        printer.setOutputFileName(path);
+        document->print(&printer);
+    });
+    QVERIFY2(failure.startsWith(QStringLiteral("The PDF file %1 cannot be written").arg(path)),
+             qPrintable(failure));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
 void ReportTest::saveAsPdfStartsInDocumentsOrHome() {
     QTemporaryDir home;
     const QByteArray ownHome = qgetenv("HOME");
