@@ -1,14 +1,34 @@
 #include "tests/reports/ReportData.h"
 
+#include "tests/support/FirebirdServer.h"
+
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
+
+// What CTest takes for a skipped test.
+constexpr int SkippedStatus = 77;
 
 void run(Db& db, const QString& sql, const QVariantList& values = {}) {
     db.execute({sql, values});
 }
 
 } // namespace
+
+std::optional<TestDatabase::OnServer> reportDatabasePlace() {
+    if (!qEnvironmentVariableIsSet("KAVOLTA_TEST_ON_SERVER"))
+        return std::nullopt;
+    const std::optional<TestDatabase::OnServer> copy = copyOnServer();
+    if (!copy) {
+        std::fprintf(stderr, "No database on the tests' server: %s\n",
+                     qPrintable(FirebirdServer::unavailableReason()));
+        std::exit(SkippedStatus);
+    }
+    return copy;
+}
 
 void seedReportWorld(Db& db) {
     Transaction transaction(db);

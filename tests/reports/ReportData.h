@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A small press-monitoring world for the report tests, and articles added to it.
 //
@@ -20,9 +21,14 @@
 // (Negative), 3 Rival's "Cheap" (Positive). Brands: 1 Acme's "Acme Max", 2 Rival's "Rival One".
 void seedReportWorld(Db& db);
 
+// Where the report tests keep their databases: in files, or with KAVOLTA_TEST_ON_SERVER set on the
+// tests' own server (the same tests hold on both). Without a server that can run there, the test
+// program ends as skipped (status 77).
+std::optional<TestDatabase::OnServer> reportDatabasePlace();
+
 // A fresh database holding that world, and the message boxes shown meanwhile.
 struct ReportWorld {
-    TestDatabase database;
+    TestDatabase database{reportDatabasePlace()};
     ScriptedMessages messages;
     Db& db = database.db();
 
