@@ -22,6 +22,8 @@ std::unique_ptr<QProgressDialog> makeProgressBox(QWidget* parent, const QString&
     box->setMinimumDuration(ProgressDelayMs);
     box->setAutoClose(false);
     box->setAutoReset(false);
+    // The moment starts now (at the least value): shown after it, or at once when it has passed.
+    box->setValue(0);
     return box;
 }
 

@@ -105,8 +105,10 @@ void TestReportServer::cancelWhileTheServerDoesNotAnswer() {
     QTimer clock;
     clock.callOnTimeout([&] { ++ticks; });
     clock.start(100);
-    QTimer::singleShot(0, &area, [&] { QVERIFY(m_server.pause()); });
-    // Once its progress box shows, the user clicks its Cancel.
+    QVERIFY(m_server.pause());
+    // Once its progress box shows, a moment after the click, the user clicks its Cancel.
+    QElapsedTimer sinceView;
+    qint64 boxAfter = 0;
     QElapsedTimer sinceCancel;
     QTimer user;
     user.callOnTimeout([&] {
@@ -114,14 +116,17 @@ void TestReportServer::cancelWhileTheServerDoesNotAnswer() {
         if (!box || !box->isVisible())
             return;
         user.stop();
+        boxAfter = sinceView.elapsed();
         sinceCancel.start();
         QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
     });
     user.start(50);
+    sinceView.start();
     view->click();
     const qint64 took = sinceCancel.elapsed();
     QVERIFY(m_server.resume());
     QVERIFY(sinceCancel.isValid());
+    QVERIFY2(boxAfter < 2000, qPrintable(QString::number(boxAfter)));
     QVERIFY2(took < 1500, qPrintable(QString::number(took)));
     QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
     QCOMPARE(m_world->messages.texts(), shown);
