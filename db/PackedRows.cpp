@@ -7,8 +7,6 @@ namespace {
 // What one call carries at most: well within the 64 KB past which the engines take a statement's
 // parameters many times slower.
 constexpr int MaxCallBytes = 30000;
-// The longest text a value may have to be packed (the longest VARCHAR in UTF-8, in characters).
-constexpr int MaxValueCharacters = 8191;
 constexpr int LengthDigits = 5;
 const QByteArray Null = QByteArrayLiteral("-0001");
 
@@ -23,10 +21,7 @@ std::optional<QByteArray> pack(const QVariantList& values) {
             packed += Null;
             continue;
         }
-        const QString text = SqlValue::plainText(value);
-        if (SqlValue::characterCount(text) > MaxValueCharacters)
-            return std::nullopt;
-        const QByteArray bytes = text.toUtf8();
+        const QByteArray bytes = SqlValue::plainText(value).toUtf8();
         packed += QByteArray::number(bytes.size()).rightJustified(LengthDigits, '0') + bytes;
     }
     if (!fitsOneCall(packed.size()))
@@ -48,11 +43,9 @@ QString insertBlock(const QString& table, const QStringList& columns) {
             QStringLiteral("DECLARE %1 TYPE OF COLUMN %2.%3;\n").arg(variable, table, columns[i]);
         unpacking += QStringLiteral("L = SUBSTRING(D FROM P FOR %1); P = P + %1;\n"
                                     "IF (L < 0) THEN %2 = NULL; ELSE BEGIN\n"
-                                    "%2 = CAST(SUBSTRING(D FROM P FOR L) AS VARCHAR(%3) "
-                                    "CHARACTER SET UTF8); P = P + L; END\n")
+                                    "%2 = SUBSTRING(D FROM P FOR L); P = P + L; END\n")
                          .arg(LengthDigits)
-                         .arg(variable)
-                         .arg(MaxValueCharacters);
+                         .arg(variable);
         variables << QLatin1Char(':') + variable;
     }
     return QStringLiteral("EXECUTE BLOCK (D VARCHAR(%1) CHARACTER SET OCTETS = ?) AS\n"

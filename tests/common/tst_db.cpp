@@ -481,7 +481,8 @@ void TestDb::overlongTextInWorkTableRows() {
 }
 
 // Rows written many to a call come back value for value: texts with every kind of character, ''
-// and NULL, numbers and dates, a text too long to be packed, and more rows than one call takes.
+// and NULL, numbers and dates, long texts, one longer than a call takes, and more rows than one
+// call takes.
 void TestDb::manyRowsWrittenAsGiven() {
     TestDatabase test;
     const QStringList columns{"ID_ART", "ID_MEDIA", "MEDIA_DATE", "TITLE", "SUMMARY", "QUOTES"};
@@ -491,8 +492,10 @@ void TestDb::manyRowsWrittenAsGiven() {
         {2, QVariant(), QVariant(), QString(), QStringLiteral(""), QVariant()},
         {3, 0, QDate(2001, 1, 1), QStringLiteral("long"), QString(9000, QChar(0x00e9)),
          QStringLiteral("-0001")},
-        {4, -5, QDate(1999, 12, 31), QStringLiteral("00012"), QString(2500, 'x'), QString(3, ' ')}};
-    for (int key = 5; key <= 300; ++key)
+        {4, -5, QDate(1999, 12, 31), QStringLiteral("00012"), QString(2500, 'x'), QString(3, ' ')},
+        {5, 1, QDate(2000, 1, 1), QStringLiteral("longer than a call"),
+         QString(20000, QChar(0x00e9)), QStringLiteral("q")}};
+    for (int key = 6; key <= 300; ++key)
         rows << QVariantList{key,
                              key,
                              QDate(2024, 1, 1).addDays(key),
