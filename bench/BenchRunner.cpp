@@ -1,13 +1,18 @@
 #include "bench/BenchRunner.h"
 
 #include "bench/BenchDatabase.h"
+#include "db/ConnectionSettings.h"
+#include "db/Db.h"
 #include "db/DbError.h"
+#include "tests/support/FirebirdServer.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 
 BenchConfig BenchConfig::fromEnvironment() {
     BenchConfig config;
@@ -19,6 +24,36 @@ BenchConfig BenchConfig::fromEnvironment() {
     if (ok)
         config.seed = seed;
     return config;
+}
+
+namespace {
+
+// The variant of the database copied onto a server of the benchmark's own, if one can run.
+std::optional<BenchVariant> onServer(const BenchVariant& copied) {
+    if (qEnvironmentVariable("KAVOLTA_BENCH_SERVER") == QLatin1String("off"))
+        return std::nullopt;
+    if (const QString reason = FirebirdServer::unavailableReason(); !reason.isEmpty()) {
+        std::printf("No server variant: %s\n", qPrintable(reason));
+        return std::nullopt;
+    }
+    // It runs as long as the benchmarks do.
+    static FirebirdServer server;
+    if (!server.start()) {
+        std::printf("No server variant: %s\n", qPrintable(server.error()));
+        return std::nullopt;
+    }
+    const QString database = server.copyDatabase(QStringLiteral("bench.fdb"), copied.database);
+    if (database.isEmpty()) {
+        std::printf("No server variant: %s\n", qPrintable(server.error()));
+        return std::nullopt;
+    }
+    return BenchVariant{QStringLiteral("server"), database, server.password()};
+}
+
+} // namespace
+
+bool BenchVariant::onServer() const {
+    return !isEmbeddedDatabase(database);
 }
 
 QList<BenchVariant> prepareBenchDatabases(const BenchConfig& config) {
@@ -41,19 +76,35 @@ QList<BenchVariant> prepareBenchDatabases(const BenchConfig& config) {
         variants << BenchVariant{QStringLiteral("stale-stats"), database.path};
     if (only != QLatin1String("stale"))
         variants << BenchVariant{QStringLiteral("fresh-stats"), database.statisticsPath};
+    if (const std::optional<BenchVariant> server = onServer(variants.last()))
+        variants << *server;
     for (const BenchVariant& variant : variants)
-        std::printf("%s: %s\n", qPrintable(variant.name), qPrintable(variant.path));
+        std::printf("%s: %s\n", qPrintable(variant.name), qPrintable(variant.database));
     std::printf("\n");
     static QTemporaryDir settingsFolder;
     useDatabaseInSettings(settingsFolder.filePath(QStringLiteral("settings")),
-                          variants.last().path);
+                          variants.last().database);
+    useVariantInSettings(variants.last());
     return variants;
 }
 
+void openBenchDatabase(Db& db, const BenchVariant& variant) {
+    db.open(variant.database, ConnectionSettings::defaultUser(), variant.password);
+}
+
+void useVariantInSettings(const BenchVariant& variant) {
+    ConnectionSettings::setDataSource(ConnectionSettings::defaultDataSource(), variant.database);
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kavolta"),
+              QStringLiteral("Kavolta"))
+        .setValue(QStringLiteral("Password"), variant.password);
+}
+
 void printPlans(const BenchVariant& variant, const QList<NamedQuery>& queries) {
+    if (variant.onServer())
+        return;
     std::printf("Plans, %s\n", qPrintable(variant.name));
     for (const NamedQuery& query : queries) {
-        const QString plan = queryPlan(variant.path, query.query.sql);
+        const QString plan = queryPlan(variant.database, query.query.sql);
         std::printf("%s\n  %s\n", qPrintable(query.name),
                     qPrintable(QString(plan).replace(QLatin1Char('\n'), QStringLiteral("\n  "))));
         const QStringList scans = naturalScans(plan);

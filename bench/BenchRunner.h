@@ -18,18 +18,29 @@ struct BenchConfig {
     static BenchConfig fromEnvironment();
 };
 
-// One database file the benchmarks run on, named in the benchmarks' names.
+// One database the benchmarks run on, named in the benchmarks' names: a file the embedded engine
+// opens, or a database on a server.
 struct BenchVariant {
     QString name;
-    QString path;
+    QString database;
+    QString password = {};
+
+    bool onServer() const;
 };
 
 // Generates the database or takes it from the cache and prints which (with the generation's
 // figures). Gives two variants of it: "stale-stats", the indexes' statistics as a database
 // created empty and filled by the program has them, and "fresh-stats", recomputed;
-// KAVOLTA_BENCH_STATISTICS=stale or =fresh keeps one. Points the program's connection
-// settings at the last variant, so a window that opens its own connection reaches it.
+// KAVOLTA_BENCH_STATISTICS=stale or =fresh keeps one. Then, where a Firebird server of the
+// benchmark's own can run on loopback (tests/support/FirebirdServer: as root), "server": the
+// last of them on that server, through which several desks work (KAVOLTA_BENCH_SERVER=off leaves
+// it out). Points the program's connection settings at the last variant.
 QList<BenchVariant> prepareBenchDatabases(const BenchConfig& config);
+
+void openBenchDatabase(Db& db, const BenchVariant& variant);
+// Points the program's connection settings at the variant, so a window that opens its own
+// connection reaches it.
+void useVariantInSettings(const BenchVariant& variant);
 
 struct NamedQuery {
     QString name;
@@ -37,7 +48,8 @@ struct NamedQuery {
 };
 
 // Prints the plan of each query on the variant's database and names the tables it reads
-// whole. The database must not be open in this process.
+// whole (a server's database has the plans of the file it was copied from: none are printed).
+// The database must not be open in this process.
 void printPlans(const BenchVariant& variant, const QList<NamedQuery>& queries);
 
 // Registers a benchmark that runs the query and reads maxRows rows (all when negative) in

@@ -1,11 +1,13 @@
 // The daily, monthly and clippings reports on a realistic database, for the busiest key-in day
 // and the busiest media month with their busiest client: the article statements the report
-// builds start from, a build's whole reading done with a few joined statements, View until the
-// previews show their first page and their last, the reports saved as PDF; and the printed lists
-// of persons, journalists and media until their first page and their last.
+// builds start from, a build's whole reading done with a few joined statements, the windows'
+// View from the click until the previews show their first page and their last, the reports
+// saved as PDF; and the printed lists of persons, journalists and media until their first page
+// and their last. Each runs on the embedded file and on the same database on a server.
 #include "bench/BenchDatabase.h"
 #include "bench/BenchRunner.h"
 #include "db/Db.h"
+#include "platform/DatePicker.h"
 #include "platform/PrintedList.h"
 #include "platform/ReportControl.h"
 #include "platform/ReportDocument.h"
@@ -13,9 +15,15 @@
 #include "platform/WindowRegistry.h"
 #include "reports/ReportRows.h"
 #include "reports/ReportRun.h"
+#include "reports/frmArticleClippings.h"
+#include "reports/frmDailyReport.h"
+#include "reports/frmMontlyReport.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -252,13 +260,6 @@ QList<ReportRun> monthlyRuns() {
         {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
 }
 
-// The clippings window's "Default" template.
-QList<ReportRun> clippingRuns(const DailyRequest& request) {
-    return {{QStringLiteral("\\rClippings.rpt"),
-             {{QStringLiteral("vdate"), request.keyInDay.toString(QStringLiteral("d/M/yy"))}},
-             QStringLiteral("Article Clippings")}};
-}
-
 // The printed lists: template and title.
 struct PrintedList {
     QString name;
@@ -271,6 +272,11 @@ const QList<PrintedList> kLists{
     {QStringLiteral("journalist"), QStringLiteral("\\rJournalist.rpt"),
      QStringLiteral("Journalist List")},
     {QStringLiteral("media"), QStringLiteral("\\rMedia.rpt"), QStringLiteral("List of Media")}};
+
+// A company's entry in the report windows' company lists.
+QString entryOf(const QString& name, qint32 key) {
+    return name + QStringLiteral(" - ") + QString::number(key);
+}
 
 // Which page of each preview the user waits for.
 enum class Shown { FirstPage, LastPage };
@@ -300,18 +306,55 @@ int show(Frame& frame, const QString& title, Shown shown) {
     return preview->document().pagesLaidOut();
 }
 
-// View: the build and the template runs inside one transaction, each preview shown as it
-// opens. Returns the pages laid out when the last was shown.
-int view(Db& db, Frame& frame, const std::function<int(Db&)>& build, const QList<ReportRun>& runs,
-         Shown shown) {
-    Transaction transaction(db);
-    build(db);
-    const ReportRunner runner = previewRunner(frame.windows);
-    int pages = 0;
-    for (const ReportRun& run : runs) {
-        runner(db, run);
-        pages = show(frame, run.title, shown);
+void closePreviews(Frame& frame) {
+    frame.windows.closeWhere(
+        [](const QString& name) { return name.startsWith(ReportPreview::windowName(QString())); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The report windows of one database in a frame of their own, each set to its busiest report
+// (its busiest client's day or month) as a user sets it, with the report viewed once, so that
+// their connections are open.
+struct ReportWindows {
+    ReportWindows(const DailyRequest& daily, const QString& dayCompany,
+                  const MonthlyRequest& monthly, const QString& monthCompany) {
+        this->daily = open<frmDailyReport>(dayCompany);
+        this->daily->findChild<DatePicker*>(QStringLiteral("dtDaily"))->setDate(daily.keyInDay);
+        clippings = open<frmArticleClippings>(dayCompany);
+        clippings->findChild<DatePicker*>(QStringLiteral("dtDaily"))->setDate(daily.keyInDay);
+        this->monthly = open<frmMontlyReport>(monthCompany);
+        choose(this->monthly, QStringLiteral("cmbMonth"), monthNames().at(monthly.month - 1));
+        this->monthly->findChild<QLineEdit*>(QStringLiteral("txtYear"))
+            ->setText(QString::number(monthly.year));
+        for (ReportWindow* window : QList<ReportWindow*>{this->daily, clippings, this->monthly})
+            window->cmdView_Click();
+        closePreviews(frame);
     }
+
+    template <class Window> Window* open(const QString& company) {
+        auto* window = static_cast<Window*>(frame.windows.show(
+            Window::staticMetaObject.className(), [&] { return new Window(frame.windows); }));
+        choose(window, QStringLiteral("cbComp"), company);
+        return window;
+    }
+    static void choose(QWidget* window, const QString& list, const QString& entry) {
+        auto* box = window->findChild<QComboBox*>(list);
+        box->setCurrentIndex(box->findText(entry));
+    }
+
+    Frame frame;
+    frmDailyReport* daily = nullptr;
+    frmArticleClippings* clippings = nullptr;
+    frmMontlyReport* monthly = nullptr;
+};
+
+// View, from the click until the user sees the previews, each painted as it opens. Returns the
+// pages laid out when the last was shown.
+int view(ReportWindows& windows, ReportWindow* window, const QStringList& titles, Shown shown) {
+    window->cmdView_Click();
+    int pages = 0;
+    for (const QString& title : titles)
+        pages = show(windows.frame, title, shown);
     return pages;
 }
 
@@ -321,18 +364,13 @@ int print(Db& db, Frame& frame, const PrintedList& list, Shown shown) {
     return show(frame, list.title, shown);
 }
 
-void closePreviews(Frame& frame) {
-    frame.windows.closeAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // The report of the run with all its pages laid out, as an open preview holds it.
 std::shared_ptr<ReportDocument> document(Db& db, const std::function<int(Db&)>& build,
                                          const ReportRun& run) {
     Transaction transaction(db);
     build(db);
     std::shared_ptr<ReportDocument> report =
-        ReportControl(db).build(run.reportFile, run.formulaValues(), run.title);
+        ReportControl(db).build(run.reportFile, run.values(), run.title);
     report->pageCount();
     return report;
 }
@@ -357,7 +395,7 @@ int main(int argc, char** argv) {
     ReportTargets targets;
     {
         Db db;
-        openBenchDatabase(db, variants.first().path);
+        openBenchDatabase(db, variants.first());
         targets = findReportTargets(db);
     }
     const DailyRequest daily{targets.dayCompany, targets.keyInDay};
@@ -381,7 +419,8 @@ int main(int argc, char** argv) {
     for (const BenchVariant& variant : variants)
         printPlans(variant, statements);
 
-    Frame frame;
+    // No box waits for an answer; the boxes shown are printed at the end.
+    const ScriptedMessages boxes;
     QTemporaryDir pdfFolder;
     const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
     const auto buildDaily = [daily](Db& db) {
@@ -390,15 +429,15 @@ int main(int argc, char** argv) {
     const auto buildMonthly = [monthly](Db& db) {
         return buildMonthlyRows(db, monthly.company, monthly.year, monthly.month);
     };
-    const auto buildClippings = [daily](Db& db) {
-        return buildClippingRows(db, daily.company, daily.keyInDay);
-    };
+    const QString dayCompany = entryOf(targets.dayCompanyName, targets.dayCompany);
+    const QString monthCompany = entryOf(targets.monthCompanyName, targets.monthCompany);
     const QList<std::pair<QString, Shown>> shownPages{{QStringLiteral("first"), Shown::FirstPage},
                                                       {QStringLiteral("last"), Shown::LastPage}};
     std::list<Db> connections;
+    std::list<ReportWindows> reportWindows;
     for (const BenchVariant& variant : variants) {
         Db& db = connections.emplace_back();
-        openBenchDatabase(db, variant.path);
+        openBenchDatabase(db, variant);
         const QString prefix = variant.name + QLatin1Char('/');
         for (const NamedQuery& statement : statements)
             registerQuery(db, prefix + QStringLiteral("statement/") + statement.name,
@@ -411,29 +450,42 @@ int main(int argc, char** argv) {
             registerWork(prefix + source.name + QStringLiteral("/monthly build"),
                          [&db, source, monthly] { return source.monthly(db, monthly); });
         }
+        // The windows open their connections on the variant's database.
+        useVariantInSettings(variant);
+        ReportWindows& windows =
+            reportWindows.emplace_back(daily, dayCompany, monthly, monthCompany);
+        const auto close = [&windows] { closePreviews(windows.frame); };
         for (const auto& [page, shown] : shownPages) {
             registerWork(
                 prefix + QStringLiteral("window/daily view to %1 page").arg(page),
-                [&, shown] { return view(db, frame, buildDaily, dailyRuns(daily), shown); },
-                [&] { closePreviews(frame); });
+                [&windows, shown] {
+                    return view(windows, windows.daily, {QStringLiteral("Daily Report")}, shown);
+                },
+                close);
             registerWork(
                 prefix + QStringLiteral("window/monthly view to %1 pages").arg(page),
-                [&, shown] { return view(db, frame, buildMonthly, monthlyRuns(), shown); },
-                [&] { closePreviews(frame); });
+                [&windows, shown] {
+                    return view(windows, windows.monthly,
+                                {QStringLiteral("Monthly Report"),
+                                 QStringLiteral("Monthly Report Summary")},
+                                shown);
+                },
+                close);
             registerWork(
                 prefix + QStringLiteral("window/clippings view to %1 page").arg(page),
-                [&, shown] { return view(db, frame, buildClippings, clippingRuns(daily), shown); },
-                [&] { closePreviews(frame); });
+                [&windows, shown] {
+                    return view(windows, windows.clippings, {QStringLiteral("Article Clippings")},
+                                shown);
+                },
+                close);
+            for (const PrintedList& list : kLists)
+                registerWork(
+                    prefix + QStringLiteral("list/%1 list print to %2 page").arg(list.name, page),
+                    [&db, &windows, list, shown] { return print(db, windows.frame, list, shown); },
+                    close);
         }
     }
-    // The lists read no statistics-sensitive statement: printed from the last database.
-    for (const PrintedList& list : kLists)
-        for (const auto& [page, shown] : shownPages)
-            registerWork(
-                QStringLiteral("list/%1 list print to %2 page").arg(list.name, page),
-                [&, list, shown] { return print(connections.back(), frame, list, shown); },
-                [&] { closePreviews(frame); });
-    // The pages do not depend on the statistics: saved from the last database's reports.
+    // The pages do not depend on the database: saved from the last one's reports.
     const std::shared_ptr<ReportDocument> dailyDocument =
         document(connections.back(), buildDaily, dailyRuns(daily).first());
     const std::shared_ptr<ReportDocument> monthlyDocument =
@@ -442,5 +494,8 @@ int main(int argc, char** argv) {
                  [&] { return savePdf(*dailyDocument, pdf); });
     registerWork(QStringLiteral("preview/monthly save as PDF"),
                  [&] { return savePdf(*monthlyDocument, pdf); });
-    return runBenchmarks(argc, argv);
+    const int status = runBenchmarks(argc, argv);
+    for (const QString& text : boxes.texts())
+        std::printf("Box shown: %s\n", qPrintable(text));
+    return status;
 }

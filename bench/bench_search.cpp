@@ -277,7 +277,7 @@ int main(int argc, char** argv) {
     QList<NamedQuery> queries;
     {
         Db db;
-        openBenchDatabase(db, variants.first().path);
+        openBenchDatabase(db, variants.first());
         queries = searchQueries(sources, typicalSearches(db));
         printCounts(db, queries);
     }
@@ -286,7 +286,7 @@ int main(int argc, char** argv) {
 
     std::list<Db> connections;
     for (const BenchVariant& variant : variants) {
-        openBenchDatabase(connections.emplace_back(), variant.path);
+        openBenchDatabase(connections.emplace_back(), variant);
         registerSearches(connections.back(), variant.name, queries);
     }
     return runBenchmarks(argc, argv);

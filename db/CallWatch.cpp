@@ -1,5 +1,6 @@
 #include "db/CallWatch.h"
 
+#include "db/Cancellation.h"
 #include "db/ConnectionSettings.h"
 
 #include <QLibrary>
@@ -32,6 +33,8 @@ struct CallWatch::Watched {
     int serverPort = 0;
     // While attaching: the sockets the process had open before.
     QSet<QByteArray> socketsBefore;
+    // The work the call is part of, when another thread may cancel it.
+    const Cancellation* cancellation = nullptr;
     Clock::time_point cancelAt = Clock::time_point::max();
     Clock::time_point cutAt = Clock::time_point::max();
     // Set by the watchdog before it acts, read by the call's own thread.
@@ -47,7 +50,7 @@ std::atomic<std::chrono::milliseconds::rep> answerLimitMs{10000};
 // to answer (at most a third of the answer limit each), so that a server that is only slow can
 // stop the statement and answer.
 constexpr std::chrono::milliseconds CancelHeadStart{3000};
-// Once the program ends, how long a call may still take.
+// Once the program ends or its work is cancelled, how long a call may still take.
 constexpr std::chrono::milliseconds EndGrace{400};
 
 // The client library's handle of the connection, as the Qt driver hands it out.
@@ -146,16 +149,15 @@ public:
         std::erase(m_watched, watched);
     }
 
-    void endSoon() {
+    // The calls of a cancellation's work, or all of them (none given) as the program ends.
+    void stopSoon(const Cancellation* cancellation) {
         std::lock_guard lock(m_mutex);
-        m_ending = true;
+        if (!cancellation)
+            m_ending = true;
         const Clock::time_point now = Clock::now();
-        for (CallWatch::Watched* watched : m_watched) {
-            if (watched->kind != CallWatch::Kind::Call)
-                watched->cancelAt = now;
-            if (watched->serverPort)
-                watched->cutAt = std::min(watched->cutAt, now + EndGrace);
-        }
+        for (CallWatch::Watched* watched : m_watched)
+            if (!cancellation || watched->cancellation == cancellation)
+                stopSoon(*watched, now);
         m_wake.notify_one();
     }
 
@@ -172,7 +174,7 @@ private:
     }
 
     void setDeadlines(CallWatch::Watched& watched, Clock::time_point now) const {
-        if (m_ending) {
+        if (m_ending || (watched.cancellation && watched.cancellation->isCancelled())) {
             if (watched.serverPort)
                 watched.cutAt = now + EndGrace;
             return;
@@ -190,6 +192,14 @@ private:
         // A cancelled call has as long again to answer the cancel.
         if (watched.cancelAt != Clock::time_point::max())
             watched.cutAt = std::max(watched.cutAt, watched.cancelAt + headStart);
+    }
+
+    // A statement is cancelled at once; a server has a moment to answer.
+    static void stopSoon(CallWatch::Watched& watched, Clock::time_point now) {
+        if (watched.kind != CallWatch::Kind::Call)
+            watched.cancelAt = now;
+        if (watched.serverPort)
+            watched.cutAt = std::min(watched.cutAt, now + EndGrace);
     }
 
     void run() {
@@ -253,6 +263,7 @@ std::unique_ptr<CallWatch::Watched> watched(CallWatch::Kind kind, isc_db_handle 
     watched->kind = kind;
     watched->handle = handle;
     watched->serverPort = serverPort;
+    watched->cancellation = Cancellation::current();
     return watched;
 }
 
@@ -315,5 +326,9 @@ void CallWatch::setAnswerLimit(std::chrono::milliseconds limit) {
 }
 
 void CallWatch::endSoon() {
-    Watchdog::instance().endSoon();
+    Watchdog::instance().stopSoon(nullptr);
+}
+
+void CallWatch::stopSoon(const Cancellation* cancellation) {
+    Watchdog::instance().stopSoon(cancellation);
 }

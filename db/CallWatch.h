@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+class Cancellation;
 class QString;
 
 // A call into the Firebird client holds its thread until the server answers: a write that waits
@@ -25,7 +26,8 @@ class QString;
 //
 // A connection of the embedded engine is never cut off: there is no server that could stop
 // answering. Every call of one connection runs on one thread, one at a time; watches of
-// connections on other threads run side by side.
+// connections on other threads run side by side. A call made while a cancellation holds its
+// thread (db/Cancellation.h) is watched as the cancellation's.
 class CallWatch {
 public:
     enum class Kind {
@@ -62,6 +64,8 @@ public:
     // The program ends (db/Ending.h): the statements running now are cancelled, and every call,
     // running now or made from now on, has a moment only to answer before it is cut off.
     static void endSoon();
+    // The same for the calls of a cancellation's work only.
+    static void stopSoon(const Cancellation* cancellation);
 
     struct Watched;
 

@@ -5,19 +5,23 @@
 #include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
-void Db::appendToChangeLog(const QString& statementText) {
+void Db::appendToChangeLog(const QStringList& statementTexts) {
+    if (statementTexts.isEmpty())
+        return;
     const TableKey& log = tableKey(QStringLiteral("SQL_LOG"));
-    // A key another program wrote past the sequence meanwhile is passed by: the next one is
+    static const Statement insert = StatementBuilder::insertForRows(
+        log.table, {log.column, QStringLiteral("IS_SYNCED"), QStringLiteral("QUERY")});
+    // A key another program wrote past the sequence meanwhile is passed by: the next keys are
     // raised past it. A failed insert leaves the transaction as it was.
     constexpr int attempts = 100;
     for (int attempt = 1;; ++attempt) {
         try {
-            execute(
-                StatementBuilder::insertInto(log.table,
-                                             {{log.column, sequenceKey(log)},
-                                              {QStringLiteral("IS_SYNCED"), QStringLiteral("0")},
-                                              {QStringLiteral("QUERY"), statementText}},
-                                             {.bare = {log.column}}));
+            // The rows of one action, their keys taken at once, go in one call.
+            const qint32 first = sequenceKeys(log, int(statementTexts.size()));
+            QList<QVariantList> rows;
+            for (const QString& text : statementTexts)
+                rows << QVariantList{first + int(rows.size()), QStringLiteral("0"), text};
+            executeMany(insert, rows);
             return;
         } catch (const DuplicateKey&) {
             if (attempt == attempts)

@@ -3,6 +3,7 @@
 #include "db/ConnectionSettings.h"
 #include "db/DbError.h"
 #include "db/Ending.h"
+#include "db/PackedRows.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -45,6 +46,13 @@ constexpr int DuplicateKey = -803;   // a primary or unique key taken already
 constexpr int SystemError = -902;    // the connection to the server is gone (or an I/O fault)
 constexpr int UpdateConflict = -913; // another desk's change of the same row, or a deadlock
 } // namespace SqlCode
+
+// The column types of RDB$FIELDS that matter here.
+namespace FieldType {
+constexpr int Char = 14;
+constexpr int Varchar = 37;
+constexpr int Blob = 261;
+} // namespace FieldType
 
 int sqlCodeOf(const QSqlError& error) {
     bool isNumber = false;
@@ -191,6 +199,9 @@ void Db::open(const QString& databaseString, const QString& user, const QString&
     {
         const std::unique_ptr<CallWatch> watch = CallWatch::attaching(databaseString);
         if (!db.open()) {
+            // The program ends, or the work was cancelled: it stops without a word.
+            if (watch->cutOff() && Ending::stopsHere())
+                throw ActionAbandoned();
             if (watch->cutOff())
                 throw ServerNotAnswering(false);
             throw DbError(describe(db.lastError()));
@@ -208,6 +219,12 @@ void Db::reopen() {
         open(m_databaseString, m_user, m_password);
 }
 
+std::function<void(Db&)> Db::sameDatabase() const {
+    return [database = m_databaseString, user = m_user, password = m_password](Db& db) {
+        db.open(database, user, password);
+    };
+}
+
 bool Db::isOpen() const {
     return QSqlDatabase::contains(m_connectionName) && database().isOpen();
 }
@@ -215,7 +232,7 @@ bool Db::isOpen() const {
 void Db::close() {
     m_transactionDepth = 0;
     m_rollbackOnly = false;
-    m_textColumns.clear();
+    m_tableColumns.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -266,8 +283,9 @@ void Db::fail(const QSqlError& error, const CallWatch& watch, bool mayHaveReache
         m_lost = true;
         m_unanswered = true;
     }
-    // The program ends: the action stops as Cancel stops it, without a word.
-    if ((watch.cutOff() || watch.cancelled()) && Ending::stopping())
+    // The program ends, or the work was cancelled: the action stops as Cancel stops it, without
+    // a word.
+    if ((watch.cutOff() || watch.cancelled()) && Ending::stopsHere())
         throw ActionAbandoned();
     if (watch.cutOff())
         throw ServerNotAnswering(mayHaveReachedDatabase);
@@ -384,28 +402,38 @@ Rows RowCursor::fetch(int maxRows, const CallWatch& watch) {
     return Rows(header, std::move(data));
 }
 
-const QHash<QString, int>& Db::textColumnLengths(const QString& table) {
-    auto found = m_textColumns.constFind(table);
-    if (found != m_textColumns.constEnd())
+const TableColumns& Db::tableColumns(const QString& table) {
+    auto found = m_tableColumns.constFind(table);
+    if (found != m_tableColumns.constEnd())
         return *found;
-    const Rows rows =
-        query(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) AS COLUMN_NAME, "
-                             "F.RDB$CHARACTER_LENGTH AS MAX_CHARS "
-                             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
-                             "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                             "WHERE RF.RDB$RELATION_NAME = ? AND F.RDB$FIELD_TYPE IN (14, 37)"),
-              {table});
-    QHash<QString, int> lengths;
-    for (int row = 0; row < rows.size(); ++row)
-        lengths.insert(rows.text(row, "COLUMN_NAME"), rows.value(row, "MAX_CHARS").toInt());
-    return *m_textColumns.insert(table, lengths);
+    const Rows rows = query(QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) AS COLUMN_NAME, "
+                                           "F.RDB$FIELD_TYPE AS FIELD_TYPE, "
+                                           "F.RDB$CHARACTER_LENGTH AS MAX_CHARS "
+                                           "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F "
+                                           "ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                           "WHERE RF.RDB$RELATION_NAME = ?"),
+                            {table});
+    TableColumns columns;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString name = rows.text(row, "COLUMN_NAME");
+        switch (rows.value(row, "FIELD_TYPE").toInt()) {
+        case FieldType::Char:
+        case FieldType::Varchar:
+            columns.textLengths.insert(name, rows.value(row, "MAX_CHARS").toInt());
+            break;
+        case FieldType::Blob:
+            columns.blobs.insert(name);
+            break;
+        }
+    }
+    return *m_tableColumns.insert(table, columns);
 }
 
 void Db::checkTextLengths(const Statement& statement, const QList<QVariantList>& rows) {
     const QStringList& columns = statement.filledColumns;
     if (std::all_of(columns.cbegin(), columns.cend(), [](const QString& c) { return c.isEmpty(); }))
         return;
-    const QHash<QString, int>& lengths = textColumnLengths(statement.table);
+    const QHash<QString, int>& lengths = tableColumns(statement.table).textLengths;
     for (const QVariantList& values : rows) {
         for (qsizetype i = 0; i < std::min(values.size(), columns.size()); ++i) {
             if (columns[i].isEmpty() || values[i].typeId() != QMetaType::QString)
@@ -420,11 +448,11 @@ void Db::checkTextLengths(const Statement& statement, const QList<QVariantList>&
 
 int Db::execute(const Statement& statement) {
     checkTextLengths(statement, {statement.values});
+    const QString text = statement.boundText(placeholders(statement, statement.values));
     return withReconnect([&] {
         // The count of changed rows is asked of the server too.
         const CallWatch watch = this->watch(CallWatch::Kind::Write);
-        const std::unique_ptr<QSqlQuery> query =
-            run(statement.boundText(), statement.boundValues(), watch);
+        const std::unique_ptr<QSqlQuery> query = run(text, statement.boundValues(), watch);
         const int changed = changesRows(statement.text) ? query->numRowsAffected() : 0;
         if (statement.requireRow && changed == 0)
             throw NoRowChanged();
@@ -432,36 +460,64 @@ int Db::execute(const Statement& statement) {
     });
 }
 
+QStringList Db::placeholders(const Statement& statement, const QVariantList& values) {
+    if (statement.table.isEmpty())
+        return {};
+    return BlobText::placeholders(tableColumns(statement.table), statement.filledColumns, values);
+}
+
 int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows) {
     if (rows.isEmpty())
         return 0;
+    if (statement.table.isEmpty() || statement.filledColumns.contains(QString()))
+        throw ProgrammingError(QStringLiteral("Rows are written by an insert of their columns."));
     checkTextLengths(statement, rows);
     Transaction transaction(*this);
-    const int changed = withReconnect([&] {
-        const std::unique_ptr<QSqlQuery> query =
-            prepared(statement.boundText(), this->watch(CallWatch::Kind::Call));
-        int total = 0;
-        for (const QVariantList& values : rows) {
-            const CallWatch watch = this->watch(CallWatch::Kind::Write);
-            runPrepared(*query, Statement{statement.text, values}.boundValues(), watch);
-            total += query->numRowsAffected();
-        }
-        return total;
-    });
+    withReconnect([&] { writeRows(statement, rows); });
     transaction.commit();
-    return changed;
+    return int(rows.size());
+}
+
+void Db::writeRows(const Statement& statement, const QList<QVariantList>& rows) {
+    std::unique_ptr<QSqlQuery> block;
+    QByteArray packed;
+    const auto writePacked = [&] {
+        if (packed.isEmpty())
+            return;
+        if (!block)
+            block = prepared(PackedRows::insertBlock(statement.table, statement.filledColumns),
+                             watch(CallWatch::Kind::Call));
+        runPrepared(*block, {packed}, watch(CallWatch::Kind::Write));
+        packed.clear();
+    };
+    for (const QVariantList& row : rows) {
+        Ending::checkpoint();
+        const std::optional<QByteArray> values = PackedRows::pack(row);
+        if (!values) {
+            const Statement one{statement.text, row, false, statement.table,
+                                statement.filledColumns};
+            run(one.boundText(placeholders(one, row)), one.boundValues(),
+                watch(CallWatch::Kind::Write));
+            continue;
+        }
+        if (!PackedRows::fitsOneCall(packed.size() + values->size()))
+            writePacked();
+        packed += *values;
+    }
+    writePacked();
 }
 
 QList<int> Db::executeLogged(const QList<Statement>& statements) {
     if (statements.isEmpty())
         return {};
     Transaction transaction(*this);
+    QStringList logged;
+    for (const Statement& statement : statements)
+        logged << statement.loggedText(); // fails before anything runs
     QList<int> changed;
-    for (const Statement& statement : statements) {
-        const QString logged = statement.loggedText(); // fails before anything runs
+    for (const Statement& statement : statements)
         changed << execute(statement);
-        appendToChangeLog(logged);
-    }
+    appendToChangeLog(logged);
     transaction.commit();
     return changed;
 }
@@ -510,8 +566,8 @@ void Db::commitOuter() {
         rollbackOuter();
         throw DbError(QStringLiteral("A part of this action failed; nothing was saved."));
     }
-    if (Ending::stopping()) {
-        // The program ends: the action stops as Cancel stops it.
+    if (Ending::stopsHere()) {
+        // The program ends, or the work was cancelled: the action stops as Cancel stops it.
         rollbackOuter();
         throw ActionAbandoned();
     }

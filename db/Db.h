@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/BlobText.h"
 #include "db/CallWatch.h"
 #include "db/RowKey.h"
 #include "db/Rows.h"
@@ -44,6 +45,9 @@ public:
     void close();
     // Opens the connection again with the credentials it was opened with last (or the settings).
     void reopen();
+    // Opens another connection to the database this one was opened on last, with the same
+    // credentials (a window's connection for work in a thread of its own).
+    std::function<void(Db&)> sameDatabase() const;
 
     // Runs a query and fetches its whole result.
     Rows query(const QString& sql, const QVariantList& values = {});
@@ -54,10 +58,10 @@ public:
     // builder recorded it) fails with TextTooLong before anything is written; a key taken
     // already fails with DuplicateKey.
     int execute(const Statement& statement);
-    // Runs one statement (StatementBuilder::insertForRows) once for each list of values in the
-    // order of its columns, prepared once (the lines of a work table), unlogged, all in one
-    // transaction (joining the current one). Every text is checked against its column before
-    // anything is written. Returns the number of rows changed.
+    // Inserts rows with one statement (StatementBuilder::insertForRows), its values given per row
+    // in the order of its columns (the lines of a work table), unlogged, all in one transaction
+    // (joining the current one). The rows go many to a call (db/PackedRows.h). Every text is
+    // checked against its column before anything is written. Returns the number of rows written.
     int executeMany(const Statement& statement, const QList<QVariantList>& rows);
     // Runs the statements and appends each to the change log, all in one transaction (joining
     // the current one): either every statement and its log row take effect, or none does.
@@ -66,10 +70,11 @@ public:
     int executeLogged(const Statement& statement) {
         return executeLogged(QList{statement}).first();
     }
-    // Appends a statement's text to the change log (SQL_LOG, IS_SYNCED '0') within the current
-    // transaction, so the log row commits with the change (db/ChangeLog.cpp). Its key comes from
-    // the sequence KEY_SQL_LOG, so no desk's action waits for another's log row.
-    void appendToChangeLog(const QString& statementText);
+    // Appends statements' texts to the change log (SQL_LOG, IS_SYNCED '0') within the current
+    // transaction, so the log rows commit with the change (db/ChangeLog.cpp), all in one call.
+    // Their keys come from the sequence KEY_SQL_LOG, so no desk's action waits for another's log
+    // rows.
+    void appendToChangeLog(const QStringList& statementTexts);
 
     // Keys follow the rule of their table (db/TableKeys.h; made in db/KeyAllocation.cpp). A new
     // key is past the highest key in use: that of the table and every key its referring tables
@@ -123,13 +128,18 @@ private:
     // The same for a call that ran under `watch`, which may have cancelled or cut it off.
     [[noreturn]] void fail(const QSqlError& error, const CallWatch& watch,
                            bool mayHaveReachedDatabase = false);
+    // The placeholders of a builder's statement for these values: a text for a BLOB column goes
+    // as a VARCHAR where it can (db/BlobText.h).
+    QStringList placeholders(const Statement& statement, const QVariantList& values);
+    // The rows of an insert, packed many to a call (db/PackedRows.h).
+    void writeRows(const Statement& statement, const QList<QVariantList>& rows);
     // Each text value against the length of the column it fills (Statement::filledColumns).
     void checkTextLengths(const Statement& statement, const QList<QVariantList>& rows);
-    const QHash<QString, int>& textColumnLengths(const QString& table);
+    const TableColumns& tableColumns(const QString& table);
     // Key allocation (db/KeyAllocation.cpp).
     qint64 highestKeyInUse(const TableKey& rule);
-    // The next value of the table's sequence, raised past the highest key in use.
-    qint32 sequenceKey(const TableKey& rule);
+    // The first of `count` next values of the table's sequence, all past the highest key in use.
+    qint32 sequenceKeys(const TableKey& rule, int count);
     void ensureSequence(const QString& sequence);
 
     QString m_connectionName;
@@ -144,7 +154,7 @@ private:
     bool m_unanswered = false;
     int m_transactionDepth = 0;
     bool m_rollbackOnly = false;
-    QHash<QString, QHash<QString, int>> m_textColumns;
+    QHash<QString, TableColumns> m_tableColumns;
     QSet<QString> m_sequences;
 };
 

@@ -1,6 +1,7 @@
 #include "db/Ending.h"
 
 #include "db/CallWatch.h"
+#include "db/Cancellation.h"
 #include "db/DbError.h"
 
 #include <atomic>
@@ -27,8 +28,13 @@ bool stopping() {
     return phase == Phase::Stopping;
 }
 
+bool stopsHere() {
+    const Cancellation* cancellation = Cancellation::current();
+    return stopping() || (cancellation && cancellation->isCancelled());
+}
+
 void checkpoint() {
-    if (stopping())
+    if (stopsHere())
         throw ActionAbandoned();
 }
 

@@ -13,8 +13,11 @@ void begin();
 bool underway();
 // Whether the actions under way are to stop (from begin() until closeUp()).
 bool stopping();
-// Throws ActionAbandoned while they are: long work (a report build, a PDF, a print) calls it at
-// each step.
+// Whether the calling thread's work is to stop: the actions are, or the work's cancellation was
+// cancelled (db/Cancellation.h).
+bool stopsHere();
+// Throws ActionAbandoned when it is: long work (a report build, a PDF, a print) calls it at each
+// step.
 void checkpoint();
 // Once the actions have stopped: the windows close, and what they do as they close (rolling
 // back, discarding what was never saved) runs again, each call given a moment only to answer.

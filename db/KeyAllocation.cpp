@@ -49,7 +49,7 @@ qint32 Db::insertUnderNextKey(const QString& table,
                 throw;
             continue;
         }
-        appendToChangeLog(logged);
+        appendToChangeLog({logged});
         executeLogged(written.mid(1));
         break;
     }
@@ -61,27 +61,29 @@ qint32 Db::reserveKey(const QString& table) {
     const TableKey& rule = tableKey(table);
     if (rule.source != KeySource::Reserved)
         throw ProgrammingError(QStringLiteral("Keys of %1 are not reserved.").arg(rule.table));
-    return sequenceKey(rule);
+    return sequenceKeys(rule, 1);
 }
 
-qint32 Db::sequenceKey(const TableKey& rule) {
+qint32 Db::sequenceKeys(const TableKey& rule, int count) {
     const QString sequence = QStringLiteral("KEY_") + rule.table;
     ensureSequence(sequence);
     // The step and the sequence's name are the program's own, never input.
-    const Rows next = query(QStringLiteral("SELECT GEN_ID(%1, 1) AS KEY_VALUE, %2 AS IN_USE "
+    const Rows next = query(QStringLiteral("SELECT GEN_ID(%1, %2) AS KEY_VALUE, %3 AS IN_USE "
                                            "FROM RDB$DATABASE")
-                                .arg(sequence, highestInUse(rule)));
-    qint64 key = next.value(0, "KEY_VALUE").toLongLong();
+                                .arg(sequence)
+                                .arg(count)
+                                .arg(highestInUse(rule)));
+    qint64 last = next.value(0, "KEY_VALUE").toLongLong();
     // Rows written without the sequence (another program, an older version, a database made
     // before the sequence) put it behind, and so do rows a deleted record left behind.
     const qint64 inUse = next.value(0, "IN_USE").toLongLong();
-    if (key <= inUse)
-        key = query(QStringLiteral("SELECT GEN_ID(%1, %2) AS KEY_VALUE FROM RDB$DATABASE")
-                        .arg(sequence)
-                        .arg(inUse + 1 - key))
-                  .value(0, 0)
-                  .toLongLong();
-    return qint32(key);
+    if (last - count < inUse)
+        last = query(QStringLiteral("SELECT GEN_ID(%1, %2) AS KEY_VALUE FROM RDB$DATABASE")
+                         .arg(sequence)
+                         .arg(inUse + count - last))
+                   .value(0, 0)
+                   .toLongLong();
+    return qint32(last - count + 1);
 }
 
 void Db::ensureSequence(const QString& sequence) {

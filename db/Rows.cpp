@@ -2,6 +2,8 @@
 
 #include "db/DbError.h"
 
+#include <QSqlField>
+
 bool sameValues(const QVariantList& a, const QVariantList& b) {
     if (a.size() != b.size())
         return false;
@@ -14,6 +16,20 @@ bool sameValues(const QVariantList& a, const QVariantList& b) {
 Rows::Rows(QSqlRecord header, QVector<QVariantList> data)
     : m_header(std::move(header))
     , m_data(std::move(data)) {}
+
+Rows::Rows(const QStringList& columns, QVector<QVariantList> data)
+    : m_data(std::move(data)) {
+    for (const QString& column : columns)
+        m_header.append(QSqlField(column));
+}
+
+Rows Rows::rowsAt(const QList<int>& indexes) const {
+    QVector<QVariantList> data;
+    data.reserve(indexes.size());
+    for (int index : indexes)
+        data << m_data[index];
+    return Rows(m_header, std::move(data));
+}
 
 QStringList Rows::columnNames() const {
     QStringList names;

@@ -13,6 +13,8 @@ class Rows {
 public:
     Rows() = default;
     Rows(QSqlRecord header, QVector<QVariantList> data);
+    // Rows the program made itself, under these column names.
+    Rows(const QStringList& columns, QVector<QVariantList> data);
 
     int size() const { return int(m_data.size()); }
     bool isEmpty() const { return m_data.isEmpty(); }
@@ -27,6 +29,8 @@ public:
     QString text(int row, const QString& column) const { return textOf(value(row, column)); }
     QString text(int row, int column) const { return textOf(value(row, column)); }
     const QVariantList& row(int row) const { return m_data[row]; }
+    // The rows at these indexes, in this order.
+    Rows rowsAt(const QList<int>& indexes) const;
     // Adds the rows of a later batch of the same query.
     void append(const Rows& more) { m_data += more.m_data; }
 

@@ -35,20 +35,20 @@ QString doubledQuotes(QString text) {
     return text.replace(QLatin1Char('\''), QStringLiteral("''"));
 }
 
+} // namespace
+
+namespace SqlValue {
+
 QString plainText(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return value.toDate().toString(SqlValue::DateFormat);
+        return value.toDate().toString(DateFormat);
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     default:
         return value.toString();
     }
 }
-
-} // namespace
-
-namespace SqlValue {
 
 bool isMissing(const QVariant& value) {
     if (!value.isValid())
@@ -98,12 +98,12 @@ int characterCount(QStringView text) {
 
 } // namespace SqlValue
 
-QString Statement::boundText() const {
+QString Statement::boundText(const QStringList& placeholders) const {
     QString result;
     walk(text, [&](const QString& plain, int valueIndex, bool) {
         result += plain;
         if (valueIndex >= 0)
-            result += QLatin1Char('?');
+            result += placeholders.value(valueIndex, QStringLiteral("?"));
     });
     return result;
 }

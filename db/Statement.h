@@ -24,8 +24,9 @@ struct Statement {
     QString table = {};
     QStringList filledColumns = {};
 
-    // The text with placeholders for binding.
-    QString boundText() const;
+    // The text with placeholders for binding: ? for each value, or the placeholder given for it
+    // (a cast of the ?).
+    QString boundText(const QStringList& placeholders = {}) const;
     // The text with every value written in, single quotes doubled inside quoted literals.
     QString loggedText() const;
     // The values as they are bound (the same conversion as the logged text).
@@ -49,6 +50,9 @@ inline const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 bool isMissing(const QVariant& value);
 // The value as it is bound.
 QVariant bound(const QVariant& value);
+// The value as text, as it is written into a statement: dates 'yyyy-MM-dd', times
+// 'yyyy-MM-dd hh:mm:ss'.
+QString plainText(const QVariant& value);
 // The value's literal: 'text' (quotes doubled), 12, 'yyyy-MM-dd', 'yyyy-MM-dd hh:mm:ss' or
 // NULL. A bare literal must be a number (or NULL); anything else fails.
 QString literal(const QVariant& value, bool quoted);

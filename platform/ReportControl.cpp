@@ -3,6 +3,7 @@
 #include "db/DbError.h"
 #include "db/Ending.h"
 #include "platform/ChildWindow.h"
+#include "platform/ProgressBox.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
 #include "platform/ReportTemplate.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// A report that takes longer than this shows its progress.
-constexpr int ProgressDelayMs = 400;
 // How often a report being built lets the windows repaint and the user cancel.
 constexpr int EventsEveryMs = 100;
 
@@ -67,36 +66,33 @@ QString ReportControl::templatePath(const QString& reportFile) const {
 
 ReportControl::Rendered ReportControl::render(const QString& reportFile,
                                               const FormulaValues& values, const QString& title,
-                                              const ReportProgress& progress) {
+                                              const ReportProgress& progress,
+                                              const WorkTableLines& lines) {
     const ReportTemplate report = ReportTemplate::load(templatePath(reportFile));
     const QDateTime printedAt = QDateTime::currentDateTime();
     FormulaValues all = values;
     all.insert(QStringLiteral("title"), title);
     all.insert(QStringLiteral("printedAt"), printedAt.toString(ReportDateTimeFormat));
-    return {report.render(m_db, all, progress), report.orientation(), printedAt};
+    return {report.render(m_db, all, progress, lines), report.orientation(), printedAt};
 }
 
-std::unique_ptr<ReportDocument> ReportControl::build(const QString& reportFile,
-                                                     const FormulaValues& values,
-                                                     const QString& title,
-                                                     const ReportProgress& progress) {
-    const Rendered report = render(reportFile, values, title, progressRange(progress, 0, 60));
+std::unique_ptr<ReportDocument>
+ReportControl::build(const QString& reportFile, const FormulaValues& values, const QString& title,
+                     const ReportProgress& progress, const WorkTableLines& lines) {
+    const Rendered report =
+        render(reportFile, values, title, progressRange(progress, 0, 60), lines);
     return std::make_unique<ReportDocument>(report.html, title, report.printedAt,
                                             report.orientation, progressRange(progress, 60, 100));
 }
 
 ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues& values,
-                                  const QString& title) {
+                                  const QString& title, const WorkTableLines& lines) {
     if (!m_registry)
         throw DbError(
             QStringLiteral("The report %1 has no frame to show its preview in.").arg(title));
-    QProgressDialog dialog(QStringLiteral("Building the report"), QStringLiteral("Cancel"), 0, 100,
-                           m_registry->area());
-    dialog.setWindowTitle(title);
-    dialog.setWindowModality(Qt::WindowModal);
-    dialog.setMinimumDuration(ProgressDelayMs);
-    dialog.setAutoClose(false);
-    dialog.setAutoReset(false);
+    const std::unique_ptr<QProgressDialog> box =
+        makeProgressBox(m_registry->area(), title, QStringLiteral("Building the report"), 100);
+    QProgressDialog& dialog = *box;
     // Events are handled now and then, not at every step: the other previews lay out their
     // pages meanwhile, in time this report would otherwise wait for.
     QElapsedTimer sinceEvents;
@@ -116,7 +112,7 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
         if (dialog.wasCanceled())
             throw ActionAbandoned();
     };
-    std::unique_ptr<ReportDocument> document = build(reportFile, values, title, progress);
+    std::unique_ptr<ReportDocument> document = build(reportFile, values, title, progress, lines);
     dialog.close();
 
     const QString name = ReportPreview::windowName(title);

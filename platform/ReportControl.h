@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ReportLines.h"
 #include "platform/ReportProgress.h"
 
 #include <QDateTime>
@@ -23,8 +24,9 @@ class WindowRegistry;
 //
 // A template is an HTML file with Mustache tags whose first lines declare the queries it reads
 // (reports/templates/README.md). Its queries run over the given connection, inside the
-// transaction open on it, so a report reads the work table its window has just filled. The
-// template gets the queries' rows, the formula values by their names, `title` and `printedAt`.
+// transaction open on it; the lines of a work table are those the window hands over with the run,
+// else those its transaction holds. The template gets the queries' rows, the formula values by
+// their names, `title` and `printedAt`.
 //
 // Every failure (a template found nowhere, one that cannot be parsed or rendered, a query that
 // fails, a PDF that cannot be written) is thrown as DbError naming the file and what is wrong;
@@ -46,8 +48,8 @@ public:
     // "\\rMedia.rpt" for the file rMedia.rpt. Written as "\rMedia.rpt" in C++, the literal
     // starts with a carriage return, which stands for the "\r" it was meant to be, so it names
     // rMedia.rpt too. A bare file name works as well.
-    ReportPreview* run(const QString& reportFile, const FormulaValues& values,
-                       const QString& title);
+    ReportPreview* run(const QString& reportFile, const FormulaValues& values, const QString& title,
+                       const WorkTableLines& lines = {});
 
     // Runs the template and writes the same pages to a PDF file.
     void renderToPdf(const QString& reportFile, const FormulaValues& values, const QString& title,
@@ -55,8 +57,8 @@ public:
 
     // Runs the template into a document laid out as far as its first page.
     std::unique_ptr<ReportDocument> build(const QString& reportFile, const FormulaValues& values,
-                                          const QString& title,
-                                          const ReportProgress& progress = {});
+                                          const QString& title, const ReportProgress& progress = {},
+                                          const WorkTableLines& lines = {});
 
     // A template run: the HTML page, its paper and when it was run.
     struct Rendered {
@@ -66,7 +68,7 @@ public:
     };
     // Runs the template into its HTML page.
     Rendered render(const QString& reportFile, const FormulaValues& values, const QString& title,
-                    const ReportProgress& progress = {});
+                    const ReportProgress& progress = {}, const WorkTableLines& lines = {});
 
     // Where templates are looked for, in this order: "reports" next to the program,
     // "../share/kavolta/reports" next to it (an installed program), then the source tree's

@@ -305,6 +305,12 @@ void ReportDocument::configure(QPrinter* printer) const {
 }
 
 void ReportDocument::print(QPrinter* printer) const {
+    // Printed to a file, the PDF is whole or not there, and a file that cannot be written says
+    // so: the printer's own file is written as it goes, and a failure to write it goes unseen.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        saveAsPdf(printer->outputFileName());
+        return;
+    }
     QPainter painter;
     if (!painter.begin(printer))
         throw DbError(QStringLiteral("The report \"%1\" cannot be printed on %2.")

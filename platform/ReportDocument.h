@@ -56,13 +56,13 @@ public:
     // Sets the printer to A4 in the report's orientation, painting from the paper's corner
     // (the pages draw their own margins).
     void configure(QPrinter* printer) const;
-    // Paints every page on a configured printer. Throws DbError when the printer cannot be
-    // painted on.
+    // Paints every page on a configured printer; a printer that prints to a PDF file writes it
+    // as saveAsPdf does. Throws DbError when the printer cannot be painted on.
     void print(QPrinter* printer) const;
     // Writes the pages to a PDF file; the file is replaced only when all of it was written.
     // Throws DbError naming the file when it cannot be written.
     // Both stop with ActionAbandoned when the program ends meanwhile (db/Ending.h): the print
-    // job is withdrawn, the PDF file left as it was.
+    // job is withdrawn, the PDF file left as it was (none, when there was none).
     void saveAsPdf(const QString& path) const;
 
     // Paints page `page` (from 0) in layout units with the painter's origin at the paper's

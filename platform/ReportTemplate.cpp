@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "db/DbError.h"
+#include "db/TextOrder.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -82,23 +83,43 @@ void appendMoved(mstch::data& list, mstch::data&& item) {
     const_cast<mstch::data&>(list.list_value().back()) = std::move(item);
 }
 
-mstch::data rowData(const Rows& rows, const QStringList& columns, int row, int number) {
+// What the rows of one query give the template: their columns by name, and the marks on them.
+struct RowShape {
+    QStringList columns;
+    struct Flag {
+        int column;
+        QString value;
+        std::string name;
+    };
+    QList<Flag> flags;
+};
+
+mstch::data rowData(const Rows& rows, const RowShape& shape, int row, int number) {
     mstch::data object(mstch::data::type::object);
-    for (int column = 0; column < columns.size(); ++column)
-        setMoved(object, key(columns[column]), textData(displayText(rows.value(row, column))));
+    for (int column = 0; column < shape.columns.size(); ++column)
+        setMoved(object, key(shape.columns[column]),
+                 textData(displayText(rows.value(row, column))));
+    for (const RowShape::Flag& flag : shape.flags) {
+        const QVariant value = rows.value(row, flag.column);
+        object.set(flag.name, mstch::data(!value.isNull() &&
+                                          compareAsDatabase(value.toString(), flag.value) == 0));
+    }
     object.set("number", mstch::data(std::to_string(number)));
+    object.set("first", mstch::data(number == 1));
     object.set("odd", mstch::data(number % 2 == 1));
     return object;
 }
 
 // The groups keep the order in which their keys first come in the query's rows; each holds
-// its key, its rows (under the query's name), their count and the columns of its first row.
-mstch::data groupsOf(const Rows& rows, const QString& column, const QString& rowsName) {
-    const QStringList columns = rows.columnNames();
+// its key, its rows (under the query's name) when the template shows them, their count and the
+// columns of its first row.
+mstch::data groupsOf(const Rows& rows, const RowShape& shape, const QString& column,
+                     const QString& rowsName, bool withRows) {
     const int keyColumn = rows.columnIndex(column);
     QHash<QString, int> indexOfKey;
     QList<int> firstRows;
     std::vector<mstch::data> members;
+    QList<int> counts;
     for (int row = 0; row < rows.size(); ++row) {
         const QString groupKey = displayText(rows.value(row, keyColumn)).trimmed();
         auto found = indexOfKey.constFind(groupKey);
@@ -106,25 +127,43 @@ mstch::data groupsOf(const Rows& rows, const QString& column, const QString& row
             found = indexOfKey.insert(groupKey, int(firstRows.size()));
             firstRows << row;
             members.emplace_back(mstch::data::type::list);
+            counts << 0;
         }
-        mstch::data& list = members[*found];
-        appendMoved(list, rowData(rows, columns, row, int(list.list_value().size()) + 1));
+        if (withRows)
+            appendMoved(members[*found], rowData(rows, shape, row, counts[*found] + 1));
+        ++counts[*found];
     }
     mstch::data groups(mstch::data::type::list);
     for (int i = 0; i < firstRows.size(); ++i) {
-        mstch::data entry = rowData(rows, columns, firstRows[i], i + 1);
+        mstch::data entry = rowData(rows, shape, firstRows[i], i + 1);
         setMoved(entry, "key", textData(displayText(rows.value(firstRows[i], keyColumn))));
-        entry.set("count", mstch::data(std::to_string(members[i].list_value().size())));
-        setMoved(entry, key(rowsName), std::move(members[i]));
+        entry.set("count", mstch::data(std::to_string(counts[i])));
+        if (withRows)
+            setMoved(entry, key(rowsName), std::move(members[i]));
         appendMoved(groups, std::move(entry));
     }
     return groups;
+}
+
+// The number of groups the rows fall in.
+int groupCount(const Rows& rows, const QString& column) {
+    const int keyColumn = rows.columnIndex(column);
+    QSet<QString> keys;
+    for (int row = 0; row < rows.size(); ++row)
+        keys.insert(displayText(rows.value(row, keyColumn)).trimmed());
+    return int(keys.size());
 }
 
 void setList(mstch::data& context, const QString& name, mstch::data&& list) {
     context.set(key(name + QStringLiteral("_count")),
                 mstch::data(std::to_string(list.list_value().size())));
     setMoved(context, key(name), std::move(list));
+}
+
+// A list the template names only by its count or to ask whether it has rows.
+void setCount(mstch::data& context, const QString& name, int count) {
+    context.set(key(name + QStringLiteral("_count")), mstch::data(std::to_string(count)));
+    context.set(key(name), mstch::data(count > 0));
 }
 
 // The line of a byte offset into the template's text.
@@ -172,6 +211,7 @@ ReportTemplate ReportTemplate::load(const QString& path) {
                 report.m_body[i] = QLatin1Char(' ');
     }
     report.checkDeclarations();
+    report.m_sections = sectionsOf(report.m_body);
 
     const QByteArray body = report.m_body.toUtf8();
     const mstch::mustache parsed(body.toStdString());
@@ -203,26 +243,54 @@ void ReportTemplate::parseDeclarations(const QString& block, int firstLine) {
 
 bool ReportTemplate::parseDeclaration(const QString& line, int lineNumber) {
     static const QRegularExpression query(QStringLiteral("^query\\s+(\\w+)\\s*:(.*)$"));
+    static const QRegularExpression lines(
+        QStringLiteral("^lines\\s+(\\w+)\\s*:\\s*(\\w+)(?:\\s+by\\s+(.+))?$"));
+    static const QRegularExpression mark(
+        QStringLiteral("^mark\\s+(\\w+)\\s+where\\s+(\\w+)\\s+is\\s+(\\S+)\\s+as\\s+(\\w+)$"));
     static const QRegularExpression group(
         QStringLiteral("^group\\s+(\\w+)\\s+by\\s+(\\w+)\\s+as\\s+(\\w+)$"));
     static const QRegularExpression page(QStringLiteral("^page\\s+(portrait|landscape)$"));
 
     if (const auto match = query.match(line); match.hasMatch()) {
-        m_queries.append({match.captured(1), match.captured(2).trimmed(), lineNumber});
+        m_queries.append({match.captured(1), match.captured(2).trimmed(), {}, {}, lineNumber});
         return true;
     }
-    if (const auto match = group.match(line); match.hasMatch()) {
+    if (const auto match = lines.match(line); match.hasMatch()) {
+        parseLines(match.captured(1), match.captured(2), match.captured(3), lineNumber);
+    } else if (const auto match = mark.match(line); match.hasMatch()) {
+        m_marks.append({match.captured(1), match.captured(2), match.captured(3), match.captured(4),
+                        lineNumber});
+    } else if (const auto match = group.match(line); match.hasMatch()) {
         m_groups.append({match.captured(1), match.captured(2), match.captured(3), lineNumber});
     } else if (const auto match = page.match(line); match.hasMatch()) {
         m_orientation = match.captured(1) == QLatin1String("landscape") ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait;
     } else {
-        fail(lineNumber, QStringLiteral("unknown declaration \"%1\" (expected \"query NAME:\", "
-                                        "\"group QUERY by COLUMN as NAME\" or \"page "
-                                        "portrait\" / \"page landscape\")")
-                             .arg(line));
+        fail(lineNumber,
+             QStringLiteral("unknown declaration \"%1\" (expected \"query NAME:\", \"lines NAME: "
+                            "TABLE by ...\", \"mark QUERY where COLUMN is VALUE as NAME\", "
+                            "\"group QUERY by COLUMN as NAME\" or \"page portrait\" / \"page "
+                            "landscape\")")
+                 .arg(line));
     }
     return false;
+}
+
+void ReportTemplate::parseLines(const QString& name, const QString& table, const QString& order,
+                                int lineNumber) {
+    static const QRegularExpression key(QStringLiteral("^(\\w+)(\\s+as\\s+number)?$"));
+    Query lines{name, {}, table, {}, lineNumber};
+    if (!order.isEmpty()) {
+        for (const QString& part : order.split(QLatin1Char(','))) {
+            const auto match = key.match(part.trimmed());
+            if (!match.hasMatch())
+                fail(lineNumber, QStringLiteral("lines %1 cannot be ordered by \"%2\" (expected "
+                                                "COLUMN or COLUMN as number)")
+                                     .arg(name, part.trimmed()));
+            lines.order.append({match.captured(1), match.hasCaptured(2)});
+        }
+    }
+    m_queries.append(lines);
 }
 
 void ReportTemplate::checkDeclarations() const {
@@ -237,25 +305,32 @@ void ReportTemplate::checkDeclarations() const {
     };
     for (const Query& query : m_queries) {
         claim(query.name, query.line);
+        if (!query.table.isEmpty())
+            continue;
         if (query.sql.isEmpty())
             fail(query.line, QStringLiteral("query %1 has no SQL").arg(query.name));
         // A report only reads.
         if (!select.match(query.sql.trimmed()).hasMatch())
             fail(query.line, QStringLiteral("query %1 is not a SELECT").arg(query.name));
     }
-    for (const Group& group : m_groups) {
-        claim(group.name, group.line);
+    const auto requireDeclared = [&](const QString& what, const QString& query, int line) {
         const bool known =
             std::any_of(m_queries.cbegin(), m_queries.cend(),
-                        [&](const Query& query) { return query.name == group.query; });
+                        [&](const Query& declared) { return declared.name == query; });
         if (!known)
-            fail(group.line, QStringLiteral("group %1 names the query %2, which is not declared")
-                                 .arg(group.name, group.query));
+            fail(line,
+                 QStringLiteral("%1 names the query %2, which is not declared").arg(what, query));
+    };
+    for (const Group& group : m_groups) {
+        claim(group.name, group.line);
+        requireDeclared(QStringLiteral("group ") + group.name, group.query, group.line);
     }
+    for (const Mark& mark : m_marks)
+        requireDeclared(QStringLiteral("mark ") + mark.flag, mark.query, mark.line);
 }
 
 QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
-                               const ReportProgress& progress) const {
+                               const ReportProgress& progress, const WorkTableLines& lines) const {
     for (const Query& query : m_queries)
         checkNotAValue(values, query.name, query.line);
     for (const Group& group : m_groups)
@@ -268,19 +343,34 @@ QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
         const Query& query = m_queries[i];
         if (progress)
             progress(QStringLiteral("Reading %1").arg(query.name), 100 * i / m_queries.size());
-        const Rows rows = run(db, query);
-        const QStringList columns = rows.columnNames();
-        mstch::data list(mstch::data::type::list);
-        for (int row = 0; row < rows.size(); ++row)
-            appendMoved(list, rowData(rows, columns, row, row + 1));
-        setList(context, query.name, std::move(list));
+        const Rows rows = rowsOf(db, query, lines);
+        RowShape shape{rows.columnNames(), {}};
+        for (const Mark& mark : m_marks) {
+            if (mark.query != query.name)
+                continue;
+            requireColumn(rows, query, mark.column, QStringLiteral("mark ") + mark.flag, mark.line);
+            shape.flags.append({rows.columnIndex(mark.column), mark.value, key(mark.flag)});
+        }
+        // The rows are made into the template's data as far as it shows them.
+        if (showsRows(query.name, {})) {
+            mstch::data list(mstch::data::type::list);
+            for (int row = 0; row < rows.size(); ++row)
+                appendMoved(list, rowData(rows, shape, row, row + 1));
+            setList(context, query.name, std::move(list));
+        } else {
+            setCount(context, query.name, rows.size());
+        }
         for (const Group& group : m_groups) {
             if (group.query != query.name)
                 continue;
-            if (!rows.columnNames().contains(group.column, Qt::CaseInsensitive))
-                fail(group.line, QStringLiteral("group %1: query %2 has no column %3")
-                                     .arg(group.name, group.query, group.column));
-            setList(context, group.name, groupsOf(rows, group.column, group.query));
+            requireColumn(rows, query, group.column, QStringLiteral("group ") + group.name,
+                          group.line);
+            if (shows(group.name))
+                setList(context, group.name,
+                        groupsOf(rows, shape, group.column, group.query,
+                                 showsRows(query.name, group.name)));
+            else
+                setCount(context, group.name, groupCount(rows, group.column));
         }
     }
     if (progress)
@@ -295,10 +385,22 @@ QString ReportTemplate::render(Db& db, const QMap<QString, QString>& values,
     return QString::fromStdString(html);
 }
 
-Rows ReportTemplate::run(Db& db, const Query& query) const {
+// The lines of a work table come as given, else as the connection's transaction holds them.
+Rows ReportTemplate::rowsOf(Db& db, const Query& query, const WorkTableLines& lines) const {
+    if (query.table.isEmpty())
+        return run(db, query.sql, query);
+    const Rows rows = lines.contains(query.table)
+                          ? lines.value(query.table)
+                          : run(db, QStringLiteral("SELECT * FROM ") + query.table, query);
+    for (const LineOrderKey& key : query.order)
+        requireColumn(rows, query, key.column, QStringLiteral("order"), query.line);
+    return inLineOrder(rows, query.order);
+}
+
+Rows ReportTemplate::run(Db& db, const QString& sql, const Query& query) const {
     Rows rows;
     try {
-        rows = db.query(query.sql);
+        rows = db.query(sql);
     } catch (const ConnectionLost&) {
         throw;
     } catch (const DbError& error) {
@@ -314,6 +416,54 @@ Rows ReportTemplate::run(Db& db, const Query& query) const {
         seen << column;
     }
     return rows;
+}
+
+void ReportTemplate::requireColumn(const Rows& rows, const Query& query, const QString& column,
+                                   const QString& what, int line) const {
+    if (!rows.columnNames().contains(column, Qt::CaseInsensitive))
+        fail(line,
+             QStringLiteral("%1: %2 %3 has no column %4")
+                 .arg(what,
+                      query.table.isEmpty() ? QStringLiteral("query") : QStringLiteral("lines"),
+                      query.name, column));
+}
+
+QList<ReportTemplate::Section> ReportTemplate::sectionsOf(const QString& body) {
+    static const QRegularExpression tag(
+        QStringLiteral("\\{\\{\\s*([#^/])\\s*([^}\\s]+)\\s*\\}\\}"));
+    QList<Section> sections;
+    QStringList open;
+    for (auto match = tag.globalMatch(body); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        const QString name = next.captured(2);
+        if (next.captured(1) == QLatin1String("/")) {
+            const qsizetype at = open.lastIndexOf(name);
+            if (at >= 0)
+                open.resize(at);
+            continue;
+        }
+        sections.append({name, open});
+        open << name;
+    }
+    return sections;
+}
+
+bool ReportTemplate::shows(const QString& name) const {
+    return std::any_of(m_sections.cbegin(), m_sections.cend(),
+                       [&](const Section& section) { return section.name == name; });
+}
+
+bool ReportTemplate::showsRows(const QString& query, const QString& group) const {
+    return std::any_of(m_sections.cbegin(), m_sections.cend(), [&](const Section& section) {
+        if (section.name != query)
+            return false;
+        if (!group.isEmpty())
+            return section.within.contains(group);
+        // Within a group of the query, its name stands for the group's own rows.
+        return std::none_of(m_groups.cbegin(), m_groups.cend(), [&](const Group& of) {
+            return of.query == query && section.within.contains(of.name);
+        });
+    });
 }
 
 void ReportTemplate::checkNotAValue(const QMap<QString, QString>& values, const QString& name,

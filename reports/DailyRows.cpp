@@ -1,11 +1,11 @@
 #include "reports/ReportRows.h"
 
-#include "reports/BuildStop.h"
 #include "reports/ReportSource.h"
 #include "reports/ReportTexts.h"
 
 #include "common/Messages.h"
 #include "db/Db.h"
+#include "db/Ending.h"
 #include "db/StatementBuilder.h"
 
 #include <algorithm>
@@ -26,14 +26,17 @@ const Statement ClippingInsert = StatementBuilder::insertForRows(
 
 const QString InformationTitle = QStringLiteral("Information");
 
+Messages::Box information(const QString& text) {
+    return {text, InformationTitle, Messages::Icon::Information};
+}
+
 // An article without media outlet cannot be reported: the build stops there, and the user is
 // told which one.
 BuildStop mediaMissing(const AssessedLine& line) {
-    return {Messages::Box{QStringLiteral("Media belum diisi untuk artikel nomor: %1 dengan "
-                                         "judul: %2")
-                              .arg(line.article)
-                              .arg(line.title),
-                          InformationTitle, Messages::Icon::Information},
+    return {information(QStringLiteral("Media belum diisi untuk artikel nomor: %1 dengan "
+                                       "judul: %2")
+                            .arg(line.article)
+                            .arg(line.title)),
             {}};
 }
 
@@ -43,16 +46,15 @@ QString dateText(const QDate& date) {
 
 } // namespace
 
-DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
-    Transaction transaction(db);
-    db.execute({QStringLiteral("DELETE FROM TMP_DAILY"), {}});
+DailyLines readDailyLines(Db& db, qint32 company, const QDate& keyInDate) {
     const Selection selection = dailySelection(company, keyInDate);
     QList<AssessedLine> lines = readAssessedLines(db, selection);
     const auto unreported = std::find_if(lines.cbegin(), lines.cend(),
                                          [](const AssessedLine& line) { return !line.hasMedia(); });
-    std::optional<AssessedLine> stoppedAt;
+    DailyLines daily;
     if (unreported != lines.cend()) {
-        stoppedAt = *unreported;
+        daily.built.stop = mediaMissing(*unreported);
+        daily.stoppedAt = unreported->article;
         lines.erase(unreported, lines.cend());
     }
     const QHash<qint32, QStringList> persons = personLines(db, selection);
@@ -61,59 +63,67 @@ DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
 
     // The company is the same on every line: its missing name is told once.
     bool companyTold = false;
-    QList<QVariantList> rows;
-    rows.reserve(lines.size());
+    QList<Messages::Box>& notices = daily.built.notices;
+    TableLines table{DailyInsert, {}};
+    table.rows.reserve(lines.size());
     for (const AssessedLine& line : lines) {
+        Ending::checkpoint();
         if (line.company.isEmpty() && !companyTold) {
-            Messages::information(QStringLiteral("v_Company kosong"), InformationTitle);
+            notices << information(QStringLiteral("v_Company kosong"));
             companyTold = true;
         }
         if (line.issueFound && line.issue.isEmpty())
-            Messages::information(QStringLiteral("v_Issue kosong"), InformationTitle);
-        rows << QVariantList{line.article,
-                             line.mediaName,
-                             dateText(line.mediaDate),
-                             line.company,
-                             line.tone,
-                             line.distribution,
-                             line.title + CarriageReturn,
-                             line.summary + CarriageReturn,
-                             line.focus,
-                             line.focusSort,
-                             line.mediaPage,
-                             line.issueFound ? line.issue : NoneText,
-                             linesText(persons.value(line.article), NoneText),
-                             codesText(journalists.value(line.article)),
-                             line.circulation,
-                             linesText(keyMessages.value(line.article), NoneText),
-                             line.regNo,
-                             line.frequency,
-                             line.genre};
+            notices << information(QStringLiteral("v_Issue kosong"));
+        table.rows << QVariantList{line.article,
+                                   line.mediaName,
+                                   dateText(line.mediaDate),
+                                   line.company,
+                                   line.tone,
+                                   line.distribution,
+                                   line.title + CarriageReturn,
+                                   line.summary + CarriageReturn,
+                                   line.focus,
+                                   line.focusSort,
+                                   line.mediaPage,
+                                   line.issueFound ? line.issue : NoneText,
+                                   linesText(persons.value(line.article), NoneText),
+                                   codesText(journalists.value(line.article)),
+                                   line.circulation,
+                                   linesText(keyMessages.value(line.article), NoneText),
+                                   line.regNo,
+                                   line.frequency,
+                                   line.genre};
     }
-    const int written = db.executeMany(DailyInsert, rows);
-    transaction.commit();
-    if (!stoppedAt)
-        return {written, std::nullopt};
-    mediaMissing(*stoppedAt).tell();
-    return {written, stoppedAt->article};
+    daily.built.tables << table;
+    return daily;
 }
 
-int buildClippingRows(Db& db, const Selection& selection) {
+BuiltLines readClippingLines(Db& db, const Selection& selection) {
+    TableLines table{ClippingInsert, {}};
+    for (const AssessedLine& line : readAssessedLines(db, selection, Quotes::Read)) {
+        Ending::checkpoint();
+        table.rows << QVariantList{line.article,     line.mediaName,   dateText(line.mediaDate),
+                                   line.company,     line.tone,        line.quotes,
+                                   line.title,       line.summary,     line.focus,
+                                   line.focusSort,   line.mediaPage,   line.issue,
+                                   line.mediaColumn, line.circulation, line.regNo,
+                                   line.origination};
+    }
+    return {{table}, {}, {}, {}};
+}
+
+DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {
     Transaction transaction(db);
-    db.execute({QStringLiteral("DELETE FROM TMP_CLIPPING"), {}});
-    QList<QVariantList> rows;
-    for (const AssessedLine& line : readAssessedLines(db, selection, Quotes::Read))
-        rows << QVariantList{line.article,     line.mediaName,   dateText(line.mediaDate),
-                             line.company,     line.tone,        line.quotes,
-                             line.title,       line.summary,     line.focus,
-                             line.focusSort,   line.mediaPage,   line.issue,
-                             line.mediaColumn, line.circulation, line.regNo,
-                             line.origination};
-    const int written = db.executeMany(ClippingInsert, rows);
+    const DailyLines daily = readDailyLines(db, company, keyInDate);
+    writeLines(db, daily.built);
     transaction.commit();
-    return written;
+    return {int(daily.built.tables.first().rows.size()), daily.stoppedAt};
 }
 
 int buildClippingRows(Db& db, qint32 company, const QDate& keyInDate) {
-    return buildClippingRows(db, clippingSelection(company, keyInDate));
+    Transaction transaction(db);
+    const BuiltLines clippings = readClippingLines(db, clippingSelection(company, keyInDate));
+    writeLines(db, clippings);
+    transaction.commit();
+    return int(clippings.tables.first().rows.size());
 }

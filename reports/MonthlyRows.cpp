@@ -1,10 +1,10 @@
 #include "reports/ReportRows.h"
 
-#include "reports/BuildStop.h"
 #include "reports/ReportSource.h"
 #include "reports/ReportTexts.h"
 
 #include "db/Db.h"
+#include "db/Ending.h"
 #include "db/StatementBuilder.h"
 
 #include <QLocale>
@@ -166,9 +166,7 @@ QString monthCode(const QString& name) {
     return month ? QStringLiteral("%1").arg(*month, 2, 10, QLatin1Char('0')) : QString();
 }
 
-int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
-    Transaction transaction(db);
-    db.execute({QStringLiteral("DELETE FROM TMP_MONTLY"), {}});
+BuiltLines readMonthlyLines(Db& db, qint32 company, int year, int month) {
     const Selection selection = monthlySelection(company, year, month);
     const QList<AssessedLine> lines = readAssessedLines(db, selection);
     const QHash<qint32, QStringList> persons = personLines(db, selection);
@@ -176,53 +174,52 @@ int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
     const QHash<qint32, QList<BrandMention>> brands = brandMentions(db, selection);
     const QHash<qint32, QList<CompanyMention>> companies = companyMentions(db, selection);
 
-    QList<QVariantList> rows;
-    std::optional<BuildStop> stop;
+    BuiltLines monthly;
+    TableLines table{MonthlyInsert, {}};
     for (const AssessedLine& line : lines) {
+        Ending::checkpoint();
         const QString personsText = linesText(persons.value(line.article), PersonsNone);
         const QString journalistsText = codesText(journalists.value(line.article));
         const Headings headings =
             headingsOf(line, brands.value(line.article), companies.value(line.article));
         for (const Heading& heading : headings.headings)
-            rows << QVariantList{line.article,
-                                 line.mediaName,
-                                 heading.dated ? QVariant(shortDate(line.mediaDate)) : QVariant(),
-                                 line.company,
-                                 line.tone,
-                                 line.redFlag,
-                                 line.title,
-                                 line.summary,
-                                 heading.focus,
-                                 line.focusSort,
-                                 line.circulation,
-                                 personsText,
-                                 journalistsText,
-                                 line.regNo,
-                                 line.logo,
-                                 line.picture,
-                                 line.originationKey,
-                                 line.origination};
-        if ((stop = headings.stop))
+            table.rows << QVariantList{line.article,
+                                       line.mediaName,
+                                       heading.dated ? QVariant(shortDate(line.mediaDate))
+                                                     : QVariant(),
+                                       line.company,
+                                       line.tone,
+                                       line.redFlag,
+                                       line.title,
+                                       line.summary,
+                                       heading.focus,
+                                       line.focusSort,
+                                       line.circulation,
+                                       personsText,
+                                       journalistsText,
+                                       line.regNo,
+                                       line.logo,
+                                       line.picture,
+                                       line.originationKey,
+                                       line.origination};
+        if ((monthly.stop = headings.stop))
             break;
     }
-    const int written = db.executeMany(MonthlyInsert, rows);
-    // A stopped build leaves the summary as it was: empty.
-    if (stop) {
-        transaction.commit();
-        stop->tell();
-        return written;
+    monthly.tables << table;
+    // A stopped build leaves the summary as it was: empty. Else it carries the date and company
+    // of the month's last article.
+    if (!monthly.stop) {
+        const QString dates = lines.isEmpty() ? QString() : shortDate(lines.last().mediaDate);
+        const QString companyName = lines.isEmpty() ? QString() : lines.last().company;
+        monthly.derived = [company, dates, companyName](Db& db) {
+            return monthlySummary(db, company, dates, companyName);
+        };
     }
-    // The summary carries the date and company of the month's last article.
-    buildMonthlySummary(db, company,
-                        lines.isEmpty() ? QString() : shortDate(lines.last().mediaDate),
-                        lines.isEmpty() ? QString() : lines.last().company);
-    transaction.commit();
-    return written;
+    return monthly;
 }
 
-int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName) {
-    Transaction transaction(db);
-    db.execute({QStringLiteral("DELETE FROM TMP_MONSUM"), {}});
+TableLines monthlySummary(Db& db, qint32 company, const QString& dates,
+                          const QString& companyName) {
     const Rows headings =
         db.query(QStringLiteral("SELECT FOCUS, MIN(FOC_SORT) AS FOC_SORT, COUNT(*) AS LINE_COUNT "
                                 "FROM TMP_MONTLY GROUP BY FOCUS ORDER BY FOCUS"));
@@ -232,13 +229,14 @@ int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QStr
                                        {company});
     const QHash<QString, HeadingCounts> counts = countsPerHeading(db);
 
-    QList<QVariantList> rows;
+    TableLines summary{SummaryInsert, {}};
     int sort = 0;
     for (int h = 0; h < headings.size(); ++h) {
         const QString focus = headings.text(h, "FOCUS");
         const QString focusSort = headings.text(h, "FOC_SORT");
         const auto line = [&](const QString& kind, const QString& name, qint64 count) {
-            rows << QVariantList{dates, focusSort, focus, sort, kind, name, count, companyName};
+            summary.rows << QVariantList{dates, focusSort, focus, sort,
+                                         kind,  name,      count, companyName};
         };
         ++sort;
         line(focus, focus, headings.value(h, "LINE_COUNT").toLongLong());
@@ -255,7 +253,21 @@ int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QStr
                  heading.perOrigination.value(groupKey(origination)));
         }
     }
-    const int written = db.executeMany(SummaryInsert, rows);
+    return summary;
+}
+
+int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
+    Transaction transaction(db);
+    const BuiltLines monthly = readMonthlyLines(db, company, year, month);
+    writeLines(db, monthly);
     transaction.commit();
-    return written;
+    return int(monthly.tables.first().rows.size());
+}
+
+int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName) {
+    Transaction transaction(db);
+    const TableLines summary = monthlySummary(db, company, dates, companyName);
+    writeLines(db, {{summary}, {}, {}, {}});
+    transaction.commit();
+    return int(summary.rows.size());
 }

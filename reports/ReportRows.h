@@ -1,41 +1,85 @@
 #pragma once
 
+#include "common/Messages.h"
+#include "db/Statement.h"
+#include "platform/ReportLines.h"
+#include "reports/BuildStop.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
+#include <functional>
 #include <optional>
 
 class Db;
 struct Selection;
 
-// The builds of the report work tables. Each empties its table and writes the report's lines in
-// one transaction (joining the caller's): the work tables are global temporary tables, so the
-// lines are seen only inside that transaction, and the report must be laid out before it ends.
-// A build that finds data it cannot report stops there: the lines before stay, and the user is
-// told why (a notice when the data ask for one, then the error box of the build). Each returns
-// the number of lines written.
+// The builds of the report work tables. A build reads what its report shows and makes the lines
+// of its tables, writing nothing, so that it may read on a connection of its own while the
+// windows go on. Writing them empties each table and fills it in one transaction (joining the
+// caller's): the work tables are global temporary tables, so the lines are seen only inside that
+// transaction, and the report is laid out from them before it ends. A build that finds data it
+// cannot report stops there: the lines before stay, and the user is told why (a notice when the
+// data ask for one, then the error box of the build).
+
+// The lines of one work table: its insert (StatementBuilder::insertForRows) and the values of
+// each line in the order of its columns.
+struct TableLines {
+    Statement insert;
+    QList<QVariantList> rows;
+
+    // The lines as the table holds them once they are written.
+    Rows stored() const;
+};
+
+// What a build made, none of it written yet.
+struct BuiltLines {
+    QList<TableLines> tables;
+    // Told before the lines are written.
+    QList<Messages::Box> notices;
+    // Why the build stopped, told once the lines are written.
+    std::optional<BuildStop> stop;
+    // The lines of a table made from those written, once they are (the monthly summary).
+    std::function<TableLines(Db&)> derived;
+};
+
+// Tells the notices, empties and fills each table and the one derived from them, and tells why
+// the build stopped; returns the lines as the tables hold them, for the report.
+WorkTableLines writeLines(Db& db, const BuiltLines& built);
 
 // TMP_DAILY: one line per assessment of the company on a published article keyed in on the day,
 // in the order of the articles' keys, up to the first article without media outlet.
-struct DailyBuild {
-    int lines = 0;
+struct DailyLines {
+    BuiltLines built;
     // The article the build stopped at: the lines are those of the articles before it.
     std::optional<qint32> stoppedAt;
 };
-DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate);
+DailyLines readDailyLines(Db& db, qint32 company, const QDate& keyInDate);
 
 // TMP_CLIPPING: one line per assessment of the selection (the clippings window takes the
 // articles of either status keyed in on the day; the daily window's "Qelt" the daily selection).
-int buildClippingRows(Db& db, const Selection& selection);
-int buildClippingRows(Db& db, qint32 company, const QDate& keyInDate);
+BuiltLines readClippingLines(Db& db, const Selection& selection);
 
 // TMP_MONTLY: the lines of the articles of the month with the "Brands" and "Competitor"
 // headings expanded per mention, up to a mention of a brand or company that does not exist;
-// then, when it did not stop, TMP_MONSUM from them (buildMonthlySummary).
+// then, when it did not stop, TMP_MONSUM from them (monthlySummary).
+BuiltLines readMonthlyLines(Db& db, qint32 company, int year, int month);
+// TMP_MONSUM: per heading of TMP_MONTLY (as the transaction holds it) its total, its count per
+// tone and per origination of the company; every line carries the date and company given.
+TableLines monthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName);
+
+// The builds read and written at once, in one transaction (joining the caller's); each returns
+// the number of lines written.
+struct DailyBuild {
+    int lines = 0;
+    std::optional<qint32> stoppedAt;
+};
+DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate);
+int buildClippingRows(Db& db, qint32 company, const QDate& keyInDate);
 int buildMonthlyRows(Db& db, qint32 company, int year, int month);
-// TMP_MONSUM: per heading of TMP_MONTLY its total, its count per tone and per origination of
-// the company; every line carries the date and company given.
 int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName);
 
 // The month names of the monthly window, in order ("Febuary" as the window writes it).

@@ -2,15 +2,17 @@
 
 #include "platform/ReportControl.h"
 
-QMap<QString, QString> ReportRun::formulaValues() const {
+QMap<QString, QString> ReportRun::values() const {
     QMap<QString, QString> values;
     for (const Formula& formula : formulas)
         values.insert(formula.name, formula.value);
+    if (!period.isEmpty())
+        values.insert(QStringLiteral("period"), period);
     return values;
 }
 
 ReportRunner previewRunner(WindowRegistry& windows) {
     return [&windows](Db& db, const ReportRun& run) {
-        ReportControl(db, windows).run(run.reportFile, run.formulaValues(), run.title);
+        ReportControl(db, windows).run(run.reportFile, run.values(), run.title, run.lines);
     };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReportLines.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -20,13 +22,19 @@ struct Formula {
 };
 
 // One run of the report control: the template (a literal such as "\rDaily.rpt": a backslash and
-// the file name), its formula values in order, and the preview window's title.
+// the file name), its formula values in order, the preview window's title, the period its
+// headings name (the month and year of a monthly report; none when a formula value names the
+// day), and the lines of the work tables as the window built them, which the report is laid out
+// from.
 struct ReportRun {
     QString reportFile;
     QList<Formula> formulas;
     QString title;
+    QString period = {};
+    WorkTableLines lines = {};
 
-    QMap<QString, QString> formulaValues() const;
+    // The formula values by their names, and the period as "period".
+    QMap<QString, QString> values() const;
 };
 
 // Performs a run over the window's connection, inside the transaction that holds the work

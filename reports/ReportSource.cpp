@@ -1,5 +1,6 @@
 #include "reports/ReportSource.h"
 
+#include "db/BlobText.h"
 #include "db/Db.h"
 
 #include <algorithm>
@@ -68,9 +69,12 @@ QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection, Quotes
     const bool withQuotes = quotes == Quotes::Read;
     const Rows rows = db.query(
         QStringLiteral(
-            "SELECT A.ID_ART, C.ID_CLIENTSPEC, A.ID_MEDIA, A.MEDIA_DATE, A.MEDIA_PAGE, A.TITLE, "
-            "A.SUMMARY, ") +
-            (withQuotes ? QStringLiteral("A.QUOTES, ") : QString()) +
+            "SELECT A.ID_ART, C.ID_CLIENTSPEC, A.ID_MEDIA, A.MEDIA_DATE, A.MEDIA_PAGE, A.TITLE, ") +
+            BlobText::selected(QStringLiteral("A.SUMMARY"), QStringLiteral("SUMMARY")) +
+            QStringLiteral(", ") +
+            (withQuotes ? BlobText::selected(QStringLiteral("A.QUOTES"), QStringLiteral("QUOTES")) +
+                              QStringLiteral(", ")
+                        : QString()) +
             QStringLiteral(
                 "A.MEDIA_COLUMN, A.LOGO, A.PICTURE, "
                 "C.REGNO, C.RED_FLAG, C.ID_ORIGINATION, "
@@ -99,9 +103,9 @@ QList<AssessedLine> readAssessedLines(Db& db, const Selection& selection, Quotes
         line.mediaDate = rows.value(row, "MEDIA_DATE").toDate();
         line.mediaPage = rows.text(row, "MEDIA_PAGE");
         line.title = rows.text(row, "TITLE");
-        line.summary = rows.text(row, "SUMMARY");
+        line.summary = BlobText::text(rows, row, QStringLiteral("SUMMARY"));
         if (withQuotes)
-            line.quotes = rows.text(row, "QUOTES");
+            line.quotes = BlobText::text(rows, row, QStringLiteral("QUOTES"));
         line.mediaColumn = rows.text(row, "MEDIA_COLUMN");
         line.logo = rows.text(row, "LOGO");
         line.picture = rows.text(row, "PICTURE");

@@ -11,6 +11,7 @@
 #include "platform/FtpControl.h"
 #include "platform/PickList.h"
 #include "platform/PictureButton.h"
+#include "platform/ProgressBox.h"
 #include "platform/Twips.h"
 
 #include <QAbstractSpinBox>
@@ -115,11 +116,12 @@ bool ReportWindow::requireCompany(const QString& message) {
 void ReportWindow::loadWindow() {
     placeChild(this, 100, 100);
     m_db.open();
+    m_builds.connectTo(m_db);
     cbComp->fill(m_store.activeCompanies(), QStringLiteral("COM_NAME"), QStringLiteral("ID_COM"));
 }
 
 qint32 ReportWindow::companyKey() const {
-    return cbComp->pickedKey();
+    return cbComp->requiredKey();
 }
 
 void ReportWindow::ensureOpen() {
@@ -140,19 +142,25 @@ bool ReportWindow::view() {
     if (!checkInput())
         return false;
     ensureOpen();
-    // The lines live only in this transaction: the report is laid out before it ends.
-    Transaction transaction(m_db);
+    const BuildReader read = reader();
     pb->setValue(progressBeforeBuild());
     pb->show();
-    build();
+    BuiltLines built;
+    runOnWorker(
+        m_builds, [&](Db& db) { built = read(db); }, this, windowTitle());
+    // The lines live only in this transaction: the report is laid out before it ends.
+    Transaction transaction(m_db);
+    const WorkTableLines lines = writeLines(m_db, built);
     pb->setValue(25);
-    if (!m_store.hasLines(workTable())) {
+    if (lines.value(workTable()).isEmpty()) {
         Messages::information(QStringLiteral("No article yet"), emptyReportTitle());
         return false;
     }
     pb->setValue(50);
-    for (const ReportRun& run : reportRuns())
+    for (ReportRun run : reportRuns()) {
+        run.lines = lines;
         m_runner(m_db, run);
+    }
     transaction.commit();
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/Db.h"
+#include "db/WorkerConnection.h"
+#include "reports/ReportRows.h"
 #include "reports/ReportRun.h"
 #include "reports/ReportWindowStore.h"
 #include "reports/UploadSettingStore.h"
@@ -17,15 +19,17 @@ class QToolButton;
 class QRadioButton;
 class WindowRegistry;
 
-// What the daily, monthly and clippings windows share: a connection of their own, the list of
-// active client companies `cbComp`, the View button `cmdView` and the progress bar `pb`.
+// What the daily, monthly and clippings windows share: a connection of their own and one for
+// their builds, the list of active client companies `cbComp`, the View button `cmdView` and the
+// progress bar `pb`.
 //
-// View checks the window's input, then in one transaction empties and refills the window's
-// work table, answers an empty table with "No article yet", and runs the report templates
-// over the lines (the bar stands at 25 after the build, 50 before the runs, 100 at the end).
-// A build that stops at data it cannot report keeps the lines before, and View goes on with
-// them; a failure rolls the whole build back and shows no report. The button and bar return to
-// rest however View ends.
+// View checks the window's input, reads what the report shows on the build's connection while
+// the windows go on (Cancel stops it at once), then in one transaction empties and refills the
+// window's work tables, answers an empty table with "No article yet", and lays the report out
+// from the lines it wrote (the bar stands at 25 after the build, 50 before the runs, 100 at the
+// end). A build that stops at data it cannot report keeps the lines before, and View goes on
+// with them; a failure rolls the whole build back and shows no report. The button and bar return
+// to rest however View ends.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
@@ -45,8 +49,10 @@ protected:
 
     // Tells the user what is missing or wrong (information box) and returns false.
     virtual bool checkInput() = 0;
-    // Empties and refills the work table (the View's transaction is open).
-    virtual void build() = 0;
+    // What the build reads and makes, on the build's own connection in a thread of its own: it
+    // holds what the window shows now (company, date, options) and touches no control.
+    using BuildReader = std::function<BuiltLines(Db&)>;
+    virtual BuildReader reader() = 0;
     // The table whose lines the report shows.
     virtual QString workTable() const = 0;
     // The title of the "No article yet" box.
@@ -58,7 +64,8 @@ protected:
 
     // The Load's common part: the window's place, its connection and the company list.
     void loadWindow();
-    // The key of the company in cbComp ("Error List" and the action ends for another text).
+    // The key of the company in cbComp: for a text that is no entry, "Error List" and a box that
+    // says to choose one from the list, and the action ends.
     qint32 companyKey() const;
     // Opens the connection again when it could not be opened at the Load.
     void ensureOpen();
@@ -101,6 +108,7 @@ protected:
     void runUpload(const QString& report, const RemoteName& remoteName);
 
     Db m_db;
+    WorkerConnection m_builds;
     WindowRegistry& m_windows;
     PickList* cbComp = nullptr;
     QToolButton* cmdView = nullptr;

@@ -14,9 +14,3 @@ std::optional<QString> ReportWindowStore::shortName(qint32 company) const {
         return std::nullopt;
     return found.text(0, "COM_SHORTNAME");
 }
-
-bool ReportWindowStore::hasLines(const QString& workTable) const {
-    return !m_db.query(QStringLiteral("SELECT FIRST 1 ID_ART FROM ") + workTable +
-                       QStringLiteral(" ORDER BY ID_ART ASC"))
-                .isEmpty();
-}

@@ -9,8 +9,8 @@
 class Db;
 
 // What the report windows and the upload settings window read besides the report builds
-// (reports/ReportRows.h): the client companies they offer, a company's short name for the
-// remote file name, and whether a build left lines.
+// (reports/ReportRows.h): the client companies they offer and a company's short name for the
+// remote file name.
 class ReportWindowStore {
 public:
     explicit ReportWindowStore(Db& db)
@@ -20,8 +20,6 @@ public:
     Rows activeCompanies() const;
     // The company's short name; none when the company is gone.
     std::optional<QString> shortName(qint32 company) const;
-    // Whether the work table holds a line.
-    bool hasLines(const QString& workTable) const;
 
 private:
     Db& m_db;

@@ -1,6 +1,7 @@
 #include "reports/frmArticleClippings.h"
 
 #include "reports/ReportRows.h"
+#include "reports/ReportSource.h"
 
 #include "common/Messages.h"
 #include "platform/ActionGuard.h"
@@ -69,8 +70,11 @@ bool frmArticleClippings::checkInput() {
     return requireCompany(QStringLiteral("Company Name not empty"));
 }
 
-void frmArticleClippings::build() {
-    buildClippingRows(m_db, companyKey(), dtDaily->date());
+ReportWindow::BuildReader frmArticleClippings::reader() {
+    const qint32 company = companyKey();
+    const QDate day = dtDaily->date();
+    return
+        [company, day](Db& db) { return readClippingLines(db, clippingSelection(company, day)); };
 }
 
 QList<ReportRun> frmArticleClippings::reportRuns() {

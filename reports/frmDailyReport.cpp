@@ -79,15 +79,22 @@ bool frmDailyReport::checkInput() {
     return requireCompany(QStringLiteral("Company Name not None"));
 }
 
-void frmDailyReport::build() {
+ReportWindow::BuildReader frmDailyReport::reader() {
     const qint32 company = companyKey();
-    const DailyBuild daily = buildDailyRows(m_db, company, dtDaily->date());
-    // Qelt lays the day out as clippings: the clippings table gets the same articles.
-    if (rbuttonQelt->isChecked()) {
-        const Selection selection = dailySelection(company, dtDaily->date());
-        buildClippingRows(m_db, daily.stoppedAt ? articlesBefore(selection, *daily.stoppedAt)
-                                                : selection);
-    }
+    const QDate day = dtDaily->date();
+    const bool asClippings = rbuttonQelt->isChecked();
+    return [company, day, asClippings](Db& db) {
+        DailyLines daily = readDailyLines(db, company, day);
+        // Qelt lays the day out as clippings: the clippings table gets the same articles.
+        if (asClippings) {
+            const Selection selection = dailySelection(company, day);
+            daily.built.tables +=
+                readClippingLines(db, daily.stoppedAt ? articlesBefore(selection, *daily.stoppedAt)
+                                                      : selection)
+                    .tables;
+        }
+        return daily.built;
+    };
 }
 
 Formula frmDailyReport::dateFormula() const {

@@ -14,7 +14,7 @@ public:
 
 protected:
     bool checkInput() override;
-    void build() override;
+    BuildReader reader() override;
     QString workTable() const override { return QStringLiteral("TMP_DAILY"); }
     QString emptyReportTitle() const override { return QStringLiteral("None Report"); }
     QList<ReportRun> reportRuns() override;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -91,15 +92,23 @@ bool frmMontlyReport::checkInput() {
     return true;
 }
 
-void frmMontlyReport::build() {
-    buildMonthlyRows(m_db, companyKey(), txtYear->text().toInt(),
-                     *monthNumber(cmbMonth->currentText()));
+ReportWindow::BuildReader frmMontlyReport::reader() {
+    const qint32 company = companyKey();
+    const int year = txtYear->text().toInt();
+    const int month = *monthNumber(cmbMonth->currentText());
+    return [company, year, month](Db& db) { return readMonthlyLines(db, company, year, month); };
 }
 
 QList<ReportRun> frmMontlyReport::reportRuns() {
-    return {
-        {QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report")},
-        {QStringLiteral("\\rMonthlySummary.rpt"), {}, QStringLiteral("Monthly Report Summary")}};
+    // A report sent to a client names its period.
+    const QString period = QLocale::system().toString(
+        QDate(txtYear->text().toInt(), *monthNumber(cmbMonth->currentText()), 1),
+        QStringLiteral("MMMM yyyy"));
+    return {{QStringLiteral("\\rMonthly.rpt"), {}, QStringLiteral("Monthly Report"), period},
+            {QStringLiteral("\\rMonthlySummary.rpt"),
+             {},
+             QStringLiteral("Monthly Report Summary"),
+             period}};
 }
 
 void frmMontlyReport::cmdUpload_Click() {

@@ -15,7 +15,7 @@ public:
 
 protected:
     bool checkInput() override;
-    void build() override;
+    BuildReader reader() override;
     QString workTable() const override { return QStringLiteral("TMP_MONTLY"); }
     QString emptyReportTitle() const override { return QStringLiteral("Empty Report"); }
     QList<ReportRun> reportRuns() override;

@@ -6,6 +6,8 @@
 //       of several seconds), on a database of its own;
 //   ending_program pdf FILE
 //       once that report is shown, its preview saves it as a PDF file of hundreds of pages;
+//   ending_program print FILE
+//       the same, printed on a printer that prints to that PDF file;
 //   ending_program statement DATABASE USER PASSWORD
 //       an action on a server's database files the media type 77 "Ending", then runs a
 //       statement of many seconds in the same transaction.
@@ -16,6 +18,7 @@
 #include "app/QuitOnSignals.h"
 #include "db/CallWatch.h"
 #include "platform/ActionGuard.h"
+#include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
 #include "platform/WindowRegistry.h"
 #include "tests/reports/ReportData.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -67,14 +71,14 @@ struct DailyView {
     std::unique_ptr<Menu> frame = showActiveFrame();
     WindowDriver driver;
 
-    // Views the report; then saves it as a PDF file when given one.
-    explicit DailyView(const QString& pdf) {
+    // Views the report; then saves it as a PDF file ("pdf") or prints it into one ("print").
+    DailyView(const QString& work, const QString& pdf) {
         addArticlesOfTheDay(world.db, 6000);
         frame->applyMenuSet(Menu::MenuSet::Supervisor);
         driver.setWindow(frame->openItemWindow(QStringLiteral("mnuDailyReport")));
         driver.choose(QStringLiteral("cbComp"), QStringLiteral("Acme - 1"));
         driver.typeDate(QStringLiteral("dtDaily"), Day);
-        QTimer::singleShot(0, frame.get(), [this, pdf] {
+        QTimer::singleShot(0, frame.get(), [this, work, pdf] {
             // Said once the build handles the windows' events, as it does while it shows its
             // progress: where a signal used to close the window under the build.
             if (pdf.isEmpty())
@@ -87,10 +91,22 @@ struct DailyView {
                 return;
             }
             started();
-            // What Save as PDF does once the file is chosen.
-            ActionGuard::once([&] { preview->saveAsPdf(pdf); });
+            ActionGuard::once([&] { writePdf(*preview, work, pdf); });
             say(QFile::exists(pdf) ? "PDF saved" : "no PDF");
         });
+    }
+
+    // What Save as PDF does once the file is chosen, and Print once a printer that prints to a
+    // PDF file is.
+    static void writePdf(const ReportPreview& preview, const QString& work, const QString& pdf) {
+        if (work == QLatin1String("pdf")) {
+            preview.saveAsPdf(pdf);
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        preview.document().configure(&printer);
+        printer.setOutputFileName(pdf);
+        preview.document().print(&printer);
     }
 };
 
@@ -129,17 +145,19 @@ int main(int argc, char* argv[]) {
     QuitOnSignals::quitOnSignals();
     const QStringList arguments = QApplication::arguments();
     const QString mode = arguments.value(1);
+    const bool toFile = mode == QLatin1String("pdf") || mode == QLatin1String("print");
     if (!(mode == QLatin1String("view") && arguments.size() == 2) &&
-        !(mode == QLatin1String("pdf") && arguments.size() == 3) &&
+        !(toFile && arguments.size() == 3) &&
         !(mode == QLatin1String("statement") && arguments.size() == 5)) {
-        std::fprintf(stderr, "usage: %s view | pdf FILE | statement DATABASE USER PASSWORD\n",
+        std::fprintf(stderr,
+                     "usage: %s view | pdf FILE | print FILE | statement DATABASE USER PASSWORD\n",
                      argv[0]);
         return 2;
     }
     std::unique_ptr<DailyView> view;
     std::unique_ptr<LongStatement> statement;
     if (mode != QLatin1String("statement"))
-        view = std::make_unique<DailyView>(arguments.value(2));
+        view = std::make_unique<DailyView>(mode, arguments.value(2));
     else
         statement =
             std::make_unique<LongStatement>(arguments.at(2), arguments.at(3), arguments.at(4));

@@ -170,11 +170,13 @@ void TestSignals::signalDuringAReport_data() {
     for (const auto& [name, number] : QuitSignals)
         QTest::addRow("%s during the build", name) << "view" << number << "no preview";
     QTest::newRow("SIGTERM while saving the PDF") << "pdf" << SIGTERM << "no PDF";
+    QTest::newRow("SIGTERM while printing to a PDF file") << "print" << SIGTERM << "no PDF";
 }
 
 // While the build of a daily report (of several seconds) handles the windows' events, or while
-// the report is saved as a PDF file, the program stops the work as Cancel does and ends at once:
-// no box, no preview (no PDF file), no crash, exit status 0.
+// the report is saved as a PDF file or printed into one, the program stops the work as Cancel does
+// and ends at once: no box, no preview (no PDF file, not even a part of one), no crash, exit
+// status 0.
 void TestSignals::signalDuringAReport() {
     QFETCH(QString, work);
     QFETCH(int, signal);
@@ -183,7 +185,7 @@ void TestSignals::signalDuringAReport() {
     const QString pdf = folder.filePath(QStringLiteral("daily.pdf"));
     QProcess program;
     QVERIFY(startWork(program,
-                      work == QLatin1String("pdf") ? QStringList{work, pdf} : QStringList{work}));
+                      work == QLatin1String("view") ? QStringList{work} : QStringList{work, pdf}));
     const qint64 took = endBySignal(program, signal);
     QVERIFY2(took >= 0, "the program kept running after the signal");
     QVERIFY2(took < PromptMs, qPrintable(QString::number(took)));

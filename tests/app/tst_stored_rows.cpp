@@ -394,25 +394,6 @@ struct World {
 // Where the database of a test case lies: a file of the embedded engine, or on a server.
 enum class Where { File, Server };
 
-// The tests' own Firebird server, started for the first case that needs one; none where no
-// server can run.
-FirebirdServer* testServer() {
-    static FirebirdServer server;
-    static const bool started = FirebirdServer::unavailableReason().isEmpty() && server.start();
-    return started ? &server : nullptr;
-}
-
-// A copy of the template database on the tests' server.
-std::optional<TestDatabase::OnServer> copyOnServer() {
-    static int made = 0;
-    FirebirdServer* server = testServer();
-    const QString database = server->copyDatabase(QStringLiteral("rows%1.fdb").arg(++made),
-                                                  TestDatabase::templatePath());
-    if (database.isEmpty())
-        return std::nullopt;
-    return TestDatabase::OnServer{database, server->user(), server->password()};
-}
-
 // Loads the record as a user does and starts changing it; sets the window that shows it.
 using Loader = std::function<void(World&)>;
 // Finishes the change: a toolbar button, or a button of a dialog.

@@ -3,13 +3,17 @@
 #include "common/ModVell.h"
 #include "db/ConnectionSettings.h"
 #include "db/Db.h"
+#include "db/Ending.h"
 #include "db/FreshTransaction.h"
 #include "db/PickedRow.h"
 #include "db/StatementBuilder.h"
+#include "db/TextOrder.h"
+#include "db/WorkerConnection.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -47,6 +51,13 @@ private slots:
     void overlongTextIsRefusedBeforeWriting_data();
     void overlongTextIsRefusedBeforeWriting();
     void overlongTextInWorkTableRows();
+    void manyRowsWrittenAsGiven();
+    void textsOfBlobColumnsWhole_data();
+    void textsOfBlobColumnsWhole();
+    void textsOrderedAsTheDatabaseOrdersThem();
+    void workerRunsWorkOnItsOwnConnection();
+    void cancelStopsTheWorkerAtOnce_data();
+    void cancelStopsTheWorkerAtOnce();
     void twoDesksSavingAtOnce();
     void twoDesksTakingTheSameKey();
     void lockOfARowAnotherDeskLockedMeanwhile_data();
@@ -97,6 +108,19 @@ void TestDb::firstLogIdIsOneThenFollows() {
         test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','x')", {i}});
     test.db().executeLogged({"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"Yes", 1}});
     QCOMPARE(test.query("SELECT MAX(ID) FROM SQL_LOG").value(0, 0).toInt(), 42);
+    // The statements of one action follow in their order.
+    test.db().executeLogged(
+        QList<Statement>{{"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"a", 1}},
+                         {"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"b", 1}},
+                         {"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {"c", 1}}});
+    const Rows log = test.query("SELECT ID, QUERY FROM SQL_LOG WHERE ID > 42 ORDER BY ID");
+    QCOMPARE(log.size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(log.value(row, "ID").toInt(), 43 + row);
+        QCOMPARE(
+            log.text(row, "QUERY"),
+            QStringLiteral("UPDATE ASAL SET LOGO='%1' WHERE ID_ASAL='1'").arg(QChar('a' + row)));
+    }
 }
 
 // A database made before the key sequences were part of the schema: the first logged change and
@@ -454,6 +478,185 @@ void TestDb::overlongTextInWorkTableRows() {
     QCOMPARE(test.count("MEDTP"), 0);
     QCOMPARE(test.db().executeMany(insert, {{1, "a"}, {2, QString(100, 'x')}}), 2);
     QCOMPARE(test.count("MEDTP"), 2);
+}
+
+// Rows written many to a call come back value for value: texts with every kind of character, ''
+// and NULL, numbers and dates, long texts, one longer than a call takes, and more rows than one
+// call takes.
+void TestDb::manyRowsWrittenAsGiven() {
+    TestDatabase test;
+    const QStringList columns{"ID_ART", "ID_MEDIA", "MEDIA_DATE", "TITLE", "SUMMARY", "QUOTES"};
+    QList<QVariantList> rows{
+        {1, 7, QDate(2024, 2, 29), QStringLiteral(" Berita – “kutipan” é ü 😀 \r\n'x' "),
+         QStringLiteral("It's\rline\ttwo\n"), QStringLiteral("'")},
+        {2, QVariant(), QVariant(), QString(), QStringLiteral(""), QVariant()},
+        {3, 0, QDate(2001, 1, 1), QStringLiteral("long"), QString(9000, QChar(0x00e9)),
+         QStringLiteral("-0001")},
+        {4, -5, QDate(1999, 12, 31), QStringLiteral("00012"), QString(2500, 'x'), QString(3, ' ')},
+        {5, 1, QDate(2000, 1, 1), QStringLiteral("longer than a call"),
+         QString(20000, QChar(0x00e9)), QStringLiteral("q")}};
+    for (int key = 6; key <= 300; ++key)
+        rows << QVariantList{key,
+                             key,
+                             QDate(2024, 1, 1).addDays(key),
+                             QStringLiteral("title %1").arg(key),
+                             QString(400, QChar('a' + key % 26)),
+                             QString()};
+    QCOMPARE(test.db().executeMany(StatementBuilder::insertForRows("ART", columns), rows),
+             int(rows.size()));
+    const Rows stored = test.query("SELECT " + columns.join(',') + " FROM ART ORDER BY ID_ART");
+    QCOMPARE(stored.size(), rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns.size(); ++column) {
+            const QVariant given = rows[row][column];
+            const QVariant read = stored.value(row, column);
+            const QString where = QStringLiteral("row %1, %2").arg(row).arg(columns[column]);
+            QVERIFY2(read.isNull() == !given.isValid(), qPrintable(where));
+            if (given.isValid())
+                QVERIFY2(SqlValue::plainText(read) == SqlValue::plainText(given),
+                         qPrintable(where));
+        }
+    }
+    QCOMPARE(test.count("SQL_LOG"), 0);
+}
+
+void TestDb::textsOfBlobColumnsWhole_data() {
+    QTest::addColumn<int>("length");
+    for (const int length : {0, 1, 2000, 2001, 12000})
+        QTest::addRow("%d characters", length) << length;
+}
+
+// However long, a text reaches a BLOB column whole, in a statement of its own and in its log, and
+// comes back whole.
+void TestDb::textsOfBlobColumnsWhole() {
+    QFETCH(int, length);
+    TestDatabase test;
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(i % 7 == 0 ? 0x00e9 : i % 7 == 1 ? '\'' : 'a' + i % 26);
+    test.db().executeLogged(
+        StatementBuilder::insertInto("ART", {{"ID_ART", 1}, {"SUMMARY", text}, {"COMMENT", text}}));
+    test.db().executeLogged(StatementBuilder::update("ART", {{"QUOTES", text}}, {{"ID_ART", 1}}));
+    const Rows stored = test.query("SELECT SUMMARY, COMMENT, QUOTES FROM ART");
+    for (const char* column : {"SUMMARY", "COMMENT", "QUOTES"})
+        QCOMPARE(stored.text(0, column), text);
+    const Rows read =
+        test.query("SELECT " + BlobText::selected("A.SUMMARY", "TEXT") + " FROM ART A");
+    QCOMPARE(BlobText::text(read, 0, "TEXT"), text);
+    QVERIFY(test.query("SELECT QUERY FROM SQL_LOG ORDER BY ID")
+                .text(0, 0)
+                .endsWith(QStringLiteral("'%1','%1')").arg(QString(text).replace("'", "''"))));
+}
+
+// The program orders texts it holds as the database orders them, blanks, accents, signs beyond
+// the Basic Multilingual Plane and all.
+void TestDb::textsOrderedAsTheDatabaseOrdersThem() {
+    TestDatabase test;
+    const QStringList texts{"a", "a ", "a\t", "a  ",    "ab", "aB",      "B",  "",  " ",  "é",
+                            "e", "f",  "😀",   "\uffff", "z😀", "z\ufb01", "10", "9", "-1", "a\r"};
+    QList<QVariantList> rows;
+    for (int i = 0; i < texts.size(); ++i)
+        rows << QVariantList{i + 1, texts[i]};
+    test.db().executeMany(StatementBuilder::insertForRows("MEDTP", {"ID_MEDIA_TP", "TP_NAME"}),
+                          rows);
+    const Rows ordered = test.query("SELECT TP_NAME FROM MEDTP ORDER BY TP_NAME");
+    for (int row = 1; row < ordered.size(); ++row)
+        QVERIFY2(compareAsDatabase(ordered.text(row - 1, 0), ordered.text(row, 0)) <= 0,
+                 qPrintable(ordered.text(row, 0)));
+    for (const QString& a : texts)
+        for (const QString& b : texts) {
+            const bool equal =
+                test.query("SELECT 1 FROM RDB$DATABASE WHERE CAST(? AS VARCHAR(10)) = "
+                           "CAST(? AS VARCHAR(10))",
+                           {a, b})
+                    .size() == 1;
+            QVERIFY2((compareAsDatabase(a, b) == 0) == equal, qPrintable(a + " | " + b));
+        }
+}
+
+namespace {
+
+// Waits, events and all, for the job to end; false when it takes longer than the time given.
+bool waitForJob(const WorkerConnection::Job& job, int milliseconds = 10000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!job.isDone() && !waited.hasExpired(milliseconds))
+        QThread::msleep(5);
+    return job.isDone();
+}
+
+// What the job threw: "" for nothing, "abandoned" for ActionAbandoned, else the description.
+QString failureOf(const WorkerConnection::Job& job) {
+    try {
+        job.rethrow();
+    } catch (const ActionAbandoned&) {
+        return QStringLiteral("abandoned");
+    } catch (const DbError& error) {
+        return error.description();
+    }
+    return {};
+}
+
+// A statement that runs for minutes.
+const Statement LongStatement{"EXECUTE BLOCK AS DECLARE I BIGINT = 0; BEGIN "
+                              "WHILE (I < 10000000000) DO I = I + 1; END",
+                              {}};
+
+} // namespace
+
+// The work runs in order on a connection of its own, in a transaction of its own; what stops a
+// piece of it reaches the owner, and the next piece runs as if nothing happened.
+void TestDb::workerRunsWorkOnItsOwnConnection() {
+    TestDatabase test;
+    WorkerConnection worker;
+    Transaction uncommitted(test.db());
+    test.db().execute({"INSERT INTO MEDTP(ID_MEDIA_TP,TP_NAME) VALUES(1,'mine')", {}});
+    QList<int> seen;
+    const auto count = [&](Db& db) {
+        seen << db.query("SELECT COUNT(*) FROM MEDTP").value(0, 0).toInt();
+    };
+    const auto first = worker.start(count);
+    const auto failing = worker.start([](Db& db) { db.query("SELECT NO_SUCH FROM MEDTP"); });
+    const auto last = worker.start(count);
+    QVERIFY(waitForJob(*last));
+    QVERIFY(first->isDone() && failing->isDone());
+    QCOMPARE(failureOf(*first), QString());
+    QVERIFY2(failureOf(*failing).contains("NO_SUCH"), qPrintable(failureOf(*failing)));
+    QCOMPARE(failureOf(*last), QString());
+    QCOMPARE(seen, (QList<int>{0, 0}));
+}
+
+void TestDb::cancelStopsTheWorkerAtOnce_data() {
+    QTest::addColumn<bool>("running");
+    QTest::newRow("a statement under way") << true;
+    QTest::newRow("between its steps") << false;
+}
+
+// Cancel stops the work at once, whether it waits for a statement or works between statements,
+// and the connection takes the next work.
+void TestDb::cancelStopsTheWorkerAtOnce() {
+    QFETCH(bool, running);
+    TestDatabase test;
+    WorkerConnection worker;
+    std::atomic_bool started = false;
+    const auto job = worker.start([&](Db& db) {
+        started = true;
+        if (running)
+            db.execute(LongStatement);
+        for (;;)
+            Ending::checkpoint();
+    });
+    QTRY_VERIFY(started);
+    QTest::qWait(200);
+    QVERIFY(!job->isDone());
+    worker.cancel();
+    QVERIFY(waitForJob(*job, 2000));
+    QCOMPARE(failureOf(*job), QStringLiteral("abandoned"));
+    const auto next = worker.start([](Db& db) { db.query("SELECT COUNT(*) FROM MEDTP"); });
+    QVERIFY(waitForJob(*next));
+    QCOMPARE(failureOf(*next), QString());
+    // Work under way when the worker goes is stopped as well.
+    worker.start([](Db& db) { db.execute(LongStatement); });
 }
 
 namespace {

@@ -11,13 +11,16 @@
 #include "tests/platform/MdiFrame.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -26,6 +29,8 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -222,6 +227,7 @@ private slots:
     void dataIsEscapedAndLineBreaksKept();
     void longTextsWrapWithinThePage();
     void readsInsideTheCallersTransaction();
+    void workTableLinesInTheirOrder();
     void progressRisesToTheEndAndCanStopTheBuild();
     void cancelledRunOpensNothing();
     void listTemplates_data();
@@ -231,6 +237,8 @@ private slots:
     void pdfHoldsEachLineOnce_data();
     void pdfHoldsEachLineOnce();
     void pdfThatCannotBeWrittenThrows();
+    void pdfOnAFullDiskIsNotWritten_data();
+    void pdfOnAFullDiskIsNotWritten();
     void saveAsPdfStartsInDocumentsOrHome();
     void listEntriesStayWholeUnderTheirHeadings();
     void zoomKeepsThePageShown_data();
@@ -376,6 +384,23 @@ void ReportTest::brokenTemplateThrowsAndShowsNothing_data() {
         << QStringLiteral("\\rBroken.rpt")
         << head + QStringLiteral("SELECT ID_ART FROM TMP_DAILY\ngroup items by ID_ART as f\n-->\n")
         << QStringList{QStringLiteral("query items, which is not declared")};
+    const QString lines = QStringLiteral("<!-- report\nlines rows: TMP_DAILY by ");
+    QTest::newRow("lines ordered by a missing column")
+        << QStringLiteral("\\rBroken.rpt") << lines + QStringLiteral("NO_SUCH, ID_ART\n-->\n")
+        << QStringList{QStringLiteral("line 2"),
+                       QStringLiteral("order: lines rows has no column NO_SUCH")};
+    QTest::newRow("lines ordered by an expression")
+        << QStringLiteral("\\rBroken.rpt") << lines + QStringLiteral("ID_ART + 1\n-->\n")
+        << QStringList{QStringLiteral("line 2"),
+                       QStringLiteral("cannot be ordered by \"ID_ART + 1\"")};
+    QTest::newRow("mark of an undeclared query")
+        << QStringLiteral("\\rBroken.rpt")
+        << lines + QStringLiteral("ID_ART\nmark items where FOCUS is Yes as F\n-->\n")
+        << QStringList{QStringLiteral("mark F names the query items, which is not declared")};
+    QTest::newRow("mark by a missing column")
+        << QStringLiteral("\\rBroken.rpt")
+        << lines + QStringLiteral("ID_ART\nmark rows where NO_SUCH is Yes as F\n-->\n")
+        << QStringList{QStringLiteral("mark F: lines rows has no column NO_SUCH")};
     QTest::newRow("a column twice")
         << QStringLiteral("\\rBroken.rpt")
         << head + QStringLiteral("SELECT FOCUS, FOCUS FROM TMP_DAILY\n-->\n")
@@ -487,6 +512,56 @@ void ReportTest::readsInsideTheCallersTransaction() {
     const auto document =
         control(test).build(QStringLiteral("\\rGrouped.rpt"), {}, QStringLiteral("T"));
     QVERIFY(document->textDocument().toPlainText().contains(QStringLiteral("Not yet committed")));
+}
+
+// The lines of a work table, as the window hands them over or as its transaction holds them,
+// in the order the template asks: a text read as a number (those that are none last), texts as
+// the database compares them (trailing blanks make no difference, no value first), numbers as
+// numbers; lines alike keep their order. Marks, groups (one shown only by its count) and the
+// first of each list as well.
+void ReportTest::workTableLinesInTheirOrder() {
+    TestDatabase test;
+    writeTemplate(QStringLiteral("rLines.rpt"), QStringLiteral(R"(<!-- report
+lines lines: TMP_DAILY by FOC_SORT as number, FOCUS, ID_ART
+mark lines where MEDIA is Yes as MARKED
+group lines by FOCUS as headings
+group lines by MEDIA as media
+-->
+{{#lines}}<p>{{#first}}First {{/first}}{{HEADLINE}}{{#MARKED}} marked{{/MARKED}}</p>{{/lines}}
+{{#headings}}<p>Heading {{key}}: {{count}}</p>{{/headings}}
+<p>{{lines_count}} lines{{^lines}}, none{{/lines}}, {{media_count}} kinds of media</p>
+)"));
+    const QStringList columns{"ID_ART", "FOC_SORT", "FOCUS", "HEADLINE", "MEDIA"};
+    // The headlines say where each line belongs.
+    const QVector<QVariantList> lines{
+        {9, QStringLiteral("x"), QStringLiteral("B"), QStringLiteral("h8"), QStringLiteral("Yes ")},
+        {2, QStringLiteral(" 10 "), QStringLiteral("A"), QStringLiteral("h5"),
+         QStringLiteral("No")},
+        {1, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("h3"), QStringLiteral("Yes")},
+        {3, QStringLiteral("-4"), QStringLiteral("A"), QStringLiteral("h1"), QVariant()},
+        {4, QStringLiteral("1234567890"), QStringLiteral("A"), QStringLiteral("h7"), QString()},
+        {5, QStringLiteral("2"), QStringLiteral("A "), QStringLiteral("h2"), QStringLiteral("yes")},
+        {6, QVariant(), QVariant(), QStringLiteral("h6"), QStringLiteral("No")},
+        {7, QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("h4"), QStringLiteral("No")}};
+    const QStringList expected{"First h1",     "h2",          "h3 marked",
+                               "h4",           "h5",          "h6",
+                               "h7",           "h8 marked",   "Heading A: 4",
+                               "Heading B: 3", "Heading : 1", "8 lines, 4 kinds of media"};
+    Transaction transaction(test.db());
+    for (const QVariantList& line : lines)
+        test.db().execute({QStringLiteral("INSERT INTO TMP_DAILY(ID_ART,FOC_SORT,FOCUS,HEADLINE,"
+                                          "MEDIA) VALUES(?,?,?,?,?)"),
+                           line});
+    const auto textOf = [&](const WorkTableLines& given) {
+        return control(test)
+            .build(QStringLiteral("\\rLines.rpt"), {}, QStringLiteral("Lines"), {}, given)
+            ->textDocument()
+            .toPlainText();
+    };
+    const QString handedOver = textOf({{QStringLiteral("TMP_DAILY"), Rows(columns, lines)}});
+    QVERIFY2(inOrder(handedOver, expected), qPrintable(handedOver));
+    QCOMPARE(textOf({}), handedOver);
+    QVERIFY(!handedOver.contains(QStringLiteral("h2 marked")));
 }
 
 void ReportTest::progressRisesToTheEndAndCanStopTheBuild() {
@@ -717,6 +792,41 @@ void ReportTest::pdfHoldsEachLineOnce() {
 
 // Without a documents folder, "Save as PDF" starts in the home folder, never in the folder the
 // program was started from.
+void ReportTest::pdfOnAFullDiskIsNotWritten_data() {
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("Save as PDF") << false;
+    QTest::newRow("Print to a PDF file") << true;
+}
+
+// A PDF file that does not fit on its disk is not written, saved or printed to, and the user is
+// told that it cannot be; nothing of it is left.
+void ReportTest::pdfOnAFullDiskIsNotWritten() {
+    QFETCH(bool, printed);
+    QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+        QSKIP("A small file system for a full disk needs the right to mount one (root).");
+    const auto unmount = qScopeGuard([&] { umount2(mountPoint.constData(), MNT_DETACH); });
+    TestDatabase test;
+    addJournalists(test.db(), 160);
+    const auto document = ReportControl(test.db()).build(QStringLiteral("\\rJournalist.rpt"), {},
+                                                         QStringLiteral("Journalist List"));
+    const QString path = folder.filePath(QStringLiteral("list.pdf"));
+    const QString failure = failureOf([&] {
+        if (!printed) {
+            document->saveAsPdf(path);
+            return;
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        document->configure(&printer);
+        printer.setOutputFileName(path);
+        document->print(&printer);
+    });
+    QVERIFY2(failure.startsWith(QStringLiteral("The PDF file %1 cannot be written").arg(path)),
+             qPrintable(failure));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
 void ReportTest::saveAsPdfStartsInDocumentsOrHome() {
     QTemporaryDir home;
     const QByteArray ownHome = qgetenv("HOME");

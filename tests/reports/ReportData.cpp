@@ -1,16 +1,34 @@
 #include "tests/reports/ReportData.h"
 
-#include "common/Messages.h"
+#include "tests/support/FirebirdServer.h"
 
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
+
+// What CTest takes for a skipped test.
+constexpr int SkippedStatus = 77;
 
 void run(Db& db, const QString& sql, const QVariantList& values = {}) {
     db.execute({sql, values});
 }
 
 } // namespace
+
+std::optional<TestDatabase::OnServer> reportDatabasePlace() {
+    if (!qEnvironmentVariableIsSet("KAVOLTA_TEST_ON_SERVER"))
+        return std::nullopt;
+    const std::optional<TestDatabase::OnServer> copy = copyOnServer();
+    if (!copy) {
+        std::fprintf(stderr, "No database on the tests' server: %s\n",
+                     qPrintable(FirebirdServer::unavailableReason()));
+        std::exit(SkippedStatus);
+    }
+    return copy;
+}
 
 void seedReportWorld(Db& db) {
     Transaction transaction(db);
@@ -119,32 +137,49 @@ Rows buildAndRead(Db& db, const std::function<void()>& build, const QString& tab
                     order);
 }
 
+QString companyNotInList(const QString& typed) {
+    return QStringLiteral("Company Name: \"%1\" is not in the list. Please choose an entry from "
+                          "the list.")
+        .arg(typed);
+}
+
 void addMonthlyCheckRows() {
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("title");
     struct Check {
         const char* name;
-        QString company, month, year, message;
+        QString company, month, year;
+        QStringList messages;
     };
     const QString yearFormat = QStringLiteral("Year format must 4 digit");
-    const QList<Check> checks{{"nothing filled in", "", "", "", "year not empty"},
-                              {"no year", "Acme - 1", "May", "", "year not empty"},
-                              {"no company", "", "May", "2004", "Company Name not empty"},
-                              {"no month", "Acme - 1", "", "2004", "Month not empty"},
-                              {"one-digit year", "Acme - 1", "May", "4", yearFormat},
-                              {"two-digit year", "Acme - 1", "May", "04", yearFormat},
-                              {"five-digit year", "Acme - 1", "May", "20045", yearFormat},
-                              {"letters in the year", "Acme - 1", "May", "20o4", yearFormat},
-                              {"year 0", "Acme - 1", "May", "0000", yearFormat},
-                              {"typed month not in the list", "Acme - 1", "February", "2004",
-                               "Please choose the month from the list."},
-                              {"company without key", "Acme Ltd", "May", "2004", "Error List"}};
+    const QList<Check> checks{{"nothing filled in", "", "", "", {"year not empty"}},
+                              {"no year", "Acme - 1", "May", "", {"year not empty"}},
+                              {"no company", "", "May", "2004", {"Company Name not empty"}},
+                              {"no month", "Acme - 1", "", "2004", {"Month not empty"}},
+                              {"one-digit year", "Acme - 1", "May", "4", {yearFormat}},
+                              {"two-digit year", "Acme - 1", "May", "04", {yearFormat}},
+                              {"five-digit year", "Acme - 1", "May", "20045", {yearFormat}},
+                              {"letters in the year", "Acme - 1", "May", "20o4", {yearFormat}},
+                              {"year 0", "Acme - 1", "May", "0000", {yearFormat}},
+                              {"typed month not in the list",
+                               "Acme - 1",
+                               "February",
+                               "2004",
+                               {"Please choose the month from the list."}},
+                              {"company without key",
+                               "Acme Ltd",
+                               "May",
+                               "2004",
+                               {"Error List", companyNotInList("Acme Ltd")}},
+                              {"company with a key not in the list",
+                               "Acme - 9",
+                               "May",
+                               "2004",
+                               {companyNotInList("Acme - 9")}}};
     for (const Check& check : checks)
-        QTest::newRow(check.name) << check.company << check.month << check.year << check.message
-                                  << (check.message == QLatin1String("Error List")
-                                          ? Messages::applicationTitle()
-                                          : QStringLiteral("Information"));
+        QTest::newRow(check.name) << check.company << check.month << check.year << check.messages
+                                  << QStringLiteral("Information");
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A small press-monitoring world for the report tests, and articles added to it.
 //
@@ -20,9 +21,14 @@
 // (Negative), 3 Rival's "Cheap" (Positive). Brands: 1 Acme's "Acme Max", 2 Rival's "Rival One".
 void seedReportWorld(Db& db);
 
+// Where the report tests keep their databases: in files, or with KAVOLTA_TEST_ON_SERVER set on the
+// tests' own server (the same tests hold on both). Without a server that can run there, the test
+// program ends as skipped (status 77).
+std::optional<TestDatabase::OnServer> reportDatabasePlace();
+
 // A fresh database holding that world, and the message boxes shown meanwhile.
 struct ReportWorld {
-    TestDatabase database;
+    TestDatabase database{reportDatabasePlace()};
     ScriptedMessages messages;
     Db& db = database.db();
 
@@ -74,5 +80,7 @@ Rows buildAndRead(Db& db, const std::function<void()>& build, const QString& tab
                   const QString& order = QStringLiteral("ID_ART"));
 
 // The rows of a data-driven test of the monthly window's checks: columns "company", "month",
-// "year" (what is typed), "message" and "title" (the one box that answers it).
+// "year" (what is typed), "messages" (the boxes that answer it) and "title" (of the last one).
 void addMonthlyCheckRows();
+// The box that says a company typed by hand is not in the list.
+QString companyNotInList(const QString& typed);

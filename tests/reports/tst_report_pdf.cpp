@@ -11,11 +11,13 @@
 #include "platform/ReportPreview.h"
 #include "platform/WindowRegistry.h"
 #include "reports/frmDailyReport.h"
+#include "reports/frmMontlyReport.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QMdiArea>
 #include <QProcess>
 #include <QRegularExpression>
@@ -192,6 +194,7 @@ private slots:
     void builtAsTheWholePage_data();
     void builtAsTheWholePage();
     void viewShowsThePreview();
+    void monthlyHeadingsNameTheMonth();
 };
 
 void TestReportPdf::everyTemplateRenders_data() {
@@ -438,6 +441,29 @@ void TestReportPdf::viewShowsThePreview() {
     QVERIFY2(text.contains("Acme's plant opens") && text.contains("09 September 2004"),
              qPrintable(text));
     QCOMPARE(world.database.count("TMP_DAILY"), 0);
+}
+
+// The monthly report and its summary are sent to clients: their headings say which month.
+void TestReportPdf::monthlyHeadingsNameTheMonth() {
+    ReportWorld world;
+    seedDay(world.db);
+    QMdiArea area;
+    WindowRegistry windows(&area);
+    WindowDriver driver(
+        windows.show("frmMontlyReport", [&] { return new frmMontlyReport(windows); }));
+    driver.choose("cbComp", "Acme - 1");
+    driver.choose("cmbMonth", "September");
+    driver.type("txtYear", "2004");
+    driver.control<QToolButton>("cmdView")->click();
+    QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
+    const QString month = QLocale::system().toString(QDate(2004, 9, 1), "MMMM yyyy");
+    for (const QString title : {"Monthly Report", "Monthly Report Summary"}) {
+        auto* preview = windows.instance<ReportPreview>(ReportPreview::windowName(title));
+        QVERIFY(preview);
+        const QString heading =
+            preview->document().textDocument().toPlainText().section(QChar('\n'), 0, 0);
+        QCOMPARE(heading, title + QString::fromUtf8(" \u2014 ") + month);
+    }
 }
 
 QTEST_MAIN(TestReportPdf)

@@ -1,6 +1,7 @@
 // The daily report window on the tests' own Firebird server, whose process stops as the window
 // builds a report: the build ends with a message that says so within the answer limit, no
 // preview opens, the window is back at rest, and once the server goes on View shows the report.
+// While it waits the windows go on, and Cancel in its progress box stops it at once.
 #include "db/CallWatch.h"
 #include "db/ConnectionSettings.h"
 #include "platform/ReportPreview.h"
@@ -13,6 +14,9 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +29,7 @@ class TestReportServer : public QObject {
 private slots:
     void initTestCase();
     void buildWhileTheServerDoesNotAnswer();
+    void cancelWhileTheServerDoesNotAnswer();
     void cleanupTestCase();
 
 private:
@@ -79,6 +84,59 @@ void TestReportServer::buildWhileTheServerDoesNotAnswer() {
 
     view->click();
     QCOMPARE(m_world->messages.texts().size(), 1);
+    QVERIFY(windows.find(preview));
+}
+
+void TestReportServer::cancelWhileTheServerDoesNotAnswer() {
+    // Only Cancel ends the wait soon.
+    CallWatch::setAnswerLimit(30s);
+    const auto answerLimit = qScopeGuard([] { CallWatch::setAnswerLimit(1500ms); });
+    QMdiArea area;
+    WindowRegistry windows(&area);
+    QWidget* window = windows.show("frmDailyReport", [&] { return new frmDailyReport(windows); });
+    WindowDriver d(window);
+    d.choose("cbComp", "Acme - 1");
+    d.typeDate("dtDaily", QDate(2004, 9, 9));
+    auto* view = d.control<QToolButton>("cmdView");
+    const QStringList shown = m_world->messages.texts();
+
+    // The windows' timers go on as the frame's clock does.
+    int ticks = 0;
+    QTimer clock;
+    clock.callOnTimeout([&] { ++ticks; });
+    clock.start(100);
+    QVERIFY(m_server.pause());
+    // Once its progress box shows, a moment after the click, the user clicks its Cancel.
+    QElapsedTimer sinceView;
+    qint64 boxAfter = 0;
+    QElapsedTimer sinceCancel;
+    QTimer user;
+    user.callOnTimeout([&] {
+        auto* box = window->findChild<QProgressDialog*>();
+        if (!box || !box->isVisible())
+            return;
+        user.stop();
+        boxAfter = sinceView.elapsed();
+        sinceCancel.start();
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    user.start(50);
+    sinceView.start();
+    view->click();
+    const qint64 took = sinceCancel.elapsed();
+    QVERIFY(m_server.resume());
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(boxAfter < 2000, qPrintable(QString::number(boxAfter)));
+    QVERIFY2(took < 1500, qPrintable(QString::number(took)));
+    QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+    QCOMPARE(m_world->messages.texts(), shown);
+    const QString preview = ReportPreview::windowName("Daily Report");
+    QVERIFY(!windows.find(preview));
+    QVERIFY(view->isEnabled());
+    QVERIFY(d.control<QProgressBar>("pb")->isHidden());
+
+    view->click();
+    QCOMPARE(m_world->messages.texts(), shown);
     QVERIFY(windows.find(preview));
 }
 

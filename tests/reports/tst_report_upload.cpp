@@ -365,7 +365,7 @@ void TestReportUpload::checksComeBeforeSending() {
     QFETCH(QString, company);
     QFETCH(QString, month);
     QFETCH(QString, year);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
     QFETCH(QString, title);
     MonthlyUpload f;
     addSetting(f.db, {.report = ReportUpload::Monthly,
@@ -376,7 +376,7 @@ void TestReportUpload::checksComeBeforeSending() {
     f.driver.type("cmbMonth", month);
     f.driver.type("txtYear", year);
     f.upload();
-    QCOMPARE(f.messages.texts(), QStringList{message});
+    QCOMPARE(f.messages.texts(), messages);
     QCOMPARE(f.messages.last().title, title);
     QVERIFY(QFile::exists(f.localFile()));
     QVERIFY(QDir(m_server.path("incoming")).entryList(QDir::Files).isEmpty());

@@ -127,7 +127,8 @@ private slots:
     void buildStoppedAtAnArticleWithoutMedia();
     void firstArticleWithoutMedia();
     void failedRunEndsView();
-    void typedCompanyWithoutKey();
+    void typedCompanyThatIsNoEntry_data();
+    void typedCompanyThatIsNoEntry();
 
     void monthlyChecks_data();
     void monthlyChecks();
@@ -354,15 +355,48 @@ void TestReportWindows::failedRunEndsView() {
     f.expectRest();
 }
 
-void TestReportWindows::typedCompanyWithoutKey() {
-    DailyFixture f;
+void TestReportWindows::typedCompanyThatIsNoEntry_data() {
+    QTest::addColumn<bool>("clippings");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    for (const bool clippings : {false, true}) {
+        const char* window = clippings ? "clippings" : "daily";
+        QTest::addRow("%s, without key", window)
+            << clippings << "Acme Ltd" << QStringList{"Error List", companyNotInList("Acme Ltd")};
+        QTest::addRow("%s, a key not in the list", window)
+            << clippings << "Acme - 9" << QStringList{companyNotInList("Acme - 9")};
+    }
+}
+
+namespace {
+
+// A company typed by keys that is no entry of the list: View says so and that the company must be
+// chosen from the list, builds nothing, and leaves the focus in the list.
+template <class Fixture>
+void viewWithTypedCompany(const QString& typed, const QStringList& messages) {
+    Fixture f;
     addAssessedArticle(f.db, {.key = 1});
-    f.driver.type("cbComp", "Acme Ltd");
+    f.driver.type("cbComp", typed);
     f.setDay(Day);
     f.view();
-    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.messages.texts(), messages);
+    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
     QVERIFY(f.runs.isEmpty());
+    QVERIFY(f.barValues.isEmpty());
+    QCOMPARE(f.window->focusWidget(), f.driver.template control<QWidget>("cbComp"));
     f.expectRest();
+}
+
+} // namespace
+
+void TestReportWindows::typedCompanyThatIsNoEntry() {
+    QFETCH(bool, clippings);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    if (clippings)
+        viewWithTypedCompany<ClippingsFixture>(typed, messages);
+    else
+        viewWithTypedCompany<DailyFixture>(typed, messages);
 }
 
 void TestReportWindows::monthlyChecks_data() {
@@ -373,7 +407,7 @@ void TestReportWindows::monthlyChecks() {
     QFETCH(QString, company);
     QFETCH(QString, month);
     QFETCH(QString, year);
-    QFETCH(QString, message);
+    QFETCH(QStringList, messages);
     QFETCH(QString, title);
     MonthlyFixture f;
     addAssessedArticle(f.db, {.key = 1, .mediaDate = QDate(2004, 5, 3)});
@@ -381,9 +415,11 @@ void TestReportWindows::monthlyChecks() {
     f.driver.type("cmbMonth", month);
     f.driver.type("txtYear", year);
     f.view();
-    QCOMPARE(f.messages.texts(), QStringList{message});
+    QCOMPARE(f.messages.texts(), messages);
     QCOMPARE(f.messages.last().title, title);
     QVERIFY(f.runs.isEmpty());
+    // Nothing was built.
+    QVERIFY(f.barValues.isEmpty());
     f.expectRest();
 }
 
@@ -403,6 +439,10 @@ void TestReportWindows::monthlyRunsBothTemplates() {
     QCOMPARE(f.runs[1].run.title, QStringLiteral("Monthly Report Summary"));
     QVERIFY(f.runs[0].run.formulas.isEmpty());
     QVERIFY(f.runs[1].run.formulas.isEmpty());
+    // Both headings name the month and year.
+    const QString period = QLocale::system().toString(QDate(2004, 2, 1), "MMMM yyyy");
+    QCOMPARE(f.runs[0].run.period, period);
+    QCOMPARE(f.runs[1].run.period, period);
     QCOMPARE(f.runs[0].lines, QList<int>{1});
     QCOMPARE(f.barValues, (QList<int>{25, 50, 100}));
     f.expectRest();

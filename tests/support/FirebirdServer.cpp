@@ -270,3 +270,20 @@ QString FirebirdServer::copyDatabase(const QString& fileName, const QString& fro
     }
     return databaseString(fileName);
 }
+
+FirebirdServer* testServer() {
+    static FirebirdServer server;
+    static const bool started = FirebirdServer::unavailableReason().isEmpty() && server.start();
+    return started ? &server : nullptr;
+}
+
+std::optional<TestDatabase::OnServer> copyOnServer() {
+    static int made = 0;
+    FirebirdServer* server = testServer();
+    const QString database = server ? server->copyDatabase(QStringLiteral("test%1.fdb").arg(++made),
+                                                           TestDatabase::templatePath())
+                                    : QString();
+    if (database.isEmpty())
+        return std::nullopt;
+    return TestDatabase::OnServer{database, server->user(), server->password()};
+}

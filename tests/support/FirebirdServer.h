@@ -1,8 +1,12 @@
 #pragma once
 
+#include "tests/support/TestDatabase.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <optional>
 
 // A Firebird 3 server of the test's own, for tests that need several clients on one database
 // or a server that goes away: the packaged server program (Debian `firebird3.0-server`) run
@@ -61,3 +65,9 @@ private:
     int m_port = 0;
     bool m_prepared = false;
 };
+
+// The tests' own Firebird server of the process, started for the first test case that needs one;
+// none where no server can run.
+FirebirdServer* testServer();
+// A copy of the template database on it, for one test case; none where it could not be made.
+std::optional<TestDatabase::OnServer> copyOnServer();
