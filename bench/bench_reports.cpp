@@ -360,7 +360,7 @@ int view(ReportWindows& windows, ReportWindow* window, const QStringList& titles
 
 // Print of a list window.
 int print(Db& db, Frame& frame, const PrintedList& list, Shown shown) {
-    printedList(frame.windows, db, list.reportFile, list.title);
+    printedList(frame.windows, nullptr, db, list.reportFile, list.title);
     return show(frame, list.title, shown);
 }
 

@@ -265,7 +265,7 @@ RecordHooks FrmMSMed::hooks() {
     };
     hooks.otherButton = [this](ToolRole role) {
         if (role == ToolRole::Print)
-            printedList(m_windows, m_db, QStringLiteral("\\rMedia.rpt"),
+            printedList(m_windows, this, m_db, QStringLiteral("\\rMedia.rpt"),
                         QStringLiteral("List of Media"));
     };
     return hooks;

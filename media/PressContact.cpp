@@ -114,7 +114,8 @@ ToolbarLayout contactToolbar() {
 ContactCycle::ContactCycle(QWidget* window, Db& db, ContactStore store, WindowRegistry& windows,
                            RecordToolbar* toolbar, const SearchFrame& search, QWidget* details,
                            TextFieldSet& fields, ContactDescription description, ContactSteps steps)
-    : m_db(db)
+    : m_window(window)
+    , m_db(db)
     , m_store(std::move(store))
     , m_windows(windows)
     , m_search(search)
@@ -193,7 +194,7 @@ void ContactCycle::pick() {
 
 void ContactCycle::print() {
     m_record->guard([this] {
-        printedList(m_windows, m_db, m_description.reportFile, m_description.reportTitle);
+        printedList(m_windows, m_window, m_db, m_description.reportFile, m_description.reportTitle);
     });
 }
 

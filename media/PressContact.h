@@ -121,6 +121,7 @@ private:
     void clearFields();
     void clearLists();
 
+    QWidget* m_window;
     Db& m_db;
     ContactStore m_store;
     WindowRegistry& m_windows;

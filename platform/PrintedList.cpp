@@ -2,7 +2,7 @@
 
 #include "platform/ReportControl.h"
 
-void printedList(WindowRegistry& windows, Db& db, const QString& templateLiteral,
+void printedList(WindowRegistry& windows, QWidget* opener, Db& db, const QString& templateLiteral,
                  const QString& title) {
-    ReportControl(db, windows).run(templateLiteral, {}, title);
+    ReportControl(db, windows, opener).run(templateLiteral, {}, title);
 }

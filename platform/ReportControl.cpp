@@ -27,9 +27,10 @@ constexpr int EventsEveryMs = 100;
 
 } // namespace
 
-ReportControl::ReportControl(Db& db, WindowRegistry& registry)
+ReportControl::ReportControl(Db& db, WindowRegistry& registry, QWidget* opener)
     : m_db(db)
     , m_registry(&registry)
+    , m_opener(opener)
     , m_folders(defaultTemplateFolders()) {}
 
 ReportControl::ReportControl(Db& db)
@@ -120,10 +121,14 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
     if (preview)
         preview->setDocument(std::move(document));
     const bool opened = !preview;
-    m_registry->show(name, [&] {
+    const auto create = [&] {
         preview = new ReportPreview(std::move(document));
         return preview;
-    });
+    };
+    if (m_opener)
+        m_registry->showFrom(m_opener, name, create);
+    else
+        m_registry->show(name, create);
     // A new preview fits inside the frame's workspace, so its buttons can all be reached.
     if (QMdiSubWindow* sub = subWindowOf(preview); opened && sub) {
         const QSize room = m_registry->area()->viewport()->size();

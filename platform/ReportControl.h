@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QPageLayout>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 class Db;
 class ReportDocument;
 class ReportPreview;
+class QWidget;
 class WindowRegistry;
 
 // The report control of a window: runs a report template over the window's own connection and
@@ -35,8 +37,10 @@ class ReportControl {
 public:
     using FormulaValues = QMap<QString, QString>;
 
-    // A control that shows its reports in preview windows of the frame.
-    ReportControl(Db& db, WindowRegistry& registry);
+    // A control that shows its reports in preview windows of the frame. A preview that `opener`
+    // (the window running the report) opened brings it back to the front when it closes, and
+    // closes with it.
+    ReportControl(Db& db, WindowRegistry& registry, QWidget* opener = nullptr);
     // A control that only writes PDF files.
     explicit ReportControl(Db& db);
 
@@ -84,5 +88,6 @@ private:
 
     Db& m_db;
     WindowRegistry* m_registry = nullptr;
+    QPointer<QWidget> m_opener;
     QStringList m_folders;
 };

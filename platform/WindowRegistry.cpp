@@ -165,6 +165,13 @@ void WindowRegistry::closed(const QString& windowName, const QWidget* window) {
     bringBack(m_openings.take(windowName));
 }
 
+void WindowRegistry::keepFocusOf(QWidget* opener) {
+    for (Opening& opening : m_openings) {
+        if (opening.opener == opener)
+            opening.focus = opener->focusWidget();
+    }
+}
+
 void WindowRegistry::bringBack(const Opening& opening) {
     // The workspace has made another window active by now (the next one made, or the one that
     // took the focus): the user goes on where the closed window was opened. An opener closed

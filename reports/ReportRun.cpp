@@ -11,8 +11,8 @@ QMap<QString, QString> ReportRun::values() const {
     return values;
 }
 
-ReportRunner previewRunner(WindowRegistry& windows) {
-    return [&windows](Db& db, const ReportRun& run) {
-        ReportControl(db, windows).run(run.reportFile, run.values(), run.title, run.lines);
+ReportRunner previewRunner(WindowRegistry& windows, QWidget* opener) {
+    return [&windows, opener](Db& db, const ReportRun& run) {
+        ReportControl(db, windows, opener).run(run.reportFile, run.values(), run.title, run.lines);
     };
 }

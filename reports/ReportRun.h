@@ -9,6 +9,7 @@
 #include <functional>
 
 class Db;
+class QWidget;
 class WindowRegistry;
 
 // A named value the report template shows, e.g. vDate='09 September 2004'.
@@ -41,5 +42,6 @@ struct ReportRun {
 // table's lines: the report is laid out before the function returns.
 using ReportRunner = std::function<void(Db& db, const ReportRun& run)>;
 
-// Runs the report into a preview window of the frame.
-ReportRunner previewRunner(WindowRegistry& windows);
+// Runs the report into a preview window of the frame that goes back to `opener` (the report
+// window) as it closes.
+ReportRunner previewRunner(WindowRegistry& windows, QWidget* opener);

@@ -13,6 +13,7 @@
 #include "platform/PictureButton.h"
 #include "platform/ProgressBox.h"
 #include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -34,7 +35,7 @@ ReportWindow::ReportWindow(WindowRegistry& windows, const QString& windowName,
                            const QString& caption, QWidget* parent)
     : QWidget(parent)
     , m_windows(windows)
-    , m_runner(previewRunner(windows)) {
+    , m_runner(previewRunner(windows, this)) {
     setObjectName(windowName);
     setWindowTitle(caption);
 }
@@ -129,13 +130,25 @@ void ReportWindow::ensureOpen() {
         m_db.open();
 }
 
+// Disabling the button that has the focus passes it on to the next control (View's to Upload),
+// where the user's next key would land, also once a preview opened meanwhile closes: the focus
+// comes back to the button with it.
+void ReportWindow::whileDisabled(QToolButton* button, const std::function<void()>& action) {
+    const bool focused = button->hasFocus();
+    button->setEnabled(false);
+    ActionGuard::once(action);
+    button->setEnabled(true);
+    if (focused && isVisible()) {
+        button->setFocus(Qt::OtherFocusReason);
+        m_windows.keepFocusOf(this);
+    }
+}
+
 void ReportWindow::cmdView_Click() {
-    cmdView->setEnabled(false);
     bool shown = false;
-    ActionGuard::once([&] { shown = view(); });
+    whileDisabled(cmdView, [&] { shown = view(); });
     pb->setValue(shown ? 100 : 0);
     pb->hide();
-    cmdView->setEnabled(true);
 }
 
 bool ReportWindow::view() {
@@ -166,9 +179,7 @@ bool ReportWindow::view() {
 }
 
 void ReportWindow::runUpload(const QString& report, const RemoteName& remoteName) {
-    cmdUpload->setEnabled(false);
-    ActionGuard::once([&] { upload(report, remoteName); });
-    cmdUpload->setEnabled(true);
+    whileDisabled(cmdUpload, [&] { upload(report, remoteName); });
 }
 
 void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {

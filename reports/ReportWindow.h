@@ -106,6 +106,8 @@ protected:
     // local file once it has arrived, and says whether it was sent or why not.
     using RemoteName = std::function<QString(const QString& shortName)>;
     void runUpload(const QString& report, const RemoteName& remoteName);
+    // Runs the action guarded, with the button disabled; the button keeps the focus it had.
+    void whileDisabled(QToolButton* button, const std::function<void()>& action);
 
     Db m_db;
     WorkerConnection m_builds;

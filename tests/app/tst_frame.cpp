@@ -5,6 +5,7 @@
 #include "app/frmLogin.h"
 #include "db/Password.h"
 #include "platform/ChildWindow.h"
+#include "platform/ReportPreview.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
 #include "tests/support/LayoutCheck.h"
@@ -295,15 +296,25 @@ void TestFrame::signInClosesTheDialogsOfWindowsOutOfReach() {
     QVERIFY(journalist.choose("CbCariJurnalist", "Budi - 1"));
     QVERIFY(journalist.showPage("SSTab", "Working Histories"));
     click(journalist.window(), "CmdAddHis");
-    const QStringList dialogs{"FrmSubCustDiv", "FrmSubFoc", "FrmSubJourHis"};
+    // Previews as well: the printed lists of a window out of reach and of one in reach.
+    WindowDriver media(frame.openItemWindow("Media"));
+    QVERIFY(media.press(ToolRole::Print));
+    click(frame.openItemWindow("Person"), "CmdPrint");
+    const QStringList dialogs{"FrmSubCustDiv", "FrmSubFoc", "FrmSubJourHis",
+                              ReportPreview::windowName("List of Media"),
+                              ReportPreview::windowName("Person List")};
     for (const QString& name : dialogs)
         QVERIFY2(frame.windows().find(name), qPrintable(name));
 
     fixture.signIn("tina", "pw");
-    for (const char* closed : {"FrmMSCust", "FrmSubCustDiv", "FrmSubFoc"})
-        QVERIFY2(!frame.windows().find(closed), closed);
-    for (const char* open : {"frmMSJournalist", "FrmSubJourHis"})
-        QVERIFY2(frame.windows().find(open), open);
+    for (const QString& closed :
+         {QStringLiteral("FrmMSCust"), QStringLiteral("FrmSubCustDiv"), QStringLiteral("FrmSubFoc"),
+          QStringLiteral("FrmMSMed"), ReportPreview::windowName("List of Media")})
+        QVERIFY2(!frame.windows().find(closed), qPrintable(closed));
+    for (const QString& open :
+         {QStringLiteral("frmMSJournalist"), QStringLiteral("FrmSubJourHis"),
+          QStringLiteral("FrmMSPerson"), ReportPreview::windowName("Person List")})
+        QVERIFY2(frame.windows().find(open), qPrintable(open));
 }
 
 void TestFrame::cancelAndLogInAgain() {

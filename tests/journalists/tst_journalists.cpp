@@ -1149,6 +1149,8 @@ void TestJournalists::printOpensTheList() {
     f.run("INSERT INTO PER(ID_PER,PER_NAME) VALUES(2,'Budi')");
     f.open(item);
     QVERIFY(f.pick(list, "Budi - 2"));
+    QWidget* focused = f.window->focusWidget();
+    QVERIFY(focused);
     f.click("CmdPrint");
     auto* preview =
         qobject_cast<ReportPreview*>(f.frame->windows().find(ReportPreview::windowName(title)));
@@ -1163,6 +1165,10 @@ void TestJournalists::printOpensTheList() {
     QCOMPARE(f.buttons(), loaded);
     QCOMPARE(f.d.text("TxtName"), QStringLiteral("Budi"));
     QCOMPARE(f.logCount(), 0);
+    // Closing the preview brings the window that printed it back, after another was in front.
+    turnAwayAndBack(f.frame->openItemWindow("Media"), preview);
+    QVERIFY(closeDialog(preview, DialogClose::TitleBar, {}));
+    QVERIFY(isBackIn(f.window, focused));
     // While adding, the search frame and its Print button cannot be used.
     f.press(5);
     f.press(1);

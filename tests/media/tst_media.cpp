@@ -898,6 +898,8 @@ void TestMedia::printLeavesTheWindowAsItWas() {
         QVERIFY(f.d.press(ToolRole::Edit));
     const QList<int> enabled = f.d.enabledPositions();
     const QString name = f.d.text("TxtName");
+    QWidget* focused = f.window->focusWidget();
+    QVERIFY(focused);
     QVERIFY(f.d.pressAt(9));
     // The stored outlets, in a preview of their own.
     auto* preview =
@@ -912,6 +914,10 @@ void TestMedia::printLeavesTheWindowAsItWas() {
     QCOMPARE(f.d.enabledPositions(), enabled);
     QCOMPARE(f.d.text("TxtName"), name);
     QVERIFY(f.log().isEmpty());
+    // Closing the preview brings the media window back, after another was in front.
+    turnAwayAndBack(f.frame->openItemWindow("Person"), preview);
+    QVERIFY(closeDialog(preview, DialogClose::TitleBar, {}));
+    QVERIFY(isBackIn(f.window, focused));
 }
 
 QTEST_MAIN(TestMedia)

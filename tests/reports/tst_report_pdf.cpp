@@ -12,11 +12,13 @@
 #include "platform/WindowRegistry.h"
 #include "reports/frmDailyReport.h"
 #include "reports/frmMontlyReport.h"
+#include "tests/support/DialogReturn.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QHash>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QProcess>
@@ -429,7 +431,10 @@ void TestReportPdf::viewShowsThePreview() {
     WindowDriver driver(window);
     driver.choose("cbComp", "Acme - 1");
     driver.typeDate("dtDaily", Day);
-    driver.control<QToolButton>("cmdView")->click();
+    // View takes the focus of its window as it is clicked, and keeps it through the build.
+    QToolButton* view = driver.control<QToolButton>("cmdView");
+    QTest::mouseClick(view, Qt::LeftButton);
+    QCOMPARE(window->focusWidget(), view);
     QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
 
     // The preview keeps the laid-out pages after the lines are gone with their transaction.
@@ -441,6 +446,12 @@ void TestReportPdf::viewShowsThePreview() {
     QVERIFY2(text.contains("Acme's plant opens") && text.contains("09 September 2004"),
              qPrintable(text));
     QCOMPARE(world.database.count("TMP_DAILY"), 0);
+
+    // Closed after another window was in front, the preview brings the report window back.
+    QWidget* other = windows.show("other", [] { return new QLineEdit; });
+    turnAwayAndBack(other, preview);
+    QVERIFY(closeDialog(preview, DialogClose::TitleBar, {}));
+    QVERIFY(isBackIn(window, view));
 }
 
 // The monthly report and its summary are sent to clients: their headings say which month.
