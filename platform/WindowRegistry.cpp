@@ -165,10 +165,10 @@ void WindowRegistry::closed(const QString& windowName, const QWidget* window) {
     bringBack(m_openings.take(windowName));
 }
 
-void WindowRegistry::keepFocusOf(QWidget* opener) {
+void WindowRegistry::giveBackTo(QWidget* opener, QWidget* control) {
     for (Opening& opening : m_openings) {
         if (opening.opener == opener)
-            opening.focus = opener->focusWidget();
+            opening.focus = control;
     }
 }
 

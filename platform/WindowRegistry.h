@@ -37,9 +37,9 @@ public:
     // nothing any more) is closed and a new one made.
     QWidget* showFor(QWidget* opener, const QString& windowName, QObject* entry,
                      const std::function<QWidget*()>& create);
-    // The windows `opener` opened go back to the control that has its focus now, not the one
-    // that had it as they opened (an opener that moved its focus on purpose meanwhile).
-    void keepFocusOf(QWidget* opener);
+    // The windows `opener` opened go back to `control` as they close, not to the control that
+    // had the focus as they opened (one the focus passed through on its way).
+    void giveBackTo(QWidget* opener, QWidget* control);
     // The open window of that name, or nullptr.
     QWidget* find(const QString& windowName) const;
     template <class W> W* instance(const QString& windowName) const {

@@ -20,6 +20,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
@@ -132,16 +134,18 @@ void ReportWindow::ensureOpen() {
 
 // Disabling the button that has the focus passes it on to the next control (View's to Upload),
 // where the user's next key would land, also once a preview opened meanwhile closes: the focus
-// comes back to the button with it.
+// comes back to the button with it. The previews stay in front.
 void ReportWindow::whileDisabled(QToolButton* button, const std::function<void()>& action) {
     const bool focused = button->hasFocus();
     button->setEnabled(false);
     ActionGuard::once(action);
     button->setEnabled(true);
-    if (focused && isVisible()) {
+    if (!focused)
+        return;
+    m_windows.giveBackTo(this, button);
+    const QMdiSubWindow* sub = subWindowOf(this);
+    if (!sub || sub->mdiArea()->activeSubWindow() == sub)
         button->setFocus(Qt::OtherFocusReason);
-        m_windows.keepFocusOf(this);
-    }
 }
 
 void ReportWindow::cmdView_Click() {

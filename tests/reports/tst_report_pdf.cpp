@@ -5,6 +5,7 @@
 #include "reports/ReportSource.h"
 #include "tests/reports/ReportData.h"
 
+#include "platform/ChildWindow.h"
 #include "platform/DatePicker.h"
 #include "platform/ReportControl.h"
 #include "platform/ReportDocument.h"
@@ -425,16 +426,18 @@ void TestReportPdf::viewShowsThePreview() {
     ReportWorld world;
     seedDay(world.db);
     QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
     WindowRegistry windows(&area);
     auto* window = static_cast<frmDailyReport*>(
         windows.show("frmDailyReport", [&] { return new frmDailyReport(windows); }));
     WindowDriver driver(window);
     driver.choose("cbComp", "Acme - 1");
     driver.typeDate("dtDaily", Day);
-    // View takes the focus of its window as it is clicked, and keeps it through the build.
+    // View takes the focus as it is clicked; it is disabled while it works.
     QToolButton* view = driver.control<QToolButton>("cmdView");
     QTest::mouseClick(view, Qt::LeftButton);
-    QCOMPARE(window->focusWidget(), view);
     QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
 
     // The preview keeps the laid-out pages after the lines are gone with their transaction.
@@ -446,8 +449,11 @@ void TestReportPdf::viewShowsThePreview() {
     QVERIFY2(text.contains("Acme's plant opens") && text.contains("09 September 2004"),
              qPrintable(text));
     QCOMPARE(world.database.count("TMP_DAILY"), 0);
+    // The preview is in front, over the window that built it.
+    QCOMPARE(area.activeSubWindow(), subWindowOf(preview));
 
-    // Closed after another window was in front, the preview brings the report window back.
+    // Closed after another window was in front, the preview brings the report window back with
+    // the focus on View, not on the button the focus passed on to.
     QWidget* other = windows.show("other", [] { return new QLineEdit; });
     turnAwayAndBack(other, preview);
     QVERIFY(closeDialog(preview, DialogClose::TitleBar, {}));
