@@ -1,5 +1,6 @@
 #include "db/WorkerConnection.h"
 
+#include "db/CallWatch.h"
 #include "db/Db.h"
 #include "db/Ending.h"
 
@@ -61,8 +62,12 @@ void WorkerConnection::cancel() {
     std::lock_guard lock(m_queue->mutex);
     for (const Queue::Work& work : m_queue->waiting)
         work.job->m_cancellation.cancel();
-    if (m_queue->running)
-        m_queue->running->m_cancellation.cancel();
+    if (!m_queue->running)
+        return;
+    Cancellation& running = m_queue->running->m_cancellation;
+    // The statement under way is cancelled, and a server that does not answer cut off.
+    if (running.cancel())
+        CallWatch::stopSoon(&running);
 }
 
 void WorkerConnection::Job::rethrow() const {

@@ -67,8 +67,8 @@ void lockCombo(QComboBox* combo, bool locked) {
     }
     combo->setProperty(lockedProperty, locked);
     combo->setEnabled(true);
-    if (auto* list = qobject_cast<PickList*>(combo); list && locked)
-        list->dropTyping();
+    if (auto* list = qobject_cast<PickList*>(combo))
+        list->setLocked(locked);
     if (QLineEdit* text = combo->lineEdit()) {
         text->removeEventFilter(comboLock());
         text->installEventFilter(comboLock());

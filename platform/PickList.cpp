@@ -5,7 +5,6 @@
 #include "db/Db.h"
 #include "db/Rows.h"
 #include "platform/FieldLabel.h"
-#include "platform/FieldLock.h"
 #include "platform/LostFocus.h"
 
 #include <QAbstractItemView>
@@ -97,7 +96,10 @@ void PickList::showStoredKey(const QVariant& stored) {
     showStoredKey(stored, entry.isEmpty() ? stored.toString() : entry);
 }
 
-void PickList::dropTyping() {
+void PickList::setLocked(bool locked) {
+    m_locked = locked;
+    if (!locked)
+        return;
     // What is shown again is what was shown, a stored value included.
     const std::optional<QVariant> stored = m_stored;
     showText(m_shown);
@@ -241,7 +243,7 @@ void PickList::focusOutEvent(QFocusEvent* event) {
 void PickList::showPopup() {
     // A locked list does not open, whatever asks it to (a screen reader's action as well as the
     // mouse and the keys, which the lock holds back already).
-    if (isFieldReadOnly(this))
+    if (m_locked)
         return;
     m_chosenFromList = false;
     QComboBox::showPopup();

@@ -69,9 +69,10 @@ public:
     bool showKey(qint32 key);
     // The entry with that key; empty if there is none.
     QString entryOf(qint32 key) const;
-    // Drops what was typed over the choice and shows the entry picked or shown last again (a
-    // list that is locked shows what it holds, not half a search).
-    void dropTyping();
+    // Locks or unlocks the list (setFieldReadOnly, platform/FieldLock.h). A locked list drops
+    // what was typed over its choice and shows the entry picked or shown last again (it shows
+    // what it holds, not half a search), and does not open.
+    void setLocked(bool locked);
 
     // Whether the box holds a choice: one of its entries, or the text the program showed.
     bool holdsChoice() const;
@@ -135,6 +136,7 @@ private:
     QString m_shown;
     bool m_shownByProgram = true;
     bool m_leaving = false;
+    bool m_locked = false;
     // Whether the user chose from the open list: the entry shown, chosen again, is a pick too.
     bool m_chosenFromList = false;
     // The stored value the program showed, while the box still shows it.

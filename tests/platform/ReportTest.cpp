@@ -790,8 +790,6 @@ void ReportTest::pdfHoldsEachLineOnce() {
     QCOMPARE(counts.size(), words.size());
 }
 
-// Without a documents folder, "Save as PDF" starts in the home folder, never in the folder the
-// program was started from.
 void ReportTest::pdfOnAFullDiskIsNotWritten_data() {
     QTest::addColumn<bool>("printed");
     QTest::newRow("Save as PDF") << false;
@@ -827,6 +825,8 @@ void ReportTest::pdfOnAFullDiskIsNotWritten() {
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
+// Without a documents folder, "Save as PDF" starts in the home folder, never in the folder the
+// program was started from.
 void ReportTest::saveAsPdfStartsInDocumentsOrHome() {
     QTemporaryDir home;
     const QByteArray ownHome = qgetenv("HOME");
