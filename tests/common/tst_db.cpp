@@ -9,6 +9,7 @@
 #include "db/StatementBuilder.h"
 #include "db/TextOrder.h"
 #include "db/WorkerConnection.h"
+#include "tests/support/FirebirdServer.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -34,6 +35,8 @@ private slots:
     void loggedStatementAndItsLogRow();
     void firstLogIdIsOneThenFollows();
     void keySequencesMadeOnFirstUse();
+    void logKeyAnotherConnectionCommittedIsPassed_data();
+    void logKeyAnotherConnectionCommittedIsPassed();
     void failedStatementLeavesNothing();
     void actionFailingHalfwayLeavesNothing();
     void failingLogInsertLeavesNothing();
@@ -141,6 +144,53 @@ void TestDb::keySequencesMadeOnFirstUse() {
                  .value(0, 0)
                  .toInt(),
              2);
+}
+
+void TestDb::logKeyAnotherConnectionCommittedIsPassed_data() {
+    QTest::addColumn<bool>("onServer");
+    QTest::addColumn<int>("statements");
+    QTest::newRow("file, one statement") << false << 1;
+    QTest::newRow("file, three statements") << false << 3;
+    QTest::newRow("server, one statement") << true << 1;
+    QTest::newRow("server, three statements") << true << 3;
+}
+
+// Another program wrote change-log rows under the keys the sequence hands out next, and
+// committed them while this desk's action was under way (its snapshot does not show them): the
+// desk's log rows take the keys after them, and the whole action stands.
+void TestDb::logKeyAnotherConnectionCommittedIsPassed() {
+    QFETCH(bool, onServer);
+    QFETCH(int, statements);
+    std::optional<TestDatabase::OnServer> server;
+    if (onServer) {
+        if (const QString reason = FirebirdServer::unavailableReason(); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        server = copyOnServer();
+        QVERIFY(server);
+    }
+    TestDatabase test(server);
+    Db desk;
+    desk.open();
+    const auto logoChange = [](const QString& logo) {
+        return Statement{"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {logo, 1}};
+    };
+    Transaction action(desk);
+    desk.executeLogged(logoChange(QStringLiteral("first")));
+    for (int key = 2; key < 2 + statements; ++key)
+        test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','other')", {key}});
+    QList<Statement> changes;
+    for (int i = 0; i < statements; ++i)
+        changes << logoChange(QStringLiteral("then %1").arg(i));
+    desk.executeLogged(changes);
+    action.commit();
+
+    QCOMPARE(test.query("SELECT LOGO FROM ASAL").text(0, 0),
+             QStringLiteral("then %1").arg(statements - 1));
+    const Rows log = test.query("SELECT ID, QUERY FROM SQL_LOG ORDER BY ID");
+    QCOMPARE(log.size(), 1 + 2 * statements);
+    QCOMPARE(log.text(0, "QUERY"), logoChange(QStringLiteral("first")).loggedText());
+    for (int i = 0; i < statements; ++i)
+        QCOMPARE(log.text(1 + statements + i, "QUERY"), changes.at(i).loggedText());
 }
 
 void TestDb::failedStatementLeavesNothing() {
