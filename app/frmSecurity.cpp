@@ -257,6 +257,17 @@ void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
         Session::keepAnActiveSupervisor(m_db, QStringLiteral("ID_USER"), key);
 }
 
+void frmSecurity::refuseLookAlikeName(const QString& name) {
+    if (isPlainUserName(name))
+        return;
+    Messages::information(QStringLiteral("A user name cannot begin or end with a blank, nor hold "
+                                         "another blank than the space or an invisible "
+                                         "character. Please type the name again."),
+                          messageTitle);
+    txtUsername->setFocus(Qt::OtherFocusReason);
+    throw ActionAbandoned();
+}
+
 void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
     if (!m_users.nameTaken(name, exceptKey))
         return;
@@ -272,6 +283,8 @@ UserEntry frmSecurity::readEntry(qint32 key) {
     entry.company = values.value(QStringLiteral("ID_COM")).toInt();
     entry.name = values.value(QStringLiteral("USERNAME"));
     entry.password = values.value(QStringLiteral("PASS")).toString();
+    if (!showsStoredValue(txtUsername))
+        refuseLookAlikeName(entry.name.toString());
     refuseTakenName(entry.name.toString(), key);
     return entry;
 }

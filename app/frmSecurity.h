@@ -36,6 +36,8 @@ private:
     void showUser(const Rows& user);
     void showCompanyList(bool shown);
     void showActiveFlag(const QString& stored);
+    // A typed name that looks like another (blanks at its ends, invisible marks) is refused.
+    void refuseLookAlikeName(const QString& name);
     void refuseTakenName(const QString& name, qint32 exceptKey);
     void requireWriter();
     void keepASupervisor(qint32 key, bool remainsActiveSupervisor);

@@ -122,6 +122,8 @@ private slots:
     void exitEndsTheProgram();
     void singleInstance();
     void unreachableDatabase();
+    void databaseOfAnotherProgram_data();
+    void databaseOfAnotherProgram();
     void datePanel_data();
     void datePanel();
     void menuCaptions();
@@ -373,6 +375,29 @@ void TestFrame::unreachableDatabase() {
     }
     fixture.signIn("admin", TestDatabase::adminPassword());
     QCOMPARE(fixture.frame->panelText(1), QStringLiteral("User : admin Supervisor"));
+}
+
+void TestFrame::databaseOfAnotherProgram_data() {
+    QTest::addColumn<QStringList>("schema");
+    QTest::newRow("no accounts table") << QStringList{"DROP TABLE USERS"};
+    QTest::newRow("accounts of other columns")
+        << QStringList{"DROP TABLE USERS", "CREATE TABLE USERS(ID INTEGER, LOGIN VARCHAR(20))"};
+}
+
+// A data source that names the database of another program: sign-in says so, instead of the
+// engine's words about the first column it misses.
+void TestFrame::databaseOfAnotherProgram() {
+    QFETCH(QStringList, schema);
+    FrameFixture fixture;
+    for (const QString& statement : schema)
+        fixture.database.db().execute({statement, {}});
+    fixture.signIn("admin", TestDatabase::adminPassword());
+    QCOMPARE(fixture.messages.boxes().size(), 1);
+    QCOMPARE(fixture.messages.last().title, QStringLiteral("Wrong"));
+    QVERIFY2(fixture.messages.last().text.contains("is not a Kavolta database"),
+             qPrintable(fixture.messages.last().text));
+    QVERIFY(fixture.messages.last().text.contains("Tarnwell"));
+    QCOMPARE(fixture.frame->panelText(1), QString());
 }
 
 void TestFrame::datePanel_data() {
