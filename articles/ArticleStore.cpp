@@ -49,12 +49,6 @@ FoundArticle ArticleStore::found(qint32 articleKey) const {
                              storedEntry(m_db, QLatin1String(query), stored(column)));
     found.issues = issuesOf(stored("ID_IND").toInt());
     found.sections = sectionsOf(stored("ID_MEDIA").toInt());
-    const Rows numbers =
-        m_db.query(QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART = ? AND REGNO IS "
-                                  "NOT NULL ORDER BY ID_CLIENTSPEC"),
-                   {articleKey});
-    for (int i = 0; i < numbers.size(); ++i)
-        found.referenceNumbers << numbers.text(i, 0).trimmed();
     for (ArticleList list : ArticleLists::All)
         found.lists[list] = ArticleLists::of(list).rows(m_db, articleKey);
     return found;

@@ -26,8 +26,6 @@ struct FoundArticle {
     QHash<QString, QString> entries;
     Rows issues;   // the issues of its industry
     Rows sections; // the sections of its outlet
-    // The reference numbers of its assessments, in the order they were made.
-    QStringList referenceNumbers;
     QMap<ArticleList, Rows> lists;
 };
 

@@ -89,6 +89,11 @@ void MentionDialog::buildControls() {
     m_pickBox = boxes[0];
     CmbMentioned = boxes[1];
     CmbQuoted = boxes[2];
+    // "Yes" and "No" are offered; any text typed is stored as typed.
+    CmbMentioned->allowAnyText();
+    CmbQuoted->allowAnyText();
+    m_save.setFieldCaptions({{QStringLiteral("MENTIONED"), QStringLiteral("Mentioned")},
+                             {QStringLiteral("QUOTED"), QStringLiteral("Quoted")}});
     CmdClientSp = makePictureButton(ToolIcon::Save, QStringLiteral("CmdClientSp"),
                                     QStringLiteral("Save"), this);
     CmdClientSp->setGeometry(twipsToRect(d.saveLeft, d.saveTop, d.buttonWidth, 585));

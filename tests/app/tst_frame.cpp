@@ -2,6 +2,7 @@
 #include "app/IndonesianDate.h"
 #include "app/Menu.h"
 #include "app/WindowCatalog.h"
+#include "app/Workspace.h"
 #include "app/frmLogin.h"
 #include "db/Password.h"
 #include "platform/ChildWindow.h"
@@ -127,6 +128,7 @@ private slots:
     void datePanel_data();
     void datePanel();
     void menuCaptions();
+    void workspaceShowsThePicture();
     void everyWindowLaysOut();
 };
 
@@ -444,6 +446,23 @@ void TestFrame::menuCaptions() {
 
 // Every window the menus open, in the program's own font and look: no control covers another or
 // a group's caption, sticks out, or shows a caption cut short.
+// The client area shows the frame's picture, 1024 by 768 pixels, at its top left corner on the
+// workspace colour, under the child windows.
+void TestFrame::workspaceShowsThePicture() {
+    FrameFixture fixture;
+    auto* workspace = qobject_cast<Workspace*>(fixture.frame->workspace());
+    QVERIFY(workspace);
+    QCOMPARE(workspace->picture().size(), QSize(1024, 768));
+    workspace->resize(1200, 900);
+    const QImage shown = workspace->viewport()->grab().toImage();
+    const QImage picture = workspace->picture().toImage();
+    for (const QPoint& spot : {QPoint(2, 2), QPoint(600, 400), QPoint(1020, 760)})
+        QCOMPARE(shown.pixel(spot), picture.pixel(spot));
+    const QRgb workspaceColour = workspace->background().color().rgb();
+    QCOMPARE(shown.pixel(1100, 100), workspaceColour);
+    QCOMPARE(shown.pixel(100, 850), workspaceColour);
+}
+
 void TestFrame::everyWindowLaysOut() {
     LayoutCheck::ProgramLook look;
     FrameFixture fixture;

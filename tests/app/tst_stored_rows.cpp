@@ -526,6 +526,11 @@ Loader project(bool stored) {
                      stored ? "cmdEditComPro" : "cmdAddComPro", "frmSubCustPro");
 }
 
+// A copy of the template database on the tests' server for a case there; none for a file.
+std::optional<TestDatabase::OnServer> databaseAt(Where where) {
+    return where == Where::Server ? copyOnServer() : std::nullopt;
+}
+
 // The Save ran to its end: it said so (or said nothing) and complained of nothing.
 void expectSaved(const World& w) {
     for (const QString& text : w.messages.texts())
@@ -544,6 +549,8 @@ private slots:
     void focusMovesKeepWhatTheBoxesShow();
     void typedTextThatIsNoEntryIsRefused_data();
     void typedTextThatIsNoEntryIsRefused();
+    void typedWordsAreStoredAsTyped_data();
+    void typedWordsAreStoredAsTyped();
     void firstLettersPickTheEntry_data();
     void firstLettersPickTheEntry();
     void emptiedListEmptiesTheListsThatDependOnIt_data();
@@ -670,13 +677,10 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow() {
     QFETCH(QStringList, stored);
     QFETCH(Filling, filling);
     QFETCH(Where, where);
-    std::optional<TestDatabase::OnServer> onServer;
-    if (where == Where::Server) {
-        if (!testServer())
-            QSKIP(qPrintable(FirebirdServer::unavailableReason()));
-        onServer = copyOnServer();
-        QVERIFY(onServer);
-    }
+    if (where == Where::Server && !testServer())
+        QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+    const std::optional<TestDatabase::OnServer> onServer = databaseAt(where);
+    QVERIFY(where == Where::File || onServer);
     World w(stored, filling, onServer);
     const Snapshot before = snapshot(w.db());
     const int logged = w.database.count("SQL_LOG");
@@ -817,14 +821,6 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused_data() {
     QTest::newRow("client specific: a company of another industry")
         << clientSpecific << "CmbCom"
         << "Tambang Jaya - 2" << clicking("CmdClientSp") << "Company";
-    QTest::newRow("client specific: a red flag that is no word of the list")
-        << clientSpecific << "CmbFlag"
-        << "Maybe" << clicking("CmdClientSp") << "Red Flag";
-    QTest::newRow("company mention: a word of no list")
-        << rowDialog(foundArticle, "SSTArticle", "Company and Brand Mentioned", "DGClientMen", {},
-                     "FrmTblMenCom")
-        << "CmbQuoted"
-        << "Maybe" << clicking("CmdClientSp") << "Quoted";
 }
 
 void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
@@ -853,6 +849,57 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
     QCOMPARE(w.database.count("SQL_LOG"), logged);
     const QStringList changes = differences(w.db(), before, snapshot(w.db()));
     QVERIFY2(changes.isEmpty(), qPrintable(changes.join('\n')));
+}
+
+// The flag words of an assessment and a mention offer "Yes" and "No", and take any word typed:
+// it is stored as typed, a quote in it included, and logged with the quote doubled.
+void TestStoredRows::typedWordsAreStoredAsTyped_data() {
+    QTest::addColumn<Loader>("load");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<Where>("where");
+    const Loader clientSpecific = rowDialog(foundArticle, "SSTArticle", "Client Specific",
+                                            "DGClient", "CmdEdComSp", "FrmTblClientSpec");
+    const Loader mention = rowDialog(foundArticle, "SSTArticle", "Company and Brand Mentioned",
+                                     "DGClientMen", {}, "FrmTblMenCom");
+    for (const auto& [where, place] : {std::pair{Where::File, "file"}, {Where::Server, "server"}}) {
+        const auto row = [place](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, place)));
+        };
+        row("red flag") << clientSpecific << "CmbFlag"
+                        << "May'be"
+                        << "SELECT RED_FLAG FROM CLIENTSPEC WHERE ID_CLIENTSPEC=1" << where;
+        row("mentioned") << mention << "CmbMentioned"
+                         << "Some'what"
+                         << "SELECT MENTIONED FROM MENCLIENT WHERE ID_MENCLIENT=1" << where;
+        row("quoted") << mention << "CmbQuoted"
+                      << "N'o"
+                      << "SELECT QUOTED FROM MENCLIENT WHERE ID_MENCLIENT=1" << where;
+    }
+}
+
+void TestStoredRows::typedWordsAreStoredAsTyped() {
+    QFETCH(Loader, load);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(Where, where);
+    if (where == Where::Server && !testServer())
+        QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+    const std::optional<TestDatabase::OnServer> onServer = databaseAt(where);
+    QVERIFY(where == Where::File || onServer);
+    World w({}, Filling::Full, onServer);
+    load(w);
+    if (QTest::currentTestFailed())
+        return;
+    w.changed.type(box, typed);
+    WindowDriver::leave();
+    QCOMPARE(w.changed.text(box), typed);
+    w.changed.click("CmdClientSp");
+    expectSaved(w);
+    QCOMPARE(w.database.query(stored).text(0, 0), typed);
+    QVERIFY(WindowDriver::lastLog(w.db()).first().contains(QString(typed).replace("'", "''")));
 }
 
 // A second entry of each list that others depend on, whose first letters name it alone.

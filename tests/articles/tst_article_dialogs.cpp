@@ -479,13 +479,13 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
 void TestArticleDialogs::failedSaveKeepsTheAssessmentDialog() {
     DialogFixture f;
     WindowDriver assessment = f.newDelmaraAssessment();
-    // No word of the list (and longer than the column).
+    // Any word is taken as typed, but not one longer than the column.
     assessment.type("CmbFlag", "Definitely yes");
     const int logged = f.logSize();
     f.click(assessment, "CmdClientSp");
     QCOMPARE(f.messages.last().text,
-             QStringLiteral("Red Flag: \"Definitely yes\" is not in the list. Please choose an "
-                            "entry from the list."));
+             QStringLiteral("\"Red Flag\" is too long: at most 10 characters are allowed (14 were "
+                            "typed). Nothing was saved."));
     ArticleFixture::settle();
     QVERIFY(f.dialog("FrmTblClientSpec"));
     QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Definitely yes"));
