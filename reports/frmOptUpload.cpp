@@ -223,7 +223,15 @@ void frmOptUpload::bersih_fields() {
 }
 
 QVariantMap frmOptUpload::shownTexts() const {
-    return m_fields.values();
+    QVariantMap texts = m_fields.values();
+    const QString problem =
+        ReportUpload::localFileNameProblem(texts.value(QStringLiteral("LOCALFILE")).toString());
+    if (!problem.isEmpty()) {
+        Messages::information(problem, InformationTitle);
+        TxtFileName->setFocus(Qt::OtherFocusReason);
+        throw ActionAbandoned();
+    }
+    return texts;
 }
 
 UploadSettingKey frmOptUpload::shownKey() const {

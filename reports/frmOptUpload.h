@@ -45,7 +45,8 @@ private:
     void requireShownSetting();
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // What a Save writes of the boxes, by column.
+    // What a Save writes of the boxes, by column; a Local File Name that is no plain file name
+    // (ReportUpload::localFileNameProblem) is refused with a message.
     QVariantMap shownTexts() const;
 
     Db m_db;
