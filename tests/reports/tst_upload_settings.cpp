@@ -76,6 +76,7 @@ private slots:
     void saveRefusesWhatWouldNotBeOneRowPerKind();
     void localFileNameIsAPlainName_data();
     void localFileNameIsAPlainName();
+    void editLeavesAStoredNameAsItIs();
     void deleteAsksAndEmptiesTheFields_data();
     void deleteAsksAndEmptiesTheFields();
     void changesToAVanishedSettingSayNothingChanged_data();
@@ -299,6 +300,27 @@ void TestUploadSettings::localFileNameIsAPlainName() {
     QCOMPARE(f.enabled(), open);
     QCOMPARE(f.driver.text("TxtFileName"), name);
     QCOMPARE(QApplication::focusWidget(), f.driver.control<QWidget>("TxtFileName"));
+}
+
+// A name stored earlier that is no plain file name goes back as it stands when an Edit leaves it
+// (Upload refuses it); typed anew, it must be a plain name.
+void TestUploadSettings::editLeavesAStoredNameAsItIs() {
+    SettingsFixture f;
+    f.db.execute(
+        {"UPDATE REMREP SET LOCALFILE='../day.pdf' WHERE ID_COM=1 AND REPORT='daily'", {}});
+    f.pick("Acme - 1", "daily");
+    f.driver.type("TxtServerName", "ftp.new.example");
+    QVERIFY(f.driver.press(ToolRole::Edit));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated !"});
+    QCOMPARE(f.setting(1, "daily").text(0, "REMOTESERVER"), QStringLiteral("ftp.new.example"));
+    QCOMPARE(f.setting(1, "daily").text(0, "LOCALFILE"), QStringLiteral("../day.pdf"));
+
+    f.messages.clear();
+    f.pick("Acme - 1", "daily");
+    f.driver.type("TxtFileName", "../other.pdf");
+    QVERIFY(f.driver.press(ToolRole::Edit));
+    QCOMPARE(f.messages.texts(), QStringList{localFileNameRefusal("../other.pdf")});
+    QCOMPARE(f.setting(1, "daily").text(0, "LOCALFILE"), QStringLiteral("../day.pdf"));
 }
 
 void TestUploadSettings::deleteAsksAndEmptiesTheFields_data() {
