@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -1045,9 +1046,48 @@ QList<ListCase> listCases() {
     return cases;
 }
 
+// A row whose company, heading, brand, journalist, person or segment another desk took away
+// (`list.change`): the columns of its list that name that row, and for an assessment the box of
+// its dialog that shows it.
+struct GoneCase {
+    ListCase list;
+    QList<int> blanks;
+    QString box = {};
+};
+
+QList<GoneCase> goneCases() {
+    const QList<ListCase> lists = listCases();
+    const auto listed = [&](const QString& list, const QString& name, const QString& gone,
+                            const QList<int>& blanks, const QString& box = {}) {
+        ListCase shown = *std::find_if(lists.begin(), lists.end(),
+                                       [&](const ListCase& c) { return c.name == list; });
+        shown.name = name;
+        shown.change = {gone};
+        return GoneCase{shown, blanks, box};
+    };
+    return {
+        listed("assessment", "assessment whose heading is gone", "DELETE FROM FOC WHERE ID_FOCUS=3",
+               {2}, "CmbFoc"),
+        listed("assessment", "assessment stored without a heading",
+               "UPDATE CLIENTSPEC SET ID_FOCUS=NULL WHERE ID_CLIENTSPEC=11", {2}, "CmbFoc"),
+        listed("assessment", "assessment whose company is gone", "DELETE FROM COM WHERE ID_COM=2",
+               {1}, "CmbCom"),
+        listed("company mention", "mention of a company gone", "DELETE FROM COM WHERE ID_COM=1",
+               {1}),
+        listed("brand mention", "mention of a brand gone", "DELETE FROM COMBRA WHERE ID_COM_BRA=2",
+               {1}),
+        listed("journalist of an article", "journalist gone", "DELETE FROM JOUR WHERE ID_JOUR=1",
+               {1, 2}),
+        listed("person of an article", "person gone", "DELETE FROM PER WHERE ID_PER=1", {1, 2, 3}),
+        listed("company brand", "brand whose segment is gone",
+               "DELETE FROM BRASEG WHERE ID_BRA_SEG=1", {2}),
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ListCase)
+Q_DECLARE_METATYPE(GoneCase)
 Q_DECLARE_METATYPE(ReservingWindow)
 Q_DECLARE_METATYPE(EditCase)
 Q_DECLARE_METATYPE(AttachCase)
@@ -1075,6 +1115,8 @@ private slots:
     void deleteOfARowAnotherDeskHolds();
     void listDeleteOfARowChangedMeanwhile_data();
     void listDeleteOfARowChangedMeanwhile();
+    void rowNamingARowGoneIsListed_data();
+    void rowNamingARowGoneIsListed();
     void newKeyPassesEveryKeyInUse();
     void newRecordTakesNoRowsLeftBehind_data();
     void newRecordTakesNoRowsLeftBehind();
@@ -1586,6 +1628,58 @@ void TestTwoDesks::listDeleteOfARowChangedMeanwhile() {
     messages.queueAnswer(Messages::AnswerYes);
     list.remove(a, shown);
     QCOMPARE(count(row), 0);
+}
+
+void TestTwoDesks::rowNamingARowGoneIsListed_data() {
+    eachOnServerAndFile("gone", goneCases(), [](const GoneCase& gone) { return gone.list.name; });
+}
+
+// Every row filed under a record is listed, with a blank where the row it names is gone (or none
+// is stored): an assessment so listed opens in its dialog, with an empty box there, and a change
+// of something else keeps what it stores; and the row can be deleted, with what goes with it.
+void TestTwoDesks::rowNamingARowGoneIsListed() {
+    QFETCH(GoneCase, gone);
+    QFETCH(bool, onServer);
+    const ListCase& list = gone.list;
+    seedEditedRows(onServer);
+    seedListRows(m_check);
+    for (const QString& statement : list.change)
+        m_check.execute({statement, {}});
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver shown(list.open(a));
+    QVERIFY(shown.window());
+    QVERIFY(clickRowOf(shown, list.grid, list.key));
+    const DataGrid* grid = shown.control<DataGrid>(list.grid);
+    for (const int column : gone.blanks)
+        QVERIFY(grid->currentCell(column).isNull());
+    const QString row =
+        QString("SELECT * FROM %1 WHERE %2=%3").arg(list.table, list.keyColumn).arg(list.key);
+
+    if (!gone.box.isEmpty()) {
+        const Rows stored = m_check.query(row);
+        Desk::clickButton(shown.control<QToolButton>("CmdEdComSp"));
+        WindowDriver assessment(a.dialog("FrmTblClientSpec"));
+        QVERIFY(assessment.window());
+        QCOMPARE(assessment.text(gone.box), QString());
+        QVERIFY(assessment.choose("CmbFlag", "Yes"));
+        Desk::clickButton(assessment.control<QToolButton>("CmdClientSp"));
+        for (const Messages::Box& box : messages.boxes())
+            QVERIFY2(box.title != QStringLiteral("Wrong"), qPrintable(box.text));
+        const Rows saved = m_check.query(row);
+        QCOMPARE(saved.text(0, "RED_FLAG"), QStringLiteral("Yes"));
+        for (const char* column : {"ID_COM", "ID_FOCUS", "ID_ORIGINATION", "ID_TONE", "REGNO"})
+            QVERIFY(sameValues({stored.value(0, column)}, {saved.value(0, column)}));
+        QVERIFY(clickRowOf(shown, list.grid, list.key));
+    }
+
+    messages.queueAnswer(Messages::AnswerYes);
+    list.remove(a, shown);
+    for (const Messages::Box& box : messages.boxes())
+        QVERIFY2(box.title != QStringLiteral("Wrong"), qPrintable(box.text));
+    QVERIFY(m_check.query(row).isEmpty());
+    if (!list.dependents.isEmpty())
+        QCOMPARE(count(list.dependents), 0);
 }
 
 void TestTwoDesks::writeWaitingOnAnotherDesksLock_data() {
