@@ -33,7 +33,9 @@ Rows ArticleStore::sectionsOf(qint32 mediaKey) const {
 FoundArticle ArticleStore::found(qint32 articleKey) const {
     FoundArticle found;
     found.key = articleKey;
-    // The row first, whole: everything after it is read for the row as it was then.
+    // The row first, whole: everything after it is read for the row as it was then, all of it as
+    // the database stood at one moment.
+    Transaction snapshot(m_db);
     found.article = m_db.readRow(row(articleKey));
     if (found.article.isEmpty())
         throw DbError(QStringLiteral("The article was not found; it may have been deleted."));
@@ -51,6 +53,7 @@ FoundArticle ArticleStore::found(qint32 articleKey) const {
     found.sections = sectionsOf(stored("ID_MEDIA").toInt());
     for (ArticleList list : ArticleLists::All)
         found.lists[list] = ArticleLists::of(list).rows(m_db, articleKey);
+    snapshot.commit();
     return found;
 }
 

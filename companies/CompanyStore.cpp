@@ -73,9 +73,10 @@ const ChildList& CompanyStore::list(CompanyRows rows) {
          "ORDER BY ID_COM_DIV ASC",
          {{"ID", 989.8583}, {"Division Name", 3495.118}, {"Phone", 1995.024}, {"E-Mail", 2505.26}},
          spelling},
+        // A brand whose segment is gone is listed with a blank segment.
         {"COMBRA",
-         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA,BRASEG "
-         "WHERE COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG AND COMBRA.ID_COM=? "
+         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA "
+         "LEFT JOIN BRASEG ON COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG WHERE COMBRA.ID_COM=? "
          "ORDER BY COMBRA.ID_COM_BRA ASC",
          {{"ID", 800}, {"Brands Name", 2500}, {"Segment Name", 2500}},
          spelling},

@@ -83,10 +83,12 @@ QList<Statement> OutletStore::deleteStatements(qint32 key) const {
     return statements;
 }
 
-Rows OutletStore::divisions(qint32 outlet) const {
-    return m_db.query(QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
-                                     "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
-                      {outlet});
+ListedRows OutletStore::divisions(qint32 outlet) const {
+    return ListedRows::read(
+        m_db, QStringLiteral("MEDDIV"),
+        QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
+                       "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
+        {outlet});
 }
 
 Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantMap& texts) const {
@@ -109,12 +111,13 @@ Statement OutletStore::deleteDivision(qint32 key) const {
                                         {.aroundEquals = Blanks::After});
 }
 
-Rows OutletStore::sections(qint32 outlet) const {
-    return m_db.query(QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
-                                     "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
-                                     "WHERE MEDSEC.ID_MEDIA=? AND "
-                                     "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
-                      {outlet});
+ListedRows OutletStore::sections(qint32 outlet) const {
+    return ListedRows::read(m_db, QStringLiteral("MEDSEC"),
+                            QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
+                                           "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
+                                           "WHERE MEDSEC.ID_MEDIA=? AND "
+                                           "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
+                            {outlet});
 }
 
 Rows OutletStore::sectionEntries(qint32 outlet) const {
@@ -156,21 +159,23 @@ Statement OutletStore::deleteSection(qint32 key) const {
                                         {.aroundEquals = Blanks::After});
 }
 
-Rows OutletStore::journalistsOfOutlet(qint32 outlet) const {
+ListedRows OutletStore::journalistsOfOutlet(qint32 outlet) const {
     return attachedJournalists(QStringLiteral("MEDJOUR.ID_MEDIA"), outlet);
 }
 
-Rows OutletStore::journalistsOfSection(qint32 section) const {
+ListedRows OutletStore::journalistsOfSection(qint32 section) const {
     return attachedJournalists(QStringLiteral("MEDJOUR.ID_MEDIA_SEC"), section);
 }
 
-Rows OutletStore::attachedJournalists(const QString& where, qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT MEDJOUR.ID_MEDIA_JOUR,JOUR.JOUR_NAME,JOUR.JOUR_CODE "
-                                     "FROM MEDJOUR INNER JOIN JOUR ON "
-                                     "MEDJOUR.ID_JOUR = JOUR.ID_JOUR WHERE %1=? "
-                                     "ORDER BY JOUR.JOUR_NAME")
-                          .arg(where),
-                      {key});
+ListedRows OutletStore::attachedJournalists(const QString& where, qint32 key) const {
+    return ListedRows::read(
+        m_db, QStringLiteral("MEDJOUR"),
+        QStringLiteral("SELECT MEDJOUR.ID_MEDIA_JOUR,JOUR.JOUR_NAME,JOUR.JOUR_CODE "
+                       "FROM MEDJOUR INNER JOIN JOUR ON "
+                       "MEDJOUR.ID_JOUR = JOUR.ID_JOUR WHERE %1=? "
+                       "ORDER BY JOUR.JOUR_NAME")
+            .arg(where),
+        {key});
 }
 
 Rows OutletStore::journalists() const {

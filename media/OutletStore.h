@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/LoadedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -42,13 +43,13 @@ public:
     QList<Statement> deleteStatements(qint32 key) const;
 
     // The outlet's divisions as listed (key, name, contact, phone, mail).
-    Rows divisions(qint32 outlet) const;
+    ListedRows divisions(qint32 outlet) const;
     Statement insertDivision(qint32 key, qint32 outlet, const QVariantMap& texts) const;
     Statement updateDivision(qint32 key, const QVariantMap& texts) const;
     Statement deleteDivision(qint32 key) const;
 
     // The outlet's sections as listed (key, name, type name).
-    Rows sections(qint32 outlet) const;
+    ListedRows sections(qint32 outlet) const;
     // The outlet's sections (ID_MEDIA_SEC, SEC_NAME), by name.
     Rows sectionEntries(qint32 outlet) const;
     // Every section type (SEC_TP_NAME, ID_MEDIA_SEC_TP), by name.
@@ -61,15 +62,15 @@ public:
 
     // The journalists attached to an outlet's sections, or to one section: the attachment's key,
     // the journalist's name and code, by name.
-    Rows journalistsOfOutlet(qint32 outlet) const;
-    Rows journalistsOfSection(qint32 section) const;
+    ListedRows journalistsOfOutlet(qint32 outlet) const;
+    ListedRows journalistsOfSection(qint32 section) const;
     // Every journalist (key, name, code), by name: the picker's list.
     Rows journalists() const;
     Statement attachStatement(qint32 key, qint32 journalist, qint32 section, qint32 outlet) const;
     Statement detachStatement(qint32 key) const;
 
 private:
-    Rows attachedJournalists(const QString& where, qint32 key) const;
+    ListedRows attachedJournalists(const QString& where, qint32 key) const;
 
     Db& m_db;
 };

@@ -614,7 +614,9 @@ void TestArticleDialogs::mentionOfAClosedArticleWindow() {
     f.click(mention, "CmdClientSp");
     QCOMPARE(f.log().last(), QStringLiteral("INSERT INTO MENCLIENT (ID_MENCLIENT,ID_ART,ID_COM,"
                                             "MENTIONED,QUOTED) VALUES ('32','8','0','No','Yes')"));
-    QCOMPARE(f.grid("DGClientMen")->rowCount(), 0); // not listed
+    // Listed, with no company name.
+    QCOMPARE(f.grid("DGClientMen")->rowCount(), 1);
+    QVERIFY(f.grid("DGClientMen")->cell(0, 1).isNull());
     ArticleFixture::settle();
 
     f.click("CmdAddComMen");

@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "db/Ending.h"
 #include "db/FreshTransaction.h"
+#include "db/LoadedRow.h"
 #include "db/PickedRow.h"
 #include "db/StatementBuilder.h"
 #include "db/TextOrder.h"
@@ -66,6 +67,7 @@ private slots:
     void lockOfARowAnotherDeskLockedMeanwhile_data();
     void lockOfARowAnotherDeskLockedMeanwhile();
     void cursorReadsInBatches();
+    void listedRowsKeepTheirWholeRows();
 };
 
 void TestDb::nextKey_data() {
@@ -831,6 +833,33 @@ void TestDb::cursorReadsInBatches() {
     QVERIFY(cursor.atEnd());
     QVERIFY(cursor.next(3).isEmpty());
     QVERIFY_THROWS_EXCEPTION(DbError, test.db().cursor("SELECT NOTHING FROM MEDTP"));
+}
+
+// A list of more rows than one statement takes keys keeps the whole row of each row it shows (a
+// long text among its columns), as it was read; none of a row it does not show.
+void TestDb::listedRowsKeepTheirWholeRows() {
+    TestDatabase test;
+    QList<QVariantList> rows;
+    for (int key = 1; key <= 1500; ++key)
+        rows << QVariantList{key, key % 2 + 1, QStringLiteral("work %1").arg(key),
+                             QString(key, QChar(0x00e9))};
+    test.db().executeMany(StatementBuilder::insertForRows(
+                              "JOURSEL", {"ID_JOUR_SEL", "ID_JOUR", "SEL_NAME", "SEL_MEMO"}),
+                          rows);
+    const ListedRows listed = ListedRows::read(
+        test.db(), "JOURSEL", "SELECT ID_JOUR_SEL,SEL_NAME FROM JOURSEL WHERE ID_JOUR=?", {2});
+    QCOMPARE(listed.shown().size(), 750);
+    QCOMPARE(listed.shown().columnCount(), 2);
+    for (const int key : {1, 751, 1499}) {
+        const LoadedRow row = listed.loaded(key);
+        QCOMPARE(row.row().size(), 1);
+        QCOMPARE(row.row().text(0, "SEL_MEMO"), QString(key, QChar(0x00e9)));
+        QVERIFY(row.isAsRead(test.db().readRow(RowKey::of("JOURSEL", "ID_JOUR_SEL", key))));
+    }
+    QVERIFY(listed.loaded(2).row().isEmpty());
+    test.db().execute({"UPDATE JOURSEL SET SEL_PATH='x' WHERE ID_JOUR_SEL=751", {}});
+    QVERIFY(
+        !listed.loaded(751).isAsRead(test.db().readRow(RowKey::of("JOURSEL", "ID_JOUR_SEL", 751))));
 }
 
 QTEST_MAIN(TestDb)

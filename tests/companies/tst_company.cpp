@@ -331,9 +331,10 @@ void TestCompany::editCompany() {
     QCOMPARE(f.keys("Dat1"), (QStringList{"4", "9"}));
     QCOMPARE(captionsOf(f.grid("Dat1")), (QStringList{"ID", "Division Name", "Phone", "E-Mail"}));
     QCOMPARE(f.grid("Dat1")->columnWidth(1), twipsToPixels(3495.118));
-    // A brand whose segment is gone is not listed.
-    QCOMPARE(f.keys("Dat2"), QStringList{"2"});
+    // A brand whose segment is gone is listed with a blank segment.
+    QCOMPARE(f.keys("Dat2"), (QStringList{"2", "5"}));
     QCOMPARE(f.grid("Dat2")->cell(0, 2).toString(), QStringLiteral("Passenger cars"));
+    QVERIFY(f.grid("Dat2")->cell(1, 2).isNull());
     QCOMPARE(captionsOf(f.grid("Dat2")), (QStringList{"ID", "Brands Name", "Segment Name"}));
     QCOMPARE(f.keys("Dat3"), QStringList{"4"});
     QCOMPARE(captionsOf(f.grid("Dat3")),
@@ -714,7 +715,7 @@ void TestCompany::brandDialog() {
     QVERIFY(!f.dialog("FrmSubCustBra"));
     QCOMPARE(f.log(), QStringList{"INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,"
                                   "BRA_NAME) VALUES('7','7','8','3','Ben''s')"});
-    QCOMPARE(f.keys("Dat2"), (QStringList{"2", "7"}));
+    QCOMPARE(f.keys("Dat2"), (QStringList{"2", "5", "7"}));
 
     // A change keeps the brand's company and industry, and the dialog open on the same brand:
     // it offers the segments of the brand's industry, whatever the company window shows now.
@@ -737,7 +738,7 @@ void TestCompany::brandDialog() {
     QCOMPARE(f.log().size(), 3);
     QCOMPARE(f.database.query("SELECT ID_COM,ID_IND FROM COMBRA WHERE ID_COM_BRA=7").text(0, 1),
              QStringLiteral("8"));
-    QCOMPARE(f.grid("Dat2")->cell(1, 2).toString(), QStringLiteral("Snacks"));
+    QCOMPARE(f.grid("Dat2")->cell(2, 2).toString(), QStringLiteral("Snacks"));
     Fixture::click(d.window(), "cmdButton(1)");
     QVERIFY(!f.dialog("FrmSubCustBra"));
 
