@@ -184,12 +184,7 @@ void frmSecurity::describeFields() {
          .box = cbIDCustomer,
          // A company that no longer exists shows as its bare number.
          .show = [this](const QVariant& stored) { cbIDCustomer->showStoredKey(stored); },
-         .read =
-             [this] {
-                 return QVariant(txtPrivilege->wordToSave().toString() == clientPrivilege
-                                     ? cbIDCustomer->pickedKey()
-                                     : 0);
-             },
+         .read = [this] { return companyToSave(); },
          .clear = clearList(cbIDCustomer),
          .picks = PickedTable{"COM", "company"}},
         {.column = "ACT",
@@ -198,6 +193,14 @@ void frmSecurity::describeFields() {
          .read = [this] { return QVariant(cmbActive->pickedKey()); },
          .clear = clearList(cmbActive)},
     });
+}
+
+QVariant frmSecurity::companyToSave() const {
+    if (txtPrivilege->wordToSave().toString() != clientPrivilege)
+        return 0;
+    // The company shown as stored stays, even one deleted since; none stored (0) is no company.
+    const QVariant company = cbIDCustomer->keyToSave(&PickList::pickedKey);
+    return company.toInt() != 0 ? company : QVariant(cbIDCustomer->pickedKey());
 }
 
 void frmSecurity::LockUserFields() {

@@ -32,6 +32,8 @@ private:
     void LockUserFields();
     void UnlockUserFields();
     void ClearUserFields();
+    // The company a Client account is saved with; 0 for every other privilege.
+    QVariant companyToSave() const;
 
     void showUser(const Rows& user);
     void showCompanyList(bool shown);

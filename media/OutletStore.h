@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 class Db;
 
 // One of the four vocabularies a media outlet refers to.
@@ -34,8 +36,8 @@ public:
     Rows outlets() const;
     // The entries of a vocabulary, in key order.
     Rows entries(const OutletVocabulary& vocabulary) const;
-    // The name of a vocabulary's entry; fails with a clear message when the entry is gone.
-    QString entryName(const OutletVocabulary& vocabulary, const QVariant& key) const;
+    // The pick-list entry of a vocabulary's row; none when the row is gone.
+    std::optional<QString> entry(const OutletVocabulary& vocabulary, const QVariant& key) const;
     // The values by column: the four vocabulary keys and the texts of textColumns().
     Statement insertStatement(qint32 key, const QVariantMap& values) const;
     Statement updateStatement(qint32 key, const QVariantMap& values) const;
@@ -56,8 +58,9 @@ public:
     Rows sectionTypes() const;
     // The outlet a section belongs to; fails when the section is gone.
     qint32 outletOfSection(qint32 section) const;
-    Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QVariant& name) const;
-    Statement updateSection(qint32 key, qint32 type, const QVariant& name) const;
+    Statement insertSection(qint32 key, qint32 outlet, const QVariant& type,
+                            const QVariant& name) const;
+    Statement updateSection(qint32 key, const QVariant& type, const QVariant& name) const;
     Statement deleteSection(qint32 key) const;
 
     // The journalists attached to an outlet's sections, or to one section: the attachment's key,

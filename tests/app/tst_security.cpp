@@ -386,6 +386,18 @@ void TestSecurity::refusesWithoutActiveFlagOrCompany() {
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});
     QCOMPARE(f.database.count("USERS"), 2);
     QVERIFY(f.window->toolbar()->isButtonEnabled(4));
+
+    // An account of no company made a Client: the stored 0 it shows is no company to keep.
+    f.press(5);
+    f.choose("cmbIDUser", "sleepy - 5");
+    f.press(2);
+    f.choose("txtPrivilege", "Client");
+    QCOMPARE(f.driver().text("cbIDCustomer"), QStringLiteral("0"));
+    f.messages.clear();
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.database.query("SELECT PRIVILEGE FROM USERS WHERE ID_USER=5").text(0, 0),
+             QStringLiteral("Tracker"));
 }
 
 void TestSecurity::pickOfABrokenAccountLeavesNothingToSave() {

@@ -331,9 +331,10 @@ void TestCompany::editCompany() {
     QCOMPARE(f.keys("Dat1"), (QStringList{"4", "9"}));
     QCOMPARE(captionsOf(f.grid("Dat1")), (QStringList{"ID", "Division Name", "Phone", "E-Mail"}));
     QCOMPARE(f.grid("Dat1")->columnWidth(1), twipsToPixels(3495.118));
-    // A brand whose segment is gone is listed with a blank segment.
+    // A brand whose segment is gone is listed without one, to be changed or deleted.
     QCOMPARE(f.keys("Dat2"), (QStringList{"2", "5"}));
     QCOMPARE(f.grid("Dat2")->cell(0, 2).toString(), QStringLiteral("Passenger cars"));
+    QCOMPARE(f.grid("Dat2")->cell(1, 1).toString(), QStringLiteral("Lost segment"));
     QVERIFY(f.grid("Dat2")->cell(1, 2).isNull());
     QCOMPARE(captionsOf(f.grid("Dat2")), (QStringList{"ID", "Brands Name", "Segment Name"}));
     QCOMPARE(f.keys("Dat3"), QStringList{"4"});
@@ -586,12 +587,15 @@ void TestCompany::companyWithUnknownIndustry() {
     // An empty date shows no date.
     QVERIFY(!f.d.control<DatePicker>("dtpSDate")->hasDate());
     QCOMPARE(f.d.enabledPositions(), loaded);
-    // Saved as it stands, the bare key is no entry: the industry must be chosen.
+    // Saved as it stands, the bare key is the company's industry, written back as it is; only an
+    // industry chosen anew must exist.
     f.d.press(ToolRole::Edit);
+    f.d.type("TxtPhone", "021-9");
     f.d.press(ToolRole::Save);
-    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
-    QCOMPARE(f.d.enabledPositions(), entering);
-    QVERIFY(f.log().isEmpty());
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QVERIFY(f.log().last().startsWith("UPDATE COM SET ID_IND='99',COM_NAME='Orphan'"));
+    QCOMPARE(f.database.query("SELECT ID_IND,COM_PHONE FROM COM WHERE ID_COM=12").text(0, 1),
+             QStringLiteral("021-9"));
 }
 
 void TestCompany::enterMovesOn() {
