@@ -36,12 +36,16 @@ public:
     }
 
 protected:
-    // Typing at the limit inserts nothing, so the undo history stays as it was.
+    // Typing at the limit inserts nothing, so the undo history stays as it was. A key held with
+    // Ctrl, Alt or Meta is a command (Ctrl+A selects all), whatever text it carries.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        constexpr Qt::KeyboardModifiers commands =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if (watched == m_box && event->type() == QEvent::KeyPress && m_limit > 0 &&
             !m_box->hasSelectedText() && characterCount(m_box->text()) >= m_allowed) {
-            const QString typed = static_cast<QKeyEvent*>(event)->text();
-            if (!typed.isEmpty() && typed.front().isPrint())
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = key->text();
+            if (!(key->modifiers() & commands) && !typed.isEmpty() && typed.front().isPrint())
                 return true;
         }
         return QObject::eventFilter(watched, event);

@@ -527,6 +527,11 @@ void InputsTest::lineLimit_data() {
                                                   << "backspace"
                                                   << ""
                                                   << "abcdefghijklm";
+    // Ctrl+A is a command at the limit too: it selects what the box holds, to type it over.
+    QTest::newRow("a full text selected and typed over") << "abcdefghij"
+                                                         << "select all, type"
+                                                         << "xy"
+                                                         << "xy";
 }
 
 void InputsTest::lineLimit() {
@@ -543,6 +548,9 @@ void InputsTest::lineLimit() {
     } else if (how == "paste") {
         QApplication::clipboard()->setText(input);
         box.paste();
+    } else if (how == "select all, type") {
+        QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&box, input);
     } else if (how == "backspace") {
         QTest::keyClick(&box, Qt::Key_Backspace);
     } else {
