@@ -146,7 +146,8 @@ private slots:
 void TestReportWindows::windowsOpenReady() {
     DailyFixture daily;
     QCOMPARE(daily.window->windowTitle(), QStringLiteral("Daily Report."));
-    QCOMPARE(daily.driver.entries("cbComp"), (QStringList{"Acme - 1", "Rival Corp - 2"}));
+    QCOMPARE(daily.driver.entries("cbComp"),
+             (QStringList{"Acme - 1", "Rival Corp - 2", WideText + " - 4"}));
     QCOMPARE(daily.driver.text("cbComp"), QString());
     QCOMPARE(daily.driver.control<DatePicker>("dtDaily")->date(), QDate::currentDate());
     QVERIFY(daily.driver.control<QRadioButton>("rbuttonDefault")->isChecked());
