@@ -4,6 +4,7 @@
 
 #include "app/IndonesianDate.h"
 #include "app/WindowCatalog.h"
+#include "app/Workspace.h"
 #include "common/Session.h"
 #include "platform/WindowRegistry.h"
 
@@ -96,8 +97,7 @@ Menu::Menu(QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(QStringLiteral("Kavolta System"));
-    m_workspace = new QMdiArea(this);
-    m_workspace->setBackground(palette().brush(QPalette::Dark));
+    m_workspace = new Workspace(this);
     setCentralWidget(m_workspace);
     m_windows = new WindowRegistry(m_workspace);
     buildMenus();

@@ -1,15 +1,61 @@
 #include "app/UserStore.h"
 
 #include "common/Session.h"
+#include "db/ConnectionSettings.h"
 #include "db/Db.h"
+#include "db/DbError.h"
 #include "db/Password.h"
 #include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
+#include <algorithm>
+
+namespace {
+
+// The columns sign-in reads: a database without them is no Kavolta database.
+const QStringList SignInColumns{QStringLiteral("ID_USER"), QStringLiteral("USERNAME"),
+                                QStringLiteral("PASS"), QStringLiteral("PRIVILEGE"),
+                                QStringLiteral("ACT")};
+
+bool hasSignInColumns(Db& db) {
+    const Rows found = db.query(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS "
+                                               "WHERE RDB$RELATION_NAME = 'USERS' AND "
+                                               "TRIM(RDB$FIELD_NAME) IN (?, ?, ?, ?, ?)"),
+                                {SignInColumns.begin(), SignInColumns.end()});
+    return found.value(0, 0).toInt() == SignInColumns.size();
+}
+
+} // namespace
+
+bool isPlainUserName(const QString& name) {
+    if (name != name.trimmed())
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return (c.isSpace() && c != QLatin1Char(' ')) || category == QChar::Other_Format ||
+               category == QChar::Other_Control;
+    });
+}
+
 Rows UserStore::signInAccount(const QString& name) const {
-    return m_db.query(
-        QStringLiteral("SELECT ID_USER,USERNAME,PASS,PRIVILEGE,ACT FROM USERS WHERE USERNAME=?"),
-        {name});
+    try {
+        return m_db.query(QStringLiteral("SELECT ID_USER,USERNAME,PASS,PRIVILEGE,ACT FROM USERS "
+                                         "WHERE USERNAME=?"),
+                          {name});
+    } catch (const ConnectionLost&) {
+        throw;
+    } catch (const DbError&) {
+        // The engine names only the first column it misses: say what the database is not.
+        if (hasSignInColumns(m_db))
+            throw;
+        const ConnectionSettings settings = ConnectionSettings::load();
+        throw DbError(QStringLiteral("The database of the data source \"%1\" (%2) is not a "
+                                     "Kavolta database: it holds no user accounts of this "
+                                     "program. Choose the data source of a Kavolta database in "
+                                     "%3.")
+                          .arg(settings.dataSource, settings.databaseString(),
+                               ConnectionSettings::settingsFilePath()));
+    }
 }
 
 Rows UserStore::users() const {

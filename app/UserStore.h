@@ -19,6 +19,11 @@ struct UserEntry {
     QString password; // as typed; empty: none typed
 };
 
+// Whether a typed user name reads as it is stored: no blank at either end, no blank but the
+// plain space, no invisible mark (zero-width characters, direction marks, control characters).
+// Otherwise " boss" or "bo\u200Bss" would be an account apart that looks like "boss".
+bool isPlainUserName(const QString& name);
+
 // The reads and writes of the accounts (USERS): rows and statements, no widgets. The sign-in
 // and user windows bind their boxes and hand the store what the user typed.
 class UserStore {

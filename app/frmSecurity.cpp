@@ -184,12 +184,7 @@ void frmSecurity::describeFields() {
          .box = cbIDCustomer,
          // A company that no longer exists shows as its bare number.
          .show = [this](const QVariant& stored) { cbIDCustomer->showStoredKey(stored); },
-         .read =
-             [this] {
-                 return QVariant(txtPrivilege->wordToSave().toString() == clientPrivilege
-                                     ? cbIDCustomer->pickedKey()
-                                     : 0);
-             },
+         .read = [this] { return companyToSave(); },
          .clear = clearList(cbIDCustomer),
          .picks = PickedTable{"COM", "company"}},
         {.column = "ACT",
@@ -198,6 +193,14 @@ void frmSecurity::describeFields() {
          .read = [this] { return QVariant(cmbActive->pickedKey()); },
          .clear = clearList(cmbActive)},
     });
+}
+
+QVariant frmSecurity::companyToSave() const {
+    if (txtPrivilege->wordToSave().toString() != clientPrivilege)
+        return 0;
+    // The company shown as stored stays, even one deleted since; none stored (0) is no company.
+    const QVariant company = cbIDCustomer->keyToSave(&PickList::pickedKey);
+    return company.toInt() != 0 ? company : QVariant(cbIDCustomer->pickedKey());
 }
 
 void frmSecurity::LockUserFields() {
@@ -257,6 +260,17 @@ void frmSecurity::keepASupervisor(qint32 key, bool remainsActiveSupervisor) {
         Session::keepAnActiveSupervisor(m_db, QStringLiteral("ID_USER"), key);
 }
 
+void frmSecurity::refuseLookAlikeName(const QString& name) {
+    if (isPlainUserName(name))
+        return;
+    Messages::information(QStringLiteral("A user name cannot begin or end with a blank, nor hold "
+                                         "another blank than the space or an invisible "
+                                         "character. Please type the name again."),
+                          messageTitle);
+    txtUsername->setFocus(Qt::OtherFocusReason);
+    throw ActionAbandoned();
+}
+
 void frmSecurity::refuseTakenName(const QString& name, qint32 exceptKey) {
     if (!m_users.nameTaken(name, exceptKey))
         return;
@@ -272,6 +286,8 @@ UserEntry frmSecurity::readEntry(qint32 key) {
     entry.company = values.value(QStringLiteral("ID_COM")).toInt();
     entry.name = values.value(QStringLiteral("USERNAME"));
     entry.password = values.value(QStringLiteral("PASS")).toString();
+    if (!showsStoredValue(txtUsername))
+        refuseLookAlikeName(entry.name.toString());
     refuseTakenName(entry.name.toString(), key);
     return entry;
 }

@@ -32,10 +32,14 @@ private:
     void LockUserFields();
     void UnlockUserFields();
     void ClearUserFields();
+    // The company a Client account is saved with; 0 for every other privilege.
+    QVariant companyToSave() const;
 
     void showUser(const Rows& user);
     void showCompanyList(bool shown);
     void showActiveFlag(const QString& stored);
+    // A typed name that looks like another (blanks at its ends, invisible marks) is refused.
+    void refuseLookAlikeName(const QString& name);
     void refuseTakenName(const QString& name, qint32 exceptKey);
     void requireWriter();
     void keepASupervisor(qint32 key, bool remainsActiveSupervisor);

@@ -8,9 +8,10 @@ const ChildList& clientSpecific() {
     static const ChildList binding{
         QStringLiteral("CLIENTSPEC"),
         QStringLiteral("SELECT CLIENTSPEC.ID_CLIENTSPEC,COM.COM_NAME,FOC.FOC_NAME,"
-                       "CLIENTSPEC.RED_FLAG,CLIENTSPEC.IS_HOT_TOPIC FROM "
-                       "CLIENTSPEC,COM,FOC WHERE ID_ART=? "
-                       "AND CLIENTSPEC.ID_COM=COM.ID_COM AND CLIENTSPEC.ID_FOCUS=FOC.ID_FOCUS"),
+                       "CLIENTSPEC.RED_FLAG,CLIENTSPEC.IS_HOT_TOPIC FROM CLIENTSPEC "
+                       "LEFT JOIN COM ON CLIENTSPEC.ID_COM=COM.ID_COM "
+                       "LEFT JOIN FOC ON CLIENTSPEC.ID_FOCUS=FOC.ID_FOCUS "
+                       "WHERE CLIENTSPEC.ID_ART=?"),
         {{QStringLiteral("ID"), 900.28},
          {QStringLiteral("Company Name"), 2849.95},
          {QStringLiteral("File Under"), 2835.21},
@@ -27,7 +28,7 @@ const ChildList& companyMentions() {
         QStringLiteral("MENCLIENT"),
         QStringLiteral("SELECT MENCLIENT.ID_MENCLIENT, COM.COM_NAME, "
                        "MENCLIENT.MENTIONED, MENCLIENT.QUOTED From  MENCLIENT "
-                       "INNER JOIN COM ON (MENCLIENT.ID_COM = COM.ID_COM) "
+                       "LEFT JOIN COM ON (MENCLIENT.ID_COM = COM.ID_COM) "
                        "Where (MENCLIENT.ID_ART = ?)"),
         {{QStringLiteral("ID"), 900.28},
          {QStringLiteral("Company Name"), 3465.07},
@@ -41,7 +42,7 @@ const ChildList& brandMentions() {
         QStringLiteral("MENBRAND"),
         QStringLiteral("SELECT MENBRAND.ID_MENBRAND, COMBRA.BRA_NAME,"
                        " MENBRAND.MENTIONED, MENBRAND.QUOTED From MENBRAND "
-                       "INNER JOIN COMBRA ON (MENBRAND.ID_COM_BRA = COMBRA.ID_COM_BRA) "
+                       "LEFT JOIN COMBRA ON (MENBRAND.ID_COM_BRA = COMBRA.ID_COM_BRA) "
                        "Where (MENBRAND.ID_ART = ?)"),
         {{QStringLiteral("ID"), 900.28},
          {QStringLiteral("Brand Name"), 3465.07},
@@ -53,7 +54,7 @@ const ChildList& brandMentions() {
 namespace {
 
 const QString journalistJoin =
-    QStringLiteral(" From JOUR INNER JOIN JOURMEN ON (JOUR.ID_JOUR = JOURMEN.ID_JOUR)"
+    QStringLiteral(" From JOURMEN LEFT JOIN JOUR ON (JOUR.ID_JOUR = JOURMEN.ID_JOUR)"
                    " Where JOURMEN.ID_ART = ?");
 
 } // namespace
@@ -85,7 +86,7 @@ const ChildList& journalistsOfNewArticle() {
 ChildList persons(double personNameWidth) {
     return {QStringLiteral("PERMEN"),
             QStringLiteral("SELECT PERMEN.ID_PER_MEN, PER.PER_NAME, PER.PER_TITLE, PER.PER_ORG"
-                           " FROM PER INNER JOIN PERMEN ON (PER.ID_PER = PERMEN.ID_PER)"
+                           " FROM PERMEN LEFT JOIN PER ON (PER.ID_PER = PERMEN.ID_PER)"
                            " Where PERMEN.ID_ART = ?"),
             {{QStringLiteral("ID"), 1005.16},
              {QStringLiteral("Person Name"), personNameWidth},

@@ -5,7 +5,9 @@
 #include <array>
 
 // The five lists of an article's rows, as the article window, its dialogs and the article search
-// show them.
+// show them. Each lists every row filed under the article: where the company, heading, brand,
+// journalist or person a row names is gone (or none is stored), it shows a blank, so the row can
+// still be edited and deleted.
 enum class ArticleList { Journalists, Persons, ClientSpecific, CompanyMentions, BrandMentions };
 
 namespace ArticleLists {

@@ -33,7 +33,9 @@ Rows ArticleStore::sectionsOf(qint32 mediaKey) const {
 FoundArticle ArticleStore::found(qint32 articleKey) const {
     FoundArticle found;
     found.key = articleKey;
-    // The row first, whole: everything after it is read for the row as it was then.
+    // The row first, whole: everything after it is read for the row as it was then, all of it as
+    // the database stood at one moment.
+    Transaction snapshot(m_db);
     found.article = m_db.readRow(row(articleKey));
     if (found.article.isEmpty())
         throw DbError(QStringLiteral("The article was not found; it may have been deleted."));
@@ -49,14 +51,9 @@ FoundArticle ArticleStore::found(qint32 articleKey) const {
                              storedEntry(m_db, QLatin1String(query), stored(column)));
     found.issues = issuesOf(stored("ID_IND").toInt());
     found.sections = sectionsOf(stored("ID_MEDIA").toInt());
-    const Rows numbers =
-        m_db.query(QStringLiteral("SELECT REGNO FROM CLIENTSPEC WHERE ID_ART = ? AND REGNO IS "
-                                  "NOT NULL ORDER BY ID_CLIENTSPEC"),
-                   {articleKey});
-    for (int i = 0; i < numbers.size(); ++i)
-        found.referenceNumbers << numbers.text(i, 0).trimmed();
     for (ArticleList list : ArticleLists::All)
         found.lists[list] = ArticleLists::of(list).rows(m_db, articleKey);
+    snapshot.commit();
     return found;
 }
 

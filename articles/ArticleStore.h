@@ -1,6 +1,7 @@
 #pragma once
 
 #include "articles/ArticleLists.h"
+#include "db/LoadedRow.h"
 #include "db/RowKey.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
@@ -26,9 +27,7 @@ struct FoundArticle {
     QHash<QString, QString> entries;
     Rows issues;   // the issues of its industry
     Rows sections; // the sections of its outlet
-    // The reference numbers of its assessments, in the order they were made.
-    QStringList referenceNumbers;
-    QMap<ArticleList, Rows> lists;
+    QMap<ArticleList, ListedRows> lists;
 };
 
 // The reads and writes of the article tables: the article's row and the rows attached to it,

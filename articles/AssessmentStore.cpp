@@ -114,13 +114,15 @@ QList<PickedRow> AssessmentStore::picked(const AssessmentChoice& choice) const {
     return picked;
 }
 
-Rows AssessmentStore::attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const {
-    return m_db.query(QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
-                                     "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
-                                     "(CLIENTKEYMSG.ID_KEYMSG = KEYMSG.ID_KEYMSG) "
-                                     "WHERE CLIENTKEYMSG.ID_CLIENTSPEC = ? "
-                                     "AND KEYMSG.POSNEG = ?"),
-                      {assessmentKey, polarityWord(polarity)});
+ListedRows AssessmentStore::attachedKeyMessages(qint32 assessmentKey,
+                                                KeyMessagePolarity polarity) const {
+    return ListedRows::read(m_db, QStringLiteral("CLIENTKEYMSG"),
+                            QStringLiteral("SELECT CLIENTKEYMSG.ID_CLIENTKEYMSG, KEYMSG.DESCRIP "
+                                           "FROM CLIENTKEYMSG INNER JOIN KEYMSG ON "
+                                           "(CLIENTKEYMSG.ID_KEYMSG = KEYMSG.ID_KEYMSG) "
+                                           "WHERE CLIENTKEYMSG.ID_CLIENTSPEC = ? "
+                                           "AND KEYMSG.POSNEG = ?"),
+                            {assessmentKey, polarityWord(polarity)});
 }
 
 Rows AssessmentStore::keyMessagesOf(qint32 companyKey, KeyMessagePolarity polarity) const {

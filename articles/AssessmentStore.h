@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/LoadedRow.h"
 #include "db/PickedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
@@ -69,7 +70,7 @@ public:
     QList<PickedRow> picked(const AssessmentChoice& choice) const;
 
     // The key messages attached to an assessment, and a company's key messages to pick from.
-    Rows attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const;
+    ListedRows attachedKeyMessages(qint32 assessmentKey, KeyMessagePolarity polarity) const;
     Rows keyMessagesOf(qint32 companyKey, KeyMessagePolarity polarity) const;
     Statement keyMessageInsert(qint32 key, qint32 assessmentKey, qint32 articleKey,
                                const QVariant& keyMessage) const;

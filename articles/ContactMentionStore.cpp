@@ -44,9 +44,12 @@ Rows ContactMentionStore::all() const {
 }
 
 Rows ContactMentionStore::startingWith(const QString& column, const QString& prefix) const {
-    return m_db.query(tableOf(m_kind).select +
-                          QStringLiteral(" WHERE %1 STARTING WITH ? ORDER BY %1").arg(column),
-                      {prefix});
+    const ContactTable& t = tableOf(m_kind);
+    // A prefix longer than the column starts no stored value: the list shows none.
+    if (!m_db.fitsColumn(t.contactTable, column, prefix))
+        return m_db.query(t.select + QStringLiteral(" WHERE 1 = 0"));
+    return m_db.query(
+        t.select + QStringLiteral(" WHERE %1 STARTING WITH ? ORDER BY %1").arg(column), {prefix});
 }
 
 QString ContactMentionStore::table() const {

@@ -399,7 +399,6 @@ void FrmTSArticle::added() {
     Fresh();
     m_storedStatus.reset();
     OptReady->setChecked(true);
-    showReferenceNumbers({});
     load_defaults();
     CmbInd->setFocus();
 }
@@ -409,8 +408,9 @@ void FrmTSArticle::cancelled() {
     if (m_cancelsNewArticle) {
         clear_fields();
         showEmptyLists();
-        showReferenceNumbers({});
     }
+    // The industry box takes the focus, on its page: a box on a page not shown cannot.
+    SSTArticle->setCurrentIndex(0);
     CmbInd->setFocus();
 }
 
@@ -453,14 +453,4 @@ void FrmTSArticle::showArticle(const FoundArticle& found) {
     m_fields.show(found.article);
     for (ArticleList list : ArticleLists::All)
         ArticleLists::of(list).show(gridOf(list), found.lists.value(list));
-    showReferenceNumbers(found.referenceNumbers);
-}
-
-void FrmTSArticle::showReferenceNumbers(const QStringList& numbers) {
-    const QString text =
-        numbers.isEmpty() ? ArticleForm::NoReferenceCaption
-                          : QStringLiteral("No Ref Article: ") + numbers.join(QStringLiteral(", "));
-    // Many numbers are cut to the label's width; the tooltip holds them all.
-    lblNoRef->setText(lblNoRef->fontMetrics().elidedText(text, Qt::ElideRight, lblNoRef->width()));
-    lblNoRef->setToolTip(numbers.size() > 1 ? text : QString());
 }

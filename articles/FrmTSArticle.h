@@ -89,7 +89,6 @@ private:
     void openSearch();
     void showArticle(const FoundArticle& found);
     // The reference numbers of the article shown; none: the label's own caption.
-    void showReferenceNumbers(const QStringList& numbers);
     Statement saveStatement(qint32 articleKey);
 
     // What the dialogs take from the article in hand and give back to it.

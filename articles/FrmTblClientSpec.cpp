@@ -80,6 +80,9 @@ void FrmTblClientSpec::buildControls() {
     placeLabel(QStringLiteral("Tone "), CmbTone, this, 5160, 600, 1575);
     CmbFlag = makeChoice(QStringLiteral("CmbFlag"), this, 6765, 960);
     placeLabel(QStringLiteral("Red Flag "), CmbFlag, this, 5160, 960, 1575);
+    // "Yes" and "No" are offered; any text typed is the flag as typed.
+    CmbFlag->allowAnyText();
+    m_save.setFieldCaption(QStringLiteral("RED_FLAG"), QStringLiteral("Red Flag"));
 
     FrKeyMsgPos = buildKeyMessageFrame(KeyMessagePolarity::Positive, 240, 390);
     FrKeyMsgNeg = buildKeyMessageFrame(KeyMessagePolarity::Negative, 5160, 360);

@@ -89,6 +89,11 @@ void MentionDialog::buildControls() {
     m_pickBox = boxes[0];
     CmbMentioned = boxes[1];
     CmbQuoted = boxes[2];
+    // "Yes" and "No" are offered; any text typed is stored as typed.
+    CmbMentioned->allowAnyText();
+    CmbQuoted->allowAnyText();
+    m_save.setFieldCaptions({{QStringLiteral("MENTIONED"), QStringLiteral("Mentioned")},
+                             {QStringLiteral("QUOTED"), QStringLiteral("Quoted")}});
     CmdClientSp = makePictureButton(ToolIcon::Save, QStringLiteral("CmdClientSp"),
                                     QStringLiteral("Save"), this);
     CmdClientSp->setGeometry(twipsToRect(d.saveLeft, d.saveTop, d.buttonWidth, 585));
@@ -131,12 +136,14 @@ void MentionDialog::showMention() {
     const StoredMention mention = m_store.mention(m_save.loadEdited());
     CmbMentioned->showStoredValue(mention.mentioned);
     CmbQuoted->showStoredValue(mention.quoted);
-    m_pickBox->showText(mention.chosenEntry);
+    // A company or brand deleted since shows as an empty box; left so, it is written back.
+    m_pickBox->showStoredKey(mention.chosen, mention.chosenEntry);
 }
 
 // An empty box is no error: the mention is written with the key 0.
 Mention MentionDialog::chosenMention() const {
-    return {m_pickBox->keyOrZero(), CmbMentioned->wordToSave(), CmbQuoted->wordToSave()};
+    return {m_pickBox->keyToSave(), CmbMentioned->wordToSave(), CmbQuoted->wordToSave(),
+            m_pickBox->showsStored()};
 }
 
 void MentionDialog::CmdClientSp_Click() {

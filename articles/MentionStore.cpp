@@ -50,7 +50,8 @@ Rows MentionStore::choices(qint32 industryKey) const {
 StoredMention MentionStore::mention(const Rows& row) const {
     const MentionTable& t = tableOf(m_kind);
     // The company shows even when it is not among the industry's.
-    return StoredMention{storedEntry(m_db, t.chosenEntry, row.value(0, t.chosenColumn)),
+    const QVariant chosen = row.value(0, t.chosenColumn);
+    return StoredMention{chosen, storedEntry(m_db, t.chosenEntry, chosen),
                          row.value(0, "MENTIONED"), row.value(0, "QUOTED")};
 }
 
@@ -81,7 +82,7 @@ Statement MentionStore::updateStatement(qint32 key, const Mention& mention) cons
 }
 
 QList<PickedRow> MentionStore::picked(const Mention& mention) const {
-    if (mention.chosen == 0)
+    if (mention.chosenAsStored || mention.chosen.toInt() == 0)
         return {};
     const MentionTable& t = tableOf(m_kind);
     return {{RowKey::of(t.chosenTable, t.chosenColumn, mention.chosen), t.what}};

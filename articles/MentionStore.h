@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVariant>
 
-
 class Db;
 
 // The mentions of companies and of brands in an article (MENCLIENT, MENBRAND).
@@ -16,13 +15,18 @@ enum class MentionKind { Company, Brand };
 // One mention: the company or brand chosen (0 for none), whether the article mentions and
 // whether it quotes it ("Yes", "No" or as typed).
 struct Mention {
-    qint32 chosen = 0;
+    QVariant chosen = 0;
     QVariant mentioned;
     QVariant quoted;
+    // The stored company or brand, left as it was shown: written back as it stands, even when
+    // its row is gone since.
+    bool chosenAsStored = false;
 };
 
-// A stored mention, its company or brand as a pick-list entry (empty when it is gone).
+// A stored mention: its company or brand, by key and as a pick-list entry (empty when it is
+// gone).
 struct StoredMention {
+    QVariant chosen;
     QString chosenEntry;
     QVariant mentioned;
     QVariant quoted;
@@ -44,7 +48,8 @@ public:
     QString table() const;
     Statement insertStatement(qint32 key, qint32 articleKey, const Mention& mention) const;
     Statement updateStatement(qint32 key, const Mention& mention) const;
-    // The company or brand the mention points at, as the write must find it (none for 0).
+    // The company or brand the mention points at, as the write must find it (none for 0, nor
+    // for the stored one left as shown).
     QList<PickedRow> picked(const Mention& mention) const;
 
 private:

@@ -1,9 +1,9 @@
 #include "companies/CompanyStore.h"
 
-#include "common/ModVell.h"
 #include "db/Db.h"
 #include "db/StatementBuilder.h"
 #include "platform/DivisionFields.h"
+#include "platform/FormFields.h"
 
 using StatementBuilder::columnValues;
 
@@ -33,16 +33,7 @@ QStringList CompanyStore::statuses() {
 }
 
 std::optional<QString> CompanyStore::industryEntry(const QVariant& key) const {
-    return entry(QStringLiteral("IND"), QStringLiteral("IND_NAME"), QStringLiteral("ID_IND"), key);
-}
-
-std::optional<QString> CompanyStore::entry(const QString& table, const QString& nameColumn,
-                                           const QString& keyColumn, const QVariant& key) const {
-    const Rows rows = m_db.query(
-        QStringLiteral("SELECT %2,%3 FROM %1 WHERE %3=?").arg(table, nameColumn, keyColumn), {key});
-    if (rows.isEmpty())
-        return std::nullopt;
-    return ModVell::EntryText(rows.text(0, nameColumn), rows.value(0, keyColumn));
+    return recordEntry(m_db, QStringLiteral("IND"), QStringLiteral("IND_NAME"), key);
 }
 
 Statement CompanyStore::insertCompany(qint32 key, const QVariantMap& values) const {
@@ -73,9 +64,10 @@ const ChildList& CompanyStore::list(CompanyRows rows) {
          "ORDER BY ID_COM_DIV ASC",
          {{"ID", 989.8583}, {"Division Name", 3495.118}, {"Phone", 1995.024}, {"E-Mail", 2505.26}},
          spelling},
+        // A brand whose segment is gone is listed with a blank segment.
         {"COMBRA",
-         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA,BRASEG "
-         "WHERE COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG AND COMBRA.ID_COM=? "
+         "SELECT COMBRA.ID_COM_BRA,COMBRA.BRA_NAME,BRASEG.SEG_NAME FROM COMBRA "
+         "LEFT JOIN BRASEG ON COMBRA.ID_BRA_SEG=BRASEG.ID_BRA_SEG WHERE COMBRA.ID_COM=? "
          "ORDER BY COMBRA.ID_COM_BRA ASC",
          {{"ID", 800}, {"Brands Name", 2500}, {"Segment Name", 2500}},
          spelling},
@@ -115,8 +107,7 @@ Rows CompanyStore::segments(qint32 industry) const {
 }
 
 std::optional<QString> CompanyStore::segmentEntry(const QVariant& key) const {
-    return entry(QStringLiteral("BRASEG"), QStringLiteral("SEG_NAME"), QStringLiteral("ID_BRA_SEG"),
-                 key);
+    return recordEntry(m_db, QStringLiteral("BRASEG"), QStringLiteral("SEG_NAME"), key);
 }
 
 Statement CompanyStore::insertBrand(qint32 key, const QVariantList& values) const {

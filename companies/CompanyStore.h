@@ -60,9 +60,5 @@ public:
     Statement updateProject(qint32 key, const QVariantMap& values) const;
 
 private:
-    // The pick-list entry of the row that the key names; none when there is no such row.
-    std::optional<QString> entry(const QString& table, const QString& nameColumn,
-                                 const QString& keyColumn, const QVariant& key) const;
-
     Db& m_db;
 };

@@ -362,15 +362,11 @@ void FrmMSCust::startOrEndEntry(bool entering) {
 
 void FrmMSCust::describeFields() {
     m_fields = FormFields({
-        // An industry missing from the list shows as its bare key, to be chosen anew.
-        {"ID_IND", cmbIndustry,
-         [this](const QVariant& stored) {
-             cmbIndustry->showStoredKey(stored,
-                                        m_store.industryEntry(stored).value_or(
-                                            stored.isNull() ? QString() : stored.toString()));
-         },
-         [this] { return QVariant(cmbIndustry->pickedKey()); }, false,
-         [this] { cmbIndustry->showNothing(); }, PickedTable{"IND", "industry"}},
+        // An industry deleted since shows as its bare key, and stays the company's until another
+        // is chosen.
+        pickedKeyField("ID_IND", cmbIndustry,
+                       [this](const QVariant& stored) { return m_store.industryEntry(stored); },
+                       {"IND", "industry"}),
         {"COM_NAME", TxtName},
         {"COM_ADD", TxtAddress},
         {"COM_CITY", txtCity},

@@ -71,8 +71,8 @@ void FrmSubCustBra::Form_Load() {
 
 void FrmSubCustBra::listCompanySegments() {
     // Without an industry in the company window there are no segments to offer.
-    listSegments(
-        ModVell::EntryKey(m_companyIndustry ? m_companyIndustry->currentText() : QString()));
+    listSegments(m_companyIndustry ? m_companyIndustry->keyToSave(&PickList::pickedKey).toInt()
+                                   : ModVell::EntryKey(QString()));
 }
 
 void FrmSubCustBra::listSegments(qint32 industry) {
@@ -81,8 +81,9 @@ void FrmSubCustBra::listSegments(qint32 industry) {
 }
 
 qint32 FrmSubCustBra::companyIndustryKey() const {
-    const QString industry = m_companyIndustry ? m_companyIndustry->currentText() : QString();
-    return industry.isEmpty() ? 0 : ModVell::EntryKey(industry);
+    // The company's stored industry, shown untouched, is its industry even when deleted since:
+    // the Save then says it is gone.
+    return m_companyIndustry ? m_companyIndustry->keyToSave().toInt() : 0;
 }
 
 void FrmSubCustBra::showBrand() {
@@ -90,13 +91,10 @@ void FrmSubCustBra::showBrand() {
     // A change keeps the brand's industry: it offers that industry's segments.
     listSegments(brand.value(0, "ID_IND").toInt());
     showStoredValue(txtBrandsName, brand.value(0, "BRA_NAME"));
-    // The brand's segment shows even when it belongs to another industry.
+    // The brand's segment shows even when it belongs to another industry, and as its bare key
+    // when it is gone.
     const QVariant stored = brand.value(0, "ID_BRA_SEG");
-    const std::optional<QString> segment = m_store.segmentEntry(stored);
-    if (!segment)
-        throw DbError(QStringLiteral("The brand's segment was not found (another desk may have "
-                                     "deleted it meanwhile)."));
-    cbBrandSeg->showStoredKey(stored, *segment);
+    cbBrandSeg->showFoundKey(stored, m_store.segmentEntry(stored));
 }
 
 void FrmSubCustBra::cmdButton_Click(int index) {
@@ -108,8 +106,8 @@ void FrmSubCustBra::cmdButton_Click(int index) {
     save();
 }
 
-QList<PickedRow> FrmSubCustBra::pickedRows(qint32 industry, qint32 segment) const {
-    QList<PickedRow> picked = pickedRow(cbBrandSeg, segment, {"BRASEG", "brand segment"});
+QList<PickedRow> FrmSubCustBra::pickedRows(qint32 industry, const QVariant& segment) const {
+    QList<PickedRow> picked = pickedRow(cbBrandSeg, segment.toInt(), {"BRASEG", "brand segment"});
     if (industry != 0)
         picked << PickedRow{tableKey(QStringLiteral("IND")).row(industry), "industry"};
     return picked;
@@ -120,11 +118,11 @@ void FrmSubCustBra::save() {
     // The company's industry as the company window shows it now; a text that is no entry, or a
     // segment of another industry, stops the Save here.
     qint32 industry = 0;
-    qint32 segment = 0;
+    QVariant segment;
     if (!m_save.guard([&] {
             m_save.handOver().requireOwnerOpen();
             industry = adding ? companyIndustryKey() : 0;
-            segment = cbBrandSeg->pickedKey();
+            segment = cbBrandSeg->keyToSave(&PickList::pickedKey);
         }))
         return;
     const QVariant name = valueToSave(txtBrandsName);

@@ -36,7 +36,7 @@ private:
     // The industry key the company window's list shows; 0 for none.
     qint32 companyIndustryKey() const;
     // The rows the brand points at: its segment, and a new brand's industry.
-    QList<PickedRow> pickedRows(qint32 industry, qint32 segment) const;
+    QList<PickedRow> pickedRows(qint32 industry, const QVariant& segment) const;
     void save();
 
     Db m_db;

@@ -17,7 +17,7 @@ Rows MasterListStore::parents() const {
             : QStringLiteral("SELECT ID_IND,IND_NAME FROM IND ORDER BY IND_NAME ASC"));
 }
 
-Rows MasterListStore::rows(qint32 parentKey, const QString& polarity) const {
+ListedRows MasterListStore::rows(qint32 parentKey, const QString& polarity) const {
     const QStringList selected = QStringList{m_description.keyColumn} + fieldColumns();
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
                       .arg(selected.join(QLatin1Char(',')), m_description.table,
@@ -27,7 +27,7 @@ Rows MasterListStore::rows(qint32 parentKey, const QString& polarity) const {
         sql += QStringLiteral(" AND POSNEG=?");
         values << polarity;
     }
-    return m_db.query(sql, values);
+    return ListedRows::read(m_db, m_description.table, sql, values);
 }
 
 Statement MasterListStore::insertStatement(qint32 key, qint32 parentKey, const QString& polarity,

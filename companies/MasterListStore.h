@@ -1,6 +1,7 @@
 #pragma once
 
 #include "companies/MasterListDescription.h"
+#include "db/LoadedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -21,7 +22,7 @@ public:
     Rows parents() const;
     // The rows of one company (or industry), key first, then the fields; for key messages only
     // those of the polarity.
-    Rows rows(qint32 parentKey, const QString& polarity) const;
+    ListedRows rows(qint32 parentKey, const QString& polarity) const;
 
     // A new row under the company (or industry), with its polarity for key messages.
     Statement insertStatement(qint32 key, qint32 parentKey, const QString& polarity,

@@ -12,7 +12,8 @@ void Db::appendToChangeLog(const QStringList& statementTexts) {
     static const Statement insert = StatementBuilder::insertForRows(
         log.table, {log.column, QStringLiteral("IS_SYNCED"), QStringLiteral("QUERY")});
     // A key another program wrote past the sequence meanwhile is passed by: the next keys are
-    // raised past it. A failed insert leaves the transaction as it was.
+    // raised past it. A failed insert is undone alone; the action goes on.
+    Transaction transaction(*this);
     constexpr int attempts = 100;
     for (int attempt = 1;; ++attempt) {
         try {
@@ -21,7 +22,8 @@ void Db::appendToChangeLog(const QStringList& statementTexts) {
             QList<QVariantList> rows;
             for (const QString& text : statementTexts)
                 rows << QVariantList{first + int(rows.size()), QStringLiteral("0"), text};
-            executeMany(insert, rows);
+            undoneOnFailure(QStringLiteral("CHANGE_LOG_ROWS"), [&] { insertRows(insert, rows); });
+            transaction.commit();
             return;
         } catch (const DuplicateKey&) {
             if (attempt == attempts)

@@ -430,6 +430,11 @@ const TableColumns& Db::tableColumns(const QString& table) {
     return *m_tableColumns.insert(table, columns);
 }
 
+bool Db::fitsColumn(const QString& table, const QString& column, const QString& text) {
+    const int maxLength = tableColumns(table).textLengths.value(column, -1);
+    return maxLength < 0 || SqlValue::characterCount(text) <= maxLength;
+}
+
 void Db::checkTextLengths(const Statement& statement, const QList<QVariantList>& rows) {
     const QStringList& columns = statement.filledColumns;
     if (std::all_of(columns.cbegin(), columns.cend(), [](const QString& c) { return c.isEmpty(); }))
@@ -473,11 +478,33 @@ int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows,
         return 0;
     if (statement.table.isEmpty() || statement.filledColumns.contains(QString()))
         throw ProgrammingError(QStringLiteral("Rows are written by an insert of their columns."));
-    checkTextLengths(statement, rows);
     Transaction transaction(*this);
-    withReconnect([&] { writeRows(statement, rows, written); });
+    insertRows(statement, rows, written);
     transaction.commit();
     return int(rows.size());
+}
+
+void Db::insertRows(const Statement& statement, const QList<QVariantList>& rows,
+                    const RowsWritten& written) {
+    checkTextLengths(statement, rows);
+    withReconnect([&] { writeRows(statement, rows, written); });
+}
+
+void Db::undoneOnFailure(const QString& savepoint, const std::function<void()>& step) {
+    if (!inTransaction())
+        throw ProgrammingError(QStringLiteral("A savepoint is set inside a transaction."));
+    // The savepoint's name is the program's own, never input.
+    const auto runStatement = [&](const QString& sql) {
+        withReconnect([&] { run(sql, {}, watch(CallWatch::Kind::Write)); });
+    };
+    runStatement(QStringLiteral("SAVEPOINT ") + savepoint);
+    try {
+        step();
+    } catch (const DbError&) {
+        runStatement(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+        throw;
+    }
+    runStatement(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
 }
 
 void Db::writeRows(const Statement& statement, const QList<QVariantList>& rows,

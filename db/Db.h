@@ -106,6 +106,11 @@ public:
     // transaction ends so that no desk deletes it meanwhile. Throws ParentGone when it is gone.
     void requireParent(const RowKey& row);
 
+    // Whether the text fits the column (any text fits a BLOB or a column that holds no text).
+    // No stored value is longer than its column, so a longer text starts none, and the engine
+    // refuses to bind it where the column gives the value its type (STARTING WITH).
+    bool fitsColumn(const QString& table, const QString& column, const QString& text);
+
     bool inTransaction() const { return m_transactionDepth > 0; }
     QSqlDatabase database() const;
 
@@ -135,6 +140,12 @@ private:
     // The placeholders of a builder's statement for these values: a text for a BLOB column goes
     // as a VARCHAR where it can (db/BlobText.h).
     QStringList placeholders(const Statement& statement, const QVariantList& values);
+    // executeMany's work, in the current transaction, without a transaction of its own.
+    void insertRows(const Statement& statement, const QList<QVariantList>& rows,
+                    const RowsWritten& written = {});
+    // Runs the step inside the current transaction; when it fails, what it wrote is undone and
+    // the transaction goes on as it was before the step (a savepoint).
+    void undoneOnFailure(const QString& savepoint, const std::function<void()>& step);
     // The rows of an insert, packed many to a call (db/PackedRows.h).
     void writeRows(const Statement& statement, const QList<QVariantList>& rows,
                    const RowsWritten& written);

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "db/DbError.h"
 #include "db/FreshTransaction.h"
+#include "db/TableKeys.h"
 
 namespace {
 
@@ -14,6 +15,27 @@ bool sameRow(const Rows& before, const Rows& now) {
         if (!sameValues(before.row(row), now.row(row)))
             return false;
     return true;
+}
+
+// The engine takes at most 1,500 values in a list.
+constexpr int KeysPerStatement = 1000;
+
+// The whole rows with these keys, in any order.
+Rows wholeRows(Db& db, const TableKey& table, const QVariantList& keys) {
+    Rows rows;
+    for (qsizetype first = 0; first < keys.size(); first += KeysPerStatement) {
+        const QVariantList some = keys.mid(first, KeysPerStatement);
+        const Rows read =
+            db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                         .arg(table.table, table.column,
+                              QStringList(some.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                     some);
+        if (first == 0)
+            rows = read;
+        else
+            rows.append(read);
+    }
+    return rows;
 }
 
 } // namespace
@@ -56,4 +78,31 @@ void LoadedRow::writeOver(Db& db, const std::function<void()>& write) {
         written = db.readRow(*m_key);
     });
     m_row = std::move(written);
+}
+
+ListedRows ListedRows::read(Db& db, const QString& table, const QString& sql,
+                            const QVariantList& values) {
+    ListedRows listed;
+    listed.m_table = table;
+    Transaction snapshot(db);
+    listed.m_shown = db.query(sql, values);
+    QVariantList keys;
+    for (int row = 0; row < listed.m_shown.size(); ++row)
+        keys << listed.m_shown.value(row, 0);
+    listed.m_whole = wholeRows(db, tableKey(table), keys);
+    snapshot.commit();
+    return listed;
+}
+
+LoadedRow ListedRows::loaded(qint32 key) const {
+    if (m_table.isEmpty())
+        throw ProgrammingError(QStringLiteral("The list was shown without its rows as stored."));
+    const TableKey& rule = tableKey(m_table);
+    QList<int> found;
+    for (int row = 0; row < m_whole.size() && found.isEmpty(); ++row)
+        if (m_whole.value(row, rule.column).toInt() == key)
+            found << row;
+    LoadedRow row;
+    row.keep(rule.row(key), m_whole.rowsAt(found));
+    return row;
 }

@@ -3,6 +3,9 @@
 #include "db/RowKey.h"
 #include "db/Rows.h"
 
+#include <QString>
+#include <QVariantList>
+
 #include <functional>
 #include <optional>
 
@@ -36,4 +39,27 @@ public:
 private:
     std::optional<RowKey> m_key;
     Rows m_row;
+};
+
+// The rows a list shows, each with its whole row (every column of its own table) as it was when
+// the list was read, so that a delete from the list acts only on a row as it was listed, however
+// few of its columns the list shows.
+class ListedRows {
+public:
+    ListedRows() = default;
+    // Runs the list's query, whose first column holds the key of a row of `table`, and reads the
+    // whole rows it lists in the same transaction, so both see the database at one moment: one
+    // statement more for every thousand rows listed, not one a row.
+    static ListedRows read(Db& db, const QString& table, const QString& sql,
+                           const QVariantList& values = {});
+
+    // The rows as the list shows them.
+    const Rows& shown() const { return m_shown; }
+    // The whole row with that key as it was listed (no row when the list did not hold it).
+    LoadedRow loaded(qint32 key) const;
+
+private:
+    QString m_table;
+    Rows m_shown;
+    Rows m_whole;
 };

@@ -6,7 +6,6 @@
 
 #include "common/HandOver.h"
 #include "common/Messages.h"
-#include "common/ModVell.h"
 #include "platform/ActionGuard.h"
 #include "platform/ChildWindow.h"
 #include "platform/DataGrid.h"
@@ -64,13 +63,6 @@ QRect onPage(double left, double top, double width, double height) {
 constexpr double LeftLabel = 540, LeftField = 1920, LeftWidth = 2895;
 constexpr double RightLabel = 5340, RightField = 6720, RightWidth = 2775;
 constexpr double LabelWidth = 1335, RowHeight = 315, TallHeight = 795;
-
-// Shows a stored vocabulary key as its entry; a key whose entry is gone stops the pick.
-void showVocabulary(const OutletStore& store, PickList* combo, const OutletVocabulary& vocabulary,
-                    const QVariant& key) {
-    combo->showStoredKey(
-        key, key.isNull() ? QString() : ModVell::EntryText(store.entryName(vocabulary, key), key));
-}
 
 const QList<GridColumn> divisionColumns{{"ID", 800, {}},
                                         {"Name", 3000, {}},
@@ -293,20 +285,16 @@ QList<PickList*> FrmMSMed::vocabularyLists() const {
 }
 
 void FrmMSMed::describeFields() {
-    // The four vocabularies show a key as its entry; a key whose entry is gone stops the pick.
+    // The four vocabularies show a key as its entry, one whose entry is gone as the bare key.
     const QList<PickList*> lists = vocabularyLists();
     const QList<OutletVocabulary>& vocabularies = OutletStore::vocabularies();
     for (int i = 0; i < vocabularies.size(); ++i) {
-        PickList* list = lists[i];
         const OutletVocabulary& vocabulary = vocabularies[i];
-        m_fields.add({.column = vocabulary.keyColumn,
-                      .box = list,
-                      .show =
-                          [this, list, &vocabulary](const QVariant& stored) {
-                              showVocabulary(m_store, list, vocabulary, stored);
-                          },
-                      .read = [list] { return QVariant(list->pickedKey()); },
-                      .picks = PickedTable{vocabulary.table, vocabulary.what}});
+        m_fields.add(pickedKeyField(vocabulary.keyColumn, lists[i],
+                                    [this, &vocabulary](const QVariant& stored) {
+                                        return m_store.entry(vocabulary, stored);
+                                    },
+                                    {vocabulary.table, vocabulary.what}));
     }
     const QList<QWidget*> texts{TxtName,    TxtCirculation, TxtRead, TxtAddress, TxtPhone, TxtFax,
                                 TxtWebsite, TxtMail,        TxtNote, TxtCity,    TxtZip};

@@ -5,6 +5,7 @@
 #include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 #include "platform/DivisionFields.h"
+#include "platform/FormFields.h"
 
 namespace {
 
@@ -51,14 +52,9 @@ Rows OutletStore::entries(const OutletVocabulary& vocabulary) const {
                           .arg(vocabulary.keyColumn, vocabulary.nameColumn, vocabulary.table));
 }
 
-QString OutletStore::entryName(const OutletVocabulary& vocabulary, const QVariant& key) const {
-    const Rows entry = requireRow(
-        m_db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?")
-                       .arg(vocabulary.nameColumn, vocabulary.table, vocabulary.keyColumn),
-                   {key}),
-        QStringLiteral("The %1 with the key %2 no longer exists.")
-            .arg(vocabulary.what, key.toString()));
-    return entry.text(0, 0);
+std::optional<QString> OutletStore::entry(const OutletVocabulary& vocabulary,
+                                          const QVariant& key) const {
+    return recordEntry(m_db, vocabulary.table, vocabulary.nameColumn, key);
 }
 
 Statement OutletStore::insertStatement(qint32 key, const QVariantMap& values) const {
@@ -83,10 +79,12 @@ QList<Statement> OutletStore::deleteStatements(qint32 key) const {
     return statements;
 }
 
-Rows OutletStore::divisions(qint32 outlet) const {
-    return m_db.query(QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
-                                     "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
-                      {outlet});
+ListedRows OutletStore::divisions(qint32 outlet) const {
+    return ListedRows::read(
+        m_db, QStringLiteral("MEDDIV"),
+        QStringLiteral("SELECT ID_MEDIA_DIV,DIV_NAME,DIV_CONT,DIV_PHONE,DIV_MAIL "
+                       "FROM MEDDIV WHERE ID_MEDIA=? ORDER BY ID_MEDIA_DIV ASC"),
+        {outlet});
 }
 
 Statement OutletStore::insertDivision(qint32 key, qint32 outlet, const QVariantMap& texts) const {
@@ -109,12 +107,14 @@ Statement OutletStore::deleteDivision(qint32 key) const {
                                         {.aroundEquals = Blanks::After});
 }
 
-Rows OutletStore::sections(qint32 outlet) const {
-    return m_db.query(QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
-                                     "MEDSECTP.SEC_TP_NAME FROM MEDSEC,MEDSECTP "
-                                     "WHERE MEDSEC.ID_MEDIA=? AND "
-                                     "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP"),
-                      {outlet});
+ListedRows OutletStore::sections(qint32 outlet) const {
+    // A section whose type is gone is listed without one, to be changed or deleted.
+    return ListedRows::read(m_db, QStringLiteral("MEDSEC"),
+                            QStringLiteral("SELECT MEDSEC.ID_MEDIA_SEC,MEDSEC.SEC_NAME,"
+                                           "MEDSECTP.SEC_TP_NAME FROM MEDSEC LEFT JOIN MEDSECTP ON "
+                                           "MEDSEC.ID_MEDIA_SEC_TP=MEDSECTP.ID_MEDIA_SEC_TP "
+                                           "WHERE MEDSEC.ID_MEDIA=?"),
+                            {outlet});
 }
 
 Rows OutletStore::sectionEntries(qint32 outlet) const {
@@ -135,7 +135,7 @@ qint32 OutletStore::outletOfSection(qint32 section) const {
     return row.value(0, QStringLiteral("ID_MEDIA")).toInt();
 }
 
-Statement OutletStore::insertSection(qint32 key, qint32 outlet, qint32 type,
+Statement OutletStore::insertSection(qint32 key, qint32 outlet, const QVariant& type,
                                      const QVariant& name) const {
     return StatementBuilder::insertInto(QStringLiteral("MEDSEC"),
                                         {{QStringLiteral("ID_MEDIA_SEC"), key},
@@ -144,7 +144,7 @@ Statement OutletStore::insertSection(qint32 key, qint32 outlet, qint32 type,
                                          {QStringLiteral("SEC_NAME"), name}});
 }
 
-Statement OutletStore::updateSection(qint32 key, qint32 type, const QVariant& name) const {
+Statement OutletStore::updateSection(qint32 key, const QVariant& type, const QVariant& name) const {
     return StatementBuilder::update(
         QStringLiteral("MEDSEC"),
         {{QStringLiteral("SEC_NAME"), name}, {QStringLiteral("ID_MEDIA_SEC_TP"), type}},
@@ -156,21 +156,24 @@ Statement OutletStore::deleteSection(qint32 key) const {
                                         {.aroundEquals = Blanks::After});
 }
 
-Rows OutletStore::journalistsOfOutlet(qint32 outlet) const {
+ListedRows OutletStore::journalistsOfOutlet(qint32 outlet) const {
     return attachedJournalists(QStringLiteral("MEDJOUR.ID_MEDIA"), outlet);
 }
 
-Rows OutletStore::journalistsOfSection(qint32 section) const {
+ListedRows OutletStore::journalistsOfSection(qint32 section) const {
     return attachedJournalists(QStringLiteral("MEDJOUR.ID_MEDIA_SEC"), section);
 }
 
-Rows OutletStore::attachedJournalists(const QString& where, qint32 key) const {
-    return m_db.query(QStringLiteral("SELECT MEDJOUR.ID_MEDIA_JOUR,JOUR.JOUR_NAME,JOUR.JOUR_CODE "
-                                     "FROM MEDJOUR INNER JOIN JOUR ON "
-                                     "MEDJOUR.ID_JOUR = JOUR.ID_JOUR WHERE %1=? "
-                                     "ORDER BY JOUR.JOUR_NAME")
-                          .arg(where),
-                      {key});
+ListedRows OutletStore::attachedJournalists(const QString& where, qint32 key) const {
+    // An attachment whose journalist is gone is listed without a name, to be detached.
+    return ListedRows::read(
+        m_db, QStringLiteral("MEDJOUR"),
+        QStringLiteral("SELECT MEDJOUR.ID_MEDIA_JOUR,JOUR.JOUR_NAME,JOUR.JOUR_CODE "
+                       "FROM MEDJOUR LEFT JOIN JOUR ON "
+                       "MEDJOUR.ID_JOUR = JOUR.ID_JOUR WHERE %1=? "
+                       "ORDER BY JOUR.JOUR_NAME")
+            .arg(where),
+        {key});
 }
 
 Rows OutletStore::journalists() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/LoadedRow.h"
 #include "db/Rows.h"
 #include "db/Statement.h"
 
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 class Db;
 
@@ -33,8 +36,8 @@ public:
     Rows outlets() const;
     // The entries of a vocabulary, in key order.
     Rows entries(const OutletVocabulary& vocabulary) const;
-    // The name of a vocabulary's entry; fails with a clear message when the entry is gone.
-    QString entryName(const OutletVocabulary& vocabulary, const QVariant& key) const;
+    // The pick-list entry of a vocabulary's row; none when the row is gone.
+    std::optional<QString> entry(const OutletVocabulary& vocabulary, const QVariant& key) const;
     // The values by column: the four vocabulary keys and the texts of textColumns().
     Statement insertStatement(qint32 key, const QVariantMap& values) const;
     Statement updateStatement(qint32 key, const QVariantMap& values) const;
@@ -42,34 +45,35 @@ public:
     QList<Statement> deleteStatements(qint32 key) const;
 
     // The outlet's divisions as listed (key, name, contact, phone, mail).
-    Rows divisions(qint32 outlet) const;
+    ListedRows divisions(qint32 outlet) const;
     Statement insertDivision(qint32 key, qint32 outlet, const QVariantMap& texts) const;
     Statement updateDivision(qint32 key, const QVariantMap& texts) const;
     Statement deleteDivision(qint32 key) const;
 
     // The outlet's sections as listed (key, name, type name).
-    Rows sections(qint32 outlet) const;
+    ListedRows sections(qint32 outlet) const;
     // The outlet's sections (ID_MEDIA_SEC, SEC_NAME), by name.
     Rows sectionEntries(qint32 outlet) const;
     // Every section type (SEC_TP_NAME, ID_MEDIA_SEC_TP), by name.
     Rows sectionTypes() const;
     // The outlet a section belongs to; fails when the section is gone.
     qint32 outletOfSection(qint32 section) const;
-    Statement insertSection(qint32 key, qint32 outlet, qint32 type, const QVariant& name) const;
-    Statement updateSection(qint32 key, qint32 type, const QVariant& name) const;
+    Statement insertSection(qint32 key, qint32 outlet, const QVariant& type,
+                            const QVariant& name) const;
+    Statement updateSection(qint32 key, const QVariant& type, const QVariant& name) const;
     Statement deleteSection(qint32 key) const;
 
     // The journalists attached to an outlet's sections, or to one section: the attachment's key,
     // the journalist's name and code, by name.
-    Rows journalistsOfOutlet(qint32 outlet) const;
-    Rows journalistsOfSection(qint32 section) const;
+    ListedRows journalistsOfOutlet(qint32 outlet) const;
+    ListedRows journalistsOfSection(qint32 section) const;
     // Every journalist (key, name, code), by name: the picker's list.
     Rows journalists() const;
     Statement attachStatement(qint32 key, qint32 journalist, qint32 section, qint32 outlet) const;
     Statement detachStatement(qint32 key) const;
 
 private:
-    Rows attachedJournalists(const QString& where, qint32 key) const;
+    ListedRows attachedJournalists(const QString& where, qint32 key) const;
 
     Db& m_db;
 };

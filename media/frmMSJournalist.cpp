@@ -151,8 +151,8 @@ void frmMSJournalist::Form_Load() {
 }
 
 void frmMSJournalist::showLists(qint32 journalist) {
-    const Rows histories = workingHistories().list.rows(m_db, journalist);
-    const Rows works = selectedWorks().list.rows(m_db, journalist);
+    const ListedRows histories = workingHistories().list.rows(m_db, journalist);
+    const ListedRows works = selectedWorks().list.rows(m_db, journalist);
     workingHistories().list.show(m_histories.grid, histories);
     selectedWorks().list.show(m_works.grid, works);
     m_listed = journalist;

@@ -84,7 +84,7 @@ void frmMediaJournalist::Form_Load() {
     LoadSectionJournalists();
 }
 
-void frmMediaJournalist::bindJournalists(const Rows& journalists) {
+void frmMediaJournalist::bindJournalists(const ListedRows& journalists) {
     DGJour->bind(journalists);
     media::setGridColumns(DGJour, journalistColumns);
 }

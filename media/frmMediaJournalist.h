@@ -30,7 +30,7 @@ public slots:
 private:
     void buildControls();
     void Form_Load();
-    void bindJournalists(const Rows& journalists);
+    void bindJournalists(const ListedRows& journalists);
     void openPicker();
     void detachJournalist();
 

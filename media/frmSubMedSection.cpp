@@ -49,21 +49,18 @@ void frmSubMedSection::Form_Load() {
                        QStringLiteral("ID_MEDIA_SEC_TP"));
     if (m_save.mode() != EntryMode::Edit)
         return;
-    // The row as loaded is shown, and Save changes only that. The type is shown by its name.
+    // The row as loaded is shown, and Save changes only that. The type is shown by its name, one
+    // deleted since by its bare key.
     const Rows& section = m_save.loadEdited();
     showStoredValue(txtSectionNm, section.value(0, "SEC_NAME"));
-    const QVariant type = section.value(0, "ID_MEDIA_SEC_TP");
-    const QString entry = cmbSectionTy->entryOf(type.toInt());
-    if (entry.isEmpty())
-        throw DbError(QStringLiteral("This section's type no longer exists; it may have been "
-                                     "deleted meanwhile."));
-    cmbSectionTy->showStoredKey(type, entry);
+    cmbSectionTy->showStoredKey(section.value(0, "ID_MEDIA_SEC_TP"));
 }
 
 void frmSubMedSection::CmdSaveMedSec_Click() {
-    qint32 type = 0;
-    // A text that names no section type refuses the save ("Error List").
-    if (!m_save.guard([&] { type = cmbSectionTy->pickedKey(); }))
+    QVariant type;
+    // A text that names no section type refuses the save ("Error List"); the stored type left
+    // untouched is written back.
+    if (!m_save.guard([&] { type = cmbSectionTy->keyToSave(&PickList::pickedKey); }))
         return;
     const qint32 outlet = m_save.handOver().ownerKey;
     const QVariant name = valueToSave(txtSectionNm);
@@ -71,7 +68,7 @@ void frmSubMedSection::CmdSaveMedSec_Click() {
     if (m_save.saveAndRefresh(
             [&](qint32 key) { return m_store.insertSection(key, outlet, type, name); },
             [&](qint32 key) { return m_store.updateSection(key, type, name); },
-            pickedRow(cmbSectionTy, type,
+            pickedRow(cmbSectionTy, type.toInt(),
                       {QStringLiteral("MEDSECTP"), QStringLiteral("section type")})))
         closeChild(this);
 }

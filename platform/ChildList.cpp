@@ -16,11 +16,11 @@ void ChildList::bind(DataGrid* grid, Db& db, qint32 ownerKey) const {
     show(grid, rows(db, ownerKey));
 }
 
-Rows ChildList::rows(Db& db, qint32 ownerKey) const {
-    return db.query(query, {ownerKey});
+ListedRows ChildList::rows(Db& db, qint32 ownerKey) const {
+    return ListedRows::read(db, table, query, {ownerKey});
 }
 
-void ChildList::show(DataGrid* grid, const Rows& rows) const {
+void ChildList::show(DataGrid* grid, const ListedRows& rows) const {
     grid->bind(rows);
     grid->setColumns(columns);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Rows.h"
+#include "db/LoadedRow.h"
 #include "db/StatementBuilder.h"
 #include "platform/DataGrid.h"
 
@@ -30,10 +30,10 @@ struct ChildList {
 
     // Binds the grid to the record's rows, then captions it.
     void bind(DataGrid* grid, Db& db, qint32 ownerKey) const;
-    // The record's rows, read to be shown later.
-    Rows rows(Db& db, qint32 ownerKey) const;
+    // The record's rows with their whole rows (ListedRows), read to be shown later.
+    ListedRows rows(Db& db, qint32 ownerKey) const;
     // Binds the grid to rows read before, then captions it.
-    void show(DataGrid* grid, const Rows& rows) const;
+    void show(DataGrid* grid, const ListedRows& rows) const;
     // Shows the captions over no rows.
     void showEmpty(DataGrid* grid) const;
 };

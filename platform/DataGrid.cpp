@@ -31,8 +31,14 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DataGrid::bind(const Rows& rows) {
+    m_listed = ListedRows();
     m_model->setRows(rows);
     setCurrentRow(0);
+}
+
+void DataGrid::bind(const ListedRows& rows) {
+    bind(rows.shown());
+    m_listed = rows;
 }
 
 void DataGrid::appendRows(const Rows& rows) {
@@ -74,18 +80,6 @@ void DataGrid::setCurrentRow(int row) {
 
 QVariant DataGrid::currentCell(int column) const {
     return hasCurrentRow() ? cell(currentRow(), column) : QVariant();
-}
-
-QVariantList DataGrid::currentCells() const {
-    return hasCurrentRow() ? m_model->rows().row(currentRow()) : QVariantList();
-}
-
-bool DataGrid::showsRow(const QVariantList& cells) const {
-    const Rows& rows = m_model->rows();
-    for (int row = 0; row < rows.size(); ++row)
-        if (sameValues(rows.row(row), cells))
-            return true;
-    return false;
 }
 
 qint32 DataGrid::requireCurrentKey(const QString& refusal) const {

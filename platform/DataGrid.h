@@ -1,11 +1,12 @@
 #pragma once
 
+#include "db/LoadedRow.h"
+
 #include <QList>
 #include <QString>
 #include <QTableView>
 #include <QVariant>
 
-class Rows;
 class RowsModel;
 
 struct GridColumn {
@@ -24,6 +25,8 @@ public:
     // Shows the result with the query's field names and default widths; the first row, if any,
     // becomes the current row. Give the columns their layout afterwards with setColumns.
     void bind(const Rows& rows);
+    // The same for the rows of a list, whose whole rows the grid keeps as they were listed.
+    void bind(const ListedRows& rows);
     // Adds a later batch of rows of the bound query; the current row stays.
     void appendRows(const Rows& rows);
     // Captions, widths and formats of the columns from the first on. Before any binding the
@@ -39,10 +42,8 @@ public:
     // The current row's value; invalid without a current row.
     QVariant currentCell(int column) const;
     QVariant currentKey() const { return currentCell(0); }
-    // The current row's values; none without a current row.
-    QVariantList currentCells() const;
-    // Whether the grid shows a row with these values (its key first).
-    bool showsRow(const QVariantList& cells) const;
+    // The whole row with that key as the list bound last read it (ListedRows::loaded).
+    LoadedRow listedRow(qint32 key) const { return m_listed.loaded(key); }
     // The key of the current row, a whole number. Without one (an empty list) the refusal is
     // shown ("Information") and the action abandoned; without a refusal of its own the action
     // fails with "No row is chosen in the list."
@@ -58,4 +59,5 @@ protected:
 
 private:
     RowsModel* m_model;
+    ListedRows m_listed;
 };

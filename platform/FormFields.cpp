@@ -1,6 +1,7 @@
 #include "platform/FormFields.h"
 
 #include "common/ModVell.h"
+#include "db/Db.h"
 #include "db/Rows.h"
 #include "db/TableKeys.h"
 #include "platform/FieldLabel.h"
@@ -26,6 +27,31 @@ FormField keyField(const QString& column, PickList* box,
                 box->showStoredKey(stored, stored.isNull() ? QString() : entryOf(stored));
             },
             [box] { return box->keyToSave(); },
+            false,
+            [box] { box->showNothing(); },
+            std::move(from)};
+}
+
+std::optional<QString> recordEntry(Db& db, const QString& table, const QString& nameColumn,
+                                   const QVariant& key) {
+    const RowKey row = tableKey(table).row(key);
+    const Rows rows = db.query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(nameColumn, table, row.condition()),
+        row.values());
+    if (rows.isEmpty())
+        return std::nullopt;
+    return ModVell::EntryText(rows.text(0, 0), key);
+}
+
+FormField pickedKeyField(const QString& column, PickList* box,
+                         std::function<std::optional<QString>(const QVariant& stored)> entryOf,
+                         PickedTable from) {
+    return {column,
+            box,
+            [box, entryOf = std::move(entryOf)](const QVariant& stored) {
+                box->showFoundKey(stored, stored.isNull() ? std::nullopt : entryOf(stored));
+            },
+            [box] { return box->keyToSave(&PickList::pickedKey); },
             false,
             [box] { box->showNothing(); },
             std::move(from)};

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class Db;
 class PickList;
 class Rows;
 class QWidget;
@@ -56,6 +57,18 @@ FormField dateField(const QString& column, DatePicker* box, DatePicker::TextRead
 // left untouched is written back as stored, NULL included.
 FormField keyField(const QString& column, PickList* box,
                    std::function<QString(const QVariant& stored)> entryOf, PickedTable from);
+
+// The pick-list entry ("name - key") of the row of `table` that a stored key names; none where
+// that row is gone.
+std::optional<QString> recordEntry(Db& db, const QString& table, const QString& nameColumn,
+                                   const QVariant& key);
+
+// A pick list of the records of `from` that a Save needs a choice of: shows a stored key as the
+// entry `entryOf` finds for it, or as the bare key where its record is gone, and writes the key of
+// the entry chosen (pickedKey); a key left untouched is written back as stored, a gone one too.
+FormField pickedKeyField(const QString& column, PickList* box,
+                         std::function<std::optional<QString>(const QVariant& stored)> entryOf,
+                         PickedTable from);
 
 // A form's boxes by the columns they show and fill, one place per column: a stored row is shown
 // box by box (a box the user leaves untouched gives back what it was given, NULL included), a

@@ -1,10 +1,14 @@
 #include "platform/FtpControl.h"
 
+#include "platform/FileNames.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProgressDialog>
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -24,16 +28,14 @@ namespace {
 
 // How often the calling thread looks at how far the transfer has come.
 constexpr int ProgressIntervalMs = 100;
+// How long removing the part of a file that did not arrive may take in all: it follows a failure,
+// a Cancel or the program's end, which it must not hold up for long.
+constexpr std::chrono::seconds RemovalLimit{3};
 
 // curl_global_init is not thread-safe; a function-local static runs it once per process.
 bool curlReady() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
-}
-
-bool hasControlCharacter(const QString& text) {
-    return std::any_of(text.cbegin(), text.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // A line break would end the FTP command and start another one of the text's choosing.
@@ -84,14 +86,13 @@ QString folderPathOf(const QString& folder, QByteArray* path) {
 QString remoteNameProblem(const QString& name) {
     if (name.isEmpty())
         return QStringLiteral("No remote file name is given.");
-    if (name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        hasControlCharacter(name))
+    if (!isPlainFileName(name))
         return QStringLiteral("The remote file name \"%1\" is not valid.").arg(name);
     return {};
 }
 
-QString urlOf(const FtpUpload& upload, QByteArray* url) {
+// The URL of the remote folder, "ftp://host:port/folder/".
+QString folderUrlOf(const FtpUpload& upload, QByteArray* url) {
     QByteArray authority;
     QByteArray folder;
     QString problem = authorityOf(upload.server, &authority);
@@ -99,8 +100,17 @@ QString urlOf(const FtpUpload& upload, QByteArray* url) {
         problem = folderPathOf(upload.remoteFolder, &folder);
     if (problem.isEmpty())
         problem = remoteNameProblem(upload.remoteName);
-    *url = "ftp://" + authority + '/' + folder + QUrl::toPercentEncoding(upload.remoteName);
+    *url = "ftp://" + authority + '/' + folder;
     return problem;
+}
+
+// The name the file is sent under until the server has taken all of it: hidden, named after
+// the file and unlike any report's name; the random part keeps two desks that send the same
+// report at once apart.
+QString partNameOf(const QString& remoteName) {
+    return QStringLiteral(".%1.%2.part")
+        .arg(remoteName)
+        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
 QString credentialsProblem(const FtpUpload& upload) {
@@ -158,10 +168,11 @@ void setTls(CURL* curl, FtpTls tls) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, verify ? 2L : 0L);
 }
 
-void setTimeouts(CURL* curl, const FtpUpload& upload) {
+void setTimeouts(CURL* curl, std::chrono::seconds connectTimeout,
+                 std::chrono::seconds transferTimeout) {
     // Zero would mean curl's own default (connect) or no limit at all (transfer).
-    const long connect = std::max<long>(1, long(upload.connectTimeout.count()));
-    const long transfer = std::max<long>(1, long(upload.transferTimeout.count()));
+    const long connect = std::max<long>(1, long(connectTimeout.count()));
+    const long transfer = std::max<long>(1, long(transferTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, connect);
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, transfer);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -182,8 +193,36 @@ bool endsReply(const QByteArray& line) {
 
 } // namespace
 
+// What the control connection of one curl handle carried. Of a command only its verb is kept:
+// the PASS line carries the password. A reply is kept only while it answers the last command
+// sent, so that a failure is never explained by the answer to an earlier command (such as the
+// refusal of AUTH TLS). The reply to the logon is kept apart for a refused logon.
+struct FtpExchange {
+    QByteArray lastCommand;
+    // The latest reply, all its lines; empty until the last command sent has an answer.
+    QByteArray reply;
+    bool replyEnded = false;
+    QByteArray logonReply;
+    bool loggedOn = false;
+    // STOR went out and was not refused at once: the server may hold a part of the file.
+    bool partMayExist = false;
+    bool storeOpened = false;
+    // The last reply to each command, by verb.
+    QHash<QByteArray, QByteArray> replies;
+
+    bool answered(const QByteArray& verb) const { return replies.contains(verb); }
+    bool carriedOut(const QByteArray& verb) const { return replies.value(verb).startsWith('2'); }
+    // curl's own account of a failure.
+    char error[CURL_ERROR_SIZE] = {};
+};
+
 // One transfer: what curl is given and what it answers. The calling thread creates it and reads
 // the answer once the worker thread that runs curl has ended.
+//
+// The file goes to the remote folder under a name of its own (partNameOf) and takes its name
+// only once the server has confirmed all of it; a part left by a failure or a Cancel is then
+// deleted. So a transfer broken off never leaves a cut file under the name, and a complete file
+// sent there earlier stays as it was until the new one replaces it whole.
 struct FtpWork {
     explicit FtpWork(const FtpUpload& upload)
         : upload(upload)
@@ -197,24 +236,27 @@ struct FtpWork {
 
     const FtpUpload& upload;
     CURLM* const multi;
-    QByteArray url;
+    QByteArray folderUrl;
+    QString partName = partNameOf(upload.remoteName);
     QFile file;
     qint64 size = 0;
 
-    // Stops the transfer from any thread: curl's wait in the multi handle is woken, and the
-    // sockets are shut down, since curl also waits inside a step for a server's reply (the one
-    // after the file, the one to QUIT), and a hung server would hold it there.
+    // Stops the step under way from any thread: curl's wait in the multi handle is woken, and
+    // the sockets are shut down, since curl also waits inside a step for a server's reply (the
+    // one after the file, the one to QUIT), and a hung server would hold it there.
     void stop() {
         const std::lock_guard lock(socketsLock);
-        cancelled = true;
+        ++stops;
         for (const curl_socket_t socket : sockets)
             ::shutdown(socket, SHUT_RDWR);
         if (multi)
             curl_multi_wakeup(multi);
     }
+    // Whether the step under way has been stopped.
+    bool stopped() const { return stops > stopsBefore; }
 
     // Shared by both threads.
-    std::atomic_bool cancelled{false};
+    std::atomic_int stops{0};
     std::atomic<qint64> sent{0};
     // The sockets curl has open; a socket is closed under the lock, so stop() never shuts down a
     // socket that has meanwhile been closed and its number given to another file.
@@ -222,45 +264,62 @@ struct FtpWork {
     std::vector<curl_socket_t> sockets;
 
     // The worker's; read once it has ended.
+    // The stops before the step under way: the transfer, then the removal of a part, which a
+    // Cancel of the transfer does not stop (a further one does).
+    int stopsBefore = 0;
+    // The transfer itself was stopped (Cancel, the program's end).
+    bool transferStopped = false;
     CURLcode code = CURLE_FAILED_INIT;
-    char error[CURL_ERROR_SIZE] = {};
-    QByteArray lastCommand;
-    // The latest reply, all its lines; empty until the last command sent has an answer.
-    QByteArray reply;
-    bool replyEnded = false;
-    QByteArray logonReply;
-    bool loggedOn = false;
-    curl_off_t uploaded = 0;
+    FtpExchange exchange;
+    // The removal of a part left on the server.
+    FtpExchange removal;
+
+    bool arrived() const { return exchange.carriedOut("RNTO"); }
+    bool partLeft() const {
+        if (arrived() || !exchange.partMayExist || removal.carriedOut("DELE"))
+            return false;
+        // Refused to delete: the part is there only if the server still knows its size.
+        return !removal.answered("DELE") || removal.carriedOut("SIZE");
+    }
 };
 
 namespace {
 
-// The commands and replies of the control connection. Of a command only its verb is kept: the
-// PASS line carries the password. A reply is kept only while it answers the last command sent,
-// so that a failure is never explained by the answer to an earlier command (such as the refusal
-// of AUTH TLS). The reply to the logon is kept apart for a refused logon.
-int watchExchange(CURL*, curl_infotype type, char* data, size_t size, void* work) {
-    auto* w = static_cast<FtpWork*>(work);
+void noteReply(FtpExchange& e) {
+    if (isLogonCommand(e.lastCommand)) {
+        e.logonReply = e.reply;
+        e.loggedOn = e.reply.startsWith('2');
+    }
+    e.replies.insert(e.lastCommand, e.reply);
+    // A STOR refused before the transfer opens leaves nothing behind.
+    if (e.lastCommand == "STOR" && !e.storeOpened) {
+        e.storeOpened = e.reply.startsWith('1');
+        e.partMayExist = !e.reply.startsWith('4') && !e.reply.startsWith('5');
+    }
+}
+
+// The commands and replies of the control connection (FtpExchange).
+int watchExchange(CURL*, curl_infotype type, char* data, size_t size, void* exchange) {
+    auto* e = static_cast<FtpExchange*>(exchange);
     const QByteArray text = QByteArray(data, qsizetype(size)).trimmed();
     // QUIT ends every connection, after a failure too, and its reply explains nothing.
-    if (w->lastCommand == "QUIT")
+    if (e->lastCommand == "QUIT")
         return 0;
     if (type == CURLINFO_HEADER_OUT) {
-        w->lastCommand = text.split(' ').constFirst().toUpper();
-        if (w->lastCommand == "QUIT")
+        e->lastCommand = text.split(' ').constFirst().toUpper();
+        if (e->lastCommand == "QUIT")
             return 0;
-        w->reply.clear();
-        w->replyEnded = false;
+        e->reply.clear();
+        e->replyEnded = false;
+        e->partMayExist = e->partMayExist || e->lastCommand == "STOR";
     } else if (type == CURLINFO_HEADER_IN) {
         // A command may have several replies in turn ("150 Opening", then "226 Done").
-        if (w->replyEnded)
-            w->reply.clear();
-        w->reply += (w->reply.isEmpty() ? "" : " ") + text;
-        w->replyEnded = endsReply(text);
-        if (w->replyEnded && isLogonCommand(w->lastCommand)) {
-            w->logonReply = w->reply;
-            w->loggedOn = w->reply.startsWith('2');
-        }
+        if (e->replyEnded)
+            e->reply.clear();
+        e->reply += (e->reply.isEmpty() ? "" : " ") + text;
+        e->replyEnded = endsReply(text);
+        if (e->replyEnded)
+            noteReply(*e);
     }
     return 0;
 }
@@ -269,13 +328,13 @@ int watchExchange(CURL*, curl_infotype type, char* data, size_t size, void* work
 int noteProgress(void* work, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
     auto* w = static_cast<FtpWork*>(work);
     w->sent = qint64(uploaded);
-    return w->cancelled ? 1 : 0;
+    return w->stopped() ? 1 : 0;
 }
 
 curl_socket_t openSocket(void* work, curlsocktype, curl_sockaddr* address) {
     auto* w = static_cast<FtpWork*>(work);
     const std::lock_guard lock(w->socketsLock);
-    if (w->cancelled)
+    if (w->stopped())
         return CURL_SOCKET_BAD;
     const curl_socket_t socket =
         ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
@@ -291,11 +350,26 @@ int closeSocket(void* work, curl_socket_t socket) {
     return ::close(socket);
 }
 
-void setUp(CURL* curl, FtpWork& work) {
+using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Commands = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// Commands sent once the transfer is done, in the folder it went to.
+Commands commandsAfter(const QStringList& lines) {
+    curl_slist* list = nullptr;
+    for (const QString& line : lines)
+        list = curl_slist_append(list, line.toUtf8().constData());
+    return {list, &curl_slist_free_all};
+}
+
+// What every connection to the server is given: the server and folder, the logon, TLS, the
+// watch over its sockets and its exchange.
+void setUpConnection(CURL* curl, FtpWork& work, const QByteArray& url, FtpExchange* exchange) {
     const FtpUpload& upload = work.upload;
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, work.error);
-    curl_easy_setopt(curl, CURLOPT_URL, work.url.constData());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, exchange->error);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    // A folder at a time, so that the commands after the transfer act in the folder it went to.
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_MULTICWD));
     allowOnlyFtp(curl);
     // User and password go to curl apart from the URL, which turns up in its messages.
     if (!upload.user.isEmpty()) {
@@ -303,7 +377,6 @@ void setUp(CURL* curl, FtpWork& work) {
         curl_easy_setopt(curl, CURLOPT_PASSWORD, upload.password.toUtf8().constData());
     }
     setTls(curl, upload.tls);
-    setTimeouts(curl, upload);
     // The connection ends with the transfer, in this handle, which stop() can cut short; a
     // connection left to the multi handle would be closed when that goes, by a handle of curl's
     // own that waits for the reply to QUIT as long as the server-response time-out.
@@ -312,24 +385,31 @@ void setUp(CURL* curl, FtpWork& work) {
     curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &work);
     curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
     curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &work);
+    // Verbose only towards watchExchange, which prints nothing.
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, watchExchange);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, exchange);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+}
+
+void setUpTransfer(CURL* curl, FtpWork& work, const QByteArray& url, curl_slist* rename) {
+    setUpConnection(curl, work, url, &work.exchange);
+    setTimeouts(curl, work.upload.connectTimeout, work.upload.transferTimeout);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readChunk);
     curl_easy_setopt(curl, CURLOPT_READDATA, &work.file);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(work.size));
+    // curl sends these only once the server has confirmed the whole file.
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, rename);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, noteProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &work);
-    // Verbose only towards watchExchange, which prints nothing.
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, watchExchange);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &work);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
 }
 
-// Runs the transfer until it ends or is cancelled; cancel() wakes the wait at once.
+// Runs the step until it ends or is stopped; stop() wakes the wait at once.
 CURLcode drive(FtpWork& work, CURL* curl) {
     curl_multi_add_handle(work.multi, curl);
     int running = 1;
-    while (running > 0 && !work.cancelled) {
+    while (running > 0 && !work.stopped()) {
         if (curl_multi_perform(work.multi, &running) != CURLM_OK)
             break;
         if (running > 0)
@@ -342,22 +422,55 @@ CURLcode drive(FtpWork& work, CURL* curl) {
             code = message->data.result;
 #if LIBCURL_VERSION_NUM >= 0x075700
     // A host name still being looked up is left to its resolver thread instead of waited for.
-    if (work.cancelled)
+    if (work.stopped())
         curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
 #endif
     curl_multi_remove_handle(work.multi, curl);
     return code;
 }
 
-// Runs on the worker thread.
-void perform(FtpWork& work) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(),
-                                                                     &curl_easy_cleanup);
+// Sends the file under its part name and names it once it is whole.
+void transfer(FtpWork& work) {
+    const Handle handle(curl_easy_init(), &curl_easy_cleanup);
     if (!handle)
         return;
-    setUp(handle.get(), work);
+    const QString& name = work.upload.remoteName;
+    const Commands rename =
+        commandsAfter({QStringLiteral("RNFR ") + work.partName, QStringLiteral("RNTO ") + name});
+    setUpTransfer(handle.get(), work, work.folderUrl + QUrl::toPercentEncoding(work.partName),
+                  rename.get());
     work.code = drive(work, handle.get());
-    curl_easy_getinfo(handle.get(), CURLINFO_SIZE_UPLOAD_T, &work.uploaded);
+}
+
+// Deletes the part on a connection of its own (the transfer's may be broken or cut off),
+// briefly: a server that no longer answers keeps the part.
+void removePart(FtpWork& work) {
+    work.stopsBefore = work.stops;
+    const Handle handle(curl_easy_init(), &curl_easy_cleanup);
+    if (!handle)
+        return;
+    // The server may have thrown the part away itself; then it refuses the delete and has no size
+    // for the part either (in binary mode, the one some servers give sizes in only). The "*"
+    // lets the commands go on after a refusal.
+    const Commands remove =
+        commandsAfter({QStringLiteral("*DELE ") + work.partName, QStringLiteral("*TYPE I"),
+                       QStringLiteral("*SIZE ") + work.partName});
+    CURL* curl = handle.get();
+    setUpConnection(curl, work, work.folderUrl, &work.removal);
+    setTimeouts(curl, std::min(work.upload.connectTimeout, RemovalLimit), RemovalLimit);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(RemovalLimit.count()));
+    // Into the folder, no listing, then DELE.
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, remove.get());
+    drive(work, curl);
+}
+
+// Runs on the worker thread.
+void perform(FtpWork& work) {
+    transfer(work);
+    work.transferStopped = work.stopped();
+    if (!work.arrived() && work.exchange.partMayExist)
+        removePart(work);
 }
 
 QString plainText(const QByteArray& bytes) {
@@ -373,8 +486,8 @@ QString failureSentence(const FtpWork& work) {
     const QString server = upload.server.trimmed();
     // A server out of room says so with 452 or 552, to STOR or once the file is in; curl makes
     // an upload failure or a partial file of most of these.
-    if (work.code == CURLE_REMOTE_DISK_FULL || work.reply.startsWith("452") ||
-        work.reply.startsWith("552"))
+    const QByteArray& reply = work.exchange.reply;
+    if (work.code == CURLE_REMOTE_DISK_FULL || reply.startsWith("452") || reply.startsWith("552"))
         return QStringLiteral("The FTP server %1 has no room left for the file.").arg(server);
     switch (work.code) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -394,6 +507,11 @@ QString failureSentence(const FtpWork& work) {
         return QStringLiteral("The FTP server %1 refused to store the file \"%2\" in the folder "
                               "\"%3\"; the user may lack the permission to write there.")
             .arg(server, upload.remoteName, upload.remoteFolder);
+    case CURLE_QUOTE_ERROR:
+        return QStringLiteral("The FTP server %1 took the whole file but refused to give it the "
+                              "name \"%2\" in the folder \"%3\"; the user may lack the "
+                              "permission to rename files there.")
+            .arg(server, upload.remoteName, upload.remoteFolder);
     case CURLE_USE_SSL_FAILED:
         return QStringLiteral("The FTP server %1 offers no encrypted connection.").arg(server);
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -401,7 +519,7 @@ QString failureSentence(const FtpWork& work) {
             .arg(server);
     case CURLE_SSL_CONNECT_ERROR:
         // Once logged on, only the data connection is still to be encrypted.
-        if (work.loggedOn)
+        if (work.exchange.loggedOn)
             return QStringLiteral("The FTP server %1 took the logon but broke off the encrypted "
                                   "connection for the file as soon as it opened.")
                 .arg(server);
@@ -437,7 +555,9 @@ bool repeatsPassword(const QString& text, const QString& password) {
 // The server's own refusal (a 4xx or 5xx reply) says most; otherwise curl's account, if any.
 // A reply that repeats the password is told by its code alone.
 QString failureDetail(const FtpWork& work) {
-    const QByteArray& reply = work.code == CURLE_LOGIN_DENIED ? work.logonReply : work.reply;
+    const FtpExchange& exchange = work.exchange;
+    const QByteArray& reply =
+        work.code == CURLE_LOGIN_DENIED ? exchange.logonReply : exchange.reply;
     if (reply.startsWith('4') || reply.startsWith('5')) {
         const QString text = plainText(reply);
         if (repeatsPassword(text, work.upload.password))
@@ -446,27 +566,26 @@ QString failureDetail(const FtpWork& work) {
                 .arg(text.left(3));
         return QStringLiteral(" The server answered: %1").arg(text.left(300));
     }
-    if (work.error[0] != '\0')
-        return QStringLiteral(" (%1)").arg(plainText(work.error).left(300));
+    if (exchange.error[0] != '\0')
+        return QStringLiteral(" (%1)").arg(plainText(exchange.error).left(300));
     return {};
 }
 
 QString outcomeOf(const FtpWork& work) {
-    // The server confirmed the whole file before a late Cancel could stop anything.
-    if (work.code == CURLE_OK && work.uploaded == work.size)
+    // The file has its name, whole, even when a late Cancel came before curl was done.
+    if (work.arrived())
         return {};
-    if (work.cancelled)
-        return QStringLiteral("The upload was cancelled.");
-    if (work.code != CURLE_OK)
-        return failureSentence(work) + failureDetail(work);
-    return QStringLiteral("The file did not arrive whole: %1 of %2 bytes were sent.")
-        .arg(work.uploaded)
-        .arg(work.size);
+    QString outcome = work.transferStopped ? QStringLiteral("The upload was cancelled.")
+                                           : failureSentence(work) + failureDetail(work);
+    if (work.partLeft())
+        outcome += QStringLiteral(" Part of the file may be left on the server as \"%1\".")
+                       .arg(work.partName);
+    return outcome;
 }
 
 // What stops the upload before anything is sent, if anything does.
 QString problemBefore(FtpWork& work) {
-    QString problem = urlOf(work.upload, &work.url);
+    QString problem = folderUrlOf(work.upload, &work.folderUrl);
     if (problem.isEmpty())
         problem = credentialsProblem(work.upload);
     if (problem.isEmpty())
@@ -493,7 +612,7 @@ FtpResult FtpTransfer::run() {
         sendAside();
         problem = outcomeOf(work);
     }
-    return {problem.isEmpty(), !problem.isEmpty() && work.cancelled, problem};
+    return {problem.isEmpty(), !problem.isEmpty() && work.transferStopped, problem};
 }
 
 void FtpTransfer::sendAside() {
@@ -516,7 +635,8 @@ void FtpTransfer::sendAside() {
     ticker.start(ProgressIntervalMs);
     worker->start();
     loop.exec();
-    // The loop also ends when the application is told to quit: the transfer then stops.
+    // The loop also ends when the application is told to quit: the transfer then stops (the
+    // removal of a part sent takes moments at most).
     if (!worker->isFinished())
         cancel();
     worker->wait();
@@ -544,7 +664,14 @@ FtpResult FtpControl::transfer() {
     box.setAutoClose(false);
     box.setAutoReset(false);
     box.setMinimumDuration(0);
-    connect(&box, &QProgressDialog::canceled, &transfer, &FtpTransfer::cancel);
+    connect(&box, &QProgressDialog::canceled, &transfer, [this, &box, &transfer] {
+        transfer.cancel();
+        // The box, which hides on Cancel, keeps the user out of the window while a part sent
+        // is removed from the server; a further Cancel gives that up.
+        box.setLabelText(
+            QStringLiteral("Cancelling the upload to %1 ...").arg(m_upload.server.trimmed()));
+        box.show();
+    });
     connect(&transfer, &FtpTransfer::progressed, &box, [&box](qint64 sent, qint64 total) {
         box.setValue(total > 0 ? int(sent * 100 / total) : 0);
     });

@@ -41,7 +41,10 @@ struct FtpUpload {
     // from the folder the user logs on to ("", "reports/daily"). Doubled slashes and one at the
     // end do not matter. Every folder on the way must exist: none is created.
     QString remoteFolder;
-    // The name the file gets on the server; an existing file of that name is replaced.
+    // The name the file gets on the server. The file is sent under a hidden name of its own in
+    // the same folder (".NAME.XXXXXXXX.part") and takes this name only once the server has all
+    // of it, replacing an existing file of this name whole; a part that a failure or Cancel
+    // leaves is deleted.
     QString remoteName;
     FtpTls tls = FtpTls::IfOffered;
     // How long to wait for the server to answer the connection and take the logon.
@@ -66,8 +69,9 @@ public:
     // sent, failed, cancelled, or stopped because the application is quitting.
     FtpResult run();
     // Stops a running transfer at once, from any thread, wherever it waits (for the server to
-    // take bytes or to reply); run() then answers that it was cancelled, unless the server had
-    // already confirmed the whole file.
+    // take bytes or to reply); run() then answers that it was cancelled, unless the file had
+    // already taken its name. Deleting the part sent may follow, for moments at most; a further
+    // cancel() stops that too.
     void cancel();
 
 signals:

@@ -93,7 +93,11 @@ void PickList::showStoredKey(const QVariant& stored, const QString& entry) {
 
 void PickList::showStoredKey(const QVariant& stored) {
     const QString entry = entryOf(stored.toInt());
-    showStoredKey(stored, entry.isEmpty() ? stored.toString() : entry);
+    showFoundKey(stored, entry.isEmpty() ? std::nullopt : std::optional(entry));
+}
+
+void PickList::showFoundKey(const QVariant& stored, const std::optional<QString>& found) {
+    showStoredKey(stored, found.value_or(stored.toString()));
 }
 
 void PickList::setLocked(bool locked) {
@@ -164,7 +168,7 @@ void PickList::requireBelongsToParent(const QString& text) const {
         (showsProgramText() && m_parent->showsProgramText()))
         return;
     const std::optional<qint32> key = ModVell::ParseEntryKey(text);
-    const std::optional<qint32> parentKey = m_parent->keyIfAny();
+    const std::optional<qint32> parentKey = m_parent->shownKey();
     if (key && parentKey && m_belongs(*key, *parentKey))
         return;
     // An emptied parent not left yet (a Save in another window) has not emptied this list.
@@ -192,13 +196,17 @@ qint32 PickList::requiredKey() const {
 }
 
 QVariant PickList::requiredKeyToSave() const {
-    if (showsStored())
-        return *m_stored;
-    return requiredKey();
+    return keyToSave(&PickList::requiredKey);
 }
 
 std::optional<qint32> PickList::keyIfAny() const {
     return ModVell::ParseEntryKey(currentText());
+}
+
+std::optional<qint32> PickList::shownKey() const {
+    if (showsStored() && !m_stored->isNull())
+        return m_stored->toInt();
+    return keyIfAny();
 }
 
 QString PickList::pickedWord() const {
@@ -215,10 +223,10 @@ QVariant PickList::wordToSave() const {
     return m_anyText ? QVariant(currentText()) : QVariant(wordOrEmpty());
 }
 
-QVariant PickList::keyToSave() const {
+QVariant PickList::keyToSave(qint32 (PickList::*chosen)() const) const {
     if (showsStored())
         return *m_stored;
-    return keyOrZero();
+    return (this->*chosen)();
 }
 
 void PickList::focusOutEvent(QFocusEvent* event) {

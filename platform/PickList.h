@@ -65,6 +65,9 @@ public:
     void showStoredKey(const QVariant& stored, const QString& entry);
     // The same with the list's own entry for the key, or the bare key where the list has none.
     void showStoredKey(const QVariant& stored);
+    // The same with the entry looked up for the key (`found`), or the bare key where its record
+    // is gone.
+    void showFoundKey(const QVariant& stored, const std::optional<QString>& found);
     // Shows the entry with that key; false (and nothing changed) if there is none.
     bool showKey(qint32 key);
     // The entry with that key; empty if there is none.
@@ -84,8 +87,7 @@ public:
     // The key of the choice in a box that must hold one: without a choice, "Error List" (for a
     // text that holds no key) is followed by a box that names this one, which takes the focus.
     qint32 requiredKey() const;
-    // What a Save writes of such a box: the stored key shown untouched (NULL included), else the
-    // key of the entry chosen (requiredKey).
+    // What a Save writes of such a box: keyToSave with requiredKey.
     QVariant requiredKeyToSave() const;
     // The key the text names, if it names one; says nothing. Only for what the text is about
     // to show (a hint), never for what is saved.
@@ -97,9 +99,10 @@ public:
     // What a Save writes of a list of words: the stored value shown untouched, else the word
     // (wordOrEmpty); a list that takes any text (allowAnyText): the text as it stands.
     QVariant wordToSave() const;
-    // What a Save writes of a list of records: the stored key shown untouched, else the key of
-    // the entry chosen (keyOrZero).
-    QVariant keyToSave() const;
+    // What a Save writes of a list of records: the stored key shown untouched (NULL included, and
+    // a key whose record is gone), else the key of the entry chosen as `chosen` reads it
+    // (keyOrZero; pickedKey or requiredKey where the box must hold a choice).
+    QVariant keyToSave(qint32 (PickList::*chosen)() const = &PickList::keyOrZero) const;
     // Whether a Save writes back the stored value the box was given: it shows it untouched, and
     // the list whose key is written with this one's (dependOn) shows what it was given too.
     bool showsStored() const { return m_stored && showsProgramText() && !parentChanged(); }
@@ -127,6 +130,9 @@ private:
     // the parent list.
     QString requireChoice(bool readingKey, bool required = false) const;
     void requireBelongsToParent(const QString& text) const;
+    // The key of what the box shows: a stored key left untouched (its record may be gone, so
+    // that the text is the bare key), else the key the text names.
+    std::optional<qint32> shownKey() const;
     // Whether the box shows what the program showed (no pick or typing since).
     bool showsProgramText() const { return m_shownByProgram && currentText() == m_shown; }
     // Whether the user changed the list this one's choice must belong to.

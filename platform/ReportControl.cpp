@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "platform/ChildWindow.h"
+#include "platform/FileNames.h"
 #include "platform/ProgressBox.h"
 #include "platform/ReportDocument.h"
 #include "platform/ReportPreview.h"
@@ -43,8 +44,7 @@ QString ReportControl::templatePath(const QString& reportFile) const {
         name.replace(0, 1, QLatin1Char('r'));
     }
     // Only a file of the template folders, never a path leading elsewhere.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name == QLatin1String("..") || name == QLatin1String("."))
+    if (!isPlainFileName(name))
         throw DbError(QStringLiteral("\"%1\" does not name a report template file.").arg(name));
     for (const QString& folder : m_folders) {
         const QFileInfo file(QDir(folder).filePath(name));

@@ -49,10 +49,10 @@ bool RowDelete::run(Db& db, const DataGrid* grid, const QString& table,
         [&] {
             key = grid->requireCurrentKey(noRow);
             return StoredRow{tableKey(table).row(key), statements(key),
-                             [grid, refresh, shown = grid->currentCells()](const Rows&) {
+                             [refresh, listed = grid->listedRow(key)](const Rows& now) {
                                  if (refresh)
                                      refresh();
-                                 return grid->showsRow(shown);
+                                 return listed.isAsRead(now);
                              }};
         },
         [&] {

@@ -51,10 +51,11 @@ struct RowDelete {
     // after a delete. Unguarded: it runs inside the window's guard.
     bool run(Db& db, const std::function<StoredRow()>& requireRow,
              const std::function<void()>& refresh) const;
-    // The same for the current row of a grid, whose first column holds the row's key; `refresh`
-    // also shows the list afresh in the delete's transaction, once the row is locked, and a row
-    // no longer shown as it was is not deleted. A row of a new record's list leaves the
-    // record's reservation.
+    // The same for the current row of a grid, whose first column holds the row's key: a row
+    // another desk changed since the list was read (any column of its table, shown or not,
+    // DataGrid::listedRow) is not deleted. `refresh` also shows the list afresh in the delete's
+    // transaction, once the row is locked. A row of a new record's list leaves the record's
+    // reservation.
     bool run(Db& db, const DataGrid* grid, const QString& table,
              const std::function<QList<Statement>(qint32 key)>& statements,
              const std::function<void()>& refresh, Reservation* reservation = nullptr) const;

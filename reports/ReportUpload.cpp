@@ -1,5 +1,7 @@
 #include "reports/ReportUpload.h"
 
+#include "platform/FileNames.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,10 +12,21 @@ QString namePart(const QString& shortName) {
 }
 
 bool isSafeNamePart(const QString& shortName) {
-    for (const QChar c : namePart(shortName))
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
-            return false;
-    return true;
+    const QString part = namePart(shortName);
+    return !part.contains(QLatin1Char('/')) && !part.contains(QLatin1Char('\\')) &&
+           !hasControlCharacter(part);
+}
+
+QString localFileNameProblem(const QString& name) {
+    const QString give = QStringLiteral("Give only the name of the report file, which lies in "
+                                        "the folder of the Local Path");
+    if (name.isEmpty())
+        return QStringLiteral("The Local File Name is empty. %1.").arg(give);
+    if (!isPlainFileName(name))
+        return QStringLiteral("The Local File Name \"%1\" is not a plain file name. %2: no "
+                              "\"/\", \"\\\" or control character, and not \".\" or \"..\".")
+            .arg(name, give);
+    return {};
 }
 
 QString dailyRemoteName(const QString& shortName, const QDate& reportDate) {

@@ -16,6 +16,11 @@ QString namePart(const QString& shortName);
 // into the remote file name.
 bool isSafeNamePart(const QString& shortName);
 
+// Why the Local File Name of a setting cannot name the report file, or nothing when it can: it
+// must be a file's name alone, which keeps the file that is sent and then deleted inside the
+// folder of the Local Path.
+QString localFileNameProblem(const QString& name);
+
 // daily_report_acme090904.pdf: the short name, then day, month and year in two digits each.
 QString dailyRemoteName(const QString& shortName, const QDate& reportDate);
 // monthly_report_acme0904.pdf: the short name, the month's two digits (1 to 12) and the last two

@@ -259,6 +259,16 @@ void ReportWindow::upload(const QString& report, const RemoteName& remoteName) {
                               InformationTitle);
         return;
     }
+    // The file named is sent and then deleted: a name that leads out of its folder is refused
+    // before anything is read, sent or deleted. There is no local file to speak of.
+    const QString nameProblem = ReportUpload::localFileNameProblem(settings->localFile);
+    if (!nameProblem.isEmpty()) {
+        Messages::exclamation(
+            ReportUpload::notSentMessage(
+                nameProblem + QStringLiteral(" Correct it under Options > Upload Setting."), {}),
+            InformationTitle);
+        return;
+    }
     const QString name = remoteName(shortName);
     FtpOcx1->setServer(settings->server);
     FtpOcx1->setUser(settings->user);

@@ -101,7 +101,7 @@ RecordHooks frmOptUpload::hooks() {
         return QList{m_settings.insertStatement(key, shownTexts())};
     };
     hooks.updateStatements = [this](qint32) {
-        return QList{m_settings.updateStatement(shownKey(), shownTexts())};
+        return QList{m_settings.updateStatement(shownKey(), shownTexts(pickedFileName()))};
     };
     hooks.deleteStatements = [this](qint32) {
         return QList{m_settings.deleteStatement(shownKey())};
@@ -222,8 +222,23 @@ void frmOptUpload::bersih_fields() {
     m_fields.clear();
 }
 
-QVariantMap frmOptUpload::shownTexts() const {
-    return m_fields.values();
+std::optional<QString> frmOptUpload::pickedFileName() const {
+    const Rows& picked = m_record->loaded().row();
+    if (picked.isEmpty())
+        return std::nullopt;
+    return picked.text(0, QStringLiteral("LOCALFILE"));
+}
+
+QVariantMap frmOptUpload::shownTexts(const std::optional<QString>& kept) const {
+    QVariantMap texts = m_fields.values();
+    const QString name = texts.value(QStringLiteral("LOCALFILE")).toString();
+    const QString problem = ReportUpload::localFileNameProblem(name);
+    if (!problem.isEmpty() && name != kept) {
+        Messages::information(problem, InformationTitle);
+        TxtFileName->setFocus(Qt::OtherFocusReason);
+        throw ActionAbandoned();
+    }
+    return texts;
 }
 
 UploadSettingKey frmOptUpload::shownKey() const {

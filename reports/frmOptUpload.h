@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class PickList;
 class QLineEdit;
 class RecordToolbar;
@@ -45,8 +47,13 @@ private:
     void requireShownSetting();
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // What a Save writes of the boxes, by column.
-    QVariantMap shownTexts() const;
+    // What a Save writes of the boxes, by column. A Local File Name that is no plain file name
+    // (ReportUpload::localFileNameProblem) is refused with a message, unless it is the one
+    // `kept`: an Edit writes back the name of the setting as it was picked when the user leaves
+    // it, as every box does (Upload refuses it).
+    QVariantMap shownTexts(const std::optional<QString>& kept = std::nullopt) const;
+    // The Local File Name of the setting as it was picked; none before a pick.
+    std::optional<QString> pickedFileName() const;
 
     Db m_db;
     ReportWindowStore m_companies{m_db};

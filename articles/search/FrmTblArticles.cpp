@@ -418,8 +418,16 @@ ArticleSearchFilters FrmTblArticles::readFilters() {
         f.keyInDates = {DPAwalKeyInDate->date(), DPAkhirKeyInDate->date()};
     if (ChkMediaDate->isChecked())
         f.mediaDates = {DPAwalMediaDate->date(), DPAkhirMediaDate->date()};
-    if (ChkTitle->isChecked())
+    if (ChkTitle->isChecked()) {
         f.titlePrefix = TxtTitle->text();
+        if (!m_db.fitsColumn(QStringLiteral("ART"), QStringLiteral("TITLE"), *f.titlePrefix)) {
+            Messages::information(QStringLiteral("\"Starting With\" is longer than any title can "
+                                                 "be, so no article starts with it. Nothing was "
+                                                 "searched."),
+                                  QStringLiteral("Information"));
+            throw ActionAbandoned();
+        }
+    }
     // A sort text of its own would make the list fail after the count had changed.
     const auto sort = articleSortFromText(CmbOrderBy->currentText());
     if (!sort) {

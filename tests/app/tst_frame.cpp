@@ -2,6 +2,7 @@
 #include "app/IndonesianDate.h"
 #include "app/Menu.h"
 #include "app/WindowCatalog.h"
+#include "app/Workspace.h"
 #include "app/frmLogin.h"
 #include "db/Password.h"
 #include "platform/ChildWindow.h"
@@ -122,9 +123,12 @@ private slots:
     void exitEndsTheProgram();
     void singleInstance();
     void unreachableDatabase();
+    void databaseOfAnotherProgram_data();
+    void databaseOfAnotherProgram();
     void datePanel_data();
     void datePanel();
     void menuCaptions();
+    void workspaceShowsThePicture();
     void everyWindowLaysOut();
 };
 
@@ -375,6 +379,29 @@ void TestFrame::unreachableDatabase() {
     QCOMPARE(fixture.frame->panelText(1), QStringLiteral("User : admin Supervisor"));
 }
 
+void TestFrame::databaseOfAnotherProgram_data() {
+    QTest::addColumn<QStringList>("schema");
+    QTest::newRow("no accounts table") << QStringList{"DROP TABLE USERS"};
+    QTest::newRow("accounts of other columns")
+        << QStringList{"DROP TABLE USERS", "CREATE TABLE USERS(ID INTEGER, LOGIN VARCHAR(20))"};
+}
+
+// A data source that names the database of another program: sign-in says so, instead of the
+// engine's words about the first column it misses.
+void TestFrame::databaseOfAnotherProgram() {
+    QFETCH(QStringList, schema);
+    FrameFixture fixture;
+    for (const QString& statement : schema)
+        fixture.database.db().execute({statement, {}});
+    fixture.signIn("admin", TestDatabase::adminPassword());
+    QCOMPARE(fixture.messages.boxes().size(), 1);
+    QCOMPARE(fixture.messages.last().title, QStringLiteral("Wrong"));
+    QVERIFY2(fixture.messages.last().text.contains("is not a Kavolta database"),
+             qPrintable(fixture.messages.last().text));
+    QVERIFY(fixture.messages.last().text.contains("Tarnwell"));
+    QCOMPARE(fixture.frame->panelText(1), QString());
+}
+
 void TestFrame::datePanel_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("text");
@@ -419,6 +446,23 @@ void TestFrame::menuCaptions() {
 
 // Every window the menus open, in the program's own font and look: no control covers another or
 // a group's caption, sticks out, or shows a caption cut short.
+// The client area shows the frame's picture, 1024 by 768 pixels, at its top left corner on the
+// workspace colour, under the child windows.
+void TestFrame::workspaceShowsThePicture() {
+    FrameFixture fixture;
+    auto* workspace = qobject_cast<Workspace*>(fixture.frame->workspace());
+    QVERIFY(workspace);
+    QCOMPARE(workspace->picture().size(), QSize(1024, 768));
+    workspace->resize(1200, 900);
+    const QImage shown = workspace->viewport()->grab().toImage();
+    const QImage picture = workspace->picture().toImage();
+    for (const QPoint& spot : {QPoint(2, 2), QPoint(600, 400), QPoint(1020, 760)})
+        QCOMPARE(shown.pixel(spot), picture.pixel(spot));
+    const QRgb workspaceColour = workspace->background().color().rgb();
+    QCOMPARE(shown.pixel(1100, 100), workspaceColour);
+    QCOMPARE(shown.pixel(100, 850), workspaceColour);
+}
+
 void TestFrame::everyWindowLaysOut() {
     LayoutCheck::ProgramLook look;
     FrameFixture fixture;

@@ -11,6 +11,8 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WindowDriver.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,8 @@ private slots:
     void deleteAsksFirst();
     void duplicateNames_data();
     void duplicateNames();
+    void lookAlikeNamesAreRefused_data();
+    void lookAlikeNamesAreRefused();
     void clientUserTiedToCompany();
     void onlyASupervisorWrites_data();
     void onlyASupervisorWrites();
@@ -235,6 +239,53 @@ void TestSecurity::duplicateNames() {
     }
 }
 
+void TestSecurity::lookAlikeNamesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("blank before") << " admin" << false;
+    QTest::newRow("blank after") << "admin " << false;
+    QTest::newRow("zero-width space") << QString::fromUtf8("ad\u200Bmin") << true;
+    QTest::newRow("zero-width joiner at the end") << QString::fromUtf8("admin\u200D") << true;
+    QTest::newRow("no-break space") << QString::fromUtf8("new\u00A0user") << true;
+    QTest::newRow("tab") << "new\tuser" << true;
+}
+
+// A name that reads like another account's (or like one with its blanks) is no name apart.
+void TestSecurity::lookAlikeNamesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(bool, pasted);
+    SecurityFixture f;
+    f.press(1);
+    QLineEdit* nameBox = f.box("txtUsername");
+    if (pasted) {
+        QApplication::clipboard()->setText(name);
+        WindowDriver::activate(nameBox);
+        QTest::keyClick(nameBox, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        WindowDriver::type(nameBox, name);
+    }
+    QCOMPARE(nameBox->text(), name);
+    WindowDriver::type(f.box("txtPassword"), "pw");
+    f.choose("txtPrivilege", "Tracker");
+    f.choose("cmbActive", "Aktif - 1");
+    f.press(4);
+    QCOMPARE(f.messages.texts(),
+             QStringList{"A user name cannot begin or end with a blank, nor hold another blank "
+                         "than the space or an invisible character. Please type the name again."});
+    QCOMPARE(f.database.count("USERS"), 2);
+    QCOMPARE(f.database.count("SQL_LOG"), 0);
+    QVERIFY(f.window->toolbar()->isButtonEnabled(4));
+    QCOMPARE(QApplication::focusWidget(), nameBox);
+    // Typed again as it reads, the name is taken as a name.
+    WindowDriver::type(nameBox, "plain name");
+    f.press(4);
+    QCOMPARE(f.messages.last().text, QStringLiteral("Data Saved"));
+    QCOMPARE(f.database.query("SELECT COUNT(*) FROM USERS WHERE USERNAME='plain name'")
+                 .value(0, 0)
+                 .toInt(),
+             1);
+}
+
 void TestSecurity::clientUserTiedToCompany() {
     SecurityFixture f;
     auto* companyLabel = f.window->findChild<QLabel*>("Label8");
@@ -335,6 +386,18 @@ void TestSecurity::refusesWithoutActiveFlagOrCompany() {
     QCOMPARE(f.messages.texts(), QStringList{"Error List"});
     QCOMPARE(f.database.count("USERS"), 2);
     QVERIFY(f.window->toolbar()->isButtonEnabled(4));
+
+    // An account of no company made a Client: the stored 0 it shows is no company to keep.
+    f.press(5);
+    f.choose("cmbIDUser", "sleepy - 5");
+    f.press(2);
+    f.choose("txtPrivilege", "Client");
+    QCOMPARE(f.driver().text("cbIDCustomer"), QStringLiteral("0"));
+    f.messages.clear();
+    f.press(4);
+    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
+    QCOMPARE(f.database.query("SELECT PRIVILEGE FROM USERS WHERE ID_USER=5").text(0, 0),
+             QStringLiteral("Tracker"));
 }
 
 void TestSecurity::pickOfABrokenAccountLeavesNothingToSave() {

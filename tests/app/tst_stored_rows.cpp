@@ -9,6 +9,8 @@
 #include "common/ModVell.h"
 #include "companies/MasterLists.h"
 #include "lookups/Vocabularies.h"
+#include "media/OutletStore.h"
+#include "platform/DataGrid.h"
 #include "platform/RecordToolbar.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FirebirdServer.h"
@@ -394,10 +396,17 @@ struct World {
 // Where the database of a test case lies: a file of the embedded engine, or on a server.
 enum class Where { File, Server };
 
+// A copy of the template database on the tests' server for a case there; none for a file.
+std::optional<TestDatabase::OnServer> copyFor(Where where) {
+    return where == Where::Server ? copyOnServer() : std::nullopt;
+}
+
 // Loads the record as a user does and starts changing it; sets the window that shows it.
 using Loader = std::function<void(World&)>;
 // Finishes the change: a toolbar button, or a button of a dialog.
 using Saver = std::function<void(const WindowDriver&)>;
+// Deletes the record the test changed, as a user does.
+using Remover = Loader;
 
 // A window whose record is picked from a list; Edit starts the change unless the window changes
 // a picked record at once.
@@ -532,6 +541,39 @@ void expectSaved(const World& w) {
         QVERIFY2(text.startsWith("Data Updated") || text == "Data Saved", qPrintable(text));
 }
 
+// A record window's own record, picked again (by the key, under whatever name it has now), then
+// Delete answered with Yes.
+Remover deletingRecord(const QString& windowName, const QString& list, const QString& table,
+                       const QString& nameColumn, int key = 1) {
+    return [=](World& w) {
+        const WindowDriver window = w.window(windowName);
+        QVERIFY(window.choose(list, w.entry(table, nameColumn, key)));
+        w.messages.queueAnswer(Messages::AnswerYes);
+        QVERIFY(window.press(ToolRole::Delete));
+    };
+}
+
+// The first row of a window's list, clicked, then the list's delete button answered with Yes.
+Remover deletingListRow(const QString& windowName, const QString& grid, const QString& button) {
+    return [=](World& w) {
+        const WindowDriver window = w.window(windowName);
+        QVERIFY(window.clickRow(grid, 0));
+        w.messages.queueAnswer(Messages::AnswerYes);
+        window.click(button);
+    };
+}
+
+// The article found, its lists shown; then another desk deletes a row, and the first row of a
+// list of the article is opened in its dialog.
+Loader articleRowAfter(const QString& deleted, const QString& page, const QString& grid,
+                       const QString& button, const QString& dialog) {
+    const Loader owner = [deleted](World& w) {
+        foundArticle(w);
+        w.db().execute({deleted, {}});
+    };
+    return rowDialog(owner, "SSTArticle", page, grid, button, dialog);
+}
+
 } // namespace
 
 class TestStoredRows : public QObject {
@@ -540,10 +582,16 @@ private slots:
     void initTestCase();
     void editWithoutChangeKeepsEveryRow_data();
     void editWithoutChangeKeepsEveryRow();
+    void pickOfARowGoneIsKept_data();
+    void pickOfARowGoneIsKept();
+    void newBrandOfAnIndustryGoneIsRefused_data();
+    void newBrandOfAnIndustryGoneIsRefused();
     void focusMovesKeepWhatTheBoxesShow_data();
     void focusMovesKeepWhatTheBoxesShow();
     void typedTextThatIsNoEntryIsRefused_data();
     void typedTextThatIsNoEntryIsRefused();
+    void typedWordsAreStoredAsTyped_data();
+    void typedWordsAreStoredAsTyped();
     void firstLettersPickTheEntry_data();
     void firstLettersPickTheEntry();
     void emptiedListEmptiesTheListsThatDependOnIt_data();
@@ -670,13 +718,10 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow() {
     QFETCH(QStringList, stored);
     QFETCH(Filling, filling);
     QFETCH(Where, where);
-    std::optional<TestDatabase::OnServer> onServer;
-    if (where == Where::Server) {
-        if (!testServer())
-            QSKIP(qPrintable(FirebirdServer::unavailableReason()));
-        onServer = copyOnServer();
-        QVERIFY(onServer);
-    }
+    if (where == Where::Server && !testServer())
+        QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+    const std::optional<TestDatabase::OnServer> onServer = copyFor(where);
+    QVERIFY(where == Where::File || onServer);
     World w(stored, filling, onServer);
     const Snapshot before = snapshot(w.db());
     const int logged = w.database.count("SQL_LOG");
@@ -693,6 +738,169 @@ void TestStoredRows::editWithoutChangeKeepsEveryRow() {
     QVERIFY(!w.messages.texts().isEmpty() || w.database.count("SQL_LOG") > logged);
     const QStringList changes = differences(w.db(), before, snapshot(w.db()));
     QVERIFY2(changes.isEmpty(), qPrintable(changes.join('\n')));
+}
+
+// A record whose stored pick names a row another desk deleted: the window shows it and its stored
+// key (bare, where its list has no entry for it; the article's dialogs show none), a change of
+// another box by keys saves, and the stored key is written back as it stands; then the record can
+// be deleted. On a file and on a server.
+void TestStoredRows::pickOfARowGoneIsKept_data() {
+    QTest::addColumn<QStringList>("changes"); // before the window opens: the picked row deleted
+    QTest::addColumn<Loader>("load");
+    QTest::addColumn<QString>("box");       // the box that shows the stored pick
+    QTest::addColumn<QStringList>("shown"); // what it shows; none: the entry of a row there
+    QTest::addColumn<QStringList>("typed"); // the other box, and what is typed into it
+    QTest::addColumn<Saver>("save");        // none: the window only lists the record
+    QTest::addColumn<QString>("written");   // the stored key and the typed text, joined by "|"
+    QTest::addColumn<Remover>("remove");    // none: the record is no longer listed
+    QTest::addColumn<QString>("left");      // a count of the record, 0 once deleted
+    QTest::addColumn<Where>("where");
+    const Loader company = picked("FrmMSCust", "CmbCariCust", "COM", "COM_NAME");
+    const Loader media = picked("FrmMSMed", "cbMediaName", "MED", "MEDIA_NAME");
+    const Loader brand =
+        rowDialog(company, "SSTab1", "Company Brands ", "Dat2", "cmdEditComBrand", "FrmSubCustBra");
+    const QStringList bareKey{"1"};
+    const Remover companyDelete = deletingRecord("FrmMSCust", "CmbCariCust", "COM", "COM_NAME");
+    const Remover brandDelete = deletingListRow("FrmMSCust", "Dat2", "cmdDelComBrand");
+    const Remover mediaDelete = deletingRecord("FrmMSMed", "cbMediaName", "MED", "MEDIA_NAME");
+    for (const Where where : {Where::File, Where::Server}) {
+        const QString place = where == Where::Server ? ", on a server" : ", on a file";
+        const auto row = [&](const QString& name, const QStringList& changes, const Loader& load,
+                             const QString& box, const QStringList& shown, const QStringList& typed,
+                             const Saver& save, const QString& written, const Remover& remove,
+                             const QString& left) {
+            QTest::newRow(qPrintable(name + place)) << changes << load << box << shown << typed
+                                                    << save << written << remove << left << where;
+        };
+        // A fax and a user name short enough for their boxes, so that what is typed replaces them.
+        row("company's industry", {"UPDATE COM SET COM_FAX='1'", "DELETE FROM IND"}, company,
+            "cmbIndustry", bareKey, {"TxtFax", "555"}, pressing(ToolRole::Save),
+            "SELECT ID_IND || '|' || COM_FAX FROM COM WHERE ID_COM=1", companyDelete,
+            "SELECT COUNT(*) FROM COM");
+        row("user's company",
+            {"UPDATE USERS SET USERNAME='client',PRIVILEGE='Client',ID_COM=1 WHERE ID_USER=2",
+             "DELETE FROM COM"},
+            picked("frmSecurity", "cmbIDUser", "USERS", "USERNAME", true, 2), "cbIDCustomer",
+            bareKey, {"txtUsername", "renamed"}, pressing(ToolRole::Save),
+            "SELECT ID_COM || '|' || USERNAME FROM USERS WHERE ID_USER=2",
+            deletingRecord("frmSecurity", "cmbIDUser", "USERS", "USERNAME", 2),
+            "SELECT COUNT(*) FROM USERS WHERE ID_USER=2");
+        const QStringList vocabularyBoxes{"CmbType", "CmbGenre", "CmbDistribution", "CmbFrequency"};
+        for (int i = 0; i < vocabularyBoxes.size(); ++i) {
+            const OutletVocabulary& vocabulary = OutletStore::vocabularies()[i];
+            row("media outlet's " + vocabulary.what, {"DELETE FROM " + vocabulary.table}, media,
+                vocabularyBoxes[i], bareKey, {"TxtFax", "555"}, pressing(ToolRole::Save),
+                QString("SELECT %1 || '|' || FAX FROM MED WHERE ID_MEDIA=1")
+                    .arg(vocabulary.keyColumn),
+                mediaDelete, "SELECT COUNT(*) FROM MED");
+        }
+        row("media section's type", {"DELETE FROM MEDSECTP"},
+            rowDialog(media, "SSTab1", "Media Section", "Dat2", "CmdEditMedSec",
+                      "frmSubMedSection"),
+            "cmbSectionTy", bareKey, {"txtSectionNm", "Sport"}, clicking("CmdSaveMedSec"),
+            "SELECT ID_MEDIA_SEC_TP || '|' || SEC_NAME FROM MEDSEC WHERE ID_MEDIA_SEC=1",
+            deletingListRow("FrmMSMed", "Dat2", "CmdDelMedSec"), "SELECT COUNT(*) FROM MEDSEC");
+        row("brand's segment", {"DELETE FROM BRASEG"}, brand, "cbBrandSeg", bareKey,
+            {"txtBrandsName", "Gold"}, clicking("cmdButton(0)"),
+            "SELECT ID_BRA_SEG || '|' || BRA_NAME FROM COMBRA WHERE ID_COM_BRA=1", brandDelete,
+            "SELECT COUNT(*) FROM COMBRA");
+        row("brand's industry", {"DELETE FROM IND"}, brand, "cbBrandSeg", {},
+            {"txtBrandsName", "Gold"}, clicking("cmdButton(0)"),
+            "SELECT ID_IND || '|' || BRA_NAME FROM COMBRA WHERE ID_COM_BRA=1", brandDelete,
+            "SELECT COUNT(*) FROM COMBRA");
+        row(
+            "section journalist", {"DELETE FROM JOUR"},
+            [](World& w) {
+                w.changed = w.open("frmMediaJournalist");
+                QVERIFY(w.changed.choose("cbMediaName", w.entry("MED", "MEDIA_NAME")));
+                QVERIFY(w.changed.choose("cmbSection", w.entry("MEDSEC", "SEC_NAME")));
+                QCOMPARE(w.changed.control<DataGrid>("DGJour")->rowCount(), 1);
+            },
+            {}, {}, {}, {}, {}, deletingListRow("frmMediaJournalist", "DGJour", "cmdMediaSec(1)"),
+            "SELECT COUNT(*) FROM MEDJOUR");
+        // Deleted once the article lists them: its lists show no row whose pick is gone.
+        row("company mention's company", {},
+            articleRowAfter("DELETE FROM COM", "Company and Brand Mentioned", "DGClientMen", {},
+                            "FrmTblMenCom"),
+            "CmbCom", {""}, {"CmbQuoted", "Yes"}, clicking("CmdClientSp"),
+            "SELECT ID_COM || '|' || QUOTED FROM MENCLIENT WHERE ID_MENCLIENT=1", {}, {});
+        row("client specific's heading", {},
+            articleRowAfter("DELETE FROM FOC", "Client Specific", "DGClient", "CmdEdComSp",
+                            "FrmTblClientSpec"),
+            "CmbFoc", {""}, {"CmbFlag", "Yes"}, clicking("CmdClientSp"),
+            "SELECT ID_FOCUS || '|' || RED_FLAG FROM CLIENTSPEC WHERE ID_CLIENTSPEC=1", {}, {});
+    }
+}
+
+void TestStoredRows::pickOfARowGoneIsKept() {
+    QFETCH(QStringList, changes);
+    QFETCH(Loader, load);
+    QFETCH(QString, box);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, typed);
+    QFETCH(Saver, save);
+    QFETCH(QString, written);
+    QFETCH(Remover, remove);
+    QFETCH(QString, left);
+    QFETCH(Where, where);
+    if (where == Where::Server && !testServer())
+        QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+    const std::optional<TestDatabase::OnServer> onServer = copyFor(where);
+    QVERIFY(where == Where::File || onServer);
+    World w(changes, Filling::Full, onServer);
+    load(w);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(w.messages.texts().isEmpty(), qPrintable(w.messages.texts().join('\n')));
+    if (!shown.isEmpty())
+        QCOMPARE(w.changed.text(box), shown.first());
+    if (save) {
+        if (qobject_cast<QComboBox*>(w.changed.control<QWidget>(typed.first())))
+            QVERIFY(w.changed.choose(typed.first(), typed.last()));
+        else
+            w.changed.type(typed.first(), typed.last());
+        save(w.changed);
+        expectSaved(w);
+        QCOMPARE(w.database.query(written).text(0, 0).trimmed(), "1|" + typed.last());
+    }
+    if (!remove)
+        return;
+    w.messages.clear();
+    remove(w);
+    for (const Messages::Box& shownBox : w.messages.boxes())
+        QVERIFY2(shownBox.title != QStringLiteral("Wrong"), qPrintable(shownBox.text));
+    QCOMPARE(w.database.query(left).text(0, 0), QStringLiteral("0"));
+}
+
+void TestStoredRows::newBrandOfAnIndustryGoneIsRefused_data() {
+    QTest::addColumn<Where>("where");
+    QTest::newRow("on a file") << Where::File;
+    QTest::newRow("on a server") << Where::Server;
+}
+
+// A company keeps its industry deleted since, but a new brand is no row of the company's own: it
+// offers the segments left of that industry and is refused as one of a row gone.
+void TestStoredRows::newBrandOfAnIndustryGoneIsRefused() {
+    QFETCH(Where, where);
+    if (where == Where::Server && !testServer())
+        QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+    const std::optional<TestDatabase::OnServer> onServer = copyFor(where);
+    QVERIFY(where == Where::File || onServer);
+    World w({"DELETE FROM IND"}, Filling::Full, onServer);
+    rowDialog(picked("FrmMSCust", "CmbCariCust", "COM", "COM_NAME"), "SSTab1", "Company Brands ",
+              {}, "cmdAddComBrand", "FrmSubCustBra")(w);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(w.window("FrmMSCust").text("cmbIndustry"), QStringLiteral("1"));
+    const QString segment = w.entry("BRASEG", "SEG_NAME");
+    QCOMPARE(w.changed.entries("cbBrandSeg"), QStringList{segment});
+    QVERIFY(w.changed.choose("cbBrandSeg", segment));
+    w.changed.type("txtBrandsName", "Gold");
+    w.changed.click("cmdButton(0)");
+    QCOMPARE(w.messages.texts(),
+             QStringList{"The chosen industry was not found (another desk may have deleted it "
+                         "meanwhile); nothing was saved."});
+    QCOMPARE(w.database.count("COMBRA"), 1);
 }
 
 // Clicks into a box, or leaves one with Tab, and the boxes that depend on it keep what they show;
@@ -817,14 +1025,6 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused_data() {
     QTest::newRow("client specific: a company of another industry")
         << clientSpecific << "CmbCom"
         << "Tambang Jaya - 2" << clicking("CmdClientSp") << "Company";
-    QTest::newRow("client specific: a red flag that is no word of the list")
-        << clientSpecific << "CmbFlag"
-        << "Maybe" << clicking("CmdClientSp") << "Red Flag";
-    QTest::newRow("company mention: a word of no list")
-        << rowDialog(foundArticle, "SSTArticle", "Company and Brand Mentioned", "DGClientMen", {},
-                     "FrmTblMenCom")
-        << "CmbQuoted"
-        << "Maybe" << clicking("CmdClientSp") << "Quoted";
 }
 
 void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
@@ -853,6 +1053,57 @@ void TestStoredRows::typedTextThatIsNoEntryIsRefused() {
     QCOMPARE(w.database.count("SQL_LOG"), logged);
     const QStringList changes = differences(w.db(), before, snapshot(w.db()));
     QVERIFY2(changes.isEmpty(), qPrintable(changes.join('\n')));
+}
+
+// The flag words of an assessment and a mention offer "Yes" and "No", and take any word typed:
+// it is stored as typed, a quote in it included, and logged with the quote doubled.
+void TestStoredRows::typedWordsAreStoredAsTyped_data() {
+    QTest::addColumn<Loader>("load");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<Where>("where");
+    const Loader clientSpecific = rowDialog(foundArticle, "SSTArticle", "Client Specific",
+                                            "DGClient", "CmdEdComSp", "FrmTblClientSpec");
+    const Loader mention = rowDialog(foundArticle, "SSTArticle", "Company and Brand Mentioned",
+                                     "DGClientMen", {}, "FrmTblMenCom");
+    for (const auto& [where, place] : {std::pair{Where::File, "file"}, {Where::Server, "server"}}) {
+        const auto row = [place](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, place)));
+        };
+        row("red flag") << clientSpecific << "CmbFlag"
+                        << "May'be"
+                        << "SELECT RED_FLAG FROM CLIENTSPEC WHERE ID_CLIENTSPEC=1" << where;
+        row("mentioned") << mention << "CmbMentioned"
+                         << "Some'what"
+                         << "SELECT MENTIONED FROM MENCLIENT WHERE ID_MENCLIENT=1" << where;
+        row("quoted") << mention << "CmbQuoted"
+                      << "N'o"
+                      << "SELECT QUOTED FROM MENCLIENT WHERE ID_MENCLIENT=1" << where;
+    }
+}
+
+void TestStoredRows::typedWordsAreStoredAsTyped() {
+    QFETCH(Loader, load);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(Where, where);
+    if (where == Where::Server && !testServer())
+        QSKIP(qPrintable(FirebirdServer::unavailableReason()));
+    const std::optional<TestDatabase::OnServer> onServer = copyFor(where);
+    QVERIFY(where == Where::File || onServer);
+    World w({}, Filling::Full, onServer);
+    load(w);
+    if (QTest::currentTestFailed())
+        return;
+    w.changed.type(box, typed);
+    WindowDriver::leave();
+    QCOMPARE(w.changed.text(box), typed);
+    w.changed.click("CmdClientSp");
+    expectSaved(w);
+    QCOMPARE(w.database.query(stored).text(0, 0), typed);
+    QVERIFY(WindowDriver::lastLog(w.db()).first().contains(QString(typed).replace("'", "''")));
 }
 
 // A second entry of each list that others depend on, whose first letters name it alone.

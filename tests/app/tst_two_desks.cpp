@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -597,18 +598,30 @@ std::function<QWidget*(Desk&)> adding(const QString& item, const QList<Change>& 
         changes);
 }
 
-// A master list's entry dialog after Add, for Delmara - 2 or Automotive - 2, its first box
-// filled with "Late"; the other desk deletes that company or industry.
-PickCase masterListPick(const MasterListDescription& list) {
-    const bool company = list.parent == ListParent::Company;
+// A master list's window listing the rows of a company (or an industry), and for key messages
+// those of the polarity "Positive".
+std::function<QWidget*(Desk&)> masterListOf(const MasterListDescription& list,
+                                            const QString& company, const QString& industry) {
     QString item;
     for (const WindowEntry& entry : windowCatalog())
         if (entry.window == list.windowName)
             item = entry.item;
-    const auto open = [=, &list](Desk& desk) -> QWidget* {
-        if (!pickIn(desk, item, list.parentListName, company ? "Delmara - 2" : "Automotive - 2") ||
-            (list.byPolarity() && !desk.d.choose(list.polarityListName, "Positive")) ||
-            !desk.d.press(ToolRole::Add))
+    return [=, &list](Desk& desk) -> QWidget* {
+        QWidget* window = pickIn(desk, item, list.parentListName,
+                                 list.parent == ListParent::Company ? company : industry);
+        if (!window || (list.byPolarity() && !desk.d.choose(list.polarityListName, "Positive")))
+            return nullptr;
+        return window;
+    };
+}
+
+// A master list's entry dialog after Add, for Delmara - 2 or Automotive - 2, its first box
+// filled with "Late"; the other desk deletes that company or industry.
+PickCase masterListPick(const MasterListDescription& list) {
+    const bool company = list.parent == ListParent::Company;
+    const auto open = [listed = masterListOf(list, "Delmara - 2", "Automotive - 2"),
+                       &list](Desk& desk) -> QWidget* {
+        if (!listed(desk) || !desk.d.press(ToolRole::Add))
             return nullptr;
         return desk.dialog(list.dialogName);
     };
@@ -658,7 +671,8 @@ QList<PickCase> recordPickCases() {
         {{"upload setting's company",
           adding("mnuUploadSetting", {{"cmbCompany", "Delmara - 2", true},
                                       {"CmbReport", "daily", true},
-                                      {"TxtServerName", "ftp.late.example"}}),
+                                      {"TxtServerName", "ftp.late.example"},
+                                      {"TxtFileName", "late.pdf"}}),
           "DELETE FROM COM WHERE ID_COM=2", pressing(ToolRole::Save),
           "SELECT COUNT(*) FROM REMREP WHERE ID_COM=2"},
          "company"},
@@ -814,8 +828,267 @@ void leaveRow(Db& db, const KeyInUse& use, qint32 key) {
          values});
 }
 
+// A column of cases and a column "onServer": each case on the tests' server, and on an embedded
+// file of its own.
+template <class Case, class Name>
+void eachOnServerAndFile(const char* column, const QList<Case>& cases, Name name) {
+    QTest::addColumn<Case>(column);
+    QTest::addColumn<bool>("onServer");
+    for (const Case& one : cases)
+        for (const bool onServer : {true, false})
+            QTest::addRow("%s, %s", qPrintable(name(one)), onServer ? "server" : "embedded file")
+                << one << onServer;
+}
+
+// A list of a window (or dialog) whose rows its Delete button deletes: how a desk shows it, its
+// grid, how a row is deleted there, the row (its table and key) and the rows that go with it.
+struct ListCase {
+    QString name;
+    std::function<QWidget*(Desk&)> open; // the window or dialog that shows the list
+    QString grid;
+    std::function<void(Desk&, const WindowDriver&)> remove;
+    QString table;
+    QString keyColumn;
+    int key = 0;
+    // What another desk changes of the row: columns the list does not show.
+    QStringList change;
+    // The rows that go with it (a count), if any.
+    QString dependents = {};
+};
+
+// A page of a window opened by `open`.
+std::function<QWidget*(Desk&)> onPage(const std::function<QWidget*(Desk&)>& open,
+                                      const QString& tabs, const QString& page) {
+    return [=](Desk& desk) -> QWidget* {
+        QWidget* window = open(desk);
+        return window && WindowDriver(window).showPage(tabs, page) ? window : nullptr;
+    };
+}
+
+// Clicks the row of the grid that holds that key.
+bool clickRowOf(const WindowDriver& window, const QString& gridName, int key) {
+    auto* grid = window.control<DataGrid>(gridName);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->cell(row, 0).toInt() == key)
+            return WindowDriver::clickRow(grid, row);
+    return false;
+}
+
+// The article's lists show rows of every kind besides those seedEditedRows makes: a key message
+// of the assessment, a brand mention, a journalist and a person; and the journalist's selected
+// work has a memo, and a journalist is placed in the media section Politics.
+void seedListRows(Db& db) {
+    for (const char* row :
+         {"INSERT INTO CLIENTKEYMSG(ID_CLIENTKEYMSG,ID_CLIENTSPEC,ID_ART,ID_KEYMSG) "
+          "VALUES(21,11,5,4)",
+          "INSERT INTO MENBRAND(ID_MENBRAND,ID_ART,ID_COM_BRA,MENTIONED,QUOTED) "
+          "VALUES(8,5,2,'No','No')",
+          "INSERT INTO JOURMEN(ID_JOUR_MEN,ID_ART,ID_JOUR) VALUES(9,5,1)",
+          "INSERT INTO PERMEN(ID_PER_MEN,ID_ART,ID_PER) VALUES(10,5,1)",
+          "INSERT INTO MEDJOUR(ID_MEDIA_JOUR,ID_JOUR,ID_MEDIA_SEC,ID_MEDIA) VALUES(12,1,3,1)",
+          "UPDATE JOURSEL SET SEL_MEMO='Notes' WHERE ID_JOUR_SEL=4"})
+        db.execute({QString::fromLatin1(row), {}});
+}
+
+QList<ListCase> listCases() {
+    const auto article = [](const QString& page) {
+        return onPage(editArticle, "SSTArticle", page);
+    };
+    const auto company = [](const QString& page) {
+        return onPage(editRecord("Company", "CmbCariCust", "Bank Alpha - 1"), "SSTab1", page);
+    };
+    const auto outlet = [](const QString& page) {
+        return onPage(editRecord("Media", "cbMediaName", "Tempo - 1"), "SSTab1", page);
+    };
+    const auto journalist = [](const QString& page) {
+        return onPage(
+            [](Desk& desk) { return pickIn(desk, "journalist", "CbCariJurnalist", "Budi - 1"); },
+            "SSTab", page);
+    };
+    const auto sectionJournalists = [](Desk& desk) -> QWidget* {
+        QWidget* window = pickIn(desk, "MediaJournalist", "cbMediaName", "Tempo - 1");
+        return window && desk.d.choose("cmbSection", "Politics - 3") ? window : nullptr;
+    };
+    // Each change is of a column the list does not show. Where that is the row a mention names,
+    // another row of the same name takes its place: the list would show the row as it was.
+    QList<ListCase> cases{
+        {"assessment",
+         article("Client Specific"),
+         "DGClient",
+         clicking("CmdDelComSp"),
+         "CLIENTSPEC",
+         "ID_CLIENTSPEC",
+         11,
+         {"UPDATE CLIENTSPEC SET ID_TONE=1 WHERE ID_CLIENTSPEC=11"},
+         "SELECT COUNT(*) FROM CLIENTKEYMSG WHERE ID_CLIENTSPEC=11"},
+        {"company mention",
+         article("Company and Brand Mentioned"),
+         "DGClientMen",
+         clicking("CmdDelComMen"),
+         "MENCLIENT",
+         "ID_MENCLIENT",
+         7,
+         {"INSERT INTO COM(ID_COM,ID_IND,COM_NAME,COM_STS) VALUES(9,1,'Bank Alpha','ACTIVE')",
+          "UPDATE MENCLIENT SET ID_COM=9 WHERE ID_MENCLIENT=7"}},
+        {"brand mention",
+         article("Company and Brand Mentioned"),
+         "DGBrandMen",
+         clicking("CmdDelBraMen"),
+         "MENBRAND",
+         "ID_MENBRAND",
+         8,
+         {"INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,BRA_NAME) "
+          "VALUES(9,2,1,1,'Delmara Saver')",
+          "UPDATE MENBRAND SET ID_COM_BRA=9 WHERE ID_MENBRAND=8"}},
+        {"journalist of an article",
+         article("Journalist"),
+         "DGJour",
+         clicking("CmdDelJourMen"),
+         "JOURMEN",
+         "ID_JOUR_MEN",
+         9,
+         {"INSERT INTO JOUR(ID_JOUR,JOUR_NAME,JOUR_CODE) VALUES(9,'Budi','BD')",
+          "UPDATE JOURMEN SET ID_JOUR=9 WHERE ID_JOUR_MEN=9"}},
+        {"person of an article",
+         article("General Articles"),
+         "DGPerMen",
+         clicking("CmdDelPerMen"),
+         "PERMEN",
+         "ID_PER_MEN",
+         10,
+         {"INSERT INTO PER(ID_PER,PER_NAME,PER_TITLE,PER_ORG) VALUES(9,'Sri','CEO','Bank Alpha')",
+          "UPDATE PERMEN SET ID_PER=9 WHERE ID_PER_MEN=10"}},
+        {"key message of an assessment",
+         editArticleRow("Client Specific", "DGClient", "CmdEdComSp", "FrmTblClientSpec"),
+         "DGKeyPos",
+         clicking("CmdDelKeyPos"),
+         "CLIENTKEYMSG",
+         "ID_CLIENTKEYMSG",
+         21,
+         {"UPDATE CLIENTKEYMSG SET ID_ART=6 WHERE ID_CLIENTKEYMSG=21"}},
+        {"company division",
+         company("Company Division"),
+         "Dat1",
+         clicking("cmdDelComDiv"),
+         "COMDIV",
+         "ID_COM_DIV",
+         5,
+         {"UPDATE COMDIV SET DIV_CITY='Bogor' WHERE ID_COM_DIV=5"}},
+        {"company brand",
+         company("Company Brands "),
+         "Dat2",
+         clicking("cmdDelComBrand"),
+         "COMBRA",
+         "ID_COM_BRA",
+         1,
+         {"UPDATE COMBRA SET ID_IND=2 WHERE ID_COM_BRA=1"}},
+        {"company project",
+         company("Company Project"),
+         "Dat3",
+         clicking("cmdDelComPro"),
+         "COMPRO",
+         "ID_COM_PRO",
+         6,
+         {"UPDATE COMPRO SET PRO_NOTE='Phase 2' WHERE ID_COM_PRO=6"}},
+        {"media division",
+         outlet("Media Division"),
+         "Dat1",
+         clicking("CmdDelMedDev"),
+         "MEDDIV",
+         "ID_MEDIA_DIV",
+         7,
+         {"UPDATE MEDDIV SET DIV_CITY='Bogor' WHERE ID_MEDIA_DIV=7"}},
+        {"media section",
+         outlet("Media Section"),
+         "Dat2",
+         clicking("CmdDelMedSec"),
+         "MEDSEC",
+         "ID_MEDIA_SEC",
+         3,
+         {"INSERT INTO MEDSECTP(ID_MEDIA_SEC_TP,SEC_TP_NAME) VALUES(7,'Daily')",
+          "UPDATE MEDSEC SET ID_MEDIA_SEC_TP=7 WHERE ID_MEDIA_SEC=3"}},
+        {"working history",
+         journalist("Working Histories"),
+         "DGWork",
+         clicking("CmdDeleteHis"),
+         "JOURHIS",
+         "ID_JOUR_HIS",
+         4,
+         {"UPDATE JOURHIS SET ID_JOUR=2 WHERE ID_JOUR_HIS=4"}},
+        {"selected work",
+         journalist("Selected Work"),
+         "DGSel",
+         clicking("CmdDeleteSel"),
+         "JOURSEL",
+         "ID_JOUR_SEL",
+         4,
+         {"UPDATE JOURSEL SET SEL_MEMO='Notes, revised' WHERE ID_JOUR_SEL=4"}},
+        {"journalist in a section",
+         sectionJournalists,
+         "DGJour",
+         clicking("cmdMediaSec(1)"),
+         "MEDJOUR",
+         "ID_MEDIA_JOUR",
+         12,
+         {"UPDATE MEDJOUR SET ID_MEDIA=2 WHERE ID_MEDIA_JOUR=12"}},
+    };
+    // The master lists: a row of Bank Alpha or Banking, the first positive key message; another
+    // desk files it under Delmara or Automotive.
+    for (const MasterListDescription& list : masterLists())
+        cases << ListCase{list.windowName,
+                          masterListOf(list, "Bank Alpha - 1", "Banking - 1"),
+                          list.gridName,
+                          pressing(ToolRole::Delete),
+                          list.table,
+                          list.keyColumn,
+                          1,
+                          {QString("UPDATE %1 SET %2=2 WHERE %3=1")
+                               .arg(list.table, list.parentColumn(), list.keyColumn)}};
+    return cases;
+}
+
+// A row whose company, heading, brand, journalist, person or segment another desk took away
+// (`list.change`): the columns of its list that name that row, and for an assessment the box of
+// its dialog that shows it.
+struct GoneCase {
+    ListCase list;
+    QList<int> blanks;
+    QString box = {};
+};
+
+QList<GoneCase> goneCases() {
+    const QList<ListCase> lists = listCases();
+    const auto listed = [&](const QString& list, const QString& name, const QString& gone,
+                            const QList<int>& blanks, const QString& box = {}) {
+        ListCase shown = *std::find_if(lists.begin(), lists.end(),
+                                       [&](const ListCase& c) { return c.name == list; });
+        shown.name = name;
+        shown.change = {gone};
+        return GoneCase{shown, blanks, box};
+    };
+    return {
+        listed("assessment", "assessment whose heading is gone", "DELETE FROM FOC WHERE ID_FOCUS=3",
+               {2}, "CmbFoc"),
+        listed("assessment", "assessment stored without a heading",
+               "UPDATE CLIENTSPEC SET ID_FOCUS=NULL WHERE ID_CLIENTSPEC=11", {2}, "CmbFoc"),
+        listed("assessment", "assessment whose company is gone", "DELETE FROM COM WHERE ID_COM=2",
+               {1}, "CmbCom"),
+        listed("company mention", "mention of a company gone", "DELETE FROM COM WHERE ID_COM=1",
+               {1}),
+        listed("brand mention", "mention of a brand gone", "DELETE FROM COMBRA WHERE ID_COM_BRA=2",
+               {1}),
+        listed("journalist of an article", "journalist gone", "DELETE FROM JOUR WHERE ID_JOUR=1",
+               {1, 2}),
+        listed("person of an article", "person gone", "DELETE FROM PER WHERE ID_PER=1", {1, 2, 3}),
+        listed("company brand", "brand whose segment is gone",
+               "DELETE FROM BRASEG WHERE ID_BRA_SEG=1", {2}),
+    };
+}
+
 } // namespace
 
+Q_DECLARE_METATYPE(ListCase)
+Q_DECLARE_METATYPE(GoneCase)
 Q_DECLARE_METATYPE(ReservingWindow)
 Q_DECLARE_METATYPE(EditCase)
 Q_DECLARE_METATYPE(AttachCase)
@@ -841,6 +1114,10 @@ private slots:
     void writeWaitingOnAnotherDesksLock();
     void deleteOfARowAnotherDeskHolds_data();
     void deleteOfARowAnotherDeskHolds();
+    void listDeleteOfARowChangedMeanwhile_data();
+    void listDeleteOfARowChangedMeanwhile();
+    void rowNamingARowGoneIsListed_data();
+    void rowNamingARowGoneIsListed();
     void newKeyPassesEveryKeyInUse();
     void newRecordTakesNoRowsLeftBehind_data();
     void newRecordTakesNoRowsLeftBehind();
@@ -1291,6 +1568,121 @@ void TestTwoDesks::deleteOfARowAnotherDeskHolds() {
     }
 }
 
+void TestTwoDesks::listDeleteOfARowChangedMeanwhile_data() {
+    QTest::addColumn<ListCase>("list");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("onServer");
+    for (const ListCase& list : listCases())
+        for (const bool changed : {true, false})
+            for (const bool onServer : {true, false})
+                QTest::addRow("%s, %s, %s", qPrintable(list.name),
+                              changed ? "changed meanwhile" : "as listed",
+                              onServer ? "server" : "embedded file")
+                    << list << changed << onServer;
+}
+
+// A desk deletes a row of a list that another desk changed since the list was shown, in a column
+// the list does not show: nothing is deleted (neither the row nor what goes with it), and the
+// delete says what the delete of a record says. A row as it was listed is deleted with what goes
+// with it.
+void TestTwoDesks::listDeleteOfARowChangedMeanwhile() {
+    QFETCH(ListCase, list);
+    QFETCH(bool, changed);
+    QFETCH(bool, onServer);
+    seedEditedRows(onServer);
+    seedListRows(m_check);
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver shown(list.open(a));
+    QVERIFY(shown.window());
+    QVERIFY(clickRowOf(shown, list.grid, list.key));
+    const QString row = QString("SELECT COUNT(*) FROM %1 WHERE %2=%3")
+                            .arg(list.table, list.keyColumn)
+                            .arg(list.key);
+    const int dependents = list.dependents.isEmpty() ? 0 : count(list.dependents);
+    if (changed)
+        for (const QString& statement : list.change)
+            m_check.execute({statement, {}});
+    const int logged = count("SELECT COUNT(*) FROM SQL_LOG");
+    messages.clear();
+    messages.queueAnswer(Messages::AnswerYes);
+    list.remove(a, shown);
+    if (!changed) {
+        for (const Messages::Box& box : messages.boxes())
+            QVERIFY2(box.title != QStringLiteral("Wrong"), qPrintable(box.text));
+        QCOMPARE(count(row), 0);
+        if (!list.dependents.isEmpty())
+            QCOMPARE(count(list.dependents), 0);
+        return;
+    }
+    QCOMPARE(messages.last().text,
+             QStringLiteral("Another desk changed this record after you opened it; nothing was "
+                            "deleted. Pick it again to see the change."));
+    QCOMPARE(messages.last().title, QStringLiteral("Wrong"));
+    QCOMPARE(count(row), 1);
+    if (!list.dependents.isEmpty())
+        QCOMPARE(count(list.dependents), dependents);
+    QCOMPARE(count("SELECT COUNT(*) FROM SQL_LOG"), logged);
+    // The list shows the row as it is now (where it still belongs there): deleted at once.
+    if (!clickRowOf(shown, list.grid, list.key))
+        return;
+    messages.queueAnswer(Messages::AnswerYes);
+    list.remove(a, shown);
+    QCOMPARE(count(row), 0);
+}
+
+void TestTwoDesks::rowNamingARowGoneIsListed_data() {
+    eachOnServerAndFile("gone", goneCases(), [](const GoneCase& gone) { return gone.list.name; });
+}
+
+// Every row filed under a record is listed, with a blank where the row it names is gone (or none
+// is stored): an assessment so listed opens in its dialog, with an empty box there, and a change
+// of something else keeps what it stores; and the row can be deleted, with what goes with it.
+void TestTwoDesks::rowNamingARowGoneIsListed() {
+    QFETCH(GoneCase, gone);
+    QFETCH(bool, onServer);
+    const ListCase& list = gone.list;
+    seedEditedRows(onServer);
+    seedListRows(m_check);
+    for (const QString& statement : list.change)
+        m_check.execute({statement, {}});
+    ScriptedMessages messages;
+    Desk a;
+    WindowDriver shown(list.open(a));
+    QVERIFY(shown.window());
+    QVERIFY(clickRowOf(shown, list.grid, list.key));
+    const DataGrid* grid = shown.control<DataGrid>(list.grid);
+    for (const int column : gone.blanks)
+        QVERIFY(grid->currentCell(column).isNull());
+    const QString row =
+        QString("SELECT * FROM %1 WHERE %2=%3").arg(list.table, list.keyColumn).arg(list.key);
+
+    if (!gone.box.isEmpty()) {
+        const Rows stored = m_check.query(row);
+        Desk::clickButton(shown.control<QToolButton>("CmdEdComSp"));
+        WindowDriver assessment(a.dialog("FrmTblClientSpec"));
+        QVERIFY(assessment.window());
+        QCOMPARE(assessment.text(gone.box), QString());
+        QVERIFY(assessment.choose("CmbFlag", "Yes"));
+        Desk::clickButton(assessment.control<QToolButton>("CmdClientSp"));
+        for (const Messages::Box& box : messages.boxes())
+            QVERIFY2(box.title != QStringLiteral("Wrong"), qPrintable(box.text));
+        const Rows saved = m_check.query(row);
+        QCOMPARE(saved.text(0, "RED_FLAG"), QStringLiteral("Yes"));
+        for (const char* column : {"ID_COM", "ID_FOCUS", "ID_ORIGINATION", "ID_TONE", "REGNO"})
+            QVERIFY(sameValues({stored.value(0, column)}, {saved.value(0, column)}));
+        QVERIFY(clickRowOf(shown, list.grid, list.key));
+    }
+
+    messages.queueAnswer(Messages::AnswerYes);
+    list.remove(a, shown);
+    for (const Messages::Box& box : messages.boxes())
+        QVERIFY2(box.title != QStringLiteral("Wrong"), qPrintable(box.text));
+    QVERIFY(m_check.query(row).isEmpty());
+    if (!list.dependents.isEmpty())
+        QCOMPARE(count(list.dependents), 0);
+}
+
 void TestTwoDesks::writeWaitingOnAnotherDesksLock_data() {
     QTest::addColumn<bool>("deleting");
     QTest::newRow("Save") << false;
@@ -1388,13 +1780,8 @@ void TestTwoDesks::newRecordTakesNoRowsLeftBehind() {
 }
 
 void TestTwoDesks::pickOfARowDeletedMeanwhile_data() {
-    QTest::addColumn<PickCase>("pick");
-    QTest::addColumn<bool>("onServer");
-    for (const PickCase& pick : pickCases() + recordPickCases())
-        for (const bool onServer : {true, false})
-            QTest::addRow("%s, %s", qPrintable(pick.dialog.name),
-                          onServer ? "server" : "embedded file")
-                << pick << onServer;
+    eachOnServerAndFile("pick", pickCases() + recordPickCases(),
+                        [](const PickCase& pick) { return pick.dialog.name; });
 }
 
 // A desk picks a row another desk deleted meanwhile: nothing is written, and the window or

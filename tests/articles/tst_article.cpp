@@ -282,7 +282,8 @@ void TestArticle::foundArticleListsItsOwnEntries() {
     QCOMPARE(f.d.text("cmdMediaSection"), QStringLiteral("Business - 2"));
     QCOMPARE(f.d.entries("cmdIssue"), (QStringList{"Deposits - 2", "Loans - 1"}));
     QCOMPARE(f.d.text("cmdIssue"), QStringLiteral("Deposits - 2"));
-    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article: ABC03240001"));
+    // The label keeps the last reference number given here, not the found article's.
+    QCOMPARE(f.d.text("lblNoRef"), QStringLiteral("No Ref Article :"));
 }
 
 // A section or issue chosen is saved only while the database files it under the outlet or
@@ -610,6 +611,8 @@ void TestArticle::cancelAfterEditWritesNothing() {
     f.window->showFoundArticle(5);
     f.d.press(ToolRole::Edit);
     f.d.type("TxtTitle", "Changed");
+    // Cancelled from another page, the focus still goes to the industry box.
+    QVERIFY(WindowDriver::showPage(f.d.control<QTabWidget>("SSTArticle"), "Comment and Quoted"));
     QVERIFY(f.d.press(ToolRole::Cancel));
     QCOMPARE(f.logSize(), 0);
     QCOMPARE(f.database.query("SELECT TITLE FROM ART WHERE ID_ART=5").text(0, 0),
@@ -618,6 +621,7 @@ void TestArticle::cancelAfterEditWritesNothing() {
     QVERIFY(isFieldReadOnly(f.d.control<QWidget>("TxtTitle")));
     QCOMPARE(f.d.enabledPositions(), (QList<int>{1, 9}));
     QCOMPARE(f.grid("DGClient")->rowCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), f.d.control<QWidget>("CmbInd"));
 }
 
 void TestArticle::deleteAsksFirst_data() {

@@ -135,6 +135,8 @@ private slots:
     void mentionOfAClosedArticleWindow();
     void pickerSearches_data();
     void pickerSearches();
+    void searchLongerThanItsColumnFindsNone_data();
+    void searchLongerThanItsColumnFindsNone();
     void pickerAttachesAndMayRepeat_data();
     void pickerAttachesAndMayRepeat();
     void pickOfACancelledArticle();
@@ -477,13 +479,13 @@ void TestArticleDialogs::unsavedAssessmentLeavesNoKeyMessages() {
 void TestArticleDialogs::failedSaveKeepsTheAssessmentDialog() {
     DialogFixture f;
     WindowDriver assessment = f.newDelmaraAssessment();
-    // No word of the list (and longer than the column).
+    // Any word is taken as typed, but not one longer than the column.
     assessment.type("CmbFlag", "Definitely yes");
     const int logged = f.logSize();
     f.click(assessment, "CmdClientSp");
     QCOMPARE(f.messages.last().text,
-             QStringLiteral("Red Flag: \"Definitely yes\" is not in the list. Please choose an "
-                            "entry from the list."));
+             QStringLiteral("\"Red Flag\" is too long: at most 10 characters are allowed (14 were "
+                            "typed). Nothing was saved."));
     ArticleFixture::settle();
     QVERIFY(f.dialog("FrmTblClientSpec"));
     QCOMPARE(assessment.text("CmbFlag"), QStringLiteral("Definitely yes"));
@@ -612,7 +614,9 @@ void TestArticleDialogs::mentionOfAClosedArticleWindow() {
     f.click(mention, "CmdClientSp");
     QCOMPARE(f.log().last(), QStringLiteral("INSERT INTO MENCLIENT (ID_MENCLIENT,ID_ART,ID_COM,"
                                             "MENTIONED,QUOTED) VALUES ('32','8','0','No','Yes')"));
-    QCOMPARE(f.grid("DGClientMen")->rowCount(), 0); // not listed
+    // Listed, with no company name.
+    QCOMPARE(f.grid("DGClientMen")->rowCount(), 1);
+    QVERIFY(f.grid("DGClientMen")->cell(0, 1).isNull());
     ArticleFixture::settle();
 
     f.click("CmdAddComMen");
@@ -695,6 +699,46 @@ void TestArticleDialogs::pickerSearches() {
     QCOMPARE(found, names);
     QCOMPARE(ArticleFixture::captions(grid).first(), QStringLiteral("ID"));
     QCOMPARE(ArticleFixture::captions(grid).at(1), QStringLiteral("Name"));
+}
+
+void TestArticleDialogs::searchLongerThanItsColumnFindsNone_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("columnLength");
+    QTest::newRow("journalist name") << "CmdAddJourMen"
+                                     << "frmTblJour"
+                                     << "TxtJourName" << 150;
+    QTest::newRow("journalist code") << "CmdAddJourMen"
+                                     << "frmTblJour"
+                                     << "TxtJourCode" << 50;
+    QTest::newRow("person name") << "CmdAddPerMen"
+                                 << "FrmTblPerson"
+                                 << "TxtPerName" << 150;
+}
+
+// A text set by an assistive tool passes the typing limit: one longer than the column it
+// searches starts no stored value, and the list shows none instead of the engine's error.
+void TestArticleDialogs::searchLongerThanItsColumnFindsNone() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(int, columnLength);
+    DialogFixture f;
+    f.click(opener);
+    WindowDriver picker = f.driver(window);
+    QVERIFY(picker.window());
+    const DataGrid* grid = picker.control<DataGrid>(window == "frmTblJour" ? "DGJour" : "DGPerson");
+    QVERIFY(grid->rowCount() > 0);
+    // As long as the column (in characters beyond ASCII), it is searched for.
+    WindowDriver::replaceAccessibly(picker.control<QLineEdit>(box),
+                                    QString(columnLength, QChar(0x00C4)));
+    QCOMPARE(grid->rowCount(), 0);
+    WindowDriver::replaceAccessibly(picker.control<QLineEdit>(box),
+                                    QStringLiteral("B") + QString(columnLength, QLatin1Char('u')));
+    QCOMPARE(grid->rowCount(), 0);
+    QVERIFY2(f.messages.boxes().isEmpty(), qPrintable(f.messages.texts().join('\n')));
+    QCOMPARE(ArticleFixture::captions(grid).first(), QStringLiteral("ID"));
 }
 
 void TestArticleDialogs::pickerAttachesAndMayRepeat_data() {

@@ -5,10 +5,12 @@
 #include "db/Db.h"
 #include "db/Ending.h"
 #include "db/FreshTransaction.h"
+#include "db/LoadedRow.h"
 #include "db/PickedRow.h"
 #include "db/StatementBuilder.h"
 #include "db/TextOrder.h"
 #include "db/WorkerConnection.h"
+#include "tests/support/FirebirdServer.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestDatabase.h"
 
@@ -34,6 +36,8 @@ private slots:
     void loggedStatementAndItsLogRow();
     void firstLogIdIsOneThenFollows();
     void keySequencesMadeOnFirstUse();
+    void logKeyAnotherConnectionCommittedIsPassed_data();
+    void logKeyAnotherConnectionCommittedIsPassed();
     void failedStatementLeavesNothing();
     void actionFailingHalfwayLeavesNothing();
     void failingLogInsertLeavesNothing();
@@ -63,6 +67,7 @@ private slots:
     void lockOfARowAnotherDeskLockedMeanwhile_data();
     void lockOfARowAnotherDeskLockedMeanwhile();
     void cursorReadsInBatches();
+    void listedRowsKeepTheirWholeRows();
 };
 
 void TestDb::nextKey_data() {
@@ -141,6 +146,53 @@ void TestDb::keySequencesMadeOnFirstUse() {
                  .value(0, 0)
                  .toInt(),
              2);
+}
+
+void TestDb::logKeyAnotherConnectionCommittedIsPassed_data() {
+    QTest::addColumn<bool>("onServer");
+    QTest::addColumn<int>("statements");
+    QTest::newRow("file, one statement") << false << 1;
+    QTest::newRow("file, three statements") << false << 3;
+    QTest::newRow("server, one statement") << true << 1;
+    QTest::newRow("server, three statements") << true << 3;
+}
+
+// Another program wrote change-log rows under the keys the sequence hands out next, and
+// committed them while this desk's action was under way (its snapshot does not show them): the
+// desk's log rows take the keys after them, and the whole action stands.
+void TestDb::logKeyAnotherConnectionCommittedIsPassed() {
+    QFETCH(bool, onServer);
+    QFETCH(int, statements);
+    std::optional<TestDatabase::OnServer> server;
+    if (onServer) {
+        if (const QString reason = FirebirdServer::unavailableReason(); !reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        server = copyOnServer();
+        QVERIFY(server);
+    }
+    TestDatabase test(server);
+    Db desk;
+    desk.open();
+    const auto logoChange = [](const QString& logo) {
+        return Statement{"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {logo, 1}};
+    };
+    Transaction action(desk);
+    desk.executeLogged(logoChange(QStringLiteral("first")));
+    for (int key = 2; key < 2 + statements; ++key)
+        test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','other')", {key}});
+    QList<Statement> changes;
+    for (int i = 0; i < statements; ++i)
+        changes << logoChange(QStringLiteral("then %1").arg(i));
+    desk.executeLogged(changes);
+    action.commit();
+
+    QCOMPARE(test.query("SELECT LOGO FROM ASAL").text(0, 0),
+             QStringLiteral("then %1").arg(statements - 1));
+    const Rows log = test.query("SELECT ID, QUERY FROM SQL_LOG ORDER BY ID");
+    QCOMPARE(log.size(), 1 + 2 * statements);
+    QCOMPARE(log.text(0, "QUERY"), logoChange(QStringLiteral("first")).loggedText());
+    for (int i = 0; i < statements; ++i)
+        QCOMPARE(log.text(1 + statements + i, "QUERY"), changes.at(i).loggedText());
 }
 
 void TestDb::failedStatementLeavesNothing() {
@@ -781,6 +833,33 @@ void TestDb::cursorReadsInBatches() {
     QVERIFY(cursor.atEnd());
     QVERIFY(cursor.next(3).isEmpty());
     QVERIFY_THROWS_EXCEPTION(DbError, test.db().cursor("SELECT NOTHING FROM MEDTP"));
+}
+
+// A list of more rows than one statement takes keys keeps the whole row of each row it shows (a
+// long text among its columns), as it was read; none of a row it does not show.
+void TestDb::listedRowsKeepTheirWholeRows() {
+    TestDatabase test;
+    QList<QVariantList> rows;
+    for (int key = 1; key <= 1500; ++key)
+        rows << QVariantList{key, key % 2 + 1, QStringLiteral("work %1").arg(key),
+                             QString(key, QChar(0x00e9))};
+    test.db().executeMany(StatementBuilder::insertForRows(
+                              "JOURSEL", {"ID_JOUR_SEL", "ID_JOUR", "SEL_NAME", "SEL_MEMO"}),
+                          rows);
+    const ListedRows listed = ListedRows::read(
+        test.db(), "JOURSEL", "SELECT ID_JOUR_SEL,SEL_NAME FROM JOURSEL WHERE ID_JOUR=?", {2});
+    QCOMPARE(listed.shown().size(), 750);
+    QCOMPARE(listed.shown().columnCount(), 2);
+    for (const int key : {1, 751, 1499}) {
+        const LoadedRow row = listed.loaded(key);
+        QCOMPARE(row.row().size(), 1);
+        QCOMPARE(row.row().text(0, "SEL_MEMO"), QString(key, QChar(0x00e9)));
+        QVERIFY(row.isAsRead(test.db().readRow(RowKey::of("JOURSEL", "ID_JOUR_SEL", key))));
+    }
+    QVERIFY(listed.loaded(2).row().isEmpty());
+    test.db().execute({"UPDATE JOURSEL SET SEL_PATH='x' WHERE ID_JOUR_SEL=751", {}});
+    QVERIFY(
+        !listed.loaded(751).isAsRead(test.db().readRow(RowKey::of("JOURSEL", "ID_JOUR_SEL", 751))));
 }
 
 QTEST_MAIN(TestDb)

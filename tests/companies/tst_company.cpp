@@ -331,9 +331,11 @@ void TestCompany::editCompany() {
     QCOMPARE(f.keys("Dat1"), (QStringList{"4", "9"}));
     QCOMPARE(captionsOf(f.grid("Dat1")), (QStringList{"ID", "Division Name", "Phone", "E-Mail"}));
     QCOMPARE(f.grid("Dat1")->columnWidth(1), twipsToPixels(3495.118));
-    // A brand whose segment is gone is not listed.
-    QCOMPARE(f.keys("Dat2"), QStringList{"2"});
+    // A brand whose segment is gone is listed without one, to be changed or deleted.
+    QCOMPARE(f.keys("Dat2"), (QStringList{"2", "5"}));
     QCOMPARE(f.grid("Dat2")->cell(0, 2).toString(), QStringLiteral("Passenger cars"));
+    QCOMPARE(f.grid("Dat2")->cell(1, 1).toString(), QStringLiteral("Lost segment"));
+    QVERIFY(f.grid("Dat2")->cell(1, 2).isNull());
     QCOMPARE(captionsOf(f.grid("Dat2")), (QStringList{"ID", "Brands Name", "Segment Name"}));
     QCOMPARE(f.keys("Dat3"), QStringList{"4"});
     QCOMPARE(captionsOf(f.grid("Dat3")),
@@ -585,12 +587,15 @@ void TestCompany::companyWithUnknownIndustry() {
     // An empty date shows no date.
     QVERIFY(!f.d.control<DatePicker>("dtpSDate")->hasDate());
     QCOMPARE(f.d.enabledPositions(), loaded);
-    // Saved as it stands, the bare key is no entry: the industry must be chosen.
+    // Saved as it stands, the bare key is the company's industry, written back as it is; only an
+    // industry chosen anew must exist.
     f.d.press(ToolRole::Edit);
+    f.d.type("TxtPhone", "021-9");
     f.d.press(ToolRole::Save);
-    QCOMPARE(f.messages.texts(), QStringList{"Error List"});
-    QCOMPARE(f.d.enabledPositions(), entering);
-    QVERIFY(f.log().isEmpty());
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated"});
+    QVERIFY(f.log().last().startsWith("UPDATE COM SET ID_IND='99',COM_NAME='Orphan'"));
+    QCOMPARE(f.database.query("SELECT ID_IND,COM_PHONE FROM COM WHERE ID_COM=12").text(0, 1),
+             QStringLiteral("021-9"));
 }
 
 void TestCompany::enterMovesOn() {
@@ -714,7 +719,7 @@ void TestCompany::brandDialog() {
     QVERIFY(!f.dialog("FrmSubCustBra"));
     QCOMPARE(f.log(), QStringList{"INSERT INTO COMBRA(ID_COM_BRA,ID_COM,ID_IND,ID_BRA_SEG,"
                                   "BRA_NAME) VALUES('7','7','8','3','Ben''s')"});
-    QCOMPARE(f.keys("Dat2"), (QStringList{"2", "7"}));
+    QCOMPARE(f.keys("Dat2"), (QStringList{"2", "5", "7"}));
 
     // A change keeps the brand's company and industry, and the dialog open on the same brand:
     // it offers the segments of the brand's industry, whatever the company window shows now.
@@ -737,7 +742,7 @@ void TestCompany::brandDialog() {
     QCOMPARE(f.log().size(), 3);
     QCOMPARE(f.database.query("SELECT ID_COM,ID_IND FROM COMBRA WHERE ID_COM_BRA=7").text(0, 1),
              QStringLiteral("8"));
-    QCOMPARE(f.grid("Dat2")->cell(1, 2).toString(), QStringLiteral("Snacks"));
+    QCOMPARE(f.grid("Dat2")->cell(2, 2).toString(), QStringLiteral("Snacks"));
     Fixture::click(d.window(), "cmdButton(1)");
     QVERIFY(!f.dialog("FrmSubCustBra"));
 

@@ -115,7 +115,7 @@ class TestMedia : public QObject {
 private slots:
     void opensIdleWithItsLists();
     void pickShowsTheOutlet();
-    void pickOfAnOutletWithAMissingTypeShowsNothing();
+    void pickOfAnOutletWithAMissingTypeShowsItsKey();
     void addSavesANewOutlet();
     void tabMovesThroughTheFieldsInOrder();
     void saveRefusesAnIncompleteEntry_data();
@@ -136,7 +136,7 @@ private slots:
     void divisionDialogEnterMovesOn();
     void divisionGoneMeanwhileIsNotSaved();
     void sectionDialogAddsAndEdits();
-    void sectionWithoutTypeIsNotListed();
+    void sectionWithoutTypeIsListedWithoutOne();
     void deletingListRowsSetsTheWindowsState_data();
     void deletingListRowsSetsTheWindowsState();
     void rowsLeftUnderTheNextKeyStayOthers();
@@ -199,16 +199,16 @@ void TestMedia::pickShowsTheOutlet() {
     QCOMPARE(rowsOf(f.grid("Dat1")), QStringList{"9|Kota Desk|||"});
 }
 
-void TestMedia::pickOfAnOutletWithAMissingTypeShowsNothing() {
+void TestMedia::pickOfAnOutletWithAMissingTypeShowsItsKey() {
     MediaWindow f;
     f.pick("Harian Pagi - 1");
     f.seed({"UPDATE MED SET ID_MEDIA_TP=12 WHERE ID_MEDIA=7"});
     f.pick("Berita Kota - 7");
-    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
-    QVERIFY(f.messages.last().text.contains("media type"));
-    // Nothing half-shown can be saved or deleted.
-    QCOMPARE(f.d.enabledPositions(), idle);
-    QCOMPARE(f.d.text("TxtName"), QString());
+    QVERIFY(f.messages.texts().isEmpty());
+    QCOMPARE(f.d.enabledPositions(), record);
+    QCOMPARE(f.d.text("TxtName"), QStringLiteral("Berita Kota"));
+    QCOMPARE(f.d.text("CmbType"), QStringLiteral("12"));
+    QCOMPARE(f.d.text("CmbGenre"), QStringLiteral("Lifestyle - 4"));
 }
 
 void TestMedia::addSavesANewOutlet() {
@@ -619,11 +619,13 @@ void TestMedia::sectionDialogAddsAndEdits() {
     QVERIFY(f.sectionDialog());
 }
 
-void TestMedia::sectionWithoutTypeIsNotListed() {
+void TestMedia::sectionWithoutTypeIsListedWithoutOne() {
     MediaWindow f;
     f.seed({"DELETE FROM MEDSECTP WHERE ID_MEDIA_SEC_TP=6"});
     f.pick("Harian Pagi - 1");
-    QCOMPARE(rowsOf(f.grid("Dat2")), QStringList{"2|Economy|Daily"});
+    QStringList rows = rowsOf(f.grid("Dat2"));
+    rows.sort();
+    QCOMPARE(rows, (QStringList{"2|Economy|Daily", "8|Football|"}));
 }
 
 void TestMedia::deletingListRowsSetsTheWindowsState_data() {

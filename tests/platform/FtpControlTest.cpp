@@ -68,6 +68,8 @@ private slots:
     void folderFromTheTopOrTheLogonFolder();
     void serverRefuses_data();
     void serverRefuses();
+    void brokenOffUploadKeepsTheEarlierFile_data();
+    void brokenOffUploadKeepsTheEarlierFile();
     void serverCannotBeReached_data();
     void serverCannotBeReached();
     void localFileProblems_data();
@@ -207,6 +209,7 @@ void FtpControlTest::fileArrives() {
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(result.message, QString());
     QCOMPARE(contentOf(m_plain.path(stored)), content);
+    QVERIFY(m_plain.parts(QFileInfo(stored).path()).isEmpty());
     QVERIFY(QFile::exists(local));
 }
 
@@ -234,6 +237,8 @@ void FtpControlTest::folderFromTheTopOrTheLogonFolder() {
     const FtpResult result = sendByFtp(placed);
     QVERIFY2(result.ok, qPrintable(result.message));
     QCOMPARE(contentOf(m_home.path(stored)), contentOf(m_localFile));
+    // Named in the folder it was sent to.
+    QVERIFY(m_home.parts(QFileInfo(stored).path()).isEmpty());
     QVERIFY(QFile::remove(m_home.path(stored)));
 }
 
@@ -300,6 +305,81 @@ void FtpControlTest::serverRefuses() {
     if (reply.isEmpty())
         QVERIFY2(!result.message.contains("answered"), qPrintable(result.message));
     QVERIFY(!QFile::exists(server.path(folder + "/report.pdf")));
+}
+
+void FtpControlTest::brokenOffUploadKeepsTheEarlierFile_data() {
+    QTest::addColumn<QStringList>("serverOptions");
+    // Reported bytes sent at which Cancel is pressed; 0: never.
+    QTest::addColumn<qint64>("cancelAt");
+    QTest::addColumn<QString>("expected");
+    // The server keeps the part: it refuses to delete it.
+    QTest::addColumn<bool>("partLeft");
+
+    const QString brokenOff = QStringLiteral("The connection to the FTP server %1 broke off.");
+    const QString notNamed = QStringLiteral(
+        "The FTP server %1 took the whole file but refused to give it the name \"report.pdf\" in "
+        "the folder \"incoming\"; the user may lack the permission to rename files there. The "
+        "server answered: 550 RNTO is not allowed here.");
+    const QStringList stall{"--stall-after", "245760"};
+    QTest::newRow("disk full in mid-transfer")
+        << QStringList{"--full-after", "307200"} << qint64(0) << brokenOff << false;
+    QTest::newRow("no room once the file is in")
+        << QStringList{"--no-room-after-file", "452"} << qint64(0)
+        << "The FTP server %1 has no room left for the file." << false;
+    QTest::newRow("stalled in mid-transfer")
+        << stall << qint64(0) << "The FTP server %1 did not answer in time." << false;
+    QTest::newRow("Cancel in mid-transfer")
+        << stall << qint64(245760) << "The upload was cancelled." << false;
+    QTest::newRow("rename refused")
+        << QStringList{"--refuse", "RNTO"} << qint64(0) << notNamed << false;
+    QTest::newRow("disk full, delete refused")
+        << QStringList{"--full-after", "307200", "--refuse", "DELE"} << qint64(0) << brokenOff
+        << true;
+    QTest::newRow("Cancel, delete refused")
+        << stall + QStringList{"--refuse", "DELE"} << qint64(245760) << "The upload was cancelled."
+        << true;
+    // The removal gives up on its own, well before the transfer's limit of a minute.
+    QTest::newRow("Cancel, no answer to the delete")
+        << stall + QStringList{"--ignore", "DELE"} << qint64(245760) << "The upload was cancelled."
+        << true;
+}
+
+// A file sent earlier under the name stays whole whatever breaks the upload off; the part sent
+// is deleted, or else the message names it.
+void FtpControlTest::brokenOffUploadKeepsTheEarlierFile() {
+    QFETCH(QStringList, serverOptions);
+    QFETCH(qint64, cancelAt);
+    QFETCH(QString, expected);
+    QFETCH(bool, partLeft);
+    FtpServer server;
+    QVERIFY2(server.start(serverOptions), qPrintable(server.log()));
+    const QByteArray earlier = QByteArrayLiteral("%PDF-1.4\nthe report sent earlier\n");
+    write(server.path("incoming/report.pdf"), earlier);
+    FtpUpload broken = stalledUpload(server, m_mediumFile);
+    if (cancelAt == 0)
+        broken.transferTimeout = 1s;
+    FtpTransfer transfer(broken);
+    connect(&transfer, &FtpTransfer::progressed, &transfer, [&](qint64 sent, qint64) {
+        if (cancelAt != 0 && sent >= cancelAt)
+            transfer.cancel();
+    });
+
+    const FtpResult result = transfer.run();
+    expectFailure(result, expected.replace("%1", broken.server));
+    QCOMPARE(result.cancelled, cancelAt != 0);
+    QCOMPARE(contentOf(server.path("incoming/report.pdf")), earlier);
+    const QFileInfoList parts = server.parts("incoming");
+    QCOMPARE(parts.size(), partLeft ? 1 : 0);
+    const QString partNamed = "Part of the file may be left on the server as \"";
+    if (partLeft) {
+        QVERIFY(parts.first().fileName().startsWith(".report.pdf."));
+        QVERIFY2(result.message.endsWith(partNamed + parts.first().fileName() + "\"."),
+                 qPrintable(result.message));
+    } else {
+        QVERIFY2(!result.message.contains(partNamed), qPrintable(result.message));
+    }
+    QCOMPARE(QDir(server.path("incoming")).entryList(QDir::Files | QDir::Hidden).size(),
+             parts.size() + 1);
 }
 
 void FtpControlTest::serverCannotBeReached_data() {

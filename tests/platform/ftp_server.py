@@ -46,6 +46,23 @@ def stalling_data_handler(stall_after):
     return StallingDataHandler
 
 
+def filling_data_handler(room):
+    class FillingDataHandler(DTPHandler):
+        # Stores about ROOM bytes of a file, then fails to write as on a full disk: the server
+        # answers "426 No space left on device; transfer aborted.", closes the data connection
+        # and keeps what it stored.
+        def handle_read(self):
+            if self.tot_bytes_received < room:
+                super().handle_read()
+                return
+            self._resp = ("426 No space left on device; transfer aborted.", logger.warning)
+            self.close()
+
+        handle_read_event = handle_read
+
+    return FillingDataHandler
+
+
 def handler_class(args):
     base = TLS_FTPHandler if args.tls else FTPHandler
 
@@ -64,6 +81,14 @@ def handler_class(args):
                 self.respond("530 Wrong password: %s" % line)
             else:
                 super().ftp_PASS(line)
+
+        def process_command(self, cmd, *args_, **kwargs):
+            if cmd in args.refuse:
+                self.respond("550 %s is not allowed here." % cmd)
+                return None
+            if cmd in args.ignore:
+                return None
+            return super().process_command(cmd, *args_, **kwargs)
 
         def on_login(self, username):
             if args.home:
@@ -90,6 +115,8 @@ def handler_class(args):
 
     if args.stall_data or args.stall_after is not None:
         Handler.dtp_handler = stalling_data_handler(args.stall_after or 0)
+    if args.full_after is not None:
+        Handler.dtp_handler = filling_data_handler(args.full_after)
     if args.tls:
         Handler.certfile = args.cert
         Handler.keyfile = args.key
@@ -128,6 +155,12 @@ def main():
                         help="refuse every STOR with CODE (452 or 552: no room left)")
     parser.add_argument("--no-room-after-file", metavar="CODE",
                         help="take the whole file, then answer CODE instead of 226")
+    parser.add_argument("--full-after", type=int, metavar="BYTES",
+                        help="store about BYTES of a file, then fail as on a full disk (426)")
+    parser.add_argument("--refuse", action="append", default=[], metavar="COMMAND",
+                        help="answer every COMMAND (RNFR, RNTO, DELE, ...) with 550")
+    parser.add_argument("--ignore", action="append", default=[], metavar="COMMAND",
+                        help="never answer COMMAND")
     parser.add_argument("--home", help="the folder under ROOT the user logs on in")
     parser.add_argument("--echo-password", action="store_true",
                         help="refuse every logon, repeating the password")

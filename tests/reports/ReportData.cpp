@@ -144,6 +144,16 @@ QString companyNotInList(const QString& typed) {
         .arg(typed);
 }
 
+QString localFileNameRefusal(const QString& name) {
+    const QString give = QStringLiteral("Give only the name of the report file, which lies in the "
+                                        "folder of the Local Path");
+    if (name.isEmpty())
+        return QStringLiteral("The Local File Name is empty. %1.").arg(give);
+    return QStringLiteral("The Local File Name \"%1\" is not a plain file name. %2: no \"/\", "
+                          "\"\\\" or control character, and not \".\" or \"..\".")
+        .arg(name, give);
+}
+
 void addMonthlyCheckRows() {
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("month");

@@ -89,3 +89,5 @@ Rows buildAndRead(Db& db, const std::function<void()>& build, const QString& tab
 void addMonthlyCheckRows();
 // The box that says a company typed by hand is not in the list.
 QString companyNotInList(const QString& typed);
+// The words that refuse a Local File Name that is no plain file name (or an empty one).
+QString localFileNameRefusal(const QString& name);

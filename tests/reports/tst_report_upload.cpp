@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,17 @@ constexpr int SettleMs = 300;
 // What Cancel and a signal must beat by far: the 30-second no-progress limit and the
 // server-response time-out that curl would wait out.
 constexpr qint64 PromptMs = 3000;
+// A complete report sent earlier under the name an upload sends to.
+const QByteArray Earlier = QByteArrayLiteral("%PDF-1.4\nthe report sent earlier, longer than the "
+                                             "new one\n");
+
+// What the server holds of files on their way into its "incoming" folder.
+qint64 bytesOnTheWay(const FtpTestServer& server) {
+    qint64 bytes = 0;
+    for (const QFileInfo& part : server.parts("incoming"))
+        bytes += part.size();
+    return bytes;
+}
 
 } // namespace
 
@@ -53,6 +65,8 @@ private slots:
     void checksComeBeforeSending_data();
     void checksComeBeforeSending();
     void shortNameThatCannotNameAFile();
+    void localFileNameThatIsNoPlainName_data();
+    void localFileNameThatIsNoPlainName();
     void theCompanyShownNowCounts();
 
 private:
@@ -128,11 +142,13 @@ void TestReportUpload::dailyReportArrives() {
     DailyUpload f;
     addSetting(f.db, {.server = m_server.address(), .localPath = f.localPath()});
     QVERIFY(writeFile(f.localFile()));
+    const QString arrived = m_server.path("incoming/daily_report_acm090904.pdf");
+    QVERIFY(writeFile(arrived, Earlier));
     f.choose("Acme - 1", QDate(2004, 9, 9));
     f.upload();
 
-    const QString arrived = m_server.path("incoming/daily_report_acm090904.pdf");
     QCOMPARE(contentOf(arrived), Content);
+    QVERIFY(m_server.parts("incoming").isEmpty());
     QVERIFY(!QFile::exists(f.localFile()));
     QCOMPARE(f.messages.texts(),
              QStringList{QStringLiteral("The report was sent to %1 as daily_report_acm090904.pdf.")
@@ -207,6 +223,16 @@ void TestReportUpload::uploadThatFails_data() {
     QTest::newRow("Cancel during a stall")
         << StallAfter << password << "incoming" << true << true
         << "The report was not sent. The upload was cancelled." + kept;
+    QTest::newRow("disk full in mid-transfer")
+        << QStringList{"--full-after", "307200"} << password << "incoming" << true << false
+        << "The report was not sent. The connection to the FTP server %1 broke off.";
+    QTest::newRow("rename refused")
+        << QStringList{"--refuse", "RNTO"} << password << "incoming" << true << false
+        << "The report was not sent. The FTP server %1 took the whole file but refused to give it "
+           "the name \"daily_report_acm090904.pdf\" in the folder \"incoming\"; the user may "
+           "lack the permission to rename files there. The server answered: 550 RNTO is not "
+           "allowed here." +
+               kept;
     QTest::newRow("refused logon")
         << plain << "not-the-Pa55"
         << "incoming" << true << false
@@ -228,8 +254,9 @@ void TestReportUpload::uploadThatFails_data() {
                                            "found: %2";
 }
 
-// Each failure tells the user what went wrong in one box, keeps the local file, sends nothing
-// whole and lets the user upload again.
+// Each failure tells the user what went wrong in one box, keeps the local file, leaves the report
+// sent earlier under the name as it was, and no part of the new one, and lets the user upload
+// again.
 void TestReportUpload::uploadThatFails() {
     QFETCH(QStringList, serverOptions);
     QFETCH(QString, password);
@@ -238,15 +265,18 @@ void TestReportUpload::uploadThatFails() {
     QFETCH(bool, cancel);
     QFETCH(QString, expected);
     FtpTestServer own;
+    const FtpTestServer* receiving = &m_server;
     QString server = m_server.address();
-    QString arrived = m_server.path("incoming/daily_report_acm090904.pdf");
     if (serverOptions == QStringList{"--closed"}) {
         server = m_closed;
     } else if (!serverOptions.isEmpty()) {
         QVERIFY2(own.start(serverOptions), qPrintable(own.log()));
+        receiving = &own;
         server = own.address();
-        arrived = own.path("incoming/daily_report_acm090904.pdf");
     }
+    const QString arrived = receiving->path("incoming/daily_report_acm090904.pdf");
+    QVERIFY(writeFile(arrived, Earlier));
+    const auto removeEarlier = qScopeGuard([&arrived] { QFile::remove(arrived); });
     DailyUpload f;
     if (cancel)
         // Only Cancel ends this upload in time.
@@ -254,9 +284,8 @@ void TestReportUpload::uploadThatFails() {
     addSetting(
         f.db,
         {.server = server, .password = password, .folder = folder, .localPath = f.localPath()});
-    const QByteArray content = cancel ? Large : Content;
     if (localFile)
-        QVERIFY(writeFile(f.localFile(), content));
+        QVERIFY(writeFile(f.localFile(), Large));
     f.choose("Acme - 1", QDate(2004, 9, 9));
     // The user clicks Cancel in the box a while after the server has stopped taking the file,
     // when curl has handed the system what it takes and waits; meanwhile the program handles
@@ -266,7 +295,7 @@ void TestReportUpload::uploadThatFails() {
     QTimer user;
     connect(&user, &QTimer::timeout, f.window, [&] {
         auto* box = f.window->findChild<QProgressDialog*>();
-        if (!box || !box->isVisible() || QFileInfo(arrived).size() < StallBytes)
+        if (!box || !box->isVisible() || bytesOnTheWay(*receiving) < StallBytes)
             return;
         if (!sinceStall.isValid())
             sinceStall.start();
@@ -296,8 +325,9 @@ void TestReportUpload::uploadThatFails() {
              qPrintable(text));
     QVERIFY2(!text.contains(password), qPrintable(text));
     QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
-    QCOMPARE(contentOf(f.localFile()), localFile ? content : QByteArray("<missing>"));
-    QVERIFY(contentOf(arrived) != content);
+    QCOMPARE(contentOf(f.localFile()), localFile ? Large : QByteArray("<missing>"));
+    QCOMPARE(contentOf(arrived), Earlier);
+    QCOMPARE(receiving->parts("incoming"), QFileInfoList());
     QVERIFY(!f.window->findChild<QProgressDialog*>());
 }
 
@@ -309,8 +339,8 @@ void TestReportUpload::signalDuringAStalledUpload_data() {
 }
 
 // The program ends at once on a signal while an upload stalls (the test program runs the daily
-// window's Upload with the program's signal handling): it says the upload was cancelled and
-// keeps the local file.
+// window's Upload with the program's signal handling): it says the upload was cancelled, keeps
+// the local file, and leaves the report sent earlier as it was and no part of the new one.
 void TestReportUpload::signalDuringAStalledUpload() {
     QFETCH(int, signal);
     FtpTestServer stalling;
@@ -318,12 +348,18 @@ void TestReportUpload::signalDuringAStalledUpload() {
     QTemporaryDir local;
     QVERIFY(writeFile(local.filePath("report.pdf"), Large));
     const QString arrived = stalling.path("incoming/daily_report_acm090904.pdf");
+    QVERIFY(writeFile(arrived, Earlier));
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The program's database is a file: a database on a Firebird server of the program's own
+    // would add that test server's shutdown, seconds, to the end that is timed here.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("KAVOLTA_TEST_ON_SERVER"));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(UPLOAD_PROGRAM), {stalling.address(), local.path() + "/"});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(arrived).size() >= StallBytes, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(bytesOnTheWay(stalling) >= StallBytes, 30000);
     QTest::qWait(SettleMs);
     QElapsedTimer sinceSignal;
     sinceSignal.start();
@@ -340,6 +376,8 @@ void TestReportUpload::signalDuringAStalledUpload() {
              QStringLiteral("The report was not sent. The upload was cancelled. The local file "
                             "was kept."));
     QCOMPARE(contentOf(local.filePath("report.pdf")), Large);
+    QCOMPARE(contentOf(arrived), Earlier);
+    QCOMPARE(stalling.parts("incoming"), QFileInfoList());
 }
 
 void TestReportUpload::companyWithoutSettings() {
@@ -394,6 +432,50 @@ void TestReportUpload::shortNameThatCannotNameAFile() {
              qPrintable(f.messages.last().text));
     QVERIFY(QFile::exists(f.localFile()));
     QVERIFY(QDir(m_server.path("")).entryList(QDir::Files).isEmpty());
+}
+
+void TestReportUpload::localFileNameThatIsNoPlainName_data() {
+    QTest::addColumn<QString>("name");
+    // The file the name would reach from the setting's folder "inner/", made to be found.
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("up a folder") << "../report.pdf"
+                                 << "report.pdf";
+    QTest::newRow("into a folder") << "sub/report.pdf"
+                                   << "inner/sub/report.pdf";
+    QTest::newRow("backslash") << "sub\\report.pdf"
+                               << "inner/sub\\report.pdf";
+    QTest::newRow("the folder itself") << "."
+                                       << "";
+    QTest::newRow("the folder above") << ".."
+                                      << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("line break") << "report.pdf\n"
+                                << "inner/report.pdf\n";
+}
+
+// A Local File Name stored earlier that leads out of the Local Path's folder or names no file is
+// refused at Upload: nothing is read, sent or deleted.
+void TestReportUpload::localFileNameThatIsNoPlainName() {
+    QFETCH(QString, name);
+    QFETCH(QString, reached);
+    DailyUpload f;
+    QVERIFY(QDir(f.local.path()).mkpath("inner/sub"));
+    if (!reached.isEmpty())
+        QVERIFY(writeFile(f.localFile(reached)));
+    addSetting(
+        f.db,
+        {.server = m_server.address(), .localPath = f.localFile("inner") + "/", .localFile = name});
+    f.choose("Acme - 1", QDate(2004, 9, 9));
+    f.upload();
+
+    QCOMPARE(f.messages.texts(),
+             QStringList{"The report was not sent. " + localFileNameRefusal(name) +
+                         " Correct it under Options > Upload Setting."});
+    QCOMPARE(f.messages.last().icon, Messages::Icon::Exclamation);
+    if (!reached.isEmpty())
+        QCOMPARE(contentOf(f.localFile(reached)), Content);
+    QCOMPARE(QDir(m_server.path("incoming")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestReportUpload::theCompanyShownNowCounts() {

@@ -10,6 +10,7 @@
 #include "platform/FieldLock.h"
 #include "platform/RecordToolbar.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -73,6 +74,9 @@ private slots:
     void addAfterAPickStartsFromIt();
     void saveRefusesWhatWouldNotBeOneRowPerKind_data();
     void saveRefusesWhatWouldNotBeOneRowPerKind();
+    void localFileNameIsAPlainName_data();
+    void localFileNameIsAPlainName();
+    void editLeavesAStoredNameAsItIs();
     void deleteAsksAndEmptiesTheFields_data();
     void deleteAsksAndEmptiesTheFields();
     void changesToAVanishedSettingSayNothingChanged_data();
@@ -247,6 +251,78 @@ void TestUploadSettings::saveRefusesWhatWouldNotBeOneRowPerKind() {
     QCOMPARE(f.setting(1, "daily").text(0, "REMOTESERVER"), QStringLiteral("ftp.acme.example"));
     QCOMPARE(f.enabled(), (QList<int>{4, 5, 7}));
     QCOMPARE(f.driver.text("TxtServerName"), QStringLiteral("ftp.other.example"));
+}
+
+void TestUploadSettings::localFileNameIsAPlainName_data() {
+    QTest::addColumn<int>("role"); // Save after Add, or Edit
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("problem"); // empty: the name is taken
+    const QStringList refused{
+        "../../etc/hostname", "reports/day.pdf", "reports\\day.pdf", "..", ".", ""};
+    for (const ToolRole role : {ToolRole::Save, ToolRole::Edit}) {
+        const QString action = role == ToolRole::Save ? "Save, " : "Edit, ";
+        for (const QString& name : refused)
+            QTest::newRow(qPrintable(action + (name.isEmpty() ? "empty" : name)))
+                << int(role) << name << localFileNameRefusal(name);
+        QTest::newRow(qPrintable(action + "dots inside")) << int(role) << "day..v2.pdf"
+                                                          << "";
+    }
+}
+
+// The Local File Name names the file that Upload sends and then deletes in the Local Path's
+// folder: a name that leads elsewhere or names nothing is refused, with the entry left open and
+// the focus on the name.
+void TestUploadSettings::localFileNameIsAPlainName() {
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, problem);
+    SettingsFixture f;
+    f.pick("Acme - 1", "daily");
+    if (ToolRole(role) == ToolRole::Save) {
+        QVERIFY(f.driver.press(ToolRole::Cancel));
+        QVERIFY(f.driver.press(ToolRole::Add));
+        QVERIFY(f.driver.choose("cmbCompany", "Rival Corp - 2"));
+    }
+    f.driver.type("TxtFileName", name);
+    QVERIFY(f.driver.press(ToolRole(role)));
+
+    const qint32 company = ToolRole(role) == ToolRole::Save ? 2 : 1;
+    if (problem.isEmpty()) {
+        QCOMPARE(f.messages.texts(),
+                 QStringList{ToolRole(role) == ToolRole::Save ? "Data Saved !" : "Data Updated !"});
+        QCOMPARE(f.setting(company, "daily").text(0, "LOCALFILE"), name);
+        return;
+    }
+    QCOMPARE(f.messages.texts(), QStringList{problem});
+    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
+    QCOMPARE(f.database.count("REMREP"), 2);
+    QCOMPARE(f.setting(1, "daily").text(0, "LOCALFILE"), QStringLiteral("day.pdf"));
+    const QList<int> open =
+        ToolRole(role) == ToolRole::Save ? QList<int>{4, 5, 7} : QList<int>{2, 3, 5, 7};
+    QCOMPARE(f.enabled(), open);
+    QCOMPARE(f.driver.text("TxtFileName"), name);
+    QCOMPARE(QApplication::focusWidget(), f.driver.control<QWidget>("TxtFileName"));
+}
+
+// A name stored earlier that is no plain file name goes back as it stands when an Edit leaves it
+// (Upload refuses it); typed anew, it must be a plain name.
+void TestUploadSettings::editLeavesAStoredNameAsItIs() {
+    SettingsFixture f;
+    f.db.execute(
+        {"UPDATE REMREP SET LOCALFILE='../day.pdf' WHERE ID_COM=1 AND REPORT='daily'", {}});
+    f.pick("Acme - 1", "daily");
+    f.driver.type("TxtServerName", "ftp.new.example");
+    QVERIFY(f.driver.press(ToolRole::Edit));
+    QCOMPARE(f.messages.texts(), QStringList{"Data Updated !"});
+    QCOMPARE(f.setting(1, "daily").text(0, "REMOTESERVER"), QStringLiteral("ftp.new.example"));
+    QCOMPARE(f.setting(1, "daily").text(0, "LOCALFILE"), QStringLiteral("../day.pdf"));
+
+    f.messages.clear();
+    f.pick("Acme - 1", "daily");
+    f.driver.type("TxtFileName", "../other.pdf");
+    QVERIFY(f.driver.press(ToolRole::Edit));
+    QCOMPARE(f.messages.texts(), QStringList{localFileNameRefusal("../other.pdf")});
+    QCOMPARE(f.setting(1, "daily").text(0, "LOCALFILE"), QStringLiteral("../day.pdf"));
 }
 
 void TestUploadSettings::deleteAsksAndEmptiesTheFields_data() {

@@ -175,6 +175,7 @@ private slots:
     void sortOrders_data();
     void sortOrders();
     void unknownSortChangesNothing();
+    void titleLongerThanItsColumnIsSaid();
     void emptyListFilters_data();
     void emptyListFilters();
     void textsThatAreNoEntries_data();
@@ -488,6 +489,29 @@ void TestSearch::unknownSortChangesNothing() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
     QCOMPARE(f.count(), QStringLiteral("6"));
     QCOMPARE(f.refNos(), before);
+}
+
+// A title prefix set by an assistive tool passes the typing limit: one longer than any title
+// starts none, and the search says so instead of showing the engine's error; the list stays.
+void TestSearch::titleLongerThanItsColumnIsSaid() {
+    SearchFixture f;
+    f.search();
+    QCOMPARE(f.count(), QStringLiteral("6"));
+    f.tick("ChkTitle");
+    WindowDriver::replaceAccessibly(f.d.control<QLineEdit>("TxtTitle"),
+                                    "Bank" + QString(497, u'x'));
+    f.search();
+    QCOMPARE(f.messages.texts(),
+             QStringList{"\"Starting With\" is longer than any title can be, so no article "
+                         "starts with it. Nothing was searched."});
+    QCOMPARE(f.count(), QStringLiteral("6"));
+    QCOMPARE(f.refNos().size(), 6);
+    // As long as a title can be, it is searched for.
+    WindowDriver::replaceAccessibly(f.d.control<QLineEdit>("TxtTitle"),
+                                    "Bank" + QString(496, u'x'));
+    f.search();
+    QCOMPARE(f.messages.boxes().size(), 1);
+    QCOMPARE(f.count(), QStringLiteral("0"));
 }
 
 void TestSearch::emptyListFilters_data() {

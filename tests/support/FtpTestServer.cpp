@@ -20,6 +20,11 @@ QString FtpTestServer::address() const {
     return host + QLatin1Char(':') + QString::number(m_port);
 }
 
+QFileInfoList FtpTestServer::parts(const QString& folder) const {
+    return QDir(path(folder))
+        .entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 bool FtpTestServer::start(const QStringList& options) {
     const qsizetype host = options.indexOf(QStringLiteral("--host"));
     if (host >= 0)

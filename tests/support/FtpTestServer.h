@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfoList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ public:
     // "host:port", an IPv6 address in brackets.
     QString address() const;
     QString path(const QString& relative) const { return m_root.filePath(relative); }
+    // The files in a folder of the server that hold a file under its part name while it is sent
+    // (".NAME.XXXXXXXX.part"), by name.
+    QFileInfoList parts(const QString& folder) const;
 
     // The system's Python, which carries Debian's pyftpdlib.
     static QString python();

@@ -4,6 +4,7 @@
 #include "platform/DataGrid.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -268,6 +269,15 @@ void WindowDriver::typeKeys(QWidget* target, const QString& text) {
                             Qt::NoModifier);
         i += pair ? 1 : 0;
     }
+}
+
+void WindowDriver::replaceAccessibly(QWidget* box, const QString& text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleEditableTextInterface* editable =
+        accessible ? accessible->editableTextInterface() : nullptr;
+    QAccessibleTextInterface* shown = accessible ? accessible->textInterface() : nullptr;
+    QVERIFY2(editable && shown, "The box has no editable text for assistive tools.");
+    editable->replaceText(0, shown->characterCount(), text);
 }
 
 void WindowDriver::click(const QString& controlName) const {

@@ -54,6 +54,9 @@ public:
     static void typeDate(QDateEdit* box, const QDate& date);
     // Types the text key by key into the focused control, at its cursor.
     static void typeKeys(QWidget* target, const QString& text);
+    // Replaces a box's text as an assistive tool (a screen reader, a check through AT-SPI) does,
+    // through the box's accessible editable text: no keys, and no typing limit stops it.
+    static void replaceAccessibly(QWidget* box, const QString& text);
     // Clicks into a control, as the mouse moves the focus there.
     void click(const QString& controlName) const;
     static void click(QWidget* control);
