@@ -3,6 +3,7 @@
 #include "db/Cancellation.h"
 #include "db/ConnectionSettings.h"
 
+#include <QFile>
 #include <QLibrary>
 #include <QSet>
 #include <QSqlDriver>
@@ -13,7 +14,10 @@
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,7 +35,8 @@ struct CallWatch::Watched {
     isc_db_handle handle = 0;
     // The server's port; 0 for the embedded engine, which is never cut off.
     int serverPort = 0;
-    // While attaching: the sockets the process had open before.
+    // While attaching: the thread that attaches, and the sockets the process had open before.
+    pid_t thread = 0;
     QSet<QByteArray> socketsBefore;
     // The work the call is part of, when another thread may cancel it.
     const Cancellation* cancellation = nullptr;
@@ -52,6 +57,8 @@ std::atomic<std::chrono::milliseconds::rep> answerLimitMs{10000};
 constexpr std::chrono::milliseconds CancelHeadStart{3000};
 // Once the program ends or its work is cancelled, how long a call may still take.
 constexpr std::chrono::milliseconds EndGrace{400};
+// An attach whose socket could not be told yet is cut this much later.
+constexpr std::chrono::milliseconds CutAgainIn{20};
 
 // The client library's handle of the connection, as the Qt driver hands it out.
 isc_db_handle handleOf(const QSqlDatabase& database) {
@@ -101,26 +108,92 @@ int peerPortOf(int socket) {
     return 0;
 }
 
-// While the client library attaches there is no handle it could abort, and it does not tell
-// which socket it opened. That socket is one the process did not have before the attach began
-// (told apart by its inode, which no other socket shares while it is open, so a socket number
-// that was closed and given out again is still seen as new) and whose peer is the server's
-// port. Shutting it down makes the attach fail at once; the socket stays open for the library
-// to close, so its number is not given to another file under the library's feet. A socket
-// another thread opened meanwhile to the same port would be shut down too: nothing but the
-// database connections of the program talks to that port.
-void cutAttach(const CallWatch::Watched& watched) {
-    for (const auto& [socket, link] : openSockets()) {
-        if (!watched.socketsBefore.contains(link) && peerPortOf(socket) == watched.serverPort)
-            shutdown(socket, SHUT_RDWR);
+// The sockets a thread waits on in the call it is blocked in (/proc/self/task/TID/syscall: the
+// call's number and its arguments): a poll's, or a socket call's own. None while it runs, or
+// waits on anything else.
+QSet<int> socketsWaitedOnBy(pid_t thread, QByteArray* call) {
+    QFile file(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    *call = file.readAll();
+    const QList<QByteArray> fields = call->simplified().split(' ');
+    if (fields.size() < 3)
+        return {};
+    bool known = false;
+    const long number = fields[0].toLong(&known);
+    const quint64 first = fields[1].toULongLong(nullptr, 16);
+    const quint64 second = fields[2].toULongLong(nullptr, 16);
+    if (!known)
+        return {};
+    switch (number) {
+#ifdef SYS_poll
+    case SYS_poll:
+#endif
+    case SYS_ppoll: {
+        // The poll's array lies in the waiting thread's memory, which is ours: read without
+        // trusting it (the call may return meanwhile).
+        constexpr quint64 MostWaits = 16;
+        pollfd waits[MostWaits];
+        const size_t count = std::min(second, MostWaits);
+        iovec local{waits, count * sizeof(pollfd)};
+        iovec remote{reinterpret_cast<void*>(first), count * sizeof(pollfd)};
+        const ssize_t read = process_vm_readv(getpid(), &local, 1, &remote, 1, 0);
+        QSet<int> sockets;
+        for (ssize_t i = 0; read > 0 && i < read / ssize_t(sizeof(pollfd)); ++i)
+            sockets.insert(waits[i].fd);
+        return sockets;
+    }
+    case SYS_connect:
+    case SYS_recvfrom:
+    case SYS_sendto:
+    case SYS_recvmsg:
+    case SYS_sendmsg:
+    case SYS_read:
+    case SYS_write:
+        return {int(first)};
+    default:
+        return {};
     }
 }
 
-void cutConnection(const CallWatch::Watched& watched) {
-    if (watched.handle)
-        cancelOperation(watched.handle, fb_cancel_abort);
-    else
-        cutAttach(watched);
+// While the client library attaches there is no handle it could abort, and it does not tell
+// which socket it opened. That socket is the one the attaching thread waits on for the server's
+// answer, and one the process did not have before the attach began (told apart by its inode,
+// which no other socket shares while it is open, so a socket number that was closed and given
+// out again is still seen as new), to the server's port (or not connected yet). Shutting it down
+// makes the attach fail at once, and no other connection of the program: not one that another
+// thread attaches at the same moment to the same server. The socket stays open for the library
+// to close, so its number is not given to another file under the library's feet. Returns whether
+// it was cut; while the thread waits on no such socket (it runs, or waits on anything else), the
+// watchdog tries again in a moment.
+bool cutAttach(CallWatch::Watched& watched) {
+    QByteArray call;
+    const QSet<int> waitedOn = socketsWaitedOnBy(watched.thread, &call);
+    std::vector<int> attach;
+    for (const auto& [socket, link] : openSockets()) {
+        const int peerPort = peerPortOf(socket);
+        if (waitedOn.contains(socket) && !watched.socketsBefore.contains(link) &&
+            (peerPort == watched.serverPort || peerPort == 0))
+            attach.push_back(socket);
+    }
+    // Still waiting in the same call: the sockets are still the attach's.
+    QByteArray stillIn;
+    if (attach.empty() || socketsWaitedOnBy(watched.thread, &stillIn) != waitedOn ||
+        stillIn != call)
+        return false;
+    watched.cutOff = true;
+    for (int socket : attach)
+        shutdown(socket, SHUT_RDWR);
+    return true;
+}
+
+// Returns whether the connection was cut off.
+bool cutConnection(CallWatch::Watched& watched) {
+    if (!watched.handle)
+        return cutAttach(watched);
+    watched.cutOff = true;
+    cancelOperation(watched.handle, fb_cancel_abort);
+    return true;
 }
 
 // One thread for the program that waits for the next deadline of the calls being watched and
@@ -233,14 +306,18 @@ private:
     // not answer must not hold up the watches of other connections.
     void act(CallWatch::Watched& watched, std::unique_lock<std::mutex>& lock) {
         const bool cut = watched.cutAt <= Clock::now();
-        (cut ? watched.cutOff : watched.cancelled).store(true);
+        if (!cut)
+            watched.cancelled = true;
         m_acting = &watched;
         lock.unlock();
+        bool done = true;
         if (cut)
-            cutConnection(watched);
+            done = cutConnection(watched);
         else
             cancelOperation(watched.handle, fb_cancel_raise);
         lock.lock();
+        if (!done)
+            watched.cutAt = Clock::now() + CutAgainIn;
         m_acting = nullptr;
         m_idle.notify_all();
     }
@@ -275,6 +352,7 @@ CallWatch::CallWatch(const QSqlDatabase& database, int serverPort, Kind kind)
 std::unique_ptr<CallWatch> CallWatch::attaching(const QString& databaseString) {
     auto attach = watched(Kind::Call, 0, serverPortOf(databaseString));
     if (attach->serverPort) {
+        attach->thread = gettid();
         for (const auto& [socket, link] : openSockets())
             attach->socketsBefore.insert(link);
     }

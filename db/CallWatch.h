@@ -22,7 +22,7 @@ class QString;
 //   off: the client library closes the connection (fb_cancel_abort), and the call fails at once
 //   with a network error. The server rolls back what the connection had not committed. While
 //   the connection is being opened there is no handle to abort yet; the socket the attach opened
-//   is shut down instead (see cutAttach in CallWatch.cpp).
+//   is shut down instead, and no other (see cutAttach in CallWatch.cpp).
 //
 // A connection of the embedded engine is never cut off: there is no server that could stop
 // answering. Every call of one connection runs on one thread, one at a time; watches of

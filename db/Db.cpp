@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -471,20 +472,22 @@ QStringList Db::placeholders(const Statement& statement, const QVariantList& val
     return BlobText::placeholders(tableColumns(statement.table), statement.filledColumns, values);
 }
 
-int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows) {
+int Db::executeMany(const Statement& statement, const QList<QVariantList>& rows,
+                    const RowsWritten& written) {
     if (rows.isEmpty())
         return 0;
     if (statement.table.isEmpty() || statement.filledColumns.contains(QString()))
         throw ProgrammingError(QStringLiteral("Rows are written by an insert of their columns."));
     Transaction transaction(*this);
-    insertRows(statement, rows);
+    insertRows(statement, rows, written);
     transaction.commit();
     return int(rows.size());
 }
 
-void Db::insertRows(const Statement& statement, const QList<QVariantList>& rows) {
+void Db::insertRows(const Statement& statement, const QList<QVariantList>& rows,
+                    const RowsWritten& written) {
     checkTextLengths(statement, rows);
-    withReconnect([&] { writeRows(statement, rows); });
+    withReconnect([&] { writeRows(statement, rows, written); });
 }
 
 void Db::undoneOnFailure(const QString& savepoint, const std::function<void()>& step) {
@@ -504,9 +507,17 @@ void Db::undoneOnFailure(const QString& savepoint, const std::function<void()>& 
     runStatement(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
 }
 
-void Db::writeRows(const Statement& statement, const QList<QVariantList>& rows) {
+void Db::writeRows(const Statement& statement, const QList<QVariantList>& rows,
+                   const RowsWritten& written) {
     std::unique_ptr<QSqlQuery> block;
     QByteArray packed;
+    qsizetype rowsPacked = 0;
+    qsizetype rowsWritten = 0;
+    const auto wrote = [&](qsizetype count) {
+        rowsWritten += count;
+        if (written)
+            written(rowsWritten);
+    };
     const auto writePacked = [&] {
         if (packed.isEmpty())
             return;
@@ -515,6 +526,7 @@ void Db::writeRows(const Statement& statement, const QList<QVariantList>& rows) 
                              watch(CallWatch::Kind::Call));
         runPrepared(*block, {packed}, watch(CallWatch::Kind::Write));
         packed.clear();
+        wrote(std::exchange(rowsPacked, 0));
     };
     for (const QVariantList& row : rows) {
         Ending::checkpoint();
@@ -524,11 +536,13 @@ void Db::writeRows(const Statement& statement, const QList<QVariantList>& rows) 
                                 statement.filledColumns};
             run(one.boundText(placeholders(one, row)), one.boundValues(),
                 watch(CallWatch::Kind::Write));
+            wrote(1);
             continue;
         }
         if (!PackedRows::fitsOneCall(packed.size() + values->size()))
             writePacked();
         packed += *values;
+        ++rowsPacked;
     }
     writePacked();
 }

@@ -61,8 +61,12 @@ public:
     // Inserts rows with one statement (StatementBuilder::insertForRows), its values given per row
     // in the order of its columns (the lines of a work table), unlogged, all in one transaction
     // (joining the current one). The rows go many to a call (db/PackedRows.h). Every text is
-    // checked against its column before anything is written. Returns the number of rows written.
-    int executeMany(const Statement& statement, const QList<QVariantList>& rows);
+    // checked against its column before anything is written. After each call `written` hears how
+    // many rows are written so far (it may stop the writing by throwing). Returns the number of
+    // rows written.
+    using RowsWritten = std::function<void(qsizetype written)>;
+    int executeMany(const Statement& statement, const QList<QVariantList>& rows,
+                    const RowsWritten& written = {});
     // Runs the statements and appends each to the change log, all in one transaction (joining
     // the current one): either every statement and its log row take effect, or none does.
     // Returns the rows changed by each statement.
@@ -137,12 +141,14 @@ private:
     // as a VARCHAR where it can (db/BlobText.h).
     QStringList placeholders(const Statement& statement, const QVariantList& values);
     // executeMany's work, in the current transaction, without a transaction of its own.
-    void insertRows(const Statement& statement, const QList<QVariantList>& rows);
+    void insertRows(const Statement& statement, const QList<QVariantList>& rows,
+                    const RowsWritten& written = {});
     // Runs the step inside the current transaction; when it fails, what it wrote is undone and
     // the transaction goes on as it was before the step (a savepoint).
     void undoneOnFailure(const QString& savepoint, const std::function<void()>& step);
     // The rows of an insert, packed many to a call (db/PackedRows.h).
-    void writeRows(const Statement& statement, const QList<QVariantList>& rows);
+    void writeRows(const Statement& statement, const QList<QVariantList>& rows,
+                   const RowsWritten& written);
     // Each text value against the length of the column it fills (Statement::filledColumns).
     void checkTextLengths(const Statement& statement, const QList<QVariantList>& rows);
     const TableColumns& tableColumns(const QString& table);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ReportProgress.h"
+
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -10,16 +13,39 @@ class QProgressDialog;
 class QWidget;
 class WorkerConnection;
 
-// The box that shows how long work is getting on: modal over the window's frame (the frame takes
-// no input while it shows), titled, with Cancel, shown only once the work has taken a moment.
-// With a maximum of 0 it shows work whose length is not known.
-std::unique_ptr<QProgressDialog> makeProgressBox(QWidget* parent, const QString& title,
-                                                 const QString& label, int maximum);
+// How one action's long work is getting on, in one box from the action's start to its end: modal
+// over the window's frame (the frame takes no input while it shows), titled, with Cancel, shown
+// only once the work has taken a moment. The work runs on a worker's connection, which the
+// windows wait for while they go on, or in steps on this thread, between which they repaint now
+// and then. Until the box shows, no input reaches the windows either: no other action starts
+// while this one is halfway.
+//
+// Cancel stops the work at once, and so does the program's end (db/Ending.h): the wait or step
+// under way throws ActionAbandoned, as does every one after it. The box goes with the object (or
+// at close()) without cancelling anything.
+class ProgressBox {
+public:
+    ProgressBox(QWidget* parent, const QString& title);
+    ~ProgressBox();
+    ProgressBox(const ProgressBox&) = delete;
+    ProgressBox& operator=(const ProgressBox&) = delete;
 
-// Runs the work on the worker's connection and waits for it while the windows go on: they
-// repaint and the frame's clock goes on, but they take no input. Once the work has taken a
-// moment, the progress box offers Cancel, which stops it at once; the program's end stops it as
-// well. Returns once the work has ended, rethrowing what stopped it (ActionAbandoned when it was
-// cancelled).
-void runOnWorker(WorkerConnection& worker, const std::function<void(Db&)>& work, QWidget* window,
-                 const QString& title);
+    // Runs the work on the worker's connection and waits for it, the box saying `label` and
+    // showing no length; rethrows what stopped the work.
+    void waitFor(WorkerConnection& worker, const std::function<void(Db&)>& work,
+                 const QString& label);
+    // A step of the work on this thread, `percent` of the way.
+    void step(const QString& label, int percent);
+    // The steps as a report build tells them.
+    ReportProgress steps();
+    // Stops the work as Cancel does.
+    void cancel();
+    // Takes the box away for good, cancelling nothing: the work has ended.
+    void close();
+
+private:
+    void throwIfStopped() const;
+
+    std::unique_ptr<QProgressDialog> m_box;
+    QElapsedTimer m_sinceEvents;
+};

@@ -1,7 +1,6 @@
 #include "platform/ReportControl.h"
 
 #include "db/DbError.h"
-#include "db/Ending.h"
 #include "platform/ChildWindow.h"
 #include "platform/FileNames.h"
 #include "platform/ProgressBox.h"
@@ -13,20 +12,11 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProgressDialog>
 
 #include <algorithm>
-
-namespace {
-
-// How often a report being built lets the windows repaint and the user cancel.
-constexpr int EventsEveryMs = 100;
-
-} // namespace
 
 ReportControl::ReportControl(Db& db, WindowRegistry& registry, QWidget* opener)
     : m_db(db)
@@ -88,36 +78,17 @@ ReportControl::build(const QString& reportFile, const FormulaValues& values, con
 
 ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues& values,
                                   const QString& title, const WorkTableLines& lines) {
-    if (!m_registry)
-        throw DbError(
-            QStringLiteral("The report %1 has no frame to show its preview in.").arg(title));
-    const std::unique_ptr<QProgressDialog> box =
-        makeProgressBox(m_registry->area(), title, QStringLiteral("Building the report"), 100);
-    QProgressDialog& dialog = *box;
-    // Events are handled now and then, not at every step: the other previews lay out their
-    // pages meanwhile, in time this report would otherwise wait for.
-    QElapsedTimer sinceEvents;
-    const auto progress = [&dialog, &sinceEvents](const QString& step, int percent) {
-        // The program ends: the build stops as Cancel stops it.
-        Ending::checkpoint();
-        if (sinceEvents.isValid() && !sinceEvents.hasExpired(EventsEveryMs))
-            return;
-        sinceEvents.start();
-        dialog.setLabelText(step);
-        // Once shown, the window-modal dialog handles the events itself (keeping the user out of
-        // the frame); until then the windows repaint, but take no input that could run an
-        // action while this one is halfway.
-        dialog.setValue(percent);
-        if (!dialog.isVisible())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (dialog.wasCanceled())
-            throw ActionAbandoned();
-    };
-    std::unique_ptr<ReportDocument> document = build(reportFile, values, title, progress, lines);
-    dialog.close();
+    ProgressBox progress(frame(title).area(), title);
+    std::unique_ptr<ReportDocument> document =
+        build(reportFile, values, title, progress.steps(), lines);
+    progress.close();
+    return show(std::move(document));
+}
 
-    const QString name = ReportPreview::windowName(title);
-    ReportPreview* preview = m_registry->instance<ReportPreview>(name);
+ReportPreview* ReportControl::show(std::unique_ptr<ReportDocument> document) {
+    WindowRegistry& windows = frame(document->title());
+    const QString name = ReportPreview::windowName(document->title());
+    ReportPreview* preview = windows.instance<ReportPreview>(name);
     if (preview)
         preview->setDocument(std::move(document));
     const bool opened = !preview;
@@ -126,18 +97,25 @@ ReportPreview* ReportControl::run(const QString& reportFile, const FormulaValues
         return preview;
     };
     if (m_opener)
-        m_registry->showFrom(m_opener, name, create);
+        windows.showFrom(m_opener, name, create);
     else
-        m_registry->show(name, create);
+        windows.show(name, create);
     // A new preview fits inside the frame's workspace, so its buttons can all be reached.
     if (QMdiSubWindow* sub = subWindowOf(preview); opened && sub) {
-        const QSize room = m_registry->area()->viewport()->size();
+        const QSize room = windows.area()->viewport()->size();
         const QSize size = sub->size().boundedTo(room);
         sub->setGeometry(QRect(QPoint(std::clamp(sub->x(), 0, room.width() - size.width()),
                                       std::clamp(sub->y(), 0, room.height() - size.height())),
                                size));
     }
     return preview;
+}
+
+WindowRegistry& ReportControl::frame(const QString& title) const {
+    if (!m_registry)
+        throw DbError(
+            QStringLiteral("The report %1 has no frame to show its preview in.").arg(title));
+    return *m_registry;
 }
 
 void ReportControl::renderToPdf(const QString& reportFile, const FormulaValues& values,

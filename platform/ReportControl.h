@@ -54,6 +54,8 @@ public:
     // rMedia.rpt too. A bare file name works as well.
     ReportPreview* run(const QString& reportFile, const FormulaValues& values, const QString& title,
                        const WorkTableLines& lines = {});
+    // The second half of run: shows a report built already in its preview.
+    ReportPreview* show(std::unique_ptr<ReportDocument> document);
 
     // Runs the template and writes the same pages to a PDF file.
     void renderToPdf(const QString& reportFile, const FormulaValues& values, const QString& title,
@@ -85,6 +87,8 @@ private:
     // The full path of the template that a literal names, from the first template folder that
     // holds it. Throws DbError when no folder holds it.
     QString templatePath(const QString& reportFile) const;
+    // The frame the previews show in; throws DbError for a control without one.
+    WindowRegistry& frame(const QString& title) const;
 
     Db& m_db;
     WindowRegistry* m_registry = nullptr;

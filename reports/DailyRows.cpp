@@ -109,7 +109,7 @@ BuiltLines readClippingLines(Db& db, const Selection& selection) {
                                    line.mediaColumn, line.circulation, line.regNo,
                                    line.origination};
     }
-    return {{table}, {}, {}, {}};
+    return {{table}, {}, {}, {}, {}};
 }
 
 DailyBuild buildDailyRows(Db& db, qint32 company, const QDate& keyInDate) {

@@ -211,22 +211,31 @@ BuiltLines readMonthlyLines(Db& db, qint32 company, int year, int month) {
     if (!monthly.stop) {
         const QString dates = lines.isEmpty() ? QString() : shortDate(lines.last().mediaDate);
         const QString companyName = lines.isEmpty() ? QString() : lines.last().company;
-        monthly.derived = [company, dates, companyName](Db& db) {
-            return monthlySummary(db, company, dates, companyName);
+        monthly.derived = [names = summaryNames(db, company), dates, companyName](Db& db) {
+            return monthlySummary(db, names, dates, companyName);
         };
     }
     return monthly;
 }
 
-TableLines monthlySummary(Db& db, qint32 company, const QString& dates,
+SummaryNames summaryNames(Db& db, qint32 company) {
+    const auto texts = [](const Rows& rows) {
+        QStringList texts;
+        for (int row = 0; row < rows.size(); ++row)
+            texts << rows.text(row, "DESCRIP");
+        return texts;
+    };
+    return {texts(db.query(QStringLiteral("SELECT DESCRIP FROM TONE ORDER BY ID_TONE"))),
+            texts(db.query(QStringLiteral("SELECT DESCRIP FROM ORI "
+                                          "WHERE ID_COM = ? ORDER BY ID_ORIGINATION"),
+                           {company}))};
+}
+
+TableLines monthlySummary(Db& db, const SummaryNames& names, const QString& dates,
                           const QString& companyName) {
     const Rows headings =
         db.query(QStringLiteral("SELECT FOCUS, MIN(FOC_SORT) AS FOC_SORT, COUNT(*) AS LINE_COUNT "
                                 "FROM TMP_MONTLY GROUP BY FOCUS ORDER BY FOCUS"));
-    const Rows tones = db.query(QStringLiteral("SELECT DESCRIP FROM TONE ORDER BY ID_TONE"));
-    const Rows originations = db.query(QStringLiteral("SELECT DESCRIP FROM ORI "
-                                                      "WHERE ID_COM = ? ORDER BY ID_ORIGINATION"),
-                                       {company});
     const QHash<QString, HeadingCounts> counts = countsPerHeading(db);
 
     TableLines summary{SummaryInsert, {}};
@@ -242,16 +251,12 @@ TableLines monthlySummary(Db& db, qint32 company, const QString& dates,
         line(focus, focus, headings.value(h, "LINE_COUNT").toLongLong());
         const HeadingCounts heading = counts.value(groupKey(focus));
         ++sort;
-        for (int t = 0; t < tones.size(); ++t) {
-            const QString tone = tones.text(t, "DESCRIP");
+        for (const QString& tone : names.tones)
             line(QStringLiteral("Tone"), tone, heading.perTone.value(groupKey(tone)));
-        }
         ++sort;
-        for (int o = 0; o < originations.size(); ++o) {
-            const QString origination = originations.text(o, "DESCRIP");
+        for (const QString& origination : names.originations)
             line(QStringLiteral("Origination"), origination,
                  heading.perOrigination.value(groupKey(origination)));
-        }
     }
     return summary;
 }
@@ -266,8 +271,8 @@ int buildMonthlyRows(Db& db, qint32 company, int year, int month) {
 
 int buildMonthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName) {
     Transaction transaction(db);
-    const TableLines summary = monthlySummary(db, company, dates, companyName);
-    writeLines(db, {{summary}, {}, {}, {}});
+    const TableLines summary = monthlySummary(db, summaryNames(db, company), dates, companyName);
+    writeLines(db, {{summary}, {}, {}, {}, {}});
     transaction.commit();
     return int(summary.rows.size());
 }

@@ -3,7 +3,9 @@
 #include "common/Messages.h"
 #include "db/Statement.h"
 #include "platform/ReportLines.h"
+#include "platform/ReportProgress.h"
 #include "reports/BuildStop.h"
+#include "reports/ReportRun.h"
 
 #include <QDate>
 #include <QList>
@@ -44,11 +46,14 @@ struct BuiltLines {
     std::optional<BuildStop> stop;
     // The lines of a table made from those written, once they are (the monthly summary).
     std::function<TableLines(Db&)> derived;
+    // Formula values read with the lines, which the report shows after the window's own.
+    QList<Formula> formulas;
 };
 
 // Tells the notices, empties and fills each table and the one derived from them, and tells why
-// the build stopped; returns the lines as the tables hold them, for the report.
-WorkTableLines writeLines(Db& db, const BuiltLines& built);
+// the build stopped; returns the lines as the tables hold them, for the report. `progress` hears
+// how far the writing has come (it may stop it by throwing).
+WorkTableLines writeLines(Db& db, const BuiltLines& built, const ReportProgress& progress = {});
 
 // TMP_DAILY: one line per assessment of the company on a published article keyed in on the day,
 // in the order of the articles' keys, up to the first article without media outlet.
@@ -65,11 +70,19 @@ BuiltLines readClippingLines(Db& db, const Selection& selection);
 
 // TMP_MONTLY: the lines of the articles of the month with the "Brands" and "Competitor"
 // headings expanded per mention, up to a mention of a brand or company that does not exist;
-// then, when it did not stop, TMP_MONSUM from them (monthlySummary).
+// then, when it did not stop, TMP_MONSUM from them (monthlySummary), under the names read with
+// the lines.
 BuiltLines readMonthlyLines(Db& db, qint32 company, int year, int month);
+// What a monthly summary counts under: every tone, and the company's originations, in order.
+struct SummaryNames {
+    QStringList tones;
+    QStringList originations;
+};
+SummaryNames summaryNames(Db& db, qint32 company);
 // TMP_MONSUM: per heading of TMP_MONTLY (as the transaction holds it) its total, its count per
-// tone and per origination of the company; every line carries the date and company given.
-TableLines monthlySummary(Db& db, qint32 company, const QString& dates, const QString& companyName);
+// tone and per origination; every line carries the date and company given.
+TableLines monthlySummary(Db& db, const SummaryNames& names, const QString& dates,
+                          const QString& companyName);
 
 // The builds read and written at once, in one transaction (joining the caller's); each returns
 // the number of lines written.

@@ -1,6 +1,9 @@
 #include "reports/ReportRun.h"
 
 #include "platform/ReportControl.h"
+#include "platform/ReportDocument.h"
+
+#include <memory>
 
 QMap<QString, QString> ReportRun::values() const {
     QMap<QString, QString> values;
@@ -12,7 +15,11 @@ QMap<QString, QString> ReportRun::values() const {
 }
 
 ReportRunner previewRunner(WindowRegistry& windows, QWidget* opener) {
-    return [&windows, opener](Db& db, const ReportRun& run) {
-        ReportControl(db, windows, opener).run(run.reportFile, run.values(), run.title, run.lines);
+    return [&windows, opener](Db& db, const ReportRun& run) -> ReportShow {
+        ReportControl control(db, windows, opener);
+        // Held where a copy of the function can still hand it on.
+        auto document = std::make_shared<std::unique_ptr<ReportDocument>>(
+            control.build(run.reportFile, run.values(), run.title, run.progress, run.lines));
+        return [control, document]() mutable { control.show(std::move(*document)); };
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ReportLines.h"
+#include "platform/ReportProgress.h"
 
 #include <QList>
 #include <QMap>
@@ -25,23 +26,27 @@ struct Formula {
 // One run of the report control: the template (a literal such as "\rDaily.rpt": a backslash and
 // the file name), its formula values in order, the preview window's title, the period its
 // headings name (the month and year of a monthly report; none when a formula value names the
-// day), and the lines of the work tables as the window built them, which the report is laid out
-// from.
+// day), the lines of the work tables as the window built them, which the report is laid out
+// from, and what hears how far the layout has come (it may stop the run by throwing).
 struct ReportRun {
     QString reportFile;
     QList<Formula> formulas;
     QString title;
     QString period = {};
     WorkTableLines lines = {};
+    ReportProgress progress = {};
 
     // The formula values by their names, and the period as "period".
     QMap<QString, QString> values() const;
 };
 
-// Performs a run over the window's connection, inside the transaction that holds the work
-// table's lines: the report is laid out before the function returns.
-using ReportRunner = std::function<void(Db& db, const ReportRun& run)>;
+// Shows a report laid out already; empty for nothing to show.
+using ReportShow = std::function<void()>;
+// Lays a run out over the window's connection, inside the transaction that holds the work
+// table's lines, and returns how to show it: a window shows its runs once they are all laid out,
+// so that a View stopped halfway shows none of them.
+using ReportRunner = std::function<ReportShow(Db& db, const ReportRun& run)>;
 
-// Runs the report into a preview window of the frame that goes back to `opener` (the report
+// Lays the report out for a preview window of the frame that goes back to `opener` (the report
 // window) as it closes.
 ReportRunner previewRunner(WindowRegistry& windows, QWidget* opener);

@@ -16,6 +16,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QAbstractSpinBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,11 +25,17 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
 constexpr int IconSize = 32;
+// Where View's progress stands once the work tables are written; the runs' layouts share the
+// rest.
+constexpr int WrittenPercent = 20;
 const QString InformationTitle = QStringLiteral("Information");
 
 } // namespace
@@ -133,8 +140,9 @@ void ReportWindow::ensureOpen() {
 }
 
 // Disabling the button that has the focus passes it on to the next control (View's to Upload),
-// where the user's next key would land, also once a preview opened meanwhile closes: the focus
-// comes back to the button with it. The previews stay in front.
+// where the user's next key would land: the button takes it back once the action is over, and the
+// windows the action opened meanwhile give it back there as they close. The previews stay in
+// front.
 void ReportWindow::whileDisabled(QToolButton* button, const std::function<void()>& action) {
     const bool focused = button->hasFocus();
     button->setEnabled(false);
@@ -148,38 +156,74 @@ void ReportWindow::whileDisabled(QToolButton* button, const std::function<void()
         button->setFocus(Qt::OtherFocusReason);
 }
 
-void ReportWindow::cmdView_Click() {
-    bool shown = false;
-    whileDisabled(cmdView, [&] { shown = view(); });
-    pb->setValue(shown ? 100 : 0);
-    pb->hide();
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    // A build under way holds this window's controls while the windows go on: it is stopped, and
+    // the window closes once it has (cmdView_Click).
+    if (m_progress) {
+        event->ignore();
+        m_closeAsked = true;
+        m_progress->cancel();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
-bool ReportWindow::view() {
+void ReportWindow::cmdView_Click() {
+    std::optional<QList<ReportShow>> report;
+    whileDisabled(cmdView, [&] { report = view(); });
+    pb->setValue(report ? 100 : 0);
+    pb->hide();
+    if (std::exchange(m_closeAsked, false)) {
+        closeChild(this);
+        return;
+    }
+    // The previews come once View has the focus again: the window keeps it there for when the
+    // user comes back to it, and the previews give it back there as they close.
+    if (report)
+        ActionGuard::once([&] {
+            for (const ReportShow& show : *report)
+                if (show)
+                    show();
+        });
+}
+
+std::optional<QList<ReportShow>> ReportWindow::view() {
     if (!checkInput())
-        return false;
+        return std::nullopt;
     ensureOpen();
     const BuildReader read = reader();
     pb->setValue(progressBeforeBuild());
     pb->show();
+    ProgressBox progress(this, windowTitle());
+    m_progress = &progress;
+    const auto buildEnds = qScopeGuard([this] { m_progress = nullptr; });
     BuiltLines built;
-    runOnWorker(
-        m_builds, [&](Db& db) { built = read(db); }, this, windowTitle());
+    progress.waitFor(
+        m_builds, [&](Db& db) { built = read(db); }, QStringLiteral("Reading the report's data"));
     // The lines live only in this transaction: the report is laid out before it ends.
     Transaction transaction(m_db);
-    const WorkTableLines lines = writeLines(m_db, built);
+    const WorkTableLines lines =
+        writeLines(m_db, built, progressRange(progress.steps(), 0, WrittenPercent));
     pb->setValue(25);
     if (lines.value(workTable()).isEmpty()) {
+        progress.close();
         Messages::information(QStringLiteral("No article yet"), emptyReportTitle());
-        return false;
+        return std::nullopt;
     }
     pb->setValue(50);
-    for (ReportRun run : reportRuns()) {
+    const QList<ReportRun> runs = reportRuns();
+    QList<ReportShow> report;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        ReportRun run = runs[i];
+        run.formulas += built.formulas;
         run.lines = lines;
-        m_runner(m_db, run);
+        const int share = (100 - WrittenPercent) / int(runs.size());
+        run.progress = progressRange(progress.steps(), WrittenPercent + int(i) * share,
+                                     WrittenPercent + int(i + 1) * share);
+        report << m_runner(m_db, run);
     }
     transaction.commit();
-    return true;
+    return report;
 }
 
 void ReportWindow::runUpload(const QString& report, const RemoteName& remoteName) {

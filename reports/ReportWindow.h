@@ -10,10 +10,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class DatePicker;
 class FtpControl;
 class PickList;
+class ProgressBox;
 class QProgressBar;
 class QToolButton;
 class QRadioButton;
@@ -24,12 +26,14 @@ class WindowRegistry;
 // progress bar `pb`.
 //
 // View checks the window's input, reads what the report shows on the build's connection while
-// the windows go on (Cancel stops it at once), then in one transaction empties and refills the
-// window's work tables, answers an empty table with "No article yet", and lays the report out
-// from the lines it wrote (the bar stands at 25 after the build, 50 before the runs, 100 at the
-// end). A build that stops at data it cannot report keeps the lines before, and View goes on
-// with them; a failure rolls the whole build back and shows no report. The button and bar return
-// to rest however View ends.
+// the windows go on, then in one transaction empties and refills the window's work tables,
+// answers an empty table with "No article yet", and lays the report out from the lines it wrote
+// (the bar stands at 25 after the build, 50 before the runs, 100 at the end). One progress box
+// shows the whole way until the previews show, and its Cancel stops the build at any step: the
+// work tables are rolled back and no report shows. A build that stops at data it cannot report
+// keeps the lines before, and View goes on with them; a failure rolls the whole build back and
+// shows no report. The button and bar return to rest however View ends, before the previews
+// show. A window closed while it builds cancels the build and closes once it has stopped.
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
@@ -109,6 +113,8 @@ protected:
     // Runs the action guarded, with the button disabled; the button keeps the focus it had.
     void whileDisabled(QToolButton* button, const std::function<void()>& action);
 
+    void closeEvent(QCloseEvent* event) override;
+
     Db m_db;
     WorkerConnection m_builds;
     WindowRegistry& m_windows;
@@ -119,10 +125,15 @@ protected:
     FtpControl* FtpOcx1 = nullptr;
 
 private:
-    bool view();
+    // The report's runs laid out, or none when there is no report to show.
+    std::optional<QList<ReportShow>> view();
     void upload(const QString& report, const RemoteName& remoteName);
 
     ReportWindowStore m_store{m_db};
     UploadSettingStore m_uploads{m_db};
     ReportRunner m_runner;
+    // The progress of the build under way, if any.
+    ProgressBox* m_progress = nullptr;
+    // Closed during a build: the window closes once the build has stopped.
+    bool m_closeAsked = false;
 };

@@ -83,16 +83,19 @@ ReportWindow::BuildReader frmDailyReport::reader() {
     const qint32 company = companyKey();
     const QDate day = dtDaily->date();
     const bool asClippings = rbuttonQelt->isChecked();
-    return [company, day, asClippings](Db& db) {
+    const bool withHotTopic = rbuttonCorvane->isChecked();
+    return [company, day, asClippings, withHotTopic](Db& db) {
         DailyLines daily = readDailyLines(db, company, day);
+        const Selection selection = dailySelection(company, day);
         // Qelt lays the day out as clippings: the clippings table gets the same articles.
-        if (asClippings) {
-            const Selection selection = dailySelection(company, day);
+        if (asClippings)
             daily.built.tables +=
                 readClippingLines(db, daily.stoppedAt ? articlesBefore(selection, *daily.stoppedAt)
                                                       : selection)
                     .tables;
-        }
+        // Corvane names the day's hot topic, when there is one.
+        if (const auto title = withHotTopic ? hotTopicTitle(db, selection) : std::nullopt)
+            daily.built.formulas << Formula{QStringLiteral("vHotTopic"), *title};
         return daily.built;
     };
 }
@@ -105,12 +108,8 @@ Formula frmDailyReport::dateFormula() const {
 QList<ReportRun> frmDailyReport::reportRuns() {
     if (rbuttonQelt->isChecked())
         return {{QStringLiteral("\\rClippings3.rpt"), {}, ReportTitle}};
-    if (rbuttonCorvane->isChecked()) {
-        QList<Formula> formulas{dateFormula()};
-        if (const auto title = hotTopicTitle(m_db, dailySelection(companyKey(), dtDaily->date())))
-            formulas << Formula{QStringLiteral("vHotTopic"), *title};
-        return {{QStringLiteral("\\rDailyCorvane.rpt"), formulas, ReportTitle}};
-    }
+    if (rbuttonCorvane->isChecked())
+        return {{QStringLiteral("\\rDailyCorvane.rpt"), {dateFormula()}, ReportTitle}};
     return {{QStringLiteral("\\rDaily.rpt"), {dateFormula()}, ReportTitle}};
 }
 

@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "db/Password.h"
 #include "tests/support/FirebirdServer.h"
+#include "tests/support/LoopbackRelay.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,6 +16,7 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -140,6 +142,8 @@ private slots:
     void connectionLostHalfwayThroughAnAction();
     void serverThatStopsAnswering_data();
     void serverThatStopsAnswering();
+    void stalledAttachCutsOnlyItself_data();
+    void stalledAttachCutsOnlyItself();
     void setupToolOnServer();
     void cleanupTestCase();
 
@@ -415,6 +419,65 @@ void TestServer::serverThatStopsAnswering() {
         openDesk(db);
     db.executeLogged(mediaType(3, QStringLiteral("next")));
     QCOMPARE(loggedStatements().last(), mediaType(3, QStringLiteral("next")).loggedText());
+}
+
+void TestServer::stalledAttachCutsOnlyItself_data() {
+    QTest::addColumn<bool>("otherStillAttaching");
+    QTest::newRow("the other desk attached meanwhile") << false;
+    QTest::newRow("the other desk still attaching") << true;
+}
+
+// Two desks attach to one server at the same moment (a report window's worker beside a
+// window's connection), and the network stalls for one of them only: its attach is cut off at
+// the answer limit, and the other desk's connection, open by then or still opening, goes on.
+void TestServer::stalledAttachCutsOnlyItself() {
+    QFETCH(bool, otherStillAttaching);
+    CallWatch::setAnswerLimit(std::chrono::seconds(3));
+    const auto restore = qScopeGuard([] { CallWatch::setAnswerLimit(std::chrono::seconds(10)); });
+    LoopbackRelay network(m_server.port());
+    QVERIFY(network.port() != 0);
+    const QString database = QStringLiteral("127.0.0.1/%1:%2")
+                                 .arg(network.port())
+                                 .arg(m_database.section(QLatin1Char(':'), 1));
+    // Each desk on a thread of its own: it opens its connection, then does what it is given.
+    const auto desk = [&](std::function<QString(Db&)> work) {
+        return std::async(std::launch::async, [this, database, work] {
+            Db db;
+            try {
+                db.open(database, m_server.user(), m_server.password());
+                return work(db);
+            } catch (const DbError& error) {
+                return error.description();
+            }
+        });
+    };
+    const auto connection = [](Db& db) {
+        return db.query(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).text(0, 0);
+    };
+
+    network.holdNew(true);
+    std::future<QString> stalled = desk([](Db&) { return QStringLiteral("open"); });
+    QTRY_COMPARE(network.taken(), 1);
+    // Still attaching, the other desk would be cut off well after the stalled one.
+    network.holdNew(otherStillAttaching);
+    if (otherStillAttaching)
+        QTest::qWait(1500);
+    std::atomic_bool stalledEnded = false;
+    std::future<QString> other = desk([&](Db& db) {
+        Transaction transaction(db);
+        const QString before = connection(db);
+        while (!stalledEnded)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const QString after = connection(db);
+        transaction.commit();
+        return after == before ? QStringLiteral("one connection") : QStringLiteral("another");
+    });
+    const QString stalledEnd = stalled.get();
+    stalledEnded = true;
+    if (otherStillAttaching)
+        network.letGo(1);
+    QVERIFY2(stalledEnd.startsWith("The database server does not answer"), qPrintable(stalledEnd));
+    QCOMPARE(other.get(), QStringLiteral("one connection"));
 }
 
 // The account commands of kavolta-setup on a server database: the server account from --user,

@@ -35,7 +35,8 @@ void seedReportWorld(Db& db) {
     for (const auto& [key, name, shortName, status] :
          QList<std::tuple<int, QString, QString, QString>>{{1, "Acme", "ACM", "ACTIVE"},
                                                            {2, "Rival Corp", "RIV", "ACTIVE"},
-                                                           {3, "Sleepy", "SLP", "NOT ACTIVE"}})
+                                                           {3, "Sleepy", "SLP", "NOT ACTIVE"},
+                                                           {4, WideText, "ZTK", "ACTIVE"}})
         run(db, "INSERT INTO COM(ID_COM,ID_IND,COM_NAME,COM_SHORTNAME,COM_STS) VALUES(?,1,?,?,?)",
             {key, name, shortName, status});
     run(db, "INSERT INTO MEDDIS(ID_MEDIA_DIS,DIS_NAME) VALUES(1,'National')");

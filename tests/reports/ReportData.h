@@ -19,7 +19,12 @@
 // 1 "Pricing". Persons 1 Ann Lee (CEO, Acme) and 2 Bo Tan (Analyst, Acme); journalists 1 "AL"
 // and 2 "BT". Key messages: 1 Acme "Good service" (Positive), 2 Acme "Late delivery"
 // (Negative), 3 Rival's "Cheap" (Positive). Brands: 1 Acme's "Acme Max", 2 Rival's "Rival One".
+// Company 4, active, is named WideText (short name "ZTK").
 void seedReportWorld(Db& db);
+
+// A text whose characters take two, three and four bytes in UTF-8, the last of them two UTF-16
+// units: written and read back whole only where lengths are counted as the database counts them.
+inline const QString WideText = QStringLiteral("Zürich – 東京 😀");
 
 // Where the report tests keep their databases: in files, or with KAVOLTA_TEST_ON_SERVER set on the
 // tests' own server (the same tests hold on both). Without a server that can run there, the test

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -82,6 +83,20 @@ void seedDay(Db& db) {
                        {.focus = 2, .regNo = "ACM09040053"});
     mentionBrand(db, 1, 53, 1);
 }
+
+// The day's articles, and a frame area on the screen for the report windows and previews.
+struct ShownDay {
+    ReportWorld world;
+    QMdiArea area;
+    WindowRegistry windows{&area};
+
+    ShownDay() {
+        seedDay(world.db);
+        area.resize(1200, 800);
+        area.show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(&area); }
+};
 
 // Builds the work table a template reads, for Acme: 0 the day's daily lines, 1 the day's
 // clippings, 2 the lines of September 2004.
@@ -197,6 +212,8 @@ private slots:
     void builtAsTheWholePage_data();
     void builtAsTheWholePage();
     void viewShowsThePreview();
+    void backToTheWindowByItsCaption_data();
+    void backToTheWindowByItsCaption();
     void monthlyHeadingsNameTheMonth();
 };
 
@@ -423,13 +440,11 @@ void TestReportPdf::builtAsTheWholePage() {
 }
 
 void TestReportPdf::viewShowsThePreview() {
-    ReportWorld world;
-    seedDay(world.db);
-    QMdiArea area;
-    area.resize(1200, 800);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
-    WindowRegistry windows(&area);
+    ShownDay day;
+    QVERIFY(day.exposed());
+    ReportWorld& world = day.world;
+    QMdiArea& area = day.area;
+    WindowRegistry& windows = day.windows;
     auto* window = static_cast<frmDailyReport*>(
         windows.show("frmDailyReport", [&] { return new frmDailyReport(windows); }));
     WindowDriver driver(window);
@@ -458,6 +473,46 @@ void TestReportPdf::viewShowsThePreview() {
     turnAwayAndBack(other, preview);
     QVERIFY(closeDialog(preview, DialogClose::TitleBar, {}));
     QVERIFY(isBackIn(window, view));
+}
+
+void TestReportPdf::backToTheWindowByItsCaption_data() {
+    QTest::addColumn<bool>("monthly");
+    QTest::newRow("daily") << false;
+    QTest::newRow("monthly, two previews") << true;
+}
+
+// With the previews in front after View, a click on the report window's caption brings the
+// window back with the focus on View, where it was, not on Upload, which took it while View was
+// disabled: the user's next Space views again instead of uploading.
+void TestReportPdf::backToTheWindowByItsCaption() {
+    QFETCH(bool, monthly);
+    ShownDay day;
+    QVERIFY(day.exposed());
+    ReportWorld& world = day.world;
+    QMdiArea& area = day.area;
+    WindowRegistry& windows = day.windows;
+    QWidget* window =
+        monthly ? windows.show("frmMontlyReport", [&] { return new frmMontlyReport(windows); })
+                : windows.show("frmDailyReport", [&] { return new frmDailyReport(windows); });
+    WindowDriver driver(window);
+    driver.choose("cbComp", "Acme - 1");
+    if (monthly) {
+        driver.choose("cmbMonth", "September");
+        driver.type("txtYear", "2004");
+    } else {
+        driver.typeDate("dtDaily", Day);
+    }
+    auto* view = driver.control<QToolButton>("cmdView");
+    WindowDriver::activate(view);
+    QTest::mouseClick(view, Qt::LeftButton);
+    QVERIFY2(world.messages.boxes().isEmpty(), qPrintable(world.messages.texts().join(" | ")));
+    QMdiSubWindow* front = area.activeSubWindow();
+    QVERIFY(front && qobject_cast<ReportPreview*>(front->widget()));
+
+    WindowDriver::clickCaption(window);
+    QVERIFY(isBackIn(window, view));
+    // The previews are still there, behind it.
+    QCOMPARE(area.subWindowList().size(), monthly ? 3 : 2);
 }
 
 // The monthly report and its summary are sent to clients: their headings say which month.

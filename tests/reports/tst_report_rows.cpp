@@ -23,9 +23,9 @@ struct World : ReportWorld {
         return buildAndRead(
             db, [&] { buildMonthlyRows(db, company, year, month); }, "TMP_MONTLY", "ID_ART, FOCUS");
     }
-    Rows summary(int year = 2004, int month = 9) {
+    Rows summary(int year = 2004, int month = 9, qint32 company = 1) {
         return buildAndRead(
-            db, [&] { buildMonthlyRows(db, 1, year, month); }, "TMP_MONSUM",
+            db, [&] { buildMonthlyRows(db, company, year, month); }, "TMP_MONSUM",
             "FOCUS_ND_SORT, SUMNAME DESC");
     }
 };
@@ -79,6 +79,8 @@ private slots:
     void monthNames_data();
     void monthNames();
 
+    void wideTextsAreWrittenWhole_data();
+    void wideTextsAreWrittenWhole();
     void eachConnectionSeesItsOwnLines();
     void linesEndWithTheTransaction();
 };
@@ -588,6 +590,47 @@ void TestReportRows::monthNames() {
     QCOMPARE(monthCode(name), code);
     QCOMPARE(monthNumber(name).has_value(), !code.isEmpty());
     QCOMPARE(::monthNames().size(), 12);
+}
+
+void TestReportRows::wideTextsAreWrittenWhole_data() {
+    QTest::addColumn<QString>("table");
+    // What ends the headline and the summary in that table.
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("daily") << "TMP_DAILY"
+                           << "\r";
+    QTest::newRow("clippings") << "TMP_CLIPPING" << QString();
+    QTest::newRow("monthly") << "TMP_MONTLY" << QString();
+    QTest::newRow("monthly summary") << "TMP_MONSUM" << QString();
+}
+
+// Texts of several bytes per character, and of two UTF-16 units per character, reach the work
+// tables whole, and so does every line after them.
+void TestReportRows::wideTextsAreWrittenWhole() {
+    QFETCH(QString, table);
+    QFETCH(QString, ending);
+    World w;
+    QStringList titles;
+    for (int key = 1; key <= 3; ++key) {
+        const QString title = WideText + QStringLiteral(" %1").arg(key);
+        titles << title + ending;
+        addAssessedArticle(w.db, {.key = key, .title = title, .summary = WideText}, {.company = 4});
+    }
+    Rows rows;
+    if (table == QLatin1String("TMP_DAILY"))
+        rows = w.daily(4);
+    else if (table == QLatin1String("TMP_CLIPPING"))
+        rows = w.clippings(4);
+    else if (table == QLatin1String("TMP_MONTLY"))
+        rows = w.monthly(2004, 9, 4);
+    else
+        rows = w.summary(2004, 9, 4);
+    QVERIFY(rows.size() >= 3);
+    QCOMPARE(columnOf(rows, "COMPANY"), QStringList(rows.size(), WideText));
+    if (table == QLatin1String("TMP_MONSUM"))
+        return;
+    QCOMPARE(keysOf(rows), (QList<int>{1, 2, 3}));
+    QCOMPARE(columnOf(rows, "HEADLINE"), titles);
+    QCOMPARE(columnOf(rows, "SUMMARY"), QStringList(3, WideText + ending));
 }
 
 void TestReportRows::eachConnectionSeesItsOwnLines() {

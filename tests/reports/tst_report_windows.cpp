@@ -9,7 +9,10 @@
 
 #include "app/Menu.h"
 #include "db/DbError.h"
+#include "db/Ending.h"
+#include "db/WorkerConnection.h"
 #include "platform/DatePicker.h"
+#include "platform/ReportPreview.h"
 #include "platform/TextBoxes.h"
 #include "platform/WindowRegistry.h"
 #include "tests/support/FrameDriver.h"
@@ -18,10 +21,17 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
+
+#include <atomic>
 
 namespace {
 
@@ -34,13 +44,81 @@ struct RecordedRun {
     bool viewEnabled = true;
     bool barShown = false;
     int barValue = 0;
+    // Whether the window showed the report once all its runs were laid out.
+    bool shown = false;
 };
+
+// A report window whose build runs the test's hooks on the build's connection, in the build's
+// transaction, before and after the window's own reading; its worker takes the test's work too,
+// and its own connection is the test's to look at.
+template <class Window> struct Hooked : Window {
+    using Window::Window;
+
+    std::function<void(Db&)> beforeRead;
+    std::function<void(Db&)> afterRead;
+    WorkerConnection& worker() { return this->m_builds; }
+    Db& connection() { return this->m_db; }
+
+protected:
+    ReportWindow::BuildReader reader() override {
+        return [read = Window::reader(), before = beforeRead, after = afterRead](Db& db) {
+            if (before)
+                before(db);
+            BuiltLines lines = read(db);
+            if (after)
+                after(db);
+            return lines;
+        };
+    }
+};
+
+// The user with an eye on the window's progress box: once it shows the step named, acts on it
+// (clicks its Cancel, closes the window), once.
+class BoxWatch {
+public:
+    BoxWatch(QWidget* window, const QString& step, std::function<void()> act)
+        : m_window(window)
+        , m_step(step)
+        , m_act(std::move(act)) {
+        m_look.callOnTimeout([this] { look(); });
+        m_look.start(0);
+    }
+
+    bool shown() const { return m_shown; }
+    bool acted() const { return m_acted; }
+
+private:
+    void look() {
+        auto* box = m_window ? m_window->findChild<QProgressDialog*>() : nullptr;
+        if (!box || !box->isVisible() || m_acting)
+            return;
+        m_shown = true;
+        if (m_acted || box->labelText() != m_step)
+            return;
+        m_acting = true;
+        m_act();
+        m_acted = true;
+    }
+
+    QPointer<QWidget> m_window;
+    QString m_step;
+    std::function<void()> m_act;
+    QTimer m_look;
+    bool m_acting = false;
+    // Read by the build's thread as well.
+    std::atomic_bool m_shown = false;
+    std::atomic_bool m_acted = false;
+};
+
+const QString ReadingStep = QStringLiteral("Reading the report's data");
+const QString WritingStep = QStringLiteral("Writing the report's lines");
+const QString LayoutStep = QStringLiteral("Laying out the first page");
 
 // A report window in a frame area of its own, its runs recorded instead of previewed.
 template <class Window> struct WindowFixture : ReportWorld {
     QMdiArea area;
     WindowRegistry windows{&area};
-    Window* window = nullptr;
+    Hooked<Window>* window = nullptr;
     WindowDriver driver;
     QList<RecordedRun> runs;
     QList<int> barValues;
@@ -48,8 +126,8 @@ template <class Window> struct WindowFixture : ReportWorld {
     bool failRuns = false;
 
     explicit WindowFixture(const QString& workTable) {
-        window = static_cast<Window*>(windows.show(Window::staticMetaObject.className(),
-                                                   [this] { return new Window(windows); }));
+        window = static_cast<Hooked<Window>*>(
+            windows.show(windowName(), [this] { return new Hooked<Window>(windows); }));
         driver.setWindow(window);
         QObject::connect(window->progressBar(), &QProgressBar::valueChanged,
                          [this](int value) { barValues << value; });
@@ -65,9 +143,11 @@ template <class Window> struct WindowFixture : ReportWorld {
             for (int row = 0; row < rows.size(); ++row)
                 recorded.lines << rows.value(row, 0).toInt();
             runs << recorded;
+            return [this, run = runs.size() - 1] { runs[run].shown = true; };
         });
     }
 
+    static QString windowName() { return Window::staticMetaObject.className(); }
     QToolButton* button(const QString& name) { return driver.control<QToolButton>(name); }
     void check(const QString& option) { driver.control<QRadioButton>(option)->setChecked(true); }
     void setDay(const QDate& day) { driver.typeDate("dtDaily", day); }
@@ -82,19 +162,52 @@ template <class Window> struct WindowFixture : ReportWorld {
         QVERIFY(button("cmdView")->isEnabled());
         QVERIFY(window->progressBar()->isHidden());
     }
+
+    // The runs lay the report out and show it in previews, as in the program.
+    void showPreviews() { window->setReportRunner(previewRunner(windows, window)); }
+    bool previewShown(const QString& title) const {
+        return windows.find(ReportPreview::windowName(title));
+    }
+
+    // The build reads once the user has acted on its progress box, when the user acts as it
+    // reads; else once the box shows, so that it shows for the steps after the reading.
+    void readAfter(const BoxWatch& user, const QString& step) {
+        window->beforeRead = [&user, onRead = step == ReadingStep](Db&) {
+            while (!(onRead ? user.acted() : user.shown())) {
+                Ending::checkpoint();
+                QThread::msleep(5);
+            }
+        };
+    }
 };
 
 struct DailyFixture : WindowFixture<frmDailyReport> {
+    static inline const QString PreviewTitle = QStringLiteral("Daily Report");
     DailyFixture()
         : WindowFixture("TMP_DAILY") {}
+    void fillIn() {
+        driver.choose("cbComp", "Acme - 1");
+        setDay(Day);
+    }
 };
 struct MonthlyFixture : WindowFixture<frmMontlyReport> {
+    static inline const QString PreviewTitle = QStringLiteral("Monthly Report");
     MonthlyFixture()
         : WindowFixture("TMP_MONTLY") {}
+    void fillIn() {
+        driver.choose("cbComp", "Acme - 1");
+        driver.choose("cmbMonth", "September");
+        driver.type("txtYear", "2004");
+    }
 };
 struct ClippingsFixture : WindowFixture<frmArticleClippings> {
+    static inline const QString PreviewTitle = QStringLiteral("Article Clippings");
     ClippingsFixture()
         : WindowFixture("TMP_CLIPPING") {}
+    void fillIn() {
+        driver.choose("cbComp", "Acme - 1");
+        setDay(Day);
+    }
 };
 
 QString dateFormula(const QDate& day) {
@@ -141,12 +254,21 @@ private slots:
     void clippingTemplates_data();
     void clippingTemplates();
     void clippingsWithoutArticles();
+
+    void cancelUntilTheReportShows_data();
+    void cancelUntilTheReportShows();
+    void closeDuringTheBuild_data();
+    void closeDuringTheBuild();
+    void viewLeavesTheWorkerItsNextWork();
+    void buildReadsOneSnapshot();
+    void monthlySummaryNamesComeWithTheLines();
 };
 
 void TestReportWindows::windowsOpenReady() {
     DailyFixture daily;
     QCOMPARE(daily.window->windowTitle(), QStringLiteral("Daily Report."));
-    QCOMPARE(daily.driver.entries("cbComp"), (QStringList{"Acme - 1", "Rival Corp - 2"}));
+    QCOMPARE(daily.driver.entries("cbComp"),
+             (QStringList{"Acme - 1", "Rival Corp - 2", WideText + " - 4"}));
     QCOMPARE(daily.driver.text("cbComp"), QString());
     QCOMPARE(daily.driver.control<DatePicker>("dtDaily")->date(), QDate::currentDate());
     QVERIFY(daily.driver.control<QRadioButton>("rbuttonDefault")->isChecked());
@@ -269,6 +391,7 @@ void TestReportWindows::qeltShowsTheDailySelection() {
         const Rows rows = db.query("SELECT ID_ART FROM TMP_CLIPPING ORDER BY ID_ART");
         for (int row = 0; row < rows.size(); ++row)
             clippings << rows.value(row, 0).toInt();
+        return ReportShow();
     });
     f.view();
     QCOMPARE(clippings, QList<int>{1});
@@ -316,6 +439,7 @@ void TestReportWindows::buildStoppedAtAnArticleWithoutMedia() {
         const Rows rows = db.query("SELECT ID_ART FROM " + workTable + " ORDER BY ID_ART");
         for (int row = 0; row < rows.size(); ++row)
             lines << rows.value(row, 0).toInt();
+        return ReportShow();
     });
     f.view();
     QCOMPARE(f.messages.texts(),
@@ -537,6 +661,159 @@ void TestReportWindows::clippingsWithoutArticles() {
     QCOMPARE(f.messages.texts(), QStringList{"No article yet"});
     QCOMPARE(f.messages.last().title, QStringLiteral("Empty Report"));
     f.expectRest();
+}
+
+void TestReportWindows::cancelUntilTheReportShows_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("while it reads") << ReadingStep;
+    QTest::newRow("while it writes the lines") << WritingStep;
+    QTest::newRow("while it lays the report out") << LayoutStep;
+}
+
+// One progress box shows from the reading until the report shows, and its Cancel stops the
+// build at every step: no report shows, the lines written are rolled back, and the next View
+// builds the report as if nothing had happened.
+void TestReportWindows::cancelUntilTheReportShows() {
+    QFETCH(QString, step);
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    f.fillIn();
+    f.showPreviews();
+    BoxWatch user(f.window, step, [&] {
+        auto* box = f.window->findChild<QProgressDialog*>();
+        QTest::mouseClick(box->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    f.readAfter(user, step);
+    f.view();
+    QVERIFY(user.acted());
+    QVERIFY(!f.previewShown(DailyFixture::PreviewTitle));
+    QVERIFY(f.messages.boxes().isEmpty());
+    QVERIFY(!f.window->connection().inTransaction());
+    QCOMPARE(f.window->connection().query("SELECT COUNT(*) FROM TMP_DAILY").value(0, 0).toInt(), 0);
+    QCOMPARE(f.window->progressBar()->value(), 0);
+    f.expectRest();
+
+    f.window->beforeRead = {};
+    f.view();
+    QVERIFY(f.previewShown(DailyFixture::PreviewTitle));
+    QVERIFY(f.messages.boxes().isEmpty());
+}
+
+void TestReportWindows::closeDuringTheBuild_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("step");
+    for (const char* window : {"daily", "monthly", "clippings"}) {
+        QTest::addRow("%s, while it reads", window) << window << ReadingStep;
+        QTest::addRow("%s, while it lays the report out", window) << window << LayoutStep;
+    }
+}
+
+namespace {
+
+// The user closes the window by its keys as the build shows the step: the build stops, no report
+// shows, and the window closes once the build has stopped.
+template <class Fixture> void closeWhile(const QString& step) {
+    Fixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    f.fillIn();
+    f.showPreviews();
+    BoxWatch user(f.window, step, [&] { QVERIFY(!WindowDriver::closeByKeys(f.window)); });
+    f.readAfter(user, step);
+    f.view();
+    QVERIFY(user.acted());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!f.windows.find(Fixture::windowName()));
+    QVERIFY(!f.previewShown(Fixture::PreviewTitle));
+    QVERIFY(f.messages.boxes().isEmpty());
+}
+
+} // namespace
+
+void TestReportWindows::closeDuringTheBuild() {
+    QFETCH(QString, window);
+    QFETCH(QString, step);
+    if (window == QLatin1String("daily"))
+        closeWhile<DailyFixture>(step);
+    else if (window == QLatin1String("monthly"))
+        closeWhile<MonthlyFixture>(step);
+    else
+        closeWhile<ClippingsFixture>(step);
+}
+
+// Work given to the window's worker while View builds is no part of the build: the end of View
+// leaves it to run.
+void TestReportWindows::viewLeavesTheWorkerItsNextWork() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    f.fillIn();
+    std::shared_ptr<WorkerConnection::Job> next;
+    std::atomic_bool viewEnded = false;
+    f.window->afterRead = [&](Db&) {
+        next = f.window->worker().start([&](Db& db) {
+            while (!viewEnded) {
+                Ending::checkpoint();
+                QThread::msleep(5);
+            }
+            db.query("SELECT COUNT(*) FROM COM");
+        });
+    };
+    f.view();
+    viewEnded = true;
+    QCOMPARE(f.runs.size(), 1);
+    QVERIFY(f.runs[0].shown);
+    QVERIFY(next);
+    QTRY_VERIFY(next->isDone());
+    QVERIFY_THROWS_NO_EXCEPTION(next->rethrow());
+}
+
+// Another desk saves while the build reads: the report shows the articles as they were when the
+// build began, every value of them, the hot topic's title too.
+void TestReportWindows::buildReadsOneSnapshot() {
+    DailyFixture f;
+    addAssessedArticle(f.db, {.key = 1, .title = "Before"}, {.hotTopic = 1});
+    f.fillIn();
+    f.driver.click("rbuttonCorvane");
+    // The build's transaction has begun; its reading has not.
+    f.window->beforeRead = [](Db& db) {
+        Db otherDesk;
+        db.sameDatabase()(otherDesk);
+        Transaction transaction(otherDesk);
+        otherDesk.execute({"UPDATE ART SET TITLE = 'After' WHERE ID_ART = 1", {}});
+        mentionPerson(otherDesk, 1, 1, 1);
+        addAssessedArticle(otherDesk, {.key = 2, .title = "After"});
+        transaction.commit();
+    };
+    f.view();
+    QCOMPARE(f.runs.size(), 1);
+    QCOMPARE(f.runs[0].lines, QList<int>{1});
+    const Rows lines = f.runs[0].run.lines.value("TMP_DAILY");
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.text(0, "HEADLINE"), QStringLiteral("Before\r"));
+    QCOMPARE(lines.text(0, "PERMENS"), QStringLiteral("None"));
+    QCOMPARE(formulaTexts(f.runs[0].run), (QStringList{dateFormula(Day), "vHotTopic='Before'"}));
+}
+
+// The summary counts under the tones and originations there were as the build read the month,
+// not under those another desk added while the lines were being written.
+void TestReportWindows::monthlySummaryNamesComeWithTheLines() {
+    MonthlyFixture f;
+    addAssessedArticle(f.db, {.key = 1});
+    f.fillIn();
+    f.window->afterRead = [](Db& db) {
+        Db otherDesk;
+        db.sameDatabase()(otherDesk);
+        otherDesk.execute({"INSERT INTO TONE(ID_TONE,DESCRIP) VALUES(3,'Neutral')", {}});
+        otherDesk.execute(
+            {"INSERT INTO ORI(ID_ORIGINATION,ID_COM,DESCRIP) VALUES(3,1,'Rumour')", {}});
+    };
+    f.view();
+    QCOMPARE(f.runs.size(), 2);
+    const Rows summary = f.runs[1].run.lines.value("TMP_MONSUM");
+    QStringList names;
+    for (int row = 0; row < summary.size(); ++row)
+        names << summary.text(row, "SUMNAME");
+    QCOMPARE(names,
+             (QStringList{"Product launch", "Positive", "Negative", "Press release", "Interview"}));
 }
 
 QTEST_MAIN(TestReportWindows)

@@ -91,8 +91,10 @@ void TestUploadSettings::opensIdle() {
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Upload Report Option"));
     QCOMPARE(f.enabled(), (QList<int>{1, 7}));
     QCOMPARE(f.lockedFields(), FieldNames);
-    QCOMPARE(f.driver.entries("CmbCariCom"), (QStringList{"Acme - 1", "Rival Corp - 2"}));
-    QCOMPARE(f.driver.entries("cmbCompany"), (QStringList{"Acme - 1", "Rival Corp - 2"}));
+    QCOMPARE(f.driver.entries("CmbCariCom"),
+             (QStringList{"Acme - 1", "Rival Corp - 2", WideText + " - 4"}));
+    QCOMPARE(f.driver.entries("cmbCompany"),
+             (QStringList{"Acme - 1", "Rival Corp - 2", WideText + " - 4"}));
     QCOMPARE(f.driver.entries("CmbReport"), (QStringList{"daily", "monthly"}));
     QVERIFY(f.driver.entries("CmbCariRep").isEmpty());
     QCOMPARE(f.driver.control<QLineEdit>("TxtUserPassword")->echoMode(), QLineEdit::Password);

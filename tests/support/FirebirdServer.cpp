@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "schema/DatabaseSetup.h"
+#include "tests/support/Loopback.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDeadlineTimer>
@@ -37,18 +38,10 @@ constexpr int startSeconds = 30;
 // The server ends within a second of SIGTERM, but now and then it hangs in its shutdown.
 constexpr int stopSeconds = 5;
 
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
 // A port nobody listens on now.
 int freePort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = loopbackAddress(0);
     socklen_t length = sizeof address;
     int port = 0;
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
@@ -60,7 +53,7 @@ int freePort() {
 
 bool takesConnections(int port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(port);
+    const sockaddr_in address = loopbackAddress(port);
     const bool connected =
         ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -25,6 +26,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 QMdiSubWindow* childWindowOf(QWidget* control) {
@@ -32,6 +35,39 @@ QMdiSubWindow* childWindowOf(QWidget* control) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(widget))
             return child;
     return nullptr;
+}
+
+// The frame itself, not a popup that was open over it (the platform may still hand the
+// activation to a popup once it is hidden).
+void activateFrame(QWidget* top) {
+    if (QApplication::activeWindow() != top) {
+        top->activateWindow();
+        if (!QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }))
+            qWarning("WindowDriver: the window did not become active");
+    }
+}
+
+// The centre of a part of the sub-window's title bar, as the sub-window lays it out: inside its
+// border, as high as the style says.
+QPoint titleBarSpot(QMdiSubWindow* child, QStyle::SubControl part) {
+    QStyleOptionTitleBar bar;
+    bar.initFrom(child);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = child->windowFlags();
+    bar.titleBarState = child->windowState();
+    bar.state |= QStyle::State_Active;
+    bar.titleBarState |= QStyle::State_Active;
+    constexpr int border = 4;
+    const int height = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, child);
+    bar.rect = QRect(border, border, child->width() - 2 * border, height - border);
+    return child->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, child).center();
+}
+
+QMdiSubWindow* titledChildOf(QWidget* window) {
+    QMdiSubWindow* child = childWindowOf(window);
+    if (!child)
+        qWarning("WindowDriver: the window has no title bar");
+    return child;
 }
 
 void closePopup() {
@@ -75,41 +111,47 @@ void WindowDriver::activate(QWidget* control) {
         if (QMdiArea* area = child->mdiArea(); area && area->activeSubWindow() != child)
             area->setActiveSubWindow(child);
     }
-    // The window itself, not a popup that was open over it (the platform may still hand the
-    // activation to a popup once it is hidden).
-    if (QApplication::activeWindow() != top) {
-        top->activateWindow();
-        if (!QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }))
-            qWarning("WindowDriver: the window did not become active");
-    }
+    activateFrame(top);
 }
 
 bool WindowDriver::closeByTitleBar(QWidget* window) {
-    QMdiSubWindow* child = childWindowOf(window);
-    if (!child) {
-        qWarning("WindowDriver: the window has no title bar");
+    QMdiSubWindow* child = titledChildOf(window);
+    if (!child)
         return false;
-    }
     activate(child);
-    // The title bar as the sub-window lays it out: inside its border, as high as the style says.
-    QStyleOptionTitleBar bar;
-    bar.initFrom(child);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = child->windowFlags();
-    bar.titleBarState = child->windowState();
-    bar.state |= QStyle::State_Active;
-    bar.titleBarState |= QStyle::State_Active;
-    constexpr int border = 4;
-    const int height = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, child);
-    bar.rect = QRect(border, border, child->width() - 2 * border, height - border);
-    const QRect button = child->style()->subControlRect(QStyle::CC_TitleBar, &bar,
-                                                        QStyle::SC_TitleBarCloseButton, child);
+    const QPoint button = titleBarSpot(child, QStyle::SC_TitleBarCloseButton);
     const QPointer<QMdiSubWindow> closing = child;
     // The sub-window takes the button the mouse comes over, then the click on it.
-    QMouseEvent over(QEvent::MouseMove, button.center(), child->mapToGlobal(button.center()),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent over(QEvent::MouseMove, button, child->mapToGlobal(button), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(child, &over);
-    QTest::mouseClick(child, Qt::LeftButton, {}, button.center());
+    QTest::mouseClick(child, Qt::LeftButton, {}, button);
+    return !closing || !closing->isVisible();
+}
+
+void WindowDriver::clickCaption(QWidget* window) {
+    QMdiSubWindow* child = titledChildOf(window);
+    if (!child)
+        return;
+    activateFrame(child->window());
+    QTest::mouseClick(child, Qt::LeftButton, {}, titleBarSpot(child, QStyle::SC_TitleBarLabel));
+}
+
+bool WindowDriver::closeByKeys(QWidget* window) {
+    QMdiSubWindow* child = titledChildOf(window);
+    if (!child)
+        return false;
+    const QPointer<QMdiSubWindow> closing = child;
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction* action : child->systemMenu()->actions()) {
+        const QList<QKeySequence> taken = action->shortcuts();
+        if (std::any_of(keys.cbegin(), keys.cend(),
+                        [&](const auto& key) { return taken.contains(key); })) {
+            // What the keys do once the frame's shortcuts take them.
+            action->trigger();
+            break;
+        }
+    }
     return !closing || !closing->isVisible();
 }
 

@@ -76,6 +76,13 @@ public:
     // Clicks the close button on the title bar of the window's sub-window; false when the click
     // did not close it.
     static bool closeByTitleBar(QWidget* window);
+    // Clicks the caption on the title bar of the window's sub-window, as the user turns back to
+    // a window behind others.
+    static void clickCaption(QWidget* window);
+    // Presses the keys that close the window's sub-window (Ctrl+W or Ctrl+F4, as the platform
+    // has them) as the frame's shortcuts take them: also keys typed as a long action began,
+    // which reach the window once its progress box shows. False when it is still open.
+    static bool closeByKeys(QWidget* window);
     // The text a box, list, label or date shows.
     QString text(const QString& name) const;
     QStringList entries(const QString& listName) const;
