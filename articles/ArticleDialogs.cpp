@@ -33,9 +33,8 @@ void ArticleDialogs::open(const QString& windowName, EntryMode mode,
                           std::optional<qint32> recordKey, Rebind rebind,
                           const std::function<QWidget*(HandOver)>& create) {
     m_record.guard([&] {
-        const qint32 article = m_record.requireCurrentKey();
-        HandOver handOver = m_record.handOver(
-            mode, recordKey, [rebind = std::move(rebind), article] { rebind(article); });
+        // The dialog's owner key is the article's.
+        HandOver handOver = m_record.handOver(mode, recordKey, std::move(rebind));
         QObject* entry = handOver.owner;
         m_windows.showFor(m_window, windowName, entry, [&] { return create(std::move(handOver)); });
     });

@@ -69,7 +69,7 @@ ContactPicker::ContactPicker(const ContactPickerDescription& description, HandOv
                              QWidget* parent)
     : QWidget(parent)
     , m_description(description)
-    , m_save(m_db, std::move(handOver), m_store.table()) {
+    , m_save(this, m_db, std::move(handOver), m_store.table()) {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();

@@ -56,7 +56,7 @@ FrmTblClientSpec::FrmTblClientSpec(WindowRegistry& windows, HandOver handOver,
     : QWidget(parent)
     , m_windows(windows)
     , m_article(std::move(article))
-    , m_save(m_db, std::move(handOver), QStringLiteral("CLIENTSPEC")) {
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("CLIENTSPEC")) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("Client Specific"));
     m_entry = m_save.handOver().nestedEntry(this);
@@ -240,7 +240,7 @@ void FrmTblClientSpec::openKeyMessages(KeyMessagePolarity polarity) {
         // The picker belongs to this assessment while the article's entry lasts, and files key
         // messages only while the assessment (or its reservation) and the article exist.
         HandOver handOver{EntryMode::Add, assessment, std::nullopt, m_entry,
-                          [this, polarity] { bindKeyMessages(polarity); }};
+                          [this, polarity](qint32) { bindKeyMessages(polarity); }};
         handOver.ownerWindow = this;
         handOver.parents = {tableKey(QStringLiteral("CLIENTSPEC")).row(assessment),
                             ArticleStore::row(article)};

@@ -12,7 +12,7 @@
 FrmTblKeyMsg::FrmTblKeyMsg(const KeyMessagePick& pick, HandOver handOver, QWidget* parent)
     : QWidget(parent)
     , m_pick(pick)
-    , m_save(m_db, std::move(handOver), QStringLiteral("CLIENTKEYMSG")) {
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("CLIENTKEYMSG")) {
     setObjectName(WindowName);
     setWindowTitle(QStringLiteral("View Key Messages"));
     DGKeyMsg = makeGrid(QStringLiteral("DGKeyMsg"), QStringLiteral("Key Messages"), this);

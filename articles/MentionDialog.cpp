@@ -64,7 +64,7 @@ MentionDialog::MentionDialog(const MentionDescription& description, HandOver han
     : QWidget(parent)
     , m_description(description)
     , m_industryEntry(article.industryEntry)
-    , m_save(m_db, std::move(handOver), m_store.table()) {
+    , m_save(this, m_db, std::move(handOver), m_store.table()) {
     setObjectName(description.windowName);
     setWindowTitle(description.caption);
     buildControls();

@@ -17,14 +17,28 @@
 // the row to edit, and how to refresh the owner's list afterwards.
 enum class EntryMode { Add, Edit };
 
+// What a dialog belongs to, and so how long it may save.
+enum class DialogLife {
+    // The entry it was opened for (an article being added or changed): once that has ended, or
+    // its window has closed, the dialog saves nothing and says so.
+    Entry,
+    // The record its rows are filed under: it saves on while that exists, whether its owner
+    // window is still open or not, and its owner's list is rebound in the owner window, opened
+    // afresh where need be. A new record's dialog goes with the key reserved for it: it closes
+    // as the record is not kept, and files under the key the record is saved under once it is.
+    Record,
+};
+
 struct HandOver {
     EntryMode mode = EntryMode::Add;
     qint32 ownerKey = 0;
-    std::optional<qint32> recordKey; // the row to edit
-    // The window that opened the dialog; once it is closed the dialog saves nothing.
-    QPointer<QObject> owner;
-    // Rebinds the owner's list with the owner's own query, captions and widths.
-    std::function<void()> refreshOwner;
+    std::optional<qint32> recordKey{}; // the row to edit
+    // The entry the dialog belongs to (DialogLife::Entry): once it has ended the dialog saves
+    // nothing.
+    QPointer<QObject> owner{};
+    // Rebinds the owner's list with the owner's own query, captions and widths, for the owner's
+    // key.
+    std::function<void(qint32 ownerKey)> refreshOwner{};
     // The window itself, when the owner is only the entry it has in progress (an Add or Edit).
     QPointer<QObject> ownerWindow{};
     // The rows the dialog's rows are filed under (the owner's record, and the record that one
@@ -34,12 +48,13 @@ struct HandOver {
     // While the owner's record is new and its key reserved: the reservation, which the rows
     // filed under that key belong to (the record's own row does not exist yet).
     QPointer<Reservation> reservation{};
+    DialogLife life = DialogLife::Entry;
 
-    bool ownerIsOpen() const { return !owner.isNull(); }
-    // Before a dialog writes: once its owner is closed (or its entry ended) it saves nothing (a
-    // retry could only duplicate a row), says why and abandons the action.
+    bool canSave() const { return life == DialogLife::Record || !owner.isNull(); }
+    // Before a dialog writes: once the entry it belongs to has ended (or its window closed) it
+    // saves nothing (a retry could only duplicate a row), says why and abandons the action.
     void requireOwnerOpen() const {
-        if (ownerIsOpen())
+        if (canSave())
             return;
         Messages::information(
             ownerWindow ? QStringLiteral("The record this entry belongs to is no longer being "
@@ -60,7 +75,7 @@ struct HandOver {
         return entry;
     }
     void refresh() const {
-        if (ownerIsOpen() && refreshOwner)
-            refreshOwner();
+        if (canSave() && refreshOwner)
+            refreshOwner(ownerKey);
     }
 };

@@ -328,6 +328,7 @@ DataGrid* FrmMSCust::grid(CompanyRows list) const {
 
 void FrmMSCust::loadList(CompanyRows list, qint32 key) {
     CompanyStore::list(list).bind(grid(list), m_db, key);
+    m_listsOf = key;
 }
 
 void FrmMSCust::loadLists(qint32 key) {
@@ -339,6 +340,7 @@ void FrmMSCust::loadLists(qint32 key) {
 void FrmMSCust::clearLists() {
     for (CompanyRows list : allLists)
         CompanyStore::list(list).showEmpty(grid(list));
+    m_listsOf.reset();
 }
 
 void FrmMSCust::reloadList(CompanyRows list) {
@@ -410,7 +412,23 @@ HandOver FrmMSCust::handOver(CompanyRows list, EntryMode mode) {
     std::optional<qint32> row;
     if (mode == EntryMode::Edit)
         row = grid(list)->requireCurrentKey(QStringLiteral("Please Select record"));
-    return m_record->handOver(mode, row, [this, list] { reloadList(list); });
+    // The dialog files its rows under the company, and goes on when this window closes.
+    return m_record->handOver(
+        mode, row,
+        [&windows = m_windows, list](qint32 company) {
+            reach(windows, list)->relist(list, company);
+        },
+        DialogLife::Record);
+}
+
+FrmMSCust* FrmMSCust::reach(WindowRegistry& windows, CompanyRows list) {
+    return static_cast<FrmMSCust*>(windows.reach(companyList(list).dialogName, WindowName,
+                                                 [&windows] { return new FrmMSCust(windows); }));
+}
+
+void FrmMSCust::relist(CompanyRows list, qint32 company) {
+    if (!m_listsOf || *m_listsOf == company)
+        loadList(list, company);
 }
 
 void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
@@ -421,15 +439,14 @@ void FrmMSCust::openDialog(CompanyRows list, EntryMode mode) {
     const QString name = companyList(list).dialogName;
     switch (list) {
     case CompanyRows::Divisions:
-        m_windows.showFor(this, name, given.owner, [given] { return new FrmSubCustDiv(given); });
+        m_windows.showFrom(this, name, [given] { return new FrmSubCustDiv(given); });
         break;
     case CompanyRows::Brands:
-        m_windows.showFor(this, name, given.owner, [given, industry = cmbIndustry] {
-            return new FrmSubCustBra(given, industry);
-        });
+        m_windows.showFrom(this, name,
+                           [this, given] { return new FrmSubCustBra(given, cmbIndustry, this); });
         break;
     case CompanyRows::Projects:
-        m_windows.showFor(this, name, given.owner, [given] { return new frmSubCustPro(given); });
+        m_windows.showFrom(this, name, [given] { return new frmSubCustPro(given); });
         break;
     }
 }

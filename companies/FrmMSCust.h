@@ -24,6 +24,8 @@ class WindowRegistry;
 class FrmMSCust : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString WindowName = QStringLiteral("FrmMSCust");
+
     explicit FrmMSCust(WindowRegistry& windows, QWidget* parent = nullptr);
 
     // The key the rows of the three lists are filed under: the company being added or the one
@@ -67,6 +69,11 @@ private:
 
     // The hand-over for a dialog of a list; Edit takes the key of the list's current row.
     HandOver handOver(CompanyRows list, EntryMode mode);
+    // The company window a dialog of that list works on: this one, or one opened afresh once
+    // this one has closed.
+    static FrmMSCust* reach(WindowRegistry& windows, CompanyRows list);
+    // A dialog's rows of that company shown afresh, where the lists show that company or none.
+    void relist(CompanyRows list, qint32 company);
     void openDialog(CompanyRows list, EntryMode mode);
     void deleteListRow(CompanyRows list);
     DataGrid* grid(CompanyRows list) const;
@@ -76,6 +83,8 @@ private:
     CompanyStore m_store{m_db};
     RecordController* m_record = nullptr;
     FormFields m_fields;
+    // The company whose rows the lists show.
+    std::optional<qint32> m_listsOf;
 
     RecordToolbar* tlbr = nullptr;
     QGroupBox* Frame1 = nullptr;

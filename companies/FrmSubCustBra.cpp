@@ -11,19 +11,25 @@
 #include "platform/TextBoxes.h"
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
-FrmSubCustBra::FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* parent)
+FrmSubCustBra::FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* companyWindow,
+                             QWidget* parent)
     : QWidget(parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("COMBRA"))
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("COMBRA"))
     , m_companyIndustry(companyIndustry) {
     setObjectName(QStringLiteral("FrmSubCustBra"));
     setWindowTitle(QStringLiteral("Company Brand"));
     m_save.setFieldCaption(QStringLiteral("BRA_NAME"), QStringLiteral("Brands Name"));
     buildControls();
-    if (m_save.mode() == EntryMode::Add)
+    if (m_save.mode() == EntryMode::Add) {
         followCompanyIndustry();
+        // Without the company window a new brand has no industry to be written with.
+        m_companyWindow = companyWindow;
+        companyWindow->installEventFilter(this);
+    }
     m_save.guard([this] { Form_Load(); });
 }
 
@@ -55,6 +61,12 @@ void FrmSubCustBra::followCompanyIndustry() {
                                                                QStringLiteral("ID_IND")));
     connect(m_companyIndustry, &PickList::picked, this,
             [this] { m_save.guard([this] { listCompanySegments(); }); });
+}
+
+bool FrmSubCustBra::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_companyWindow && event->type() == QEvent::Close)
+        closeChild(this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmSubCustBra::Form_Load() {
@@ -120,7 +132,6 @@ void FrmSubCustBra::save() {
     qint32 industry = 0;
     QVariant segment;
     if (!m_save.guard([&] {
-            m_save.handOver().requireOwnerOpen();
             industry = adding ? companyIndustryKey() : 0;
             segment = cbBrandSeg->keyToSave(&PickList::pickedKey);
         }))

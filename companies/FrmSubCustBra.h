@@ -18,12 +18,17 @@ class FrmSubCustBra : public QWidget {
     Q_OBJECT
 public:
     // `companyIndustry` is the company window's industry list: a new brand is written with the
-    // industry it shows at the Save, in one of that industry's segments.
-    FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* parent = nullptr);
+    // industry it shows at the Save, in one of that industry's segments; so the dialog of a new
+    // brand closes with the company window (`companyWindow`).
+    FrmSubCustBra(HandOver handOver, PickList* companyIndustry, QWidget* companyWindow,
+                  QWidget* parent = nullptr);
 
 public slots:
     // 0 Save, 1 Cancel.
     void cmdButton_Click(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -43,6 +48,7 @@ private:
     CompanyStore m_store{m_db};
     EntrySave m_save;
     QPointer<PickList> m_companyIndustry;
+    QPointer<QWidget> m_companyWindow; // while a new brand is entered
     PickList* cbBrandSeg = nullptr;
     QLineEdit* txtBrandsName = nullptr;
 };

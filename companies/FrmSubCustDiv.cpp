@@ -33,7 +33,7 @@ constexpr DivisionFieldsPlaces divisionPlaces{.labelLeft = 120,
 
 FrmSubCustDiv::FrmSubCustDiv(HandOver handOver, QWidget* parent)
     : QWidget(parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("COMDIV")) {
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("COMDIV")) {
     setObjectName(QStringLiteral("FrmSubCustDiv"));
     setWindowTitle(QStringLiteral("Company Division"));
     buildControls();

@@ -21,7 +21,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDescription& description, H
     : QWidget(parent)
     , m_description(description)
     , m_owner(std::move(owner))
-    , m_save(m_db, std::move(handOver), description.table) {
+    , m_save(this, m_db, std::move(handOver), description.table) {
     setObjectName(description.dialogName);
     setWindowTitle(description.dialogCaption);
     for (const MasterField& field : description.fields)

@@ -190,13 +190,39 @@ void MasterListWindow::openDialog(EntryMode mode) {
     // Enabled only once a pick has listed rows.
     if (!m_shown)
         return;
-    HandOver handOver{mode, m_shown->key, {}, this, [this] { rebind(); }};
+    // The dialog files under the company (or industry) shown now, and goes on when this window
+    // closes.
+    HandOver handOver{
+        .mode = mode,
+        .ownerKey = m_shown->key,
+        .refreshOwner = [&windows = m_windows, &description = m_description,
+                         shown = *m_shown](qint32) { reach(windows, description)->relist(shown); },
+        .life = DialogLife::Record};
     if (mode == EntryMode::Edit)
         handOver.recordKey = m_grid->requireCurrentKey(QStringLiteral("Please Select record"));
     const MasterOwner owner{m_shown->entry, m_shown->polarity};
     m_windows.showFrom(this, m_description.dialogName, [this, handOver, owner] {
         return new MasterEntryDialog(m_description, handOver, owner);
     });
+}
+
+MasterListWindow* MasterListWindow::reach(WindowRegistry& windows,
+                                          const MasterListDescription& description) {
+    return static_cast<MasterListWindow*>(
+        windows.reach(description.dialogName, description.windowName, [&windows, &description] {
+            return new MasterListWindow(description, windows);
+        }));
+}
+
+void MasterListWindow::relist(const ShownParent& dialogParent) {
+    if (!m_shown) {
+        m_parentList->showText(dialogParent.entry);
+        if (CmbPosNeg)
+            CmbPosNeg->showText(dialogParent.polarity);
+        m_shown = dialogParent;
+        EnableRowButtons();
+    }
+    rebind();
 }
 
 void MasterListWindow::deleteRow() {

@@ -56,6 +56,13 @@ private:
     void DisableRowButtons();
     void EnableRowButtons();
     void openDialog(EntryMode mode);
+    // The list window the dialog works on: this one, or one opened afresh once this one has
+    // closed.
+    static MasterListWindow* reach(WindowRegistry& windows,
+                                   const MasterListDescription& description);
+    // Lists the rows of the one shown again after a dialog's save; a window that shows none
+    // (opened afresh) shows the dialog's company (or industry) as if it had been picked.
+    void relist(const ShownParent& dialogParent);
     void deleteRow();
 
     const MasterListDescription& m_description;

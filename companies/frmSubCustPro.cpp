@@ -38,7 +38,7 @@ Box* placeBox(Box* box, const QString& name, const QString& caption, int row, QW
 
 frmSubCustPro::frmSubCustPro(HandOver handOver, QWidget* parent)
     : QWidget(parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("COMPRO")) {
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("COMPRO")) {
     setObjectName(QStringLiteral("frmSubCustPro"));
     setWindowTitle(QStringLiteral("Company Project"));
     buildControls();

@@ -77,6 +77,7 @@ qint32 Reservation::save(Db& db, const std::function<QList<Statement>(qint32 key
                 db.executeLogged(insert(key));
             });
             m_key = key;
+            emit saved(key);
             return key;
         } catch (const DuplicateKey&) {
             if (attempt == attempts)

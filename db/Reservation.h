@@ -16,8 +16,8 @@ class Db;
 // A key handed out at Add to a new record whose table attaches rows before the record is saved
 // (KeySource::Reserved), with the rows dialogs filed under it meanwhile, known by their own keys.
 // Saving under a fresh key moves exactly those rows; a record that is not kept removes exactly
-// those rows, whoever holds its key by then. It is the entry the new record's dialogs belong to
-// (HandOver::owner): it ends with the Save, Cancel or closing of the record's window.
+// those rows, whoever holds its key by then. It ends with the Save, Cancel or closing of the
+// record's window; the new record's dialogs go with it (DialogLife::Record).
 class Reservation : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +41,10 @@ public:
     // A record that is not kept: removes its rows, with their change-log rows (nothing is
     // logged when there are none).
     void discard(Db& db);
+
+signals:
+    // The record is saved, under that key.
+    void saved(qint32 key);
 
 private:
     QList<Statement> moveStatements(qint32 key) const;

@@ -19,6 +19,7 @@
 #include "platform/TextBoxes.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -380,32 +381,42 @@ void FrmMSMed::reloadLists(qint32 mediaId) {
     LoadSections(mediaId);
 }
 
-HandOver FrmMSMed::handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32)) {
-    // The dialog files rows under this outlet, edits that row, and shows its rows here
-    // afterwards, as long as this window still lists that outlet. It belongs to the outlet in
-    // hand: once that is saved, cancelled or no longer shown, the dialog files nothing under it.
-    const qint32 mediaId = requireCurrentMediaId();
-    return m_record->handOver(rowKey ? EntryMode::Edit : EntryMode::Add, rowKey,
-                              [this, mediaId, load] {
-                                  if (m_listsOf == mediaId)
-                                      (this->*load)(mediaId);
-                              });
+HandOver FrmMSMed::handOverFor(const QString& dialogName, std::optional<qint32> rowKey,
+                               void (FrmMSMed::*load)(qint32)) {
+    // The dialog files rows under the outlet in hand, and goes on when this window closes.
+    requireCurrentMediaId();
+    return m_record->handOver(
+        rowKey ? EntryMode::Edit : EntryMode::Add, rowKey,
+        [&windows = m_windows, dialogName, load](qint32 mediaId) {
+            reach(windows, dialogName)->relist(load, mediaId);
+        },
+        DialogLife::Record);
+}
+
+FrmMSMed* FrmMSMed::reach(WindowRegistry& windows, const QString& dialogName) {
+    return static_cast<FrmMSMed*>(
+        windows.reach(dialogName, WindowName, [&windows] { return new FrmMSMed(windows); }));
+}
+
+void FrmMSMed::relist(void (FrmMSMed::*load)(qint32), qint32 mediaId) {
+    if (!m_listsOf || *m_listsOf == mediaId)
+        (this->*load)(mediaId);
 }
 
 void FrmMSMed::openDivision(bool editRow) {
+    const QString name = QStringLiteral("FrmSubMedDivision");
     const HandOver handOver =
-        handOverFor(editRow ? std::optional<qint32>(Dat1->requireCurrentKey()) : std::nullopt,
+        handOverFor(name, editRow ? std::optional<qint32>(Dat1->requireCurrentKey()) : std::nullopt,
                     &FrmMSMed::LoadDivisions);
-    media::showDialog<FrmSubMedDivision>(m_windows, this, QStringLiteral("FrmSubMedDivision"),
-                                         handOver);
+    media::showDialog<FrmSubMedDivision>(m_windows, this, name, handOver);
 }
 
 void FrmMSMed::openSection(bool editRow) {
+    const QString name = QStringLiteral("frmSubMedSection");
     const HandOver handOver =
-        handOverFor(editRow ? std::optional<qint32>(Dat2->requireCurrentKey()) : std::nullopt,
+        handOverFor(name, editRow ? std::optional<qint32>(Dat2->requireCurrentKey()) : std::nullopt,
                     &FrmMSMed::LoadSections);
-    media::showDialog<frmSubMedSection>(m_windows, this, QStringLiteral("frmSubMedSection"),
-                                        handOver);
+    media::showDialog<frmSubMedSection>(m_windows, this, name, handOver);
 }
 
 // After a division delete the window shows its record state, after a section delete its idle

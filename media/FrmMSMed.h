@@ -25,6 +25,8 @@ struct HandOver;
 class FrmMSMed : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString WindowName = QStringLiteral("FrmMSMed");
+
     explicit FrmMSMed(WindowRegistry& windows, QWidget* parent = nullptr);
 
     RecordMode mode() const { return m_record->mode(); }
@@ -59,7 +61,15 @@ private:
     QVariantMap entryValues();
 
     qint32 requireCurrentMediaId() const;
-    HandOver handOverFor(std::optional<qint32> rowKey, void (FrmMSMed::*load)(qint32));
+    // The hand-over for the dialog (`dialogName`) of a list that `load` binds.
+    HandOver handOverFor(const QString& dialogName, std::optional<qint32> rowKey,
+                         void (FrmMSMed::*load)(qint32));
+    // The media window the dialog works on: this one, or one opened afresh once this one has
+    // closed.
+    static FrmMSMed* reach(WindowRegistry& windows, const QString& dialogName);
+    // A dialog's rows of that outlet shown afresh (`load`), where the lists show that outlet or
+    // none.
+    void relist(void (FrmMSMed::*load)(qint32), qint32 mediaId);
     void openDivision(bool editRow);
     void openSection(bool editRow);
     void deleteDivision();

@@ -11,7 +11,7 @@
 FrmSubMedDivision::FrmSubMedDivision(HandOver handOver, QWidget* parent)
     : MediaDialog(QStringLiteral("FrmSubMedDivision"), QStringLiteral("Media Division"), 5040, 4185,
                   parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("MEDDIV")) {
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("MEDDIV")) {
     buildControls();
     m_save.setFieldCaptions(m_boxes->captionsByColumn());
     m_save.guard([this] { Form_Load(); });

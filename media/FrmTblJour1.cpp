@@ -14,7 +14,7 @@
 FrmTblJour1::FrmTblJour1(HandOver handOver, ChosenSection chosenSection, QWidget* parent)
     : MediaDialog(QStringLiteral("FrmTblJour1"), QStringLiteral("View Journalist"), 5685, 6090,
                   parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("MEDJOUR"))
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("MEDJOUR"))
     , m_chosenSection(std::move(chosenSection)) {
     buildControls();
     m_save.guard([this] { Form_Load(); });

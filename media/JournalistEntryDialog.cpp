@@ -23,7 +23,7 @@ JournalistEntryDialog::JournalistEntryDialog(const JournalistList& kind, HandOve
                                              QWidget* parent)
     : QWidget(parent)
     , m_kind(kind)
-    , m_save(m_db, std::move(handOver), kind.table.table) {
+    , m_save(this, m_db, std::move(handOver), kind.table.table) {
     setObjectName(kind.dialogName);
     setWindowTitle(kind.dialogCaption);
     buildControls();

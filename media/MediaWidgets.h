@@ -19,7 +19,8 @@ void keepOnlyCloseButton(QWidget* dialog);
 
 // Shows the dialog (or picker) that `opener` opens for an entry through the registry, with neither
 // a minimise nor a maximise button: the open one when it still belongs to that entry, else a new
-// one (WindowRegistry::showFor).
+// one (WindowRegistry::showFor); a dialog that belongs to no entry (HandOver::life) comes back
+// as it is.
 QWidget* showDialogWindow(WindowRegistry& windows, QWidget* opener, const QString& name,
                           QObject* entry, const std::function<QWidget*()>& create);
 template <class Dialog>

@@ -13,6 +13,7 @@
 #include "platform/RowDelete.h"
 #include "platform/ToolIcons.h"
 #include "platform/Twips.h"
+#include "platform/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -186,11 +187,31 @@ void frmMSJournalist::Grid_DblClick(const ListPage& list, int row) {
 
 void frmMSJournalist::openEntry(const ListPage& list, EntryMode mode, std::optional<qint32> row) {
     // The dialog files its rows under the journalist picked now, as long as that one exists,
-    // whatever is picked here meanwhile.
+    // whatever is picked here meanwhile and whether this window is still open.
     const qint32 journalist = m_cycle->record().requireLoadedKey();
-    HandOver handOver{mode, journalist, row, this, [this, list] { CmdRefresh_Click(list); }};
-    handOver.parents = {tableKey(QStringLiteral("JOUR")).row(journalist)};
-    JournalistEntryDialog::open(m_windows, this, *list.kind, handOver);
+    const JournalistList& kind = *list.kind;
+    const HandOver handOver{
+        .mode = mode,
+        .ownerKey = journalist,
+        .recordKey = row,
+        .refreshOwner = [&windows = m_windows,
+                         &kind](qint32 key) { reach(windows, kind)->relist(kind, key); },
+        .parents = {tableKey(QStringLiteral("JOUR")).row(journalist)},
+        .life = DialogLife::Record};
+    JournalistEntryDialog::open(m_windows, this, kind, handOver);
+}
+
+frmMSJournalist* frmMSJournalist::reach(WindowRegistry& windows, const JournalistList& kind) {
+    return static_cast<frmMSJournalist*>(windows.reach(
+        kind.dialogName, WindowName, [&windows] { return new frmMSJournalist(windows); }));
+}
+
+void frmMSJournalist::relist(const JournalistList& kind, qint32 journalist) {
+    if (m_listed && *m_listed != journalist)
+        return;
+    const ListPage& list = &kind == m_histories.kind ? m_histories : m_works;
+    kind.list.bind(list.grid, m_db, journalist);
+    m_listed = journalist;
 }
 
 void frmMSJournalist::CmdDelete_Click(const ListPage& list) {

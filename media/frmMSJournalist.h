@@ -26,6 +26,8 @@ struct JournalistList;
 class frmMSJournalist : public QWidget {
     Q_OBJECT
 public:
+    static inline const QString WindowName = QStringLiteral("frmMSJournalist");
+
     explicit frmMSJournalist(WindowRegistry& windows, QWidget* parent = nullptr);
     ~frmMSJournalist() override;
 
@@ -57,6 +59,12 @@ private:
     void CmdRefresh_Click(const ListPage& list);
     void Grid_DblClick(const ListPage& list, int row);
     void openEntry(const ListPage& list, EntryMode mode, std::optional<qint32> row);
+    // The journalist window the dialog of that list works on: this one, or one opened afresh
+    // once this one has closed.
+    static frmMSJournalist* reach(WindowRegistry& windows, const JournalistList& kind);
+    // A dialog's rows of that journalist shown afresh, where the lists show that journalist or
+    // none.
+    void relist(const JournalistList& kind, qint32 journalist);
 
     WindowRegistry& m_windows;
     Db m_db;

@@ -134,7 +134,7 @@ void frmMediaJournalist::cmdMediaSec_Click(int index) {
 void frmMediaJournalist::openPicker() {
     HandOver handOver;
     handOver.owner = this;
-    handOver.refreshOwner = [this] { LoadSectionJournalists(); };
+    handOver.refreshOwner = [this](qint32) { LoadSectionJournalists(); };
     media::showDialogWindow(
         m_windows, this, QStringLiteral("FrmTblJour1"), this, [this, &handOver] {
             return new FrmTblJour1(handOver, [this] { return cmbSection->pickedKey(); });

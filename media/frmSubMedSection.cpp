@@ -17,7 +17,7 @@
 frmSubMedSection::frmSubMedSection(HandOver handOver, QWidget* parent)
     : MediaDialog(QStringLiteral("frmSubMedSection"), QStringLiteral("Media Section"), 5175, 1800,
                   parent)
-    , m_save(m_db, std::move(handOver), QStringLiteral("MEDSEC")) {
+    , m_save(this, m_db, std::move(handOver), QStringLiteral("MEDSEC")) {
     buildControls();
     m_save.setFieldCaption(QStringLiteral("SEC_NAME"), QStringLiteral("Section Name"));
     m_save.guard([this] { Form_Load(); });

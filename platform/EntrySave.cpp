@@ -4,6 +4,9 @@
 #include "db/Db.h"
 #include "db/FreshTransaction.h"
 #include "db/TableKeys.h"
+#include "platform/ChildWindow.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -27,12 +30,35 @@ void requireParents(Db& db, const QList<RowKey>& parents, const Reservation* res
     }
 }
 
-EntrySave::EntrySave(Db& db, HandOver handOver, QString table, EntryTexts texts)
+EntrySave::EntrySave(QWidget* dialog, Db& db, HandOver handOver, QString table, EntryTexts texts)
     : m_db(db)
     , m_handOver(std::move(handOver))
     , m_table(std::move(table))
     , m_texts(std::move(texts))
-    , m_guard(db) {}
+    , m_guard(db) {
+    followReservation(dialog);
+}
+
+void EntrySave::followReservation(QWidget* dialog) {
+    Reservation* reservation = m_handOver.reservation;
+    if (m_handOver.life != DialogLife::Record || !reservation)
+        return;
+    // A record not kept takes its key and its rows along: the dialog could file nothing more,
+    // so it goes at once, before anything more is typed into it.
+    const QMetaObject::Connection gone = QObject::connect(reservation, &QObject::destroyed, dialog,
+                                                          [dialog] { closeChild(dialog); });
+    // Saved, under whatever key it took: from now on the rows go under the record itself.
+    QObject::connect(reservation, &Reservation::saved, dialog,
+                     [this, gone, record = &reservation->tableKey()](qint32 key) {
+                         QObject::disconnect(gone);
+                         for (RowKey& parent : m_handOver.parents) {
+                             if (parent.table.compare(record->table, Qt::CaseInsensitive) == 0)
+                                 parent = record->row(key);
+                         }
+                         m_handOver.ownerKey = key;
+                         m_handOver.reservation = nullptr;
+                     });
+}
 
 qint32 EntrySave::requireRecordKey() const {
     if (!m_handOver.recordKey)

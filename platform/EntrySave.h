@@ -12,6 +12,7 @@
 #include <functional>
 
 class Db;
+class QWidget;
 
 // What a dialog says when the row it is to change is gone.
 QString recordNotFound();
@@ -30,13 +31,16 @@ struct EntryTexts {
 //   reservation lasts, which then knows the row; once such a record was found gone, the dialog
 //   files nothing more;
 // - a change is written only over the row as the dialog loaded it (LoadedRow);
-// each with its change-log rows, in one transaction. A dialog whose owner's entry has ended
-// writes nothing. Every action of the dialog runs through its guard.
+// each with its change-log rows, in one transaction. A dialog writes only while it may
+// (DialogLife): one that belongs to an entry writes nothing once that has ended; one that belongs
+// to a new record closes as the record is not kept, and files under the key it is saved under.
+// Every action of the dialog runs through its guard.
 class EntrySave {
 public:
     using Statements = std::function<QList<Statement>(qint32 key)>;
 
-    EntrySave(Db& db, HandOver handOver, QString table, EntryTexts texts = {});
+    // `dialog` is the dialog that writes.
+    EntrySave(QWidget* dialog, Db& db, HandOver handOver, QString table, EntryTexts texts = {});
 
     const HandOver& handOver() const { return m_handOver; }
     EntryMode mode() const { return m_handOver.mode; }
@@ -84,6 +88,8 @@ public:
     void refreshOwner();
 
 private:
+    // A dialog of a new record goes with its reservation (DialogLife::Record).
+    void followReservation(QWidget* dialog);
     qint32 requireRecordKey() const;
     // Runs a write under the hand-over's parents; a parent found gone stays gone.
     void writeUnderParents(const std::function<void()>& write);

@@ -121,11 +121,17 @@ void RecordController::startEntry() {
 }
 
 HandOver RecordController::handOver(EntryMode mode, std::optional<qint32> rowKey,
-                                    std::function<void()> refreshOwner) const {
+                                    std::function<void(qint32 ownerKey)> refreshOwner,
+                                    DialogLife life) const {
     const qint32 key = requireCurrentKey();
-    HandOver handOver{mode, key, rowKey, m_entry, std::move(refreshOwner)};
-    // The dialog belongs to the entry in progress; it tells an ended entry from a closed window.
-    handOver.ownerWindow = m_window;
+    HandOver handOver{mode, key, rowKey, nullptr, std::move(refreshOwner)};
+    handOver.life = life;
+    if (life == DialogLife::Entry) {
+        // The dialog belongs to the entry in progress; the window tells an ended entry from a
+        // closed window.
+        handOver.owner = m_entry;
+        handOver.ownerWindow = m_window;
+    }
     handOver.parents = {recordRow(key)};
     if (m_mode == RecordMode::Adding)
         handOver.reservation = m_reservation;

@@ -93,8 +93,9 @@ struct RecordHooks {
 // are saved (KeySource::Reserved) reserves the key at Add, and the reservation knows those rows:
 // a record saved under a fresh key (another writer took the key meanwhile) takes exactly them
 // along, and one that is not kept removes exactly them. An Edit saves only over the row as it was
-// loaded (LoadedRow). The dialogs opened for a record in hand belong to it (handOver): they save
-// nothing once it has ended with Save, Cancel, Delete, another pick or the window's closing.
+// loaded (LoadedRow). The dialogs opened for a record in hand belong to the entry (they save
+// nothing once it has ended with Save, Cancel, Delete, another pick or the window's closing) or
+// to the record (they save on while it exists; a new record's go with its reservation).
 class RecordController : public QObject {
     Q_OBJECT
 public:
@@ -112,9 +113,11 @@ public:
     // The key the window works under: the reserved key while adding, else the loaded key.
     std::optional<qint32> currentKey() const;
     // The hand-over for a dialog of one of the record's lists: it files rows under the record
-    // in hand (the reserved key while adding), edits `rowKey`, and belongs to the entry.
+    // in hand (the reserved key while adding), edits `rowKey`, and belongs to the entry or to
+    // the record (DialogLife).
     HandOver handOver(EntryMode mode, std::optional<qint32> rowKey,
-                      std::function<void()> refreshOwner) const;
+                      std::function<void(qint32 ownerKey)> refreshOwner,
+                      DialogLife life = DialogLife::Entry) const;
     // While a record of a table with reserved keys is added: its reservation.
     Reservation* reservation() const { return m_reservation; }
     // The loaded key, or a clear error when nothing is loaded.

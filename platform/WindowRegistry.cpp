@@ -68,6 +68,8 @@ QWidget* WindowRegistry::showFrom(QWidget* opener, const QString& windowName,
 
 QWidget* WindowRegistry::showFor(QWidget* opener, const QString& windowName, QObject* entry,
                                  const std::function<QWidget*()>& create) {
+    if (!entry)
+        return showFrom(opener, windowName, create);
     if (QWidget* open = find(windowName);
         open && m_entries.contains(windowName) && !m_entries.value(windowName))
         closeChild(open);
@@ -75,6 +77,17 @@ QWidget* WindowRegistry::showFor(QWidget* opener, const QString& windowName, QOb
     QWidget* window = showFrom(opener, windowName, create);
     if (creating)
         m_entries.insert(windowName, entry);
+    return window;
+}
+
+QWidget* WindowRegistry::reach(const QString& dialogName, const QString& windowName,
+                               const std::function<QWidget*()>& create) {
+    QWidget* window = find(windowName);
+    if (!window) {
+        window = show(windowName, create);
+        if (QWidget* dialog = find(dialogName))
+            bringToFront(subWindowOf(dialog));
+    }
     return window;
 }
 

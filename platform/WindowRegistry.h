@@ -34,9 +34,14 @@ public:
                       const std::function<QWidget*()>& create);
     // The same for a dialog that belongs to an entry (a record in hand, HandOver::owner): the
     // open one comes back when its entry is still on; one whose entry has ended (it could save
-    // nothing any more) is closed and a new one made.
+    // nothing any more) is closed and a new one made. Without an entry, as showFrom.
     QWidget* showFor(QWidget* opener, const QString& windowName, QObject* entry,
                      const std::function<QWidget*()>& create);
+    // The window that a dialog (`dialogName`) works on, for a dialog that outlives it: the open
+    // one as it is, or else a new one, made as show() makes it but behind the dialog (which the
+    // user comes back to as the dialog closes).
+    QWidget* reach(const QString& dialogName, const QString& windowName,
+                   const std::function<QWidget*()>& create);
     // The windows `opener` opened go back to `control` as they close, not to the control that
     // had the focus as they opened (one the focus passed through on its way).
     void giveBackTo(QWidget* opener, QWidget* control);

@@ -35,9 +35,6 @@ namespace {
 const QList<int> idle{1, 7};
 const QList<int> loaded{2, 3, 5, 7};
 const QList<int> entering{4, 5};
-const QString closedOwner = "The window this entry belongs to has been closed; nothing was saved.";
-const QString endedEntry = "The record this entry belongs to is no longer being added or changed "
-                           "(it was saved or cancelled); nothing was saved.";
 const QDate projectStart(2024, 3, 1);
 const QDate projectEnd(2024, 6, 30);
 
@@ -196,8 +193,6 @@ private slots:
     void projectDialog();
     void listDeleteButtons();
     void cancelAfterAddLeavesNoAttachedRows();
-    void dialogOfAnEndedEntrySavesNothing();
-    void dialogOfAClosedWindowSavesNothing();
     void closedDialogBringsTheWindowBack_data();
     void closedDialogBringsTheWindowBack();
 };
@@ -878,38 +873,6 @@ void TestCompany::cancelAfterAddLeavesNoAttachedRows() {
     QCOMPARE(f.grid("Dat1")->rowCount(), 0);
     QCOMPARE(f.grid("Dat2")->rowCount(), 0);
     QCOMPARE(f.grid("Dat3")->rowCount(), 0);
-}
-
-void TestCompany::dialogOfAnEndedEntrySavesNothing() {
-    Fixture f;
-    f.d.press(ToolRole::Add);
-    f.click("cmdAddComDiv");
-    QWidget* dialog = f.dialog("FrmSubCustDiv");
-    WindowDriver(dialog).type("TxtName", "Too late");
-    f.d.press(ToolRole::Cancel);
-    Fixture::click(dialog, "cmdButton(0)");
-    Fixture::click(dialog, "cmdButton(0)");
-    // The company window is still open: the message names the ended entry.
-    QCOMPARE(f.messages.texts(), (QStringList{endedEntry, endedEntry}));
-    QCOMPARE(f.count("COMDIV", 8), 0);
-    QVERIFY(f.log().isEmpty());
-    QCOMPARE(WindowDriver(dialog).text("TxtName"), QStringLiteral("Too late"));
-}
-
-void TestCompany::dialogOfAClosedWindowSavesNothing() {
-    Fixture f;
-    f.pick("O'Brien-Smith - 7");
-    f.d.press(ToolRole::Edit);
-    f.selectRow("Dat3", "4");
-    f.click("cmdEditComPro");
-    QWidget* dialog = f.dialog("frmSubCustPro");
-    closeChild(f.window);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    WindowDriver(dialog).type("TxtName", "Renamed");
-    Fixture::click(dialog, "cmdPro(0)");
-    QCOMPARE(f.messages.texts(), QStringList{closedOwner});
-    QCOMPARE(f.database.query("SELECT PRO_NAME FROM COMPRO WHERE ID_COM_PRO=4").text(0, 0),
-             QStringLiteral("Launch"));
 }
 
 void TestCompany::closedDialogBringsTheWindowBack_data() {

@@ -196,7 +196,6 @@ void addMembers() {
 
 const QList<int> nothingPicked{5};
 const QList<int> picked{1, 2, 3, 5};
-const QString closedOwner = "The window this entry belongs to has been closed; nothing was saved.";
 
 // A fresh database with two companies and two industries (names with a quote and a hyphen),
 // and the frame open for an Editor.
@@ -325,7 +324,6 @@ private slots:
     void refusals();
     void typingOverThePickListFilesUnderTheShownParent_data() { addMembers(); }
     void typingOverThePickListFilesUnderTheShownParent();
-    void dialogOfAClosedListSavesNothing();
     void rowDeletedMeanwhile();
     void deleteOfARowGoneMeanwhile();
     void keysBeyondSixteenBits();
@@ -563,28 +561,6 @@ void TestMasterLists::typingOverThePickListFilesUnderTheShownParent() {
             .toInt(),
         3);
     QCOMPARE(f.gridKeys(), QStringList{"1"});
-}
-
-void TestMasterLists::dialogOfAClosedListSavesNothing() {
-    Fixture f(member("FrmMSFocus"));
-    f.open();
-    f.pick("Alpha - 3");
-    f.list.press(ToolRole::Add);
-    QWidget* dialog = f.dialog();
-    WindowDriver d(dialog);
-    f.fill(d, {"Orphan", "1"});
-    f.list.press(ToolRole::Close);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!f.frame->windows().find("FrmMSFocus"));
-    // Saved twice: nothing either time, and the dialog keeps what was typed.
-    f.click(dialog, "CmdSave");
-    f.click(dialog, "CmdSave");
-    QCOMPARE(f.messages.texts(), (QStringList{closedOwner, closedOwner}));
-    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
-    QCOMPARE(f.database.count("FOC"), 0);
-    QVERIFY(f.log().isEmpty());
-    QCOMPARE(f.dialog(), dialog);
-    QCOMPARE(d.text("TxtName"), QStringLiteral("Orphan"));
 }
 
 void TestMasterLists::rowDeletedMeanwhile() {

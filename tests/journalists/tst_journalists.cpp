@@ -246,7 +246,6 @@ private slots:
     void listKeysFollowTheHighest();
     void listsBelongToThePickedJournalistOnly();
     void dialogOfADeletedJournalistSavesNothing();
-    void dialogOfAClosedWindowSavesNothing();
     void dialogKeepsItsJournalistAndModeWhileOpen();
     void dialogEditOfARowGoneMeanwhile();
     void closedDialogBringsTheWindowBack_data();
@@ -713,23 +712,6 @@ void TestJournalists::dialogOfADeletedJournalistSavesNothing() {
     QCOMPARE(f.messages.last().title, QStringLiteral("Wrong"));
     QCOMPARE(f.database.count("JOURHIS"), 0);
     QCOMPARE(driverOf(dialog).text("TxtOrg"), QStringLiteral("Kompas"));
-}
-
-void TestJournalists::dialogOfAClosedWindowSavesNothing() {
-    Fixture f;
-    f.openWithBudiPicked();
-    f.click("CmdAddSel");
-    QWidget* dialog = f.dialog("FrmSubJourSel");
-    driverOf(dialog).type("TxtName", "Scoop");
-    const QPointer<QWidget> window = f.window;
-    QVERIFY(closeChild(f.window));
-    QTRY_VERIFY(window.isNull());
-    driverOf(dialog).control<QToolButton>("CmdSave")->click();
-    QCOMPARE(f.messages.texts(), QStringList{"The window this entry belongs to has been closed; "
-                                             "nothing was saved."});
-    QCOMPARE(f.messages.last().title, QStringLiteral("Information"));
-    QCOMPARE(f.database.count("JOURSEL"), 0);
-    QCOMPARE(f.logCount(), 0);
 }
 
 void TestJournalists::dialogKeepsItsJournalistAndModeWhileOpen() {

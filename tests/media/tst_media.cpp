@@ -141,8 +141,6 @@ private slots:
     void deletingListRowsSetsTheWindowsState();
     void rowsLeftUnderTheNextKeyStayOthers();
     void listDeleteAnsweredNoChangesNothing();
-    void dialogOfAClosedWindowSavesNothing();
-    void dialogOfACancelledOutletSavesNothing();
     void openDialogComesBackUnchanged();
     void closedDialogBringsTheWindowBack_data();
     void closedDialogBringsTheWindowBack();
@@ -726,48 +724,6 @@ void TestMedia::listDeleteAnsweredNoChangesNothing() {
     QCOMPARE(f.lastBoxTitle(), QStringLiteral("Wrong"));
     QVERIFY(f.messages.last().text.contains("nothing was changed"));
     QVERIFY(f.log().isEmpty());
-}
-
-void TestMedia::dialogOfAClosedWindowSavesNothing() {
-    MediaWindow f;
-    f.pickAndEdit("Harian Pagi - 1");
-    QVERIFY(f.showPage(1));
-    QVERIFY(clickButton(f.button("CmdAddMedDev")));
-    WindowDriver dd(f.divisionDialog());
-    dd.type("TxtName", "Late Desk");
-    const QPointer<FrmMSMed> closed = f.window;
-    QVERIFY(closeChild(f.window));
-    QTRY_VERIFY(!closed);
-    QVERIFY(clickButton(dd.control<QToolButton>("CmdSaveMedDev")));
-    QCOMPARE(f.messages.texts(),
-             QStringList{"The window this entry belongs to has been closed; nothing was saved."});
-    QCOMPARE(f.lastBoxTitle(), QStringLiteral("Information"));
-    QCOMPARE(f.count("MEDDIV"), 3);
-    // The media window opened again gets a dialog of its own.
-    f.window = qobject_cast<FrmMSMed*>(f.open("Media"));
-    f.d.setWindow(f.window);
-    f.pickAndEdit("Harian Pagi - 1");
-    QVERIFY(f.showPage(1));
-    f.messages.clear();
-    f.addDivision("Fresh Desk");
-    QCOMPARE(f.messages.texts(), QStringList{"Data Saved"});
-    QCOMPARE(f.count("MEDDIV", "ID_MEDIA=1"), 3);
-}
-
-void TestMedia::dialogOfACancelledOutletSavesNothing() {
-    MediaWindow f;
-    QVERIFY(f.d.press(ToolRole::Add));
-    QVERIFY(f.showPage(2));
-    QVERIFY(clickButton(f.button("CmdAddMedSec")));
-    WindowDriver sd(f.sectionDialog());
-    sd.type("txtSectionNm", "Late Page");
-    QVERIFY(sd.choose("cmbSectionTy", "Daily - 5"));
-    QVERIFY(f.d.press(ToolRole::Cancel));
-    QVERIFY(clickButton(sd.control<QToolButton>("CmdSaveMedSec")));
-    QCOMPARE(f.messages.texts(),
-             QStringList{"The record this entry belongs to is no longer being added or changed "
-                         "(it was saved or cancelled); nothing was saved."});
-    QCOMPARE(f.count("MEDSEC", "ID_MEDIA=8"), 0);
 }
 
 void TestMedia::openDialogComesBackUnchanged() {
