@@ -410,9 +410,13 @@ void TestServer::serverThatStopsAnswering() {
                      qPrintable(error.description()));
         }
     }
-    const int types = check(QStringLiteral("SELECT COUNT(*) FROM MEDTP")).value(0, 0).toInt();
-    QCOMPARE(check(QStringLiteral("SELECT COUNT(*) FROM MEDGEN")).value(0, 0).toInt(), types);
-    QCOMPARE(loggedStatements().size(), 2 * types);
+    // Read at one moment: a commit that went out may take effect between two reads.
+    const Rows counts = check(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM MEDTP) AS TYPES, (SELECT COUNT(*) FROM MEDGEN) AS GENRES, "
+        "(SELECT COUNT(*) FROM SQL_LOG) AS LOGGED FROM RDB$DATABASE"));
+    const int types = counts.value(0, "TYPES").toInt();
+    QCOMPARE(counts.value(0, "GENRES").toInt(), types);
+    QCOMPARE(counts.value(0, "LOGGED").toInt(), 2 * types);
     if (stopsAt != QLatin1String("commit"))
         QCOMPARE(types, 0);
     if (!db.isOpen())
