@@ -78,6 +78,12 @@ ReportProgress ProgressBox::steps() {
     return [this](const QString& label, int percent) { step(label, percent); };
 }
 
+void ProgressBox::letHeldInputThrough() {
+    throwIfStopped();
+    QCoreApplication::processEvents();
+    throwIfStopped();
+}
+
 void ProgressBox::cancel() {
     // As its Cancel button does: the box notes it, and the work waited for stops.
     if (m_box)

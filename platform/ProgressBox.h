@@ -38,6 +38,10 @@ public:
     void step(const QString& label, int percent);
     // The steps as a report build tells them.
     ReportProgress steps();
+    // Before the work's result shows: lets the input that came while the box was not shown yet
+    // (held back until now) reach the windows as they were when it was typed, so that a close of
+    // the window stops the work as Cancel does, instead of closing what the result opens.
+    void letHeldInputThrough();
     // Stops the work as Cancel does.
     void cancel();
     // Takes the box away for good, cancelling nothing: the work has ended.

@@ -222,6 +222,7 @@ std::optional<QList<ReportShow>> ReportWindow::view() {
                                      WrittenPercent + int(i + 1) * share);
         report << m_runner(m_db, run);
     }
+    progress.letHeldInputThrough();
     transaction.commit();
     return report;
 }
