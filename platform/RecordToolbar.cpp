@@ -1,5 +1,6 @@
 #include "platform/RecordToolbar.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 
 namespace {
@@ -109,9 +110,48 @@ int ToolbarLayout::position(ToolRole role) const {
     return 0;
 }
 
+namespace {
+
+// The toolbar as assistive tools see it: its positions, separators counted, as the program
+// addresses them, and nothing else (not the hidden extension button Qt puts first).
+class AccessibleRecordToolbar : public QAccessibleWidget {
+public:
+    explicit AccessibleRecordToolbar(RecordToolbar* toolbar)
+        : QAccessibleWidget(toolbar, QAccessible::ToolBar) {}
+
+    int childCount() const override { return toolbar()->buttonCount(); }
+    QAccessibleInterface* child(int index) const override {
+        QWidget* shown = widgetAt(index);
+        return shown ? QAccessible::queryAccessibleInterface(shown) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int index = 0; index < childCount(); ++index)
+            if (child && child->object() == widgetAt(index))
+                return index;
+        return -1;
+    }
+
+private:
+    RecordToolbar* toolbar() const { return static_cast<RecordToolbar*>(widget()); }
+    QWidget* widgetAt(int index) const {
+        return toolbar()->widgetForAction(toolbar()->button(index + 1));
+    }
+};
+
+QAccessibleInterface* accessibleRecordToolbar(const QString& className, QObject* object) {
+    auto* toolbar = qobject_cast<RecordToolbar*>(object);
+    return className == QLatin1String("RecordToolbar") && toolbar
+               ? new AccessibleRecordToolbar(toolbar)
+               : nullptr;
+}
+
+} // namespace
+
 RecordToolbar::RecordToolbar(const ToolbarLayout& layout, QWidget* parent)
     : QToolBar(parent)
     , m_layout(layout) {
+    static const bool accessible = (QAccessible::installFactory(accessibleRecordToolbar), true);
+    Q_UNUSED(accessible);
     setMovable(false);
     setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -1,5 +1,6 @@
 #include "platform/RecordToolbar.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
@@ -191,6 +192,18 @@ void ToolbarTest::tooltipsOfTheLayouts() {
     for (int index = 1; index <= toolbar.buttonCount(); ++index)
         shown << toolbar.button(index)->toolTip();
     QCOMPARE(shown, tips);
+    // Assistive tools count the same positions, separators included and nothing else, each
+    // button's tooltip as its description.
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<RecordToolbar*>(&toolbar));
+    QCOMPARE(accessible->childCount(), tips.size());
+    for (int index = 1; index <= toolbar.buttonCount(); ++index) {
+        QAccessibleInterface* child = accessible->child(index - 1);
+        QCOMPARE(child->object(), toolbar.widgetForAction(toolbar.button(index)));
+        QCOMPARE(child->text(QAccessible::Description), tips[index - 1]);
+        QCOMPARE(accessible->indexOfChild(child), index - 1);
+        QCOMPARE(child->parent()->object(), &toolbar);
+    }
 }
 
 QTEST_MAIN(ToolbarTest)
