@@ -2,6 +2,7 @@
 #include "db/Db.h"
 
 #include "db/DbError.h"
+#include "db/PackedRows.h"
 #include "db/StatementBuilder.h"
 #include "db/TableKeys.h"
 
@@ -12,7 +13,8 @@ void Db::appendToChangeLog(const QStringList& statementTexts) {
     static const Statement insert = StatementBuilder::insertForRows(
         log.table, {log.column, QStringLiteral("IS_SYNCED"), QStringLiteral("QUERY")});
     // A key another program wrote past the sequence meanwhile is passed by: the next keys are
-    // raised past it. A failed insert is undone alone; the action goes on.
+    // raised past it. A failed insert is undone alone (by the engine, when it is one call; else
+    // at a savepoint, a round trip more on a server); the action goes on.
     Transaction transaction(*this);
     constexpr int attempts = 100;
     for (int attempt = 1;; ++attempt) {
@@ -22,7 +24,9 @@ void Db::appendToChangeLog(const QStringList& statementTexts) {
             QList<QVariantList> rows;
             for (const QString& text : statementTexts)
                 rows << QVariantList{first + int(rows.size()), QStringLiteral("0"), text};
-            undoneOnFailure(QStringLiteral("CHANGE_LOG_ROWS"), [&] { insertRows(insert, rows); });
+            const auto write = [&] { insertRows(insert, rows); };
+            PackedRows::inOneCall(rows) ? write()
+                                        : undoneOnFailure(QStringLiteral("CHANGE_LOG_ROWS"), write);
             transaction.commit();
             return;
         } catch (const DuplicateKey&) {

@@ -33,6 +33,16 @@ bool fitsOneCall(qsizetype bytes) {
     return bytes <= MaxCallBytes;
 }
 
+bool inOneCall(const QList<QVariantList>& rows) {
+    qsizetype bytes = 0;
+    for (const QVariantList& row : rows) {
+        const std::optional<QByteArray> packed = pack(row);
+        if (!packed || !fitsOneCall(bytes += packed->size()))
+            return false;
+    }
+    return true;
+}
+
 QString insertBlock(const QString& table, const QStringList& columns) {
     QString declarations;
     QString unpacking;

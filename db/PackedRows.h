@@ -20,6 +20,8 @@ namespace PackedRows {
 std::optional<QByteArray> pack(const QVariantList& values);
 // Whether rows packed into `bytes` fit one call.
 bool fitsOneCall(qsizetype bytes);
+// Whether these rows all go in one call: a failed call is then undone whole by the engine.
+bool inOneCall(const QList<QVariantList>& rows);
 // The EXECUTE BLOCK that inserts packed rows into these columns of the table; its one parameter
 // takes the packed rows of one call.
 QString insertBlock(const QString& table, const QStringList& columns);

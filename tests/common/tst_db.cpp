@@ -151,10 +151,17 @@ void TestDb::keySequencesMadeOnFirstUse() {
 void TestDb::logKeyAnotherConnectionCommittedIsPassed_data() {
     QTest::addColumn<bool>("onServer");
     QTest::addColumn<int>("statements");
-    QTest::newRow("file, one statement") << false << 1;
-    QTest::newRow("file, three statements") << false << 3;
-    QTest::newRow("server, one statement") << true << 1;
-    QTest::newRow("server, three statements") << true << 3;
+    // Statements this long are logged a call each: those of an attempt are undone together.
+    QTest::addColumn<bool>("longTexts");
+    // The log keys the other program commits.
+    QTest::addColumn<QList<int>>("others");
+    for (const bool server : {false, true}) {
+        const char* place = server ? "server" : "file";
+        QTest::addRow("%s, one statement", place) << server << 1 << false << QList<int>{2};
+        QTest::addRow("%s, three statements", place) << server << 3 << false << QList<int>{2, 3, 4};
+        QTest::addRow("%s, three long statements, the last key taken", place)
+            << server << 3 << true << QList<int>{4};
+    }
 }
 
 // Another program wrote change-log rows under the keys the sequence hands out next, and
@@ -163,6 +170,8 @@ void TestDb::logKeyAnotherConnectionCommittedIsPassed_data() {
 void TestDb::logKeyAnotherConnectionCommittedIsPassed() {
     QFETCH(bool, onServer);
     QFETCH(int, statements);
+    QFETCH(bool, longTexts);
+    QFETCH(QList<int>, others);
     std::optional<TestDatabase::OnServer> server;
     if (onServer) {
         if (const QString reason = FirebirdServer::unavailableReason(); !reason.isEmpty())
@@ -173,12 +182,16 @@ void TestDb::logKeyAnotherConnectionCommittedIsPassed() {
     TestDatabase test(server);
     Db desk;
     desk.open();
-    const auto logoChange = [](const QString& logo) {
+    const auto logoChange = [longTexts](const QString& logo) {
+        if (longTexts)
+            return Statement{"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?' AND "
+                             "CAST('?' AS BLOB SUB_TYPE TEXT) IS NOT NULL",
+                             {logo, 1, QString(40000, u'x')}};
         return Statement{"UPDATE ASAL SET LOGO='?' WHERE ID_ASAL='?'", {logo, 1}};
     };
     Transaction action(desk);
     desk.executeLogged(logoChange(QStringLiteral("first")));
-    for (int key = 2; key < 2 + statements; ++key)
+    for (int key : others)
         test.db().execute({"INSERT INTO SQL_LOG(ID,IS_SYNCED,QUERY) VALUES(?,'0','other')", {key}});
     QList<Statement> changes;
     for (int i = 0; i < statements; ++i)
@@ -189,10 +202,11 @@ void TestDb::logKeyAnotherConnectionCommittedIsPassed() {
     QCOMPARE(test.query("SELECT LOGO FROM ASAL").text(0, 0),
              QStringLiteral("then %1").arg(statements - 1));
     const Rows log = test.query("SELECT ID, QUERY FROM SQL_LOG ORDER BY ID");
-    QCOMPARE(log.size(), 1 + 2 * statements);
+    QCOMPARE(log.size(), 1 + others.size() + statements);
     QCOMPARE(log.text(0, "QUERY"), logoChange(QStringLiteral("first")).loggedText());
+    // The desk's rows follow the other program's, once each.
     for (int i = 0; i < statements; ++i)
-        QCOMPARE(log.text(1 + statements + i, "QUERY"), changes.at(i).loggedText());
+        QCOMPARE(log.text(1 + int(others.size()) + i, "QUERY"), changes.at(i).loggedText());
 }
 
 void TestDb::failedStatementLeavesNothing() {
