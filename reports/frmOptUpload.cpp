@@ -101,7 +101,7 @@ RecordHooks frmOptUpload::hooks() {
         return QList{m_settings.insertStatement(key, shownTexts())};
     };
     hooks.updateStatements = [this](qint32) {
-        return QList{m_settings.updateStatement(shownKey(), shownTexts(pickedFileName()))};
+        return QList{m_settings.updateStatement(shownKey(), shownTexts())};
     };
     hooks.deleteStatements = [this](qint32) {
         return QList{m_settings.deleteStatement(shownKey())};
@@ -222,18 +222,15 @@ void frmOptUpload::bersih_fields() {
     m_fields.clear();
 }
 
-std::optional<QString> frmOptUpload::pickedFileName() const {
-    const Rows& picked = m_record->loaded().row();
-    if (picked.isEmpty())
-        return std::nullopt;
-    return picked.text(0, QStringLiteral("LOCALFILE"));
-}
-
-QVariantMap frmOptUpload::shownTexts(const std::optional<QString>& kept) const {
+QVariantMap frmOptUpload::shownTexts() const {
     QVariantMap texts = m_fields.values();
-    const QString name = texts.value(QStringLiteral("LOCALFILE")).toString();
-    const QString problem = ReportUpload::localFileNameProblem(name);
-    if (!problem.isEmpty() && name != kept) {
+    // A name stored earlier and left as shown is written back as it stands, as every box is
+    // (Upload refuses it); one typed is checked.
+    const QString problem = showsStoredValue(TxtFileName)
+                                ? QString()
+                                : ReportUpload::localFileNameProblem(
+                                      texts.value(QStringLiteral("LOCALFILE")).toString());
+    if (!problem.isEmpty()) {
         Messages::information(problem, InformationTitle);
         TxtFileName->setFocus(Qt::OtherFocusReason);
         throw ActionAbandoned();

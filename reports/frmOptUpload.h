@@ -8,8 +8,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class PickList;
 class QLineEdit;
 class RecordToolbar;
@@ -47,13 +45,10 @@ private:
     void requireShownSetting();
     // The company and report the fields show; a report that is none of the two is refused.
     UploadSettingKey shownKey() const;
-    // What a Save writes of the boxes, by column. A Local File Name that is no plain file name
-    // (ReportUpload::localFileNameProblem) is refused with a message, unless it is the one
-    // `kept`: an Edit writes back the name of the setting as it was picked when the user leaves
-    // it, as every box does (Upload refuses it).
-    QVariantMap shownTexts(const std::optional<QString>& kept = std::nullopt) const;
-    // The Local File Name of the setting as it was picked; none before a pick.
-    std::optional<QString> pickedFileName() const;
+    // What a Save writes of the boxes, by column. A Local File Name typed that is no plain file
+    // name (ReportUpload::localFileNameProblem) is refused with a message; one stored earlier and
+    // left as shown is written back as it stands, as every box is (Upload refuses it).
+    QVariantMap shownTexts() const;
 
     Db m_db;
     ReportWindowStore m_companies{m_db};
